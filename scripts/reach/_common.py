@@ -42,15 +42,21 @@ def load_json(path):
         return json.load(f)
 
 
-def templates(root):
-    """(path relative to root, objects) of every scene template under content/ (a JSON object with "objects")."""
+def documents(root):
+    """(path relative to root, data) of every JSON file under content/ that reads."""
     for path in sorted((root / "content").rglob("*.json")):
         try:
             data = load_json(path)
         except (ValueError, UnicodeDecodeError):
             continue
+        yield path.relative_to(root).as_posix(), data
+
+
+def templates(root):
+    """(path relative to root, objects) of every scene template under content/ (a JSON object with "objects")."""
+    for rel, data in documents(root):
         if isinstance(data, dict) and isinstance(data.get("objects"), list):
-            yield path.relative_to(root).as_posix(), data["objects"]
+            yield rel, data["objects"]
 
 
 def components(obj):

@@ -250,8 +250,8 @@ def _calls(names, text):
     return [(m.group(1), m.group(2), m.start()) for m in pattern.finditer(text)]
 
 
-def _registered(files):
-    headers = [(p, t) for p, t in files if p.endswith(".h")]
+def registration_wrappers(files):
+    """The registration wrappers: those of the headers (seen everywhere) and those of each source."""
     functions = {path: list(_template_functions(text)) for path, text in files}
     shared, local = set(), {path: set() for path, _ in files}
     changed = True
@@ -268,6 +268,12 @@ def _registered(files):
                 if direct or wrapped:
                     (shared if path.endswith(".h") else local[path]).add(name)
                     changed = True
+    return shared, local, functions
+
+
+def _registered(files):
+    headers = [(p, t) for p, t in files if p.endswith(".h")]
+    shared, local, functions = registration_wrappers(files)
     aliases_shared = {a: _last(t) for _, text in headers for a, t in _ALIAS.findall(text)}
     registered = set()
     for path, text in files:

@@ -17,9 +17,11 @@ import re
 
 # name (Class::Member) -> the design's words for why no code of the game fills or calls it.
 UNCALLED: dict[str, str] = {
-    # Still open: the level's boss trackers now come by index from its tracker handler, and no shipped
-    # screen asks the HUD for a tracker by type yet.
-    "TrackerController::RegisterTracker": "a tracker by type, asked by no shipped screen yet",
+    # The design gives the HUD's tracker by type no caller: every screen pointer of the levels, the AI
+    # bosses and the first tutorial is made by the level-condition tracker handler's CreateFollower
+    # from a template by index, and the scene set-up that would give this controller its parent and
+    # its layer is left open.
+    "TrackerController::RegisterTracker": "no caller in the design: the pointers come from the tracker handler by index",
 }
 
 _CLASS = re.compile(r"^\s*(?:class|struct)\s+(?:\[\[[^\]]*\]\]\s*)?(\w+)(?:\s+final)?\s*(?::[^;{]*)?\{", re.M)

@@ -22,32 +22,10 @@ ACTION_KINDS = {0: "IncreaseAttribute", 3: "AttributeEffect", 4: "RestoreHealth"
 CONSTANT_TRIGGER = 0
 AREA_TRIGGER = 9
 
-# PENDING: boss skills whose catalogue entries are not written yet: the classes' second basic attacks.
-PENDING_BOSS_SKILLS = {
-    'BossMeleeBasicAttack', 'BossRangedLineBasicAttack',
-}
+# PENDING: boss skills whose catalogue entries are not written yet; none now.
+PENDING_BOSS_SKILLS = set()
 # PENDING: archetypes no shipped level fields yet.
-PENDING_ARCHETYPES = {
-    'GuardMeleeBasicUnit', 'MeleeBasicHealerUnit', 'MeleeBasicSelfBuffUnit', 'MeleeBasicHealerSelfBuffUnit',
-    'MinionBombUnit', 'MeleeBasicMoveAoEUnit', 'MeleeMoveAoEJumpExplodeUnit', 'VehicleUnit', 'RangedSeekerUnit',
-    'GuardRangedSeekerUnit', 'RangedSeekerSelfBuffUnit', 'RangedSeekerHealerUnit', 'RangedSeekerHealerSelfBuffUnit',
-    'RangedSeekerPlaceBombUnit', 'RangedSeekerSelfBuffPlaceBombUnit', 'RangedSeekerExplosiveUnit',
-    'RangedExplosiveUnit', 'RangedSeekerRayDrainUnit', 'RangedSeekerRayDrainSummonUnit', 'RangedInstantRayUnit',
-    'RangedInstantRaySelfBuffUnit', 'RangedInstantRaySelfBuffSummonUnit', 'MeleeMoveLineUnit',
-    'RangedCastedLineUnit', 'MeleeBasicHealerCastedLineUnit', 'MeleeBasicHealerSelfBuffCastedLineUnit',
-    'MeleeBasicHealerSelfBuffHealthBasedConstraintBuffUnit',
-    'MeleeBasicHealerSelfBuffHealthBasedConstraintBuffCastedLineUnit', 'RangedSeekerCastedAreaContinuousUnit',
-    'RangedSeekerRayDrainCastedAreaContinuousUnit', 'RangedSeekerRayDrainSummonCastedAreaContinuousUnit',
-    'RangedSeekerHealerAreaHealUnit', 'RangedSeekerHealerSelfBuffAreaHealUnit',
-    'RangedSeekerHealerSelfBuffChainHealUnit', 'RangedSeekerHealerSelfBuffChainHealAreaHealUnit',
-    'MeleeBasicBlinkExplodeUnit', 'MeleeBasicSelfBuffBlinkExplodeUnit', 'MeleeBasicRangedSeekerDotSelfBuffUnit',
-    'MeleeBasicRangedSeekerDotSelfBuffBlinkExplodeUnit', 'RangedInstantRayHealingSummonUnit',
-    'RangedInstantRaySelfBuffHealingSummonUnit', 'RangedInstantRaySelfBuffSummonHealingSummonUnit',
-    'RangedLineMultipleLineAboveUnit', 'RangedSeekerMultipleUnit', 'RangedSeekerMultipleSelfBuffUnit',
-    'RangedSeekerMultipleExplosiveUnit', 'RangedSeekerMultipleSelfBuffExplosiveUnit',
-    'RangedSeekerMultipleSelfBuffPlaceBombUnit', 'MeleeBasicSelfBuffMoveAoEUnit', 'StationaryAreaHealUnit',
-    'NecromancerBoss',
-}
+PENDING_ARCHETYPES = set()
 # PENDING: passive kinds no shipped skill uses yet.
 PENDING_PASSIVE_KINDS = {
     'IncreaseAttribute', 'RestoreHealth', 'SubtractCooldown', 'HoT', 'DoT', 'Slow', 'Root', 'Stun',
@@ -76,7 +54,8 @@ def _strings(value):
             yield from _strings(v)
 
 
-def _boss_skill_gaps(root):
+def named_skills(root):
+    """Every name a catalogue entry, a template, a level's record or a mock-up player gives a boss skill asset."""
     catalogue = _json(root, CATALOGUE) or {}
     named = set()
     for key in ("ActiveSkillInfos", "TrinketSkillInfos"):
@@ -91,6 +70,11 @@ def _boss_skill_gaps(root):
         data = _json(root, rel)
         if data is not None:
             named.update(_strings(data))
+    return named
+
+
+def _boss_skill_gaps(root):
+    named = named_skills(root)
     gaps, reached = [], set()
     # A boss's skill links name its class's folder (or the shared one): an asset elsewhere never loads.
     for path in sorted((root / "content" / "boss").rglob("*.json")):

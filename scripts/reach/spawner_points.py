@@ -21,17 +21,17 @@ STILL_OPEN = {
 }
 
 
-def _levels(data, where, scene=None):
+def levels(data, where, scene=None):
     """(where, level entry, scene of its location) of every entry naming a spawner."""
     if isinstance(data, dict):
         scene = data.get("SceneName", scene)
         if "SpawnersAssetBundleName" in data and "SpawnersHolderName" in data:
             yield where, data, scene
         for value in data.values():
-            yield from _levels(value, where, scene)
+            yield from levels(value, where, scene)
     elif isinstance(data, list):
         for value in data:
-            yield from _levels(value, where, scene)
+            yield from levels(value, where, scene)
 
 
 def _link(value):
@@ -41,13 +41,8 @@ def _link(value):
 def check(root):
     pending = set(STILL_OPEN.get("hired boss points", ()))
     gaps, seen = [], set()
-    for path in sorted((root / "content").rglob("*.json")):
-        try:
-            data = _common.load_json(path)
-        except (ValueError, UnicodeDecodeError):
-            continue
-        rel = path.relative_to(root).as_posix()
-        for _, level, scene in _levels(data, rel):
+    for rel, data in _common.documents(root):
+        for _, level, scene in levels(data, rel):
             spawner = f"content/{level['SpawnersAssetBundleName']}/{level['SpawnersHolderName']}.json"
             where = f"{rel}: level {level.get('Id')} ({spawner})"
             target = root / spawner

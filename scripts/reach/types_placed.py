@@ -9,6 +9,7 @@ for twice. A type registered and never placed is a part the game defines and no 
 import re
 
 import _common
+import components_registered
 import skills
 
 # Registered on purpose and placed by no shipped scene, each with its reason.
@@ -18,15 +19,24 @@ NOT_PLACED_ON_PURPOSE = {
         "ObjectiveListCreator", "PowerUpPanel", "RandomizeTransform", "SelfDestroyingDebugLogger", "ServerTest",
         "StressTestServer", "Test",
     ),
+    "the shop's entry kinds, made for templates, which no shop screen of the design builds from": (
+        "ShopItemArtifact", "ShopItemMineral", "ShopItemPotion",
+    ),
+    "boss selection's ring cameras, whose screens ship the headless camera (docs/status.md, Changed behaviours)": (
+        "CharacterSelectionCamera", "RaceSelectionCamera",
+    ),
+    "the older localised label, which LocalizeLabel replaces; kept so that a scene naming it still loads": (
+        "UILocalizedLabel",
+    ),
 }
 
 # Registered types no shipped scene places yet, by area: each an open gap; the list may only shrink.
 NOT_YET_PLACED = {
     "the effects' children and triggers": (
         "AnimGFXTrigger", "AnimationMessager", "CvAnimatedObject", "CvAnimationEffect", "CvEffectInfo", "CvEffectObject",
-        "CvLineRenderer", "CvLineUvAnimation", "CvPositionAnimation", "CvRotationAnimation", "CvScaleAnimation",
-        "CvTrailUvAnimation", "CvUvAnimation", "GFXHide", "GFXLineRenderer", "GFXLoop", "GFXOnce", "GFXRepeater", "LineGfx",
-        "MeshNormalRecalculator", "ParticleSystemController", "PoolableGFXLineHandler", "SimpleUVAnimator",
+        "CvLineUvAnimation", "CvPositionAnimation", "CvRotationAnimation", "CvScaleAnimation",
+        "CvTrailUvAnimation", "CvUvAnimation", "GFXHide", "GFXLineRenderer", "GFXLoop", "GFXRepeater", "LineGfx",
+        "MeshNormalRecalculator", "ParticleSystemController", "SimpleUVAnimator",
         "TrailAnimGFXTrigger", "TrailRenderer",
     ),
     "the interface's widgets and buttons": (
@@ -43,17 +53,22 @@ NOT_YET_PLACED = {
         "MultiplayerEmptyPanel", "NewsPanel", "NotificationGuildChat", "NotificationGuildPlayerInvite", "SocialHubPanel",
         "StarterMenu", "StarterPreLoad", "LevelConditionMultipleTargetsKilledGui",
     ),
+    "the badges of the rows and buttons built in code (the achievements', friends' and guild's rows, the "
+    "social hub's guild button)": (
+        "NotificationIconAchievement", "NotificationIconFriendRequest", "NotificationIconGuildFragmentRequest",
+        "NotificationIconGuildMenu",
+    ),
     "the tutorials' references and scripts": (
         "DynamicSkillTutorialReferences", "EndGamePanelFailureInitialTutorial", "GuildRaidTutorialReferences",
         "GuildTutorialReferences", "IngameTutorialGameInitialization", "MailboxTutorialReferences",
         "MultiplayerFirstFightTutorialReferences", "PlayAgainTutorialReferences", "PlayAgainTutorialScript",
     ),
     "the levels' spawn options, points, bakers and path pieces": (
-        "CompanionSpawnOption", "DelayBaker", "DropCalculator", "FixSpawnPointPositions",
-        "GoToPositionSpawnOption", "HiredBossCompanionOption", "InitialTutorialBossSpawnPoint", "KillOnDeathGroupOption",
-        "LevelBaker", "LineRenderer", "MeleeBasicSuicideAttack", "MinionSpawnPointOption", "NavMeshCutDisableHack", "NavmeshCut",
-        "OnCarrySpawnPoint", "ParentSpawnOption", "RanderPath", "SpawnPointColorHolder", "SpawnPointGenerator",
-        "TriggerStaySpawnPoint", "UnitTierBaker", "WanderSpawnOption",
+        "DelayBaker", "DropCalculator", "FixSpawnPointPositions",
+        "HiredBossCompanionOption", "InitialTutorialBossSpawnPoint", "KillOnDeathGroupOption",
+        "LevelBaker", "MinionSpawnPointOption", "NavMeshCutDisableHack", "NavmeshCut",
+        "OnCarrySpawnPoint", "RanderPath", "SpawnPointColorHolder", "SpawnPointGenerator",
+        "TriggerStaySpawnPoint", "UnitTierBaker",
     ),
     "the cutscenes and dialogue sequences": (
         "Chapter1IntroCutsceneController", "Chapter2IntroCutsceneController", "ThroneOfDarknessFinalCutsceneController",
@@ -62,14 +77,16 @@ NOT_YET_PLACED = {
     ),
 }
 
-_REGISTERED = re.compile(r'\bRegister\w*\s*<[^;{}]*?>\s*\(\s*"(\w+)"')
-
-
 def _registered(root):
-    """Each registered template type's name to the source that registers it first."""
+    """Each registered template type's name to the source that registers it first: through a call named
+    `Register...` or through a registration wrapper of the source or of a header (`ShopItemType<T>("Name")`)."""
+    files = list(_common.sources(root))
+    shared, local, _ = components_registered.registration_wrappers(files)
     names = {}
-    for path, text in _common.sources(root):
-        for m in _REGISTERED.finditer(text):
+    for path, text in files:
+        calls = ["Register\\w*"] + sorted(map(re.escape, shared | local[path]))
+        pattern = re.compile(r'(?<![\w:])(?:\w+::)*(?:' + "|".join(calls) + r')\s*<[^;{}]*?>\s*\(\s*"(\w+)"')
+        for m in pattern.finditer(text):
             names.setdefault(m.group(1), path)
     return names
 

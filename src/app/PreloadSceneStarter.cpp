@@ -16,6 +16,7 @@
 #include "core/registry/LocalPrefsUtils.h"
 #include "platform/device/AndroidPermissions.h"
 #include "platform/device/Application.h"
+#include "platform/device/ApplicationMemory.h"
 #include "net/NetworkConfiguration.h"
 #include "net/service/RequestHandler.h"
 #include "platform/engine/GameObject.h"
@@ -65,6 +66,8 @@ void PreloadSceneStarter::Awake() {
     // The playlists' authored volumes are recorded before the stored volumes scale them.
     Gameplay::Sound::SoundUtil::SetupPlaylistDefaultVolumes();
     Gameplay::Sound::SoundUtil::SetupSoundVolumes();
+    // Short of memory while the boot runs, the engine frees what nothing refers to any more.
+    _lowMemorySubscription = Platform::ApplicationMemory::LowMemory.Subscribe([] { Assets::CVAssetManager::UnloadUnusedAssets(); });
 }
 
 void PreloadSceneStarter::Start() {
@@ -83,11 +86,18 @@ void PreloadSceneStarter::SceneLoaded() {
     Platform::SceneManager::SceneLoaded.Unsubscribe(_sceneLoadedSubscription);
     _sceneLoadedSubscription = 0;
     Gameplay::GameLoop::GameLoopManager::Release();
+    Assets::CVAssetManager::UnloadUnusedAssets();
 }
 
 void PreloadSceneStarter::OnDestroy() {
+    if (_lowMemorySubscription != 0) Platform::ApplicationMemory::LowMemory.Unsubscribe(_lowMemorySubscription);
+    _lowMemorySubscription = 0;
     if (_sceneLoadedSubscription != 0) Platform::SceneManager::SceneLoaded.Unsubscribe(_sceneLoadedSubscription);
-    if (!_released) Gameplay::GameLoop::GameLoopManager::Release();
+    // Its scene went before a scene-loaded event reached it: the release runs now.
+    if (!_released) {
+        Gameplay::GameLoop::GameLoopManager::Release();
+        Assets::CVAssetManager::UnloadUnusedAssets();
+    }
     _released = true;
 }
 

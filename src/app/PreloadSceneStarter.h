@@ -66,6 +66,7 @@ private:
     std::string _currentPermission;
     std::string _step;
     int _sceneLoadedSubscription = 0;
+    int _lowMemorySubscription = 0;
     bool _released = false;
 };
 

@@ -34,7 +34,8 @@ void BossCreationTemplateTypes::Register() {
     ComponentTypeRegistry::Register<Lair::ClassSelectionPanel>("ClassSelectionPanel")
         .Link("ParentState", TemplateLinks::Part(&Lair::ClassSelectionPanel::ParentState))
         .Link("NamePanel", TemplateLinks::Part(&Lair::ClassSelectionPanel::NamePanel));
-    ComponentTypeRegistry::Register<Lair::CharacterSelectionNameInputPanel>("CharacterSelectionNameInputPanel");
+    ComponentTypeRegistry::Register<Lair::CharacterSelectionNameInputPanel>("CharacterSelectionNameInputPanel")
+        .Link("Input", TemplateLinks::Part(&Lair::CharacterSelectionNameInputPanel::Input));
 
     Action<Lair::CharacterSelectionPanel>("CharacterSelectionPanel.LeftNavButton", [](auto& p) { p.LeftNavButton(); });
     Action<Lair::CharacterSelectionPanel>("CharacterSelectionPanel.RightNavButton", [](auto& p) { p.RightNavButton(); });

@@ -152,7 +152,7 @@ void GameScenes::Register() {
     SceneManager::RegisterSceneBuilder(std::string(BootScene), [](Platform::Scene&) { BuildInto("boot"); });
     SceneManager::RegisterSceneBuilder(UI::CVUIStateMachine::LoadingSceneName, [](Platform::Scene&) {});
     SceneManager::RegisterSceneBuilder(std::string(CharacterSelectionScene), [](Platform::Scene&) { BuildInto("characterselection"); });
-    SceneManager::RegisterSceneBuilder(std::string(LairScene), [](Platform::Scene&) { BuildInto("lair"); });
+    for (std::string_view lair : LairStageScenes) SceneManager::RegisterSceneBuilder(std::string(lair), [](Platform::Scene&) { BuildInto("lair"); });
     SceneManager::RegisterSceneBuilder(std::string(MultiplayerLairScene), [](Platform::Scene&) { BuildInto("multiplayerlair"); });
     // The first level's world with the tutorial's pieces, and the menus' popups and roots.
     SceneManager::RegisterSceneBuilder(std::string(InitialTutorialScene), [](Platform::Scene&) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -26,6 +27,9 @@ public:
     static constexpr std::string_view BootScene = "Boot";
     static constexpr std::string_view CharacterSelectionScene = "CharacterSelection";
     static constexpr std::string_view LairScene = "Lair";
+    // The lair's scene at each stage of the player's progression (the lair state picks one); every
+    // stage is built from the lair's folder.
+    static constexpr std::array<std::string_view, 6> LairStageScenes{"Lair", "Lair-Stage1", "Lair-Stage2", "Lair-Stage3", "Lair-Stage4", "Lair-Stage5"};
     static constexpr std::string_view InitialTutorialScene = "InitialTutorial";
     static constexpr std::string_view MultiplayerLairScene = "MultiplayerLair";
 

@@ -75,6 +75,7 @@ Guild::GuildMainPanel* GuildScreenLayout::Build(GameObject* root) {
     panel->DescriptionLabel = LabelOn(root, "GuildDescription");
     panel->MembersLabel = LabelOn(root, "GuildMembers");
     panel->RequestsLabel = LabelOn(root, "GuildJoinRequests");
+    panel->TrophiesToNextPointLabel = LabelOn(root, "GuildTrophiesToNextPoint");
     UI::UIButtonEnhanced* edit = ActionButton(root, "GuildEditButton", root, "GuildMainPanel.EditButton");
     LocalizedText(edit->GetGameObject(), "InspectGuildPopupEdit");
     panel->EditButtonBehavior = edit;

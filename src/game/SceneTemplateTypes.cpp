@@ -3,6 +3,7 @@
 #include "game/SceneTemplateTypes.h"
 
 #include <algorithm>
+#include <array>
 #include <iterator>
 #include <string>
 #include <type_traits>
@@ -97,7 +98,9 @@
 #include "ui/CVUIStateHolder.h"
 #include "ui/CVUIStateMachine.h"
 #include "ui/CVUISubStateButton.h"
+#include "app/states/GameplayState.h"
 #include "app/states/LairBossState.h"
+#include "app/states/LairState.h"
 #include "app/states/LairSocialState.h"
 #include "player/platform/AndroidUtil.h"
 #include "ui/GenericConfirmationPopup.h"
@@ -174,6 +177,32 @@ std::vector<UI::CVUIStateTransition> Substates(const std::vector<Transform*>& ta
     std::vector<UI::CVUIStateTransition> list;
     for (Transform* t : targets) list.push_back({t->GetGameObject()->GetComponent<UI::CVUIState>(), 0.0f, false});
     return list;
+}
+
+// The fields of every kind of scene state: its type, the state Back opens, its scene and the scene
+// states it may change to (scene changes run under the black fade).
+template <class T>
+Platform::TemplateComponentTypeBuilder<T> SceneStateFields(Platform::TemplateComponentTypeBuilder<T> builder) {
+    builder.Custom("State", [](T& s, const nlohmann::json& v) { s.State = PanelType(v); })
+        .Custom("UpperState", [](T& s, const nlohmann::json& v) { s.UpperState = PanelType(v); })
+        .Custom("Scene", [](T& s, const nlohmann::json& v) {
+            std::string scene;
+            Platform::TemplateValues::Read(v, scene);
+            s.SetStateScene(scene);
+        })
+        .LinkList("Transitions", [](T& s, const std::vector<Transform*>& targets) {
+            s.Transitions.clear();
+            for (Transform* t : targets) s.Transitions.push_back({t->GetGameObject()->GetComponent<UI::CVUISceneState>(), 0.0f, true});
+        });
+    return builder;
+}
+
+// Six names, one for each stage of the lair.
+std::function<void(UI::LairState&, const nlohmann::json&)> SixNames(std::array<std::string, 6> UI::LairState::* member) {
+    return [member](UI::LairState& s, const nlohmann::json& v) {
+        if (!v.is_array() || v.size() != 6) throw TemplateFieldError("expects six names");
+        for (std::size_t i = 0; i < 6; ++i) Platform::TemplateValues::Read(v[i], (s.*member)[i]);
+    };
 }
 
 template <class T>
@@ -304,19 +333,11 @@ void RegisterInterface() {
     ComponentTypeRegistry::Register<UI::CVUIStateHolder>("CVUIStateHolder")
         .Link("InitialSceneState", Ref(&UI::CVUIStateHolder::InitialSceneState))
         .LinkList("States", Refs(&UI::CVUIStateHolder::States));
-    ComponentTypeRegistry::Register<UI::CVUISceneState>("CVUISceneState")
-        .Custom("State", TypeField(&UI::CVUISceneState::State))
-        .Custom("UpperState", TypeField(&UI::CVUISceneState::UpperState))
-        .Custom("Scene", [](UI::CVUISceneState& s, const nlohmann::json& v) {
-            std::string scene;
-            Platform::TemplateValues::Read(v, scene);
-            s.SetStateScene(scene);
-        })
-        // Scene changes run under the black fade.
-        .LinkList("Transitions", [](UI::CVUISceneState& s, const std::vector<Transform*>& targets) {
-            s.Transitions.clear();
-            for (Transform* t : targets) s.Transitions.push_back({t->GetGameObject()->GetComponent<UI::CVUISceneState>(), 0.0f, true});
-        });
+    SceneStateFields(ComponentTypeRegistry::Register<UI::CVUISceneState>("CVUISceneState"));
+    SceneStateFields(ComponentTypeRegistry::Register<UI::GameplayState>("GameplayState"));
+    SceneStateFields(ComponentTypeRegistry::Register<UI::LairState>("LairState"))
+        .Custom("LairStateScenes", SixNames(&UI::LairState::LairStateScenes))
+        .Custom("LairStateScenesAssetBundles", SixNames(&UI::LairState::LairStateScenesAssetBundles));
     using Machine = UI::CVUIStateMachine;
     ComponentTypeRegistry::Register<Machine>("CVUIStateMachine")
         .Link("FadePanel", Ref(&Machine::FadePanel))
@@ -388,7 +409,7 @@ void RegisterStarters() {
             pool._pooledGFXs.clear();
             for (Platform::Transform* effect : effects) pool._pooledGFXs.push_back({effect->GetGameObject(), EachCapacity});
         });
-    ComponentTypeRegistry::Register<Lair::PreLoadNameInputPanel>("PreLoadNameInputPanel");
+    ComponentTypeRegistry::Register<Lair::PreLoadNameInputPanel>("PreLoadNameInputPanel").Link("Input", Ref(&Lair::PreLoadNameInputPanel::Input));
     ComponentTypeRegistry::Register<HeadlessSelectionCamera>("HeadlessSelectionCamera").Field("Races", &HeadlessSelectionCamera::Races);
     ComponentTypeRegistry::Register<Lair::CharacterSelectionPanel>("CharacterSelectionPanel")
         .Link("ParentState", Ref(&Lair::CharacterSelectionPanel::ParentState));

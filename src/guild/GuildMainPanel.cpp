@@ -9,6 +9,7 @@
 #include "guild/GuildManager.h"
 #include "guild/IGuildNews.h"
 #include "items/config/GuildConfigurationAsset.h"
+#include "net/records/config/GuildSkillUtil.h"
 #include "platform/engine/CloneMap.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Transform.h"
@@ -17,6 +18,7 @@
 #include "player/handler/PlayerHandler.h"
 #include "player/model/Player.h"
 #include "ui/PopupHandler.h"
+#include "units/skills/SkillCollectionAsset.h"
 
 namespace Corvane::Guild {
 
@@ -197,6 +199,16 @@ void GuildMainPanel::Refresh() {
     if (Platform::UI::Label* label = RequestsLabel.Get()) {
         label->SetText(Util::TextFormat::Format(Text::MainText("GuildPanelJoinRequests"), {std::to_string(requests)}));
     }
+    if (Platform::UI::Label* label = TrophiesToNextPointLabel.Get()) {
+        const Players::Player* player = Players::PlayerHandler::CurrentPlayer();
+        const auto& data = player != nullptr ? player->GuildSkillData : nullptr;
+        const auto skills = Util::Alias::Get<Units::SkillCollectionAsset>();
+        // A player the server sent no guild skill record has given nothing yet this week.
+        const POCO::Player::GuildSkillDataModel nothingGiven{};
+        const auto needed = POCO::Player::GuildSkillUtil::TrophiesToNextPoint(
+            data ? *data : nothingGiven, skills ? skills->GuildSkillTotalTrophiesToGainNextPoint : std::vector<int>{});
+        label->SetText(needed ? std::to_string(*needed) : Text::MainText("GenericMaxLevel"));
+    }
 }
 
 void GuildMainPanel::EditButton() {
@@ -326,6 +338,7 @@ void GuildMainPanel::RemapReferences(const Platform::CloneMap& map) {
     DescriptionLabel = map.Map(DescriptionLabel);
     MembersLabel = map.Map(MembersLabel);
     RequestsLabel = map.Map(RequestsLabel);
+    TrophiesToNextPointLabel = map.Map(TrophiesToNextPointLabel);
     EditButtonBehavior = map.Map(EditButtonBehavior);
     MemberRowTemplate = map.Map(MemberRowTemplate);
     MembersGrid = map.Map(MembersGrid);

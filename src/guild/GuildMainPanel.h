@@ -36,6 +36,9 @@ public:
     Platform::ObjectRef<Platform::UI::Label> DescriptionLabel;
     Platform::ObjectRef<Platform::UI::Label> MembersLabel;
     Platform::ObjectRef<Platform::UI::Label> RequestsLabel;
+    // The trophies the player still has to give for the week's next guild skill point, or the
+    // localised "GenericMaxLevel" once the week's points are all earned.
+    Platform::ObjectRef<Platform::UI::Label> TrophiesToNextPointLabel;
     Platform::ObjectRef<UI::UIButtonEnhanced> EditButtonBehavior;
     // The inactive rows cloned once per member and per join request, and where they go (the screen
     // when missing).

@@ -24,6 +24,7 @@
 #include "platform/engine/Object.h"
 #include "platform/log/LogSink.h"
 #include "player/handler/PlayerHandler.h"
+#include "player/helpers/PlayerUtil.h"
 #include "player/model/AvatarCollection.h"
 #include "player/platform/CVAnalytics.h"
 #include "player/platform/CVAnalyticsCustomEvents.h"
@@ -236,13 +237,16 @@ void GuildManager::SetupGuild(std::shared_ptr<GuildModel> guild) {
     Players::Player* player = CurrentPlayer();
     if (player != nullptr) {
         const auto& current = player->Guild();
-        if (!current || current->GuildId != Guild->Id || current->GuildName != Guild->Name) {
+        const bool anotherGuild = !current || current->GuildId != Guild->Id;
+        if (anotherGuild || current->GuildName != Guild->Name) {
             auto membership = std::make_shared<POCO::Guild::PlayerGuildModel>();
             membership->GuildId = Guild->Id;
             membership->GuildName = Guild->Name;
             membership->GuildRanking = Guild->CurrentRankingPosition;
             player->SetGuild(std::move(membership));
         }
+        // Trophies given to the guild the player left do not count towards this one's skills.
+        if (anotherGuild && Guild->Id) Players::PlayerUtil::ShouldResetPlayerGuildskillProgress(*player, *Guild->Id);
     }
     if (Players::PlayerHandler* handler = _handler.Get()) handler->ClearGuildInvite();
     ScheduleFragmentRequestBadge();

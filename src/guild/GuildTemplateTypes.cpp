@@ -64,6 +64,7 @@ void GuildTemplateTypes::Register() {
         .Link("DescriptionLabel", Ref(&GuildMainPanel::DescriptionLabel))
         .Link("MembersLabel", Ref(&GuildMainPanel::MembersLabel))
         .Link("RequestsLabel", Ref(&GuildMainPanel::RequestsLabel))
+        .Link("TrophiesToNextPointLabel", Ref(&GuildMainPanel::TrophiesToNextPointLabel))
         .Link("EditButtonBehavior", Ref(&GuildMainPanel::EditButtonBehavior))
         .Link("MemberRowTemplate", [](GuildMainPanel& panel, Platform::Transform& t) { panel.MemberRowTemplate = t.GetGameObject(); })
         .Link("MembersGrid", [](GuildMainPanel& panel, Platform::Transform& t) { panel.MembersGrid = t.GetGameObject(); })

@@ -133,7 +133,17 @@ protected:
         for (const auto& info : catalogue->ActiveSkillInfos) {
             if (info.Class == skillClass && info.Path == templateName && info.GetPosition() > 0) entry = &info;
         }
-        ASSERT_NE(entry, nullptr) << "the class's tree holds the skill";
+        // A shared skill is in no tree: the catalogue lends it to the level played, and the bar shows it unequipped.
+        const int levelId = Swamp.Levels[static_cast<std::size_t>(level)].Id;
+        bool lent = false;
+        for (const auto& dynamic : catalogue->DynamicSkillInfos) {
+            if (entry != nullptr || std::find(dynamic.LevelId.begin(), dynamic.LevelId.end(), levelId) == dynamic.LevelId.end()) continue;
+            for (const auto& info : catalogue->ActiveSkillInfos) {
+                if (info.Id == dynamic.SkillId && info.Class == skillClass && info.Path == templateName) entry = &info;
+            }
+            lent = entry != nullptr;
+        }
+        ASSERT_NE(entry, nullptr) << "the class's tree holds the skill, or the catalogue lends it to the level";
         const Units::ActiveSkillInfo& skill = *entry;
         // Each cast draws as if it were the only one: what a case sees does not hang on the cases before it.
         Gameplay::Wrappers::CVRandom::GlobalRandom().SetSeed(DrawSeed);
@@ -142,6 +152,7 @@ protected:
         Game::LevelPlayReport::Reset();
         Platform::LogSink::Clear();
         StoredBoss(unitClass, race, skill);
+        if (lent) Handler->Player->Bosses.front()->EquippedActiveSkills.clear();
         Level::LevelManager::CurrentLevel = &Swamp.Levels[static_cast<std::size_t>(level)];
         ASSERT_TRUE(Platform::SceneManager::LoadScene(Game::LevelScene::SceneName));
         ASSERT_TRUE(UntilTheBarIsBuilt());
@@ -154,7 +165,7 @@ protected:
         for (int i = 0; i < skills->Count; ++i) {
             if ((*skills)[i].Definition != nullptr && (*skills)[i].Definition->ActiveSkillId == skill.Id) button = &(*skills)[i];
         }
-        ASSERT_NE(button, nullptr) << "the equipped skill has its button";
+        ASSERT_NE(button, nullptr) << (lent ? "the lent skill has its button" : "the equipped skill has its button");
         ASSERT_NE(button->Component, nullptr);
 
         bool tapped = false;
@@ -188,6 +199,14 @@ protected:
         }
         EXPECT_TRUE(tapped) << "a hero came within the skill's reach and its button was tapped";
         EXPECT_TRUE(hit) << TheLevelsErrors();
+        // A lent skill brings every template it plays: its thralls, its cast and its landing.
+        if (lent) {
+            for (const auto& entry : Platform::LogSink::Entries()) {
+                if (entry.Level != Platform::LogLevel::Error) continue;
+                EXPECT_EQ(entry.Message.find("Boss skills"), std::string::npos) << entry.Message;
+                EXPECT_EQ(entry.Message.find("effect pool"), std::string::npos) << entry.Message;
+            }
+        }
     }
     // What the level logged as errors, for a cast that did not land.
     static std::string TheLevelsErrors() {
@@ -289,8 +308,10 @@ struct CastBaseline {
     Vector3 BossAt;
     float BossAttack = 0.0f;
     float BossDefense = 0.0f;
+    int Allies = 0;
 
     void Take() {
+        Allies = AlliesStanding();
         HeroHealth.clear();
         ForEachHero([this](Gameplay::Unit::IEntity& hero, Gameplay::Unit::Components::WorldEntityComponent&) {
             HeroHealth.emplace_back(&hero, HealthOf(hero));
@@ -323,6 +344,16 @@ struct CastBaseline {
         return BossAttribute(Gameplay::Unit::AttributeType::AttackPower) > BossAttack ||
                BossAttribute(Gameplay::Unit::AttributeType::DefensePower) > BossDefense;
     }
+    // The units on the boss's team but the boss itself.
+    static int AlliesStanding() {
+        auto* boss = BossController::PlayerControlledBoss();
+        int allies = 0;
+        ForEachOtherUnit([&](Gameplay::Unit::IEntity&, Gameplay::Unit::Components::IUnitComponent& component) {
+            allies += boss != nullptr && component.GetTeam() == boss->UnitComponent.GetTeam() ? 1 : 0;
+        });
+        return allies;
+    }
+    bool AnAllyCame() const { return AlliesStanding() > Allies; }
     // A hero of the tap fights on the boss's team.
     bool AHeroWasTurned() const {
         auto* boss = BossController::PlayerControlledBoss();
@@ -343,11 +374,11 @@ bool AHeroHasStatus(std::uint32_t status) {
     return has;
 }
 
-enum class CastEffect { HurtsAHero, MovesTheBoss, StrengthensTheBoss, RootsAHero, TurnsAHero };
+enum class CastEffect { HurtsAHero, MovesTheBoss, StrengthensTheBoss, RootsAHero, TurnsAHero, BringsAnAlly };
 
 // Each active skill of the three classes' shipped trees not cast above, cast from the bar with the
-// auto-fight off in the campaign's first level, and the effect its kind promises seen in the level
-// after the first tap.
+// auto-fight off in the campaign's first level, and each shared skill in the level that lends it, and
+// the effect its kind promises seen in the level after the first tap.
 TEST_F(BossStatusSkillsInTheGameTest, EachTreeSkillCastFromTheBarHasItsEffectInTheFirstLevel) {
     using POCO::UnitClassNew;
     using Units::BossClass;
@@ -384,6 +415,14 @@ TEST_F(BossStatusSkillsInTheGameTest, EachTreeSkillCastFromTheBarHasItsEffectInT
         {BossClass::Archer, "BossRangedJumpExplodeAttack", 6.0f, CastEffect::HurtsAHero},
         {BossClass::Archer, "BossRangedStationaryMultipleLineProjectileAttack", 14.0f, CastEffect::HurtsAHero, AfterTheTap::PointAtTheHero},
         {BossClass::Archer, "BossRangedMoveMultipleProjectileIntervalAttack", 12.0f, CastEffect::HurtsAHero, AfterTheTap::WalkAway},
+        {BossClass::Warrior, "BossMeleeSummonMultiple", 12.0f, CastEffect::BringsAnAlly},
+        {BossClass::Mage, "BossMageArcExplosiveAttack", 12.0f, CastEffect::HurtsAHero},
+        {BossClass::Mage, "BossMageAoEContinuousDamageStealAttack", 8.0f, CastEffect::HurtsAHero},
+        {BossClass::Archer, "BossRangedAoEContinuousRootAttack", 10.0f, CastEffect::RootsAHero},
+        {BossClass::Archer, "skills/archer/second", 8.0f, CastEffect::MovesTheBoss},
+        // The shared skills no tree holds, lent by the Uprising (3101, the swamp's tenth level) to every class.
+        {BossClass::Any, "BossSummonAttack", 12.0f, CastEffect::BringsAnAlly, AfterTheTap::Nothing, 9},
+        {BossClass::Any, "BossConvertTeam", 6.0f, CastEffect::TurnsAHero, AfterTheTap::Nothing, 9},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Template);
@@ -395,6 +434,7 @@ TEST_F(BossStatusSkillsInTheGameTest, EachTreeSkillCastFromTheBarHasItsEffectInT
             case CastEffect::StrengthensTheBoss: landed = [&baseline](IBossSkillComponent&) { return baseline.TheBossIsStronger(); }; break;
             case CastEffect::RootsAHero: landed = [](IBossSkillComponent&) { return AHeroHasStatus(Gameplay::Unit::EntityStatus::Rooted); }; break;
             case CastEffect::TurnsAHero: landed = [&baseline](IBossSkillComponent&) { return baseline.AHeroWasTurned(); }; break;
+            case CastEffect::BringsAnAlly: landed = [&baseline](IBossSkillComponent&) { return baseline.AnAllyCame(); }; break;
         }
         const UnitClassNew bossClass = c.SkillClass == BossClass::Mage     ? UnitClassNew::Mage
                                        : c.SkillClass == BossClass::Archer ? UnitClassNew::Archer
@@ -446,6 +486,7 @@ TEST_F(BossStatusTemplatesTest, EachShippedUnitTemplateTakesTheStatusesItsRoleMe
         {"boss/templates", "SkeletonMinion", Damage | Heal | EntityContraint::CanBeShielded | EntityContraint::CanBeProtected | Stun | Slow, Convert | Carry},
         {"boss/templates", "DragonMinion", Damage | Heal | EntityContraint::CanBeShielded | EntityContraint::CanBeProtected | Stun | Slow, Convert | Carry},
         {"boss/templates", "SquidMinion", Damage | Heal | EntityContraint::CanBeShielded | EntityContraint::CanBeProtected | Stun | Slow, Convert | Carry},
+        {"boss/templates", "SummonedMinion", Damage | Heal | EntityContraint::CanBeShielded | EntityContraint::CanBeProtected | Stun | Slow, Convert | Carry},
         {"levels/swamp/units", "OutpostTowerBoss", Damage | Stun | Slow | Root, Knockback | Pull | Fear | Carry | Convert},
         {"levels/swamp/units", "Tower", EntityContraint::CanTakeDamage | EntityContraint::CanDie, Knockback | Pull | Fear | Carry | Convert},
         {"levels/swamp/units", "EvilBoss", Damage | Slow, Stun | Knockback | Pull | Fear | Root | Taunt | Carry | Convert},

@@ -1,6 +1,8 @@
 // The item rules' view of the player and the level, as the game installs it: a bought power-up
 // reaches the boss that fights the level and the experience it earns, a level-up raises the skill
-// badge, a refused equip shows its warning and the selection scene sees the player's slots.
+// badge, a refused equip shows its warning and the selection scene sees the player's slots. The VIP
+// programme's level-up refill follows the boss chosen and fills the charm bar of a boss that a won
+// level levels up.
 
 #include <gtest/gtest.h>
 
@@ -8,12 +10,15 @@
 
 #include "core/registry/Alias.h"
 #include "core/registry/ConfigAssetHolder.h"
+#include "game/LevelPlayReport.h"
 #include "items/IItemsPlayerContext.h"
 #include "items/formulas/ValuesUtil.h"
 #include "level/flow/scene/LevelManager.h"
+#include "net/records/rewards/RewardInfo.h"
 #include "meta/vip/VIPClientUtil.h"
 #include "player/helpers/BossUtil.h"
 #include "player/helpers/PlayerUtil.h"
+#include "support/AnsweredLevelPlayFixture.h"
 #include "support/ContentBundles.h"
 #include "support/LevelPlayFixture.h"
 
@@ -99,6 +104,41 @@ TEST_F(ItemsContextInTheGameTest, ABossSelectedTakesTheVipLevelUpRefillOfItsChar
     second->SetExperienceLevel(11);
     EXPECT_EQ(second->LuckyCharm(), Players::BossUtil::CalculateMaxLuckyCharm(11, nullptr)) << "a level-up fills the charm bar";
     VIP::VIPClientUtil::UnregisterBossLevelUpCallback();
+}
+
+class VipLevelUpRefillInTheGameTest : public TestSupport::AnsweredLevelPlayFixture {
+protected:
+    void TearDown() override {
+        VIP::VIPClientUtil::UnregisterBossLevelUpCallback();
+        AnsweredLevelPlayFixture::TearDown();
+    }
+};
+
+TEST_F(VipLevelUpRefillInTheGameTest, ABossLevelledUpByAWonLevelComesBackWithItsCharmsRefilled) {
+    // The boss the selection screen chooses (the selection's own step), its charms spent.
+    Players::PlayerUtil::SelectBoss(*handler->Player, 0);
+    Players::Player::Boss* boss = handler->Player->CurrentBoss();
+    ASSERT_NE(boss, nullptr);
+    boss->SetLuckyCharm(0);
+    const int levelBefore = boss->ExperienceLevel();
+
+    PlayTheShippedFirstLevel();
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(Game::LevelPlayReport::Current().Victory);
+    EXPECT_EQ(boss->LuckyCharm(), 0) << "no refill before the level-up";
+
+    POCO::RewardInfo reward;
+    reward.SoftCurrency = 100;
+    reward.Experience = 2000;
+    AnswerTheCompletion(reward);
+    if (HasFatalFailure()) return;
+    // The result screen applies the reward once it has shown.
+    for (int i = 0; i < static_cast<int>(5.0f / RunnerDt) && boss->ExperienceLevel() == levelBefore; ++i) Step(1, RunnerDt);
+    ASSERT_EQ(handler->Player->CurrentBoss(), boss);
+    ASSERT_GT(boss->ExperienceLevel(), levelBefore) << "the level's experience levelled the boss up";
+    const int cap = Players::BossUtil::CalculateMaxLuckyCharm(boss->ExperienceLevel(), VIP::VIPClientUtil::GetPlayerVipTierConfig());
+    ASSERT_GT(cap, 0);
+    EXPECT_EQ(boss->LuckyCharm(), cap) << "the level-up filled the charm bar to its new level's cap";
 }
 
 }  // namespace

@@ -1,17 +1,20 @@
 // The game's music and ambience as it ships them: the boot makes the two playlists and the sound
-// group manager, kept across scenes; each level plays the music and ambience its content names, and
-// the next level switches them; a boss's sound groups are made once however many levels it plays.
+// group manager, kept across scenes; each level plays the music and ambience its content names (the
+// ranked level's from the ranked configuration), and the next level switches them; a boss's sound
+// groups are made once however many levels it plays.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
 
+#include "app/config/RankedConfigurationAsset.h"
 #include "core/registry/Alias.h"
 #include "core/registry/ConfigAssetHolder.h"
 #include "game/GameScenes.h"
 #include "game/LevelPlayReport.h"
 #include "level/presentation/sound/SoundGroupManager.h"
+#include "platform/assets/AssetBundle.h"
 #include "platform/assets/SceneTemplate.h"
 #include "platform/audio/PlaylistController.h"
 #include "platform/engine/GameObject.h"
@@ -65,17 +68,28 @@ protected:
 };
 
 TEST_F(LevelMusicInTheGameTest, EachLevelPlaysItsMusicAndAmbienceAndTheBossesSoundGroupsAreMadeOnce) {
+    // The ranked level, as the misc bundle ships it.
+    auto misc = Platform::AssetBundle::Open("scriptableobjects/misc");
+    ASSERT_NE(misc, nullptr);
+    auto ranked = misc->LoadAsset<Configuration::RankedConfigurationAsset>("RankedConfig");
+    ASSERT_TRUE(ranked) << ranked.Error;
+    ASSERT_FALSE(ranked.Asset->LevelsConfig.empty());
+    ASSERT_TRUE(ranked.Asset->LevelsConfig[0].Location != nullptr && !ranked.Asset->LevelsConfig[0].Location->Levels.empty());
+    Level::Level& rankedLevel = ranked.Asset->LevelsConfig[0].Location->Levels[0];
+    ASSERT_EQ(rankedLevel.Id, 100001);
     const struct {
-        int Level;
+        Level::Level& Played;
         const char* Music;
         const char* Ambience;
-    } levels[] = {{1101, "Gameplay01", "HowlingWoods"}, {1103, "Gameplay02", "HowlingWoods"}, {1101, "Gameplay01", "HowlingWoods"}};
+    } levels[] = {{LevelById(1101), "Gameplay01", "HowlingWoods"}, {LevelById(1103), "Gameplay02", "HowlingWoods"},
+                  {LevelById(1202), "Gameplay02", "Caverns"}, {rankedLevel, "Gameplay02", "HowlingWoods"},
+                  {LevelById(1101), "Gameplay01", "HowlingWoods"}};
     for (const auto& row : levels) {
-        SCOPED_TRACE(row.Level);
+        SCOPED_TRACE(row.Played.Id);
         // The level's set-up plays its music and ambience.
         Game::LevelPlayReport::Reset();
-        EnterUntilTheFirstHero(LevelById(row.Level));
-        ASSERT_TRUE(Game::LevelPlayReport::Current().LevelId == row.Level) << "the level is set up";
+        EnterUntilTheFirstHero(row.Played);
+        ASSERT_TRUE(Game::LevelPlayReport::Current().LevelId == row.Played.Id) << "the level is set up";
         EXPECT_EQ(Playing("Playlist-Musics"), row.Music);
         EXPECT_EQ(Playing("Playlist-Ambiences"), row.Ambience);
         ASSERT_TRUE(Platform::SceneManager::LoadScene("Empty"));
@@ -84,7 +98,7 @@ TEST_F(LevelMusicInTheGameTest, EachLevelPlaysItsMusicAndAmbienceAndTheBossesSou
     auto* manager = Sound::SoundGroupManager::Instance();
     ASSERT_NE(manager, nullptr) << "the boot's manager outlives the levels";
     const auto& names = manager->SoundGroupNames();
-    EXPECT_EQ(std::count(names.begin(), names.end(), "SG-Boss-Warrior"), 1) << "the Warrior's groups once for three levels";
+    EXPECT_EQ(std::count(names.begin(), names.end(), "SG-Boss-Warrior"), 1) << "the Warrior's groups once for five levels";
     EXPECT_EQ(manager->GetTransform()->ChildCount(), names.size()) << "one copy of each template under the manager";
 }
 

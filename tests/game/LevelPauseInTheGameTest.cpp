@@ -1,7 +1,9 @@
 // The level scene's pause panel as the content lays it out: the application's pause opens it over
 // the first level, it stops game time, shows its volume sliders, its retry button and
 // the level's objectives by their lines, and its resume closes it again. The display lists a
-// level's objectives by their lines.
+// level's objectives by their lines. Entered as the map enters a level, through the boot's interface
+// state machine, the device's back key opens and closes the panel, and its retry, once confirmed,
+// loads the level afresh (offline, the retry spends the level's energy from the stored boss).
 
 #include <gtest/gtest.h>
 
@@ -9,6 +11,20 @@
 #include <vector>
 
 #include "app/GameManager.h"
+#include "game/GameScenes.h"
+#include "net/records/config/BossModel.h"
+#include "net/records/player/PlayerModel.h"
+#include "net/service/PlayerMockStore.h"
+#include "net/service/PlayerService.h"
+#include "platform/assets/SceneTemplate.h"
+#include "platform/input/Keyboard.h"
+#include "ui/CVUISceneState.h"
+#include "ui/CVUIStateMachine.h"
+#include "ui/GenericConfirmationPopup.h"
+#include "ui/PopupHandler.h"
+#include "ui/UIButtonEnhanced.h"
+#include "platform/net/FakeHttpTransport.h"
+#include "support/PipelineEnvironment.h"
 #include "app/localization/LocalizationManagerType.h"
 #include "app/localization/LocalizationUtil.h"
 #include "platform/engine/Time.h"
@@ -113,6 +129,127 @@ TEST_F(LevelPauseInTheGameTest, TheDisplaysObjectiveListShowsTheLevelsShownCondi
     EXPECT_TRUE(firstHero->GetGameObject()->GetTransform().IsChildOf(&list->ObjectivesTableContainer->GetTransform()));
     EXPECT_EQ(killAll->Label->Text(), "- Defeat every hero");
     EXPECT_EQ(firstHero->Label->Text(), "- Fell the first hero");
+}
+
+// The level entered as the game enters it: the boot's kept state machine and back-key reader, the
+// machine standing in the lair, the map's launch opening the gameplay scene state, and the player
+// service answering offline, as the game plays without a connection.
+class LevelPauseKeysInTheGameTest : public LevelPauseInTheGameTest {
+protected:
+    void SetUp() override {
+        LevelPauseInTheGameTest::SetUp();
+        if (HasFatalFailure()) return;
+        for (const char* kept : {"boot/UIStateMachine", "boot/AndroidUtil"}) {
+            const Platform::SceneTemplate* boot = Game::GameScenes::Template(kept);
+            ASSERT_NE(boot, nullptr) << kept;
+            Platform::Object::DontDestroyOnLoad(boot->Instantiate());
+        }
+        machine = UI::CVUIStateMachine::Instance();
+        ASSERT_NE(machine, nullptr);
+        Platform::GameObject* lair = Platform::GameObject::Find("Lair");
+        ASSERT_NE(lair, nullptr);
+        machine->CurrentState = lair->GetComponent<UI::CVUISceneState>();
+
+        POCO::PlayerModel stored;
+        stored.Id = "offline";
+        auto boss = std::make_shared<POCO::BossModel>();
+        boss->Id = CurrentBoss().Id;
+        boss->UnitType = "0103020000";
+        boss->CurrentEnergy = StoredEnergy;
+        stored.Bosses.emplace();
+        stored.Bosses->push_back(boss);
+        Network::Service::PlayerMockStore::Save(stored);
+        // The request pipeline as the start-up configures it, on a device without a connection: what
+        // is sent gets no answer, and the offline player service answers the level's own requests.
+        transport = std::make_shared<Platform::FakeHttpTransport>();
+        env.Start(transport);
+        auto* service = ::Assets::Scripts::Service::PlayerService::Instance();
+        Platform::Object::DontDestroyOnLoad(service->GetGameObject());
+        service->UseMock(true, false);
+    }
+    void TearDown() override {
+        Platform::Keyboard::Reset();
+        if (::Assets::Scripts::Service::PlayerService::HasInstance()) ::Assets::Scripts::Service::PlayerService::Instance()->UseMock(false, false);
+        ::Assets::Scripts::Service::PlayerService::ResetInstance();
+        Network::Service::PlayerMockStore::Remove();
+        env.Stop();
+        LevelPauseInTheGameTest::TearDown();
+    }
+    // The map's launch: the level chosen, then the gameplay scene state; until the play has begun.
+    void EnterThroughTheMachine(Level::Level& level) {
+        Level::LevelManager::CurrentLevel = &level;
+        machine->OpenState(UI::CVUIPanelType::GameSceneState);
+        ASSERT_TRUE(StepUntil(10.0f, &InPlayInTheGameScene)) << "the gameplay scene state did not reach the play";
+    }
+    static bool InPlayInTheGameScene() {
+        const UI::CVUIStateMachine* m = UI::CVUIStateMachine::Instance();
+        return m != nullptr && !m->IsAnimating() && m->CurrentState.Get() != nullptr &&
+               m->CurrentState->State == UI::CVUIPanelType::GameSceneState && InPlay() && Platform::Time::timeScale == 1.0f;
+    }
+    static UI::GenericConfirmationPopup* ShownPopup() {
+        UI::PopupHandler* popups = UI::PopupHandler::Instance();
+        return popups != nullptr && !popups->IsAnimating() ? popups->CurrentPopup() : nullptr;
+    }
+    static bool PopupShown() { return ShownPopup() != nullptr; }
+    static bool PressBack() {
+        Platform::Keyboard::Tap(Platform::KeyCode::Escape);
+        return true;
+    }
+
+    static constexpr int StoredEnergy = 20;
+    UI::CVUIStateMachine* machine = nullptr;
+    std::shared_ptr<Platform::FakeHttpTransport> transport;
+    TestSupport::PipelineEnvironment env;
+};
+
+TEST_F(LevelPauseKeysInTheGameTest, TheBackKeyOpensAndClosesThePausePanelAndItsConfirmedRetryLoadsTheLevelAfresh) {
+    Level::Level& first = swamp.Levels[0];
+    // The level's energy price, which the server's level list carries.
+    first.LuckyCharmRate = 6;
+    ASSERT_NO_FATAL_FAILURE(EnterThroughTheMachine(first));
+    // The first hero in, so that the retried level is seen to count from nothing again.
+    ASSERT_TRUE(StepUntil(5.0f, [] { return Game::LevelPlayReport::Current().UnitsSpawned > 0; }));
+
+    PressBack();
+    ASSERT_TRUE(StepUntil(3.0f, &Paused)) << "the back key did not pause the level";
+    PausePanel* panel = OpenPausePanel();
+    EXPECT_TRUE(panel->GetGameObject()->ActiveInHierarchy());
+    ASSERT_TRUE(panel->MusicSlider.Get() != nullptr && panel->SFXSlider.Get() != nullptr);
+    EXPECT_TRUE(panel->MusicSlider->GetGameObject()->ActiveInHierarchy());
+    EXPECT_TRUE(panel->SFXSlider->GetGameObject()->ActiveInHierarchy());
+    ASSERT_NE(panel->RetryButtonEnhanced.Get(), nullptr);
+    EXPECT_TRUE(panel->RetryButtonEnhanced->GetGameObject()->ActiveInHierarchy());
+    // A second press is the panel's close: back to the play, time running again.
+    for (int i = 0; i < 10; ++i) Step(1, Dt);
+    PressBack();
+    ASSERT_TRUE(StepUntil(3.0f, &InPlayInTheGameScene)) << "the back key did not close the pause panel";
+
+    // The application's pause opens it again; the retry asks first, and a refusal keeps the level.
+    auto* manager = Platform::Object::FindObjectOfType<App::GameManager>();
+    ASSERT_NE(manager, nullptr);
+    manager->onApplicationPaused.Call(true);
+    ASSERT_TRUE(StepUntil(3.0f, &Paused)) << "the application's pause did not pause the level";
+    for (int i = 0; i < 10; ++i) Step(1, Dt);
+    const Platform::ObjectRef<Level::GameplaySceneConfig> played(Level::GameplaySceneConfig::Instance());
+    ASSERT_NE(played.Get(), nullptr);
+    TestSupport::Tap("PauseRetryButton");
+    ASSERT_TRUE(StepUntil(3.0f, &PopupShown)) << "the retry asks for a confirmation";
+    UI::GenericConfirmationPopup* ask = ShownPopup();
+    ASSERT_NE(ask->ConfirmButtonBehaviour.Get(), nullptr);
+    ASSERT_TRUE(Platform::UI::TouchDriver::Tap(ask->ConfirmButtonBehaviour->GetGameObject()).Reached);
+
+    // The level's scene is loaded again: a new level object, the play begun anew with time running.
+    ASSERT_TRUE(StepUntil(10.0f, [] { return Level::GameplaySceneConfig::Instance() != nullptr && InPlayInTheGameScene(); }))
+        << "the retry did not bring the level back into play";
+    EXPECT_EQ(played.Get(), nullptr) << "the retried level is a fresh load, not the old scene resumed";
+    EXPECT_EQ(Level::LevelManager::CurrentLevel, &first);
+    EXPECT_FALSE(Game::LevelPlayReport::Current().Ended);
+    EXPECT_EQ(Game::LevelPlayReport::Current().LevelId, first.Id);
+    ASSERT_TRUE(StepUntil(5.0f, [] { return Game::LevelPlayReport::Current().UnitsSpawned > 0; })) << "the retried level brings its heroes";
+    // Offline, the retry took the level's energy from the stored boss.
+    const auto stored = Network::Service::PlayerMockStore::Get();
+    ASSERT_TRUE(stored && stored->Bosses && !stored->Bosses->empty());
+    EXPECT_EQ((*stored->Bosses)[0]->CurrentEnergy, StoredEnergy - first.LuckyCharmRate);
 }
 
 }  // namespace

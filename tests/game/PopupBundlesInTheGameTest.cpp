@@ -48,30 +48,12 @@ constexpr const char* BundleProblem = "PROBLEM WITH BUNDLE";
 class InventoryFullAfterAWinInTheGameTest : public TestSupport::AnsweredLevelPlayFixture {};
 
 TEST_F(InventoryFullAfterAWinInTheGameTest, APieceThatDidNotFitWaitsInTheInventoryFullPopupWhenThePlayerLeavesTheResultScreen) {
-    Corvane::Utils::ConfigAssetHolder* holder = Corvane::Util::Alias::Holder.Get();
-    ASSERT_TRUE(TestSupport::LoadShippedContent(holder));
-    // The essential catalogues as the boot keeps them once the bundles are open: the item catalogue
-    // names the pieces a reward brings.
-    Corvane::Util::Alias::InitEssentialsAssetCache();
-    const auto locations = holder->Get<Corvane::Level::Slots::Locations>();
-    ASSERT_TRUE(locations && !locations->empty() && !locations->front().Levels.empty());
-    Corvane::Level::Level first = locations->front().Levels.front();
-    ASSERT_EQ(first.Id, 1101);
-    transport->Clear();
     Platform::LogSink::Clear();
-
-    Corvane::Level::LevelManager::CurrentLevel = &first;
-    ASSERT_TRUE(Platform::SceneManager::LoadScene(Corvane::Game::LevelScene::SceneName));
-    const int budget = static_cast<int>(MaxLevelSeconds / RunnerDt);
-    int frames = 0;
-    for (; frames < budget && !Corvane::Game::LevelPlayReport::Current().Ended; ++frames) Step(1, RunnerDt);
-    ASSERT_LT(frames, budget) << "the level did not end by itself";
-    Step(static_cast<int>(2.0f / RunnerDt), RunnerDt);
+    PlayTheShippedFirstLevel();
+    if (HasFatalFailure()) return;
     ASSERT_TRUE(Corvane::Game::LevelPlayReport::Current().Victory);
 
     // The server's answer: the level's gold and one piece of the catalogue that found no free cell.
-    const std::vector<std::size_t> completes = SentTo("api/player/level_complete");
-    ASSERT_EQ(completes.size(), 1u);
     POCO::RewardInfo reward;
     reward.SoftCurrency = 300;
     auto piece = std::make_shared<POCO::Item>();
@@ -79,11 +61,8 @@ TEST_F(InventoryFullAfterAWinInTheGameTest, APieceThatDidNotFitWaitsInTheInvento
     piece->Id = 1000;
     reward.Items = std::vector<std::shared_ptr<POCO::Item>>{piece};
     reward.HasEnoughSpaceForItems = false;
-    transport->Answer(completes.front(), Platform::FakeHttpAnswer::Ok(Wire::MessagePackSerializer::Serialize(reward)));
-    for (int i = 0; i < static_cast<int>(10.0f / RunnerDt) && CurrentState() != Corvane::UI::CVUIPanelType::GameplaySuccessState; ++i) {
-        Step(1, RunnerDt);
-    }
-    ASSERT_EQ(CurrentState(), Corvane::UI::CVUIPanelType::GameplaySuccessState);
+    AnswerTheCompletion(reward);
+    if (HasFatalFailure()) return;
     const auto* success = dynamic_cast<const Corvane::GUI::Panels::EndGamePanelSuccess*>(Corvane::UI::CVUIState::CurrentState()->Panel.Get());
     ASSERT_NE(success, nullptr);
     ASSERT_NE(success->MenuButtonEnhanced.Get(), nullptr);

@@ -31,7 +31,9 @@
 #include "platform/assets/AssetLoader.h"
 #include "platform/audio/AudioManager.h"
 #include "platform/audio/PlaylistController.h"
+#include "platform/assets/UnusedAssets.h"
 #include "platform/device/Application.h"
+#include "platform/device/ApplicationMemory.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/SceneManager.h"
@@ -229,6 +231,20 @@ protected:
 
 // Watched to its reward, the video sends the refill, and the server's yes gives the boss the share of
 // its cap the VIP programme sets; the sound is back at the player's volumes.
+// Short of memory while it runs, the boot frees what nothing refers to; its release with the next
+// scene frees the rest it leaves, and once it is gone a warning reaches it no more.
+TEST_F(LairVideosInTheGameTest, TheBootFreesUnusedAssetsWhenShortOfMemoryAndAsItGoes) {
+    const int before = Platform::UnusedAssets::Requests();
+    Platform::ApplicationMemory::ReportLowMemory();
+    EXPECT_EQ(Platform::UnusedAssets::Requests(), before + 1);
+    ASSERT_NO_FATAL_FAILURE(EnterTheLair());
+    const int afterRelease = Platform::UnusedAssets::Requests();
+    EXPECT_GE(afterRelease, before + 2) << "the boot's release with the lair's loading";
+    ASSERT_EQ(Platform::Object::FindObjectOfType<PreloadSceneStarter>(), nullptr);
+    Platform::ApplicationMemory::ReportLowMemory();
+    EXPECT_EQ(Platform::UnusedAssets::Requests(), afterRelease);
+}
+
 TEST_F(LairVideosInTheGameTest, AWatchedVideoRefillsTheShareOfTheCapOnceTheServerAgrees) {
     ASSERT_NO_FATAL_FAILURE(EnterTheLair());
     const int cap = Corvane::VIP::VIPClientUtil::CurrentBossMaxLuckyCharm();

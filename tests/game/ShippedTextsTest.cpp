@@ -149,6 +149,8 @@ TEST_F(ShippedTextsTest, TheInventoryLairMapErrorAccountMailOfferAndShippedNameK
         {"BossInventorySelect", {}},
         {"BossInventorySellingList", {}},
         {"BossNamePopupFeedbackRepeated", {}},
+        {"BossNameInputDefault", {}},
+        {"PlayerNameInputDefault", {}},
         {"BuyBossSlotPopupTitle", {}},
         {"BuyBossSlotPopupDescription", {}},
         {"BuyBossSlotPopupConfirmButton", {}},

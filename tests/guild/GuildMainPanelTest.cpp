@@ -18,6 +18,7 @@
 #include "guild/GuildRequestRow.h"
 #include "items/config/GuildConfigurationAsset.h"
 #include "net/records/base/ReturnPackage.h"
+#include "net/records/config/GuildSkillDataModel.h"
 #include "net/records/guild/AcceptPlayerRequestTO.h"
 #include "net/records/guild/GuildMemberModel.h"
 #include "net/records/guild/GuildModel.h"
@@ -30,6 +31,7 @@
 #include "platform/ui/Label.h"
 #include "support/guild/GuildClientFixture.h"
 #include "ui/UIButtonEnhanced.h"
+#include "units/skills/SkillCollectionAsset.h"
 
 namespace {
 
@@ -146,6 +148,31 @@ TEST_F(GuildMainPanelTest, ShowsThePlayersGuildWithItsTextsAsPlainTextAndItsMemb
     ASSERT_EQ(panel->RequestRows().size(), 1u);
     EXPECT_EQ(panel->RequestRows()[0]->NameLabel->PlainText(), "[u]Bren");
     EXPECT_FALSE(GuildMainPanel::UpdateRequest) << "the screen read the request list as it opened";
+}
+
+TEST_F(GuildMainPanelTest, ShowsTheTrophiesStillNeededForTheWeeksNextPointOrTheTopOnceTheyAreAllEarned) {
+    Corvane::Localization::LocalizationUtil::Main->Data["GenericMaxLevel"] = "Max level";
+    auto skills = std::make_shared<Corvane::Units::SkillCollectionAsset>();
+    skills->GuildSkillTotalTrophiesToGainNextPoint = {10, 30, 60};
+    Corvane::Util::Alias::Set<Corvane::Units::SkillCollectionAsset>(skills);
+    panel->TrophiesToNextPointLabel = PanelChild(root, "Trophies")->AddComponent<Platform::UI::Label>();
+    handler->Player->GuildSkillData = std::make_shared<POCO::Player::GuildSkillDataModel>();
+    handler->Player->GuildSkillData->PointsGainedThisWeek = 1;
+    Show();
+    struct Row {
+        int Contributed;
+        const char* Shown;
+    };
+    // Transcribed: thresholds 10, 30, 60, one point gained: 25 given leaves 5; 60 given, the top.
+    for (const Row row : {Row{25, "5"}, Row{0, "30"}, Row{59, "1"}, Row{60, "Max level"}, Row{500, "Max level"}}) {
+        handler->Player->GuildSkillData->TrophiesCurrentContribuition = row.Contributed;
+        panel->Refresh();
+        EXPECT_EQ(panel->TrophiesToNextPointLabel->Text(), row.Shown) << row.Contributed;
+    }
+    handler->Player->GuildSkillData.reset();
+    panel->Refresh();
+    EXPECT_EQ(panel->TrophiesToNextPointLabel->Text(), "10") << "without a guild skill record nothing was given yet";
+    Corvane::Util::Alias::Set<Corvane::Units::SkillCollectionAsset>(nullptr);
 }
 
 TEST_F(GuildMainPanelTest, ListsNoMoreMembersOrAskersThanTheGuildHasRoomForWhateverTheRecordSays) {

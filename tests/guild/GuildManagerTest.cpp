@@ -130,6 +130,26 @@ TEST_F(GuildManagerTest, SetUpGuildHasEmptyListsClearedInvitationsAndThenJoins) 
     manager->OnJoinGuild.Unregister(&onJoin);
 }
 
+TEST_F(GuildManagerTest, AGuildOtherThanTheOneTheTrophiesWentToStartsTheContributionsAgain) {
+    handler->Player->GuildSkillData = std::make_shared<POCO::Player::GuildSkillDataModel>();
+    auto& data = *handler->Player->GuildSkillData;
+    data.LastGuildId = "g-1";
+    data.TrophiesCurrentContribuition = 30;
+    data.TrophiesLifeTimeContribuition = 120;
+    data.CurrentPoints = 2;
+    // Joined from no guild: the guild the trophies went to is set up again, a refresh of it too.
+    manager->SetupGuild(Guild("g-1"));
+    manager->SetupGuild(Guild("g-1"));
+    EXPECT_EQ(data.TrophiesCurrentContribuition, 30);
+    EXPECT_EQ(data.TrophiesLifeTimeContribuition, 120);
+    handler->Player->SetGuild(nullptr);
+    manager->SetupGuild(Guild("g-2"));
+    EXPECT_EQ(data.LastGuildId, std::optional<std::string>("g-2"));
+    EXPECT_EQ(data.TrophiesCurrentContribuition, 0);
+    EXPECT_EQ(data.TrophiesLifeTimeContribuition, 0);
+    EXPECT_EQ(data.CurrentPoints, 2) << "the points held stay";
+}
+
 TEST_F(GuildManagerTest, MissingInvitationsCountNone) {
     auto guild = Guild();
     guild->Members.emplace(2);

@@ -323,6 +323,9 @@ TEST_F(DevServerGuildRulesTest, AnOpenGuildIsJoinedOnlyByTheJoinerItselfOnceWhil
     EXPECT_EQ(Join(open, joiner, joiner), 409);
     EXPECT_EQ(Listed(open, joiner), 1u);
     EXPECT_EQ(Join(FoundOpen(other, "Door"), joiner, joiner), 409);
+    // The guilds each has been in, counted by the server as the joins and foundings came, once each.
+    EXPECT_EQ(client.Load("device-Joiner")->GuildsLifetime, 1);
+    EXPECT_EQ(client.Load("device-Owner")->GuildsLifetime, 1);
     const auto membership =
         DevServerClient::Decode<POCO::Guild::PlayerGuildModel>(client.Post("api/player/retrieve_player_guild_by_id", DevServerClient::Text(joiner)));
     ASSERT_TRUE(membership);

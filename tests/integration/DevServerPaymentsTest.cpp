@@ -16,6 +16,7 @@
 
 #include "net/records/config/AddBossTO.h"
 #include "net/records/config/BossModel.h"
+#include "net/records/config/IncreaseBossRankTO.h"
 #include "net/records/config/UnitType.h"
 #include "net/records/inventory/BuyPotionTO.h"
 #include "net/records/inventory/BuyTemporaryBoostTO.h"
@@ -39,6 +40,7 @@
 #include "net/records/inventory/SellItemsFromInventoryTO.h"
 #include "net/records/inventory/SwitchedEquipedItemTO.h"
 #include "net/records/levels/HandleOverloadedItemTO.h"
+#include "net/records/levels/LevelCompleteTO.h"
 #include "net/records/levels/OpenLevelTO.h"
 #include "net/records/levels/RetryLevelTO.h"
 #include "net/records/levels/RaidTO.h"
@@ -58,6 +60,10 @@ constexpr const char* PaymentsDevice = "payments-device";
 constexpr std::int32_t Helm = 1000;
 constexpr std::int32_t HelmValue = 20;
 constexpr std::int32_t DearerPiece = 1001;
+
+// A last hourly refill of lucky charms in the date type's last hour: none falls due while a test
+// counts a boss's charms, however the hours of its run fall.
+Platform::DateTime NoHourlyRefill() { return Platform::DateTime::MaxValue; }
 
 std::shared_ptr<POCO::Item> Piece(std::int32_t instanceId, std::int32_t id, std::int32_t upgrade = 0) {
     auto item = std::make_shared<POCO::Item>();
@@ -93,6 +99,15 @@ protected:
         add.UnitType->Class = POCO::UnitClassNew::Warrior;
         const auto boss = DevServerClient::Decode<POCO::BossModel>(client.Post("api/player/add_boss", add));
         return boss ? boss->Id : 0;
+    }
+    // An opening of the level by the boss with no potion; the charms are the test's to name.
+    TO::Level::OpenLevelTO Opening(std::int32_t bossId, std::int32_t levelId) const {
+        TO::Level::OpenLevelTO open;
+        open.PlayerId = playerId;
+        open.BossId = bossId;
+        open.LevelId = levelId;
+        open.EquipedPotionId = -1;
+        return open;
     }
     int PotionsHeld(std::int32_t id) {
         const auto player = Stored();
@@ -457,6 +472,19 @@ TEST_F(DevServerPaymentsTest, ASavedRecordRewritesNothingTheServerPaysFromOrChec
          }, nullptr},
         {"the levels cleared", [](POCO::PlayerModel& p) { p.Progression.emplace(std::vector<std::int32_t>{1101, 1102, 1103}); }, nullptr},
         {"the shop tutorial unplayed again", [](POCO::PlayerModel& p) { p.FinishedShopTutorial = false; }, nullptr},
+        // Achievement 30 asks one raid.
+        {"a raid never raided", [](POCO::PlayerModel& p) { p.TimeRaidsLifeTime = 1; },
+         [&] {
+             TO::Achievements::CollectAchievementTO r;
+             r.PlayerId = playerId;
+             r.AchievementId = 30;
+             return client.Post("api/player/collect_achievement", r);
+         }},
+        {"pieces never sold or crafted, potions never used", [](POCO::PlayerModel& p) {
+             p.SoldItemsLifeTime = 1000;
+             p.CraftItemsLifeTime = 1000;
+             p.UsedPotionsLifetime = 1000;
+         }, nullptr},
     };
     // The stored record carries the things the rewrites aim at: a played shop tutorial, a day collected.
     Arrange([](POCO::PlayerModel& p) {
@@ -605,6 +633,7 @@ TEST_F(DevServerPaymentsTest, ALuckyCharmRefillIsAVideosShareOrItsRubyPrice) {
         SCOPED_TRACE(row.name);
         Arrange([&](POCO::PlayerModel& p) {
             p.HardCurrency = row.rubies;
+            p.LastLuckyCharmRefill = NoHourlyRefill();
             if (row.charms >= 0) BossOf(p).LuckyCharm = row.charms;
         });
         TO::VIP::RefillLuckyCharmTO refill;
@@ -630,14 +659,13 @@ TEST_F(DevServerPaymentsTest, AnOpeningSpendsItsLevelsRateAndARaidsDoubleLootIsP
     ASSERT_NE(bossId, 0);
     Arrange([](POCO::PlayerModel& p) {
         BossOf(p).LuckyCharm = 15;
+        // At its rank's experience cap (48675), so the raids' experience raises no level to refill.
+        BossOf(p).Experience = 48675;
+        p.LastLuckyCharmRefill = NoHourlyRefill();
         p.HardCurrency = 100;
         p.Progression = std::vector<std::int32_t>{1105};
     });
-    TO::Level::OpenLevelTO open;
-    open.PlayerId = playerId;
-    open.BossId = bossId;
-    open.LevelId = 1105;
-    open.EquipedPotionId = -1;
+    TO::Level::OpenLevelTO open = Opening(bossId, 1105);
     for (const int charms : {-1, 16}) {
         open.LuckyCharmSpent = charms;
         EXPECT_EQ(Post("open_level", open), 409) << charms << " charms";
@@ -827,6 +855,7 @@ TEST_F(DevServerPaymentsTest, ARetrySpendsItsLevelsRateFromTheStoredBoss) {
     ASSERT_NE(bossId, 0);
     Arrange([](POCO::PlayerModel& p) {
         BossOf(p).LuckyCharm = 5;
+        p.LastLuckyCharmRefill = NoHourlyRefill();
         p.Progression = std::vector<std::int32_t>{1105};
     });
     TO::Level::RetryLevelTO retry;
@@ -839,6 +868,94 @@ TEST_F(DevServerPaymentsTest, ARetrySpendsItsLevelsRateFromTheStoredBoss) {
     EXPECT_EQ(BossOf(*Stored()).LuckyCharm, 2);
     retry.BossId = bossId + 7;
     EXPECT_EQ(Post("retry_level", retry), 409) << "a boss the player lacks";
+}
+
+// A play names the charms the player chose, 0 (the warning's play of a boss short of the rate) up to
+// what the stored boss holds; the server keeps the count the client shows by booking the refills the
+// client books on its own. The shipped numbers: level 1105 costs 3 a play and its win pays 240
+// experience, a boss's cap is 15 at level 1 and 34 at level 3 (225 to 374 experience: (45 x 0.55) x
+// (log3 3 - log3 2 + 1), to the nearest), the hourly refill gives 0.4 of the cap, rounded up: 6.
+TEST_F(DevServerPaymentsTest, APlayNamesNoMoreCharmsThanTheStoredBossHoldsWithTheRefillsTheClientBooks) {
+    const std::int32_t bossId = AddBoss();
+    ASSERT_NE(bossId, 0);
+    TO::Level::OpenLevelTO open = Opening(bossId, 1105);
+    const auto charms = [&] { return BossOf(*Stored()).LuckyCharm; };
+    struct Row {
+        const char* name;
+        bool hourDue;
+        int held, named, status, left;
+    };
+    const Row rows[] = {
+        {"more than the boss holds", false, 2, 3, 409, 2},
+        {"the rate, held", false, 3, 3, 200, 0},
+        {"none, the warning's play", false, 2, 0, 200, 2},
+        {"the hour's refill first: 2 + 6, then the rate", true, 2, 3, 200, 5},
+        {"the hour's refill stops at the cap", true, 12, 3, 200, 12},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Arrange([&](POCO::PlayerModel& p) {
+            BossOf(p).LuckyCharm = row.held;
+            p.LastLuckyCharmRefill = row.hourDue ? Platform::DateTime(0) : NoHourlyRefill();
+        });
+        open.LuckyCharmSpent = row.named;
+        EXPECT_EQ(Post("open_level", open), row.status);
+        EXPECT_EQ(charms(), row.left);
+        // The refill ran this hour: the next play in it gets none.
+        if (row.hourDue) {
+            open.LuckyCharmSpent = 0;
+            EXPECT_EQ(Post("open_level", open), 200);
+            EXPECT_EQ(charms(), row.left);
+        }
+    }
+
+    // A win that takes the boss from level 1 to 3 fills it to its new cap, as the client's level-up
+    // refill does; the daily VIP reward sets every boss to exactly its cap, one above it too.
+    Arrange([](POCO::PlayerModel& p) {
+        BossOf(p).LuckyCharm = 1;
+        BossOf(p).Experience = 0;
+        p.LastLuckyCharmRefill = NoHourlyRefill();
+    });
+    open.LuckyCharmSpent = 0;
+    ASSERT_EQ(Post("open_level", open), 200);
+    TO::Level::LevelCompleteTO won;
+    won.PlayerId = playerId;
+    won.BossId = bossId;
+    won.LevelId = 1105;
+    won.HiredBossPlayerId = "";
+    ASSERT_EQ(Post("level_complete", won), 200);
+    ASSERT_EQ(BossOf(*Stored()).Experience, 240);
+    EXPECT_EQ(charms(), 34);
+    Arrange([](POCO::PlayerModel& p) { BossOf(p).LuckyCharm = 50; });
+    ASSERT_EQ(PostText("vip_recurrent_rewards"), 200);
+    EXPECT_EQ(charms(), 34);
+}
+
+// The shipped boss configuration: rank 0 stops at 48675 experience, the first of level 60; rank 1
+// starts at level 61 (50250), whose lucky-charm cap is 511 ((915 x 0.55) x (log3 61 - log3 60 + 1), to
+// the nearest). A boss short of its rank's cap asks the rank-up the client never offers it.
+TEST_F(DevServerPaymentsTest, ARankUpIsOnlyForABossAtItsRanksCapAndFillsItsLuckyCharms) {
+    TO::Bosses::IncreaseBossRankTO rankUp;
+    rankUp.PlayerId = playerId;
+    rankUp.BossId = AddBoss();
+    ASSERT_NE(rankUp.BossId, 0);
+    Arrange([](POCO::PlayerModel& p) {
+        BossOf(p).Experience = 48674;
+        BossOf(p).LuckyCharm = 3;
+    });
+    EXPECT_EQ(Post("increase_boss_rank", rankUp), 409) << "level 59";
+    auto after = Stored();
+    EXPECT_EQ(BossOf(*after).Rank, 0);
+    EXPECT_EQ(BossOf(*after).Experience, 48674);
+    EXPECT_EQ(BossOf(*after).LuckyCharm, 3);
+
+    Arrange([](POCO::PlayerModel& p) { BossOf(p).Experience = 48675; });
+    EXPECT_EQ(Post("increase_boss_rank", rankUp), 200);
+    after = Stored();
+    EXPECT_EQ(BossOf(*after).Rank, 1);
+    EXPECT_EQ(BossOf(*after).Experience, 50250);
+    EXPECT_EQ(BossOf(*after).LuckyCharm, 511);
+    EXPECT_EQ(Post("increase_boss_rank", rankUp), 409) << "rank 1 starts below its cap";
 }
 
 // The inventory-full popup's settling: shipped piece 1000 sells for 20, 1001 for 30. What is sold

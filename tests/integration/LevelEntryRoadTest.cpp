@@ -3,7 +3,7 @@
 // choices and the level scene; a cancelled hire gives back exactly what the popup took; a raid spends
 // exactly the lucky charms chosen, on the client and on the server; a raid that pays a chest shows it
 // in the raid rewards popup's two phases, offers its double loot by itself, doubles it once
-// ("double_loot_raid" charged once) and collects.
+// ("double_loot_raid" charged once) with its burst played once, and collects.
 
 #include <gtest/gtest.h>
 
@@ -13,6 +13,9 @@
 #include <vector>
 
 #include "core/registry/ConfigAssetHolder.h"
+#include "core/loop/GameLoopManager.h"
+#include "core/loop/WaitForSecondsManager.h"
+#include "game/EffectTemplateTypes.h"
 #include "core/registry/ScopedSlot.h"
 #include "items/bosses/HiredBossInformation.h"
 #include "level/flow/LocationAsset.h"
@@ -123,6 +126,8 @@ protected:
         RunUntil([] { return false; }, 2);
     }
     void TearDown() override {
+        Corvane::Gameplay::Tasks::WaitForSecondsManager::Release();
+        Corvane::Gameplay::GameLoop::GameLoopManager::Release();
         Platform::UI::TouchDriver::Reset();
         entryPopupsSlot.reset();
         charmPopupsSlot.reset();
@@ -361,6 +366,12 @@ TEST_F(LevelEntryRoadTest, ARaidsChestShowsInTwoPhasesItsLootDoublesOnceAndTheRe
     Corvane::UI::UITemplateTypes::Register();
     Corvane::GUI::Panels::RaidTemplateTypes::Register();
     Corvane::GUI::Panels::ResultsTemplateTypes::Register();
+    // The double loot's burst is an effect object with its particle child, timed by the frame loop
+    // and the timers the lair's starter sets up.
+    Corvane::Game::EffectTemplateTypes::Register();
+    GameObject::Create("GameLoop")->AddComponent<Corvane::Gameplay::GameLoop::GameLoopManager>();
+    Corvane::Gameplay::GameLoop::GameLoopManager::Setup();
+    Corvane::Gameplay::Tasks::WaitForSecondsManager::Setup();
     ASSERT_NO_FATAL_FAILURE(ShippedTemplate("popups/raidrewards", "RaidRewardsPopup"));
     ASSERT_NO_FATAL_FAILURE(ShippedTemplate("popups/doublereward", "DoubleRewardConfirmationPopup"));
     GameObject* simple = GameObject::Create("SimplePopupTemplate");
@@ -434,7 +445,12 @@ TEST_F(LevelEntryRoadTest, ARaidsChestShowsInTwoPhasesItsLootDoublesOnceAndTheRe
         Corvane::UI::GenericConfirmationPopup* confirm = popupHandler->CurrentPopup();
         ASSERT_TRUE(RunUntil([&] { return !confirm->IsAnimating(); }));
         confirm->Confirm();
+        // The doubled loot bursts over the popup once, and the burst hides when it has played.
+        Platform::GameObject* burst = rewards->DoubleLootParticle.Get();
+        ASSERT_NE(burst, nullptr);
+        EXPECT_TRUE(RunUntil([&] { return burst->ActiveSelf(); })) << "the double loot's burst plays";
         ASSERT_TRUE(RunUntil([&] { return !rewards->ShowDoubleLoot; }));
+        EXPECT_TRUE(RunUntil([&] { return !burst->ActiveSelf(); }, 600)) << "the burst is hidden once it has played";
         RunUntil([] { return false; }, 5);
         EXPECT_EQ(Now().hard, 95);
         EXPECT_FALSE(rewards->DoubleLootBlock->ActiveSelf());

@@ -92,7 +92,8 @@ constexpr const char* RankedConfig = R"json({"LevelsConfig": [{"Location": {"Id"
 // the first two levels.
 constexpr const char* Achievements = R"json({"Achievements": [
   {"Id": 50, "Type": 5, "ValueRequired": [1], "SoftCurrencyReward": 100},
-  {"Id": 51, "Type": 6, "ValueRequired": [110103, 110202], "SoftCurrencyReward": 200}
+  {"Id": 51, "Type": 6, "ValueRequired": [110103, 110202], "SoftCurrencyReward": 200},
+  {"Id": 52, "Type": 9, "ValueRequired": [1], "BossClass": 2, "BossRace": 1, "SoftCurrencyReward": 300}
 ]})json";
 
 const Wire::IFormatterResolver& Resolver() { return Corvane::Network::RecordResolvers::Composite(); }
@@ -981,6 +982,59 @@ TEST_F(LevelResultRoutesTest, AWonRankedLevelPaysItsConditionAndKeepsTheBossesBe
 
     EXPECT_EQ(Post("level_complete", scored(5000)).Status, 200) << "sent again: answered as paid";
     EXPECT_EQ(ranking(), (std::vector<int>{1200, 1200})) << "a result sent again scores nothing";
+}
+
+// The same server with an equipment catalogue of one warrior set (tier 2, set 1: pieces 5001 to 5008,
+// 5 fragments each) and a mage piece of the same tier and set. Achievement 52 asks one warrior set.
+class SetCollectionRoutesTest : public LevelResultRoutesTest {
+public:
+    void SetUp() override {
+        std::string list;
+        for (int id = 5001; id <= 5009; ++id) {
+            const int kind = id == 5009 ? 4 : 2;
+            list += (list.empty() ? "" : ",") + std::string(R"({"Id": )") + std::to_string(id) +
+                    R"(, "FragmendsNeeded": 5, "Tier": 2, "SetIndex": 1, "Type": {"Race": 1, "Class": )" + std::to_string(kind) + "}}";
+        }
+        content.Write("bundles/scriptableobjects/essential/ItemCollection.json", R"({"EquipmentList": [)" + list + "]}");
+        LevelResultRoutesTest::SetUp();
+    }
+};
+
+// A set collection is paid when the stored recipes complete the set: a client counting a set its
+// fragments never completed collects nothing.
+TEST_F(SetCollectionRoutesTest, ASetCollectionIsPaidOnlyForASetTheStoredRecipesComplete) {
+    struct Case {
+        const char* name;
+        // Fragments held of 5001 to 5009, and the recipes stored as completed.
+        std::vector<int> fragments;
+        std::vector<std::int32_t> recipes;
+        int status;
+    };
+    const Case cases[] = {
+        {"seven of eight, the eighth a fragment short", {5, 5, 5, 5, 5, 5, 5, 4, 0}, {}, 409},
+        {"a mage piece does not make the warrior set", {5, 5, 5, 5, 5, 5, 5, 0, 5}, {}, 409},
+        {"the eighth by its recipe completed before", {5, 5, 5, 5, 5, 5, 5, 0, 0}, {5008}, 200},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto player = Load();
+        ASSERT_TRUE(player);
+        player->Fragments.emplace();
+        for (std::size_t i = 0; i < c.fragments.size(); ++i) {
+            auto fragment = std::make_shared<POCO::Fragment>();
+            fragment->Id = 5001 + static_cast<std::int32_t>(i);
+            fragment->Quantity = c.fragments[i];
+            player->Fragments->push_back(fragment);
+        }
+        player->RecipesCompleted.emplace(c.recipes);
+        ASSERT_EQ(server.StorePlayer(*player), 200);
+        const int gold = Load()->SoftCurrency;
+        TO::Achievements::CollectAchievementTO collect;
+        collect.PlayerId = playerId;
+        collect.AchievementId = 52;
+        EXPECT_EQ(Post("collect_achievement", collect).Status, c.status);
+        EXPECT_EQ(Load()->SoftCurrency, gold + (c.status == 200 ? 300 : 0));
+    }
 }
 
 }  // namespace

@@ -131,6 +131,12 @@ CASES = [
       "level 5 (content/levels/l/NoGuild.json): a KillAllGuildBossesCondition waits for guild bosses",
       "level 6 (content/levels/l/BadGuild.json): LevelConfig's GuildBossSpawners links Plain, which carries no GuildBossSpawnPoint"],
      ["level 1 ", "level 4 ", "level -1 "]),
+    ("levels_music",
+     {"content/holder/Locations.json": [{"Levels": [
+         dict(level(1, "Full"), MusicIndex=3, AmbienceIndex=2), dict(level(2, "Full"), MusicIndex=0, AmbienceIndex=0),
+         level(3, "Full"), dict(level(4, "Full"), MusicIndex=3)]}]},
+     ["level 3 names no MusicIndex and no AmbienceIndex", "level 4 names no AmbienceIndex"],
+     ["level 1 ", "level 2 "]),
 ]
 
 

@@ -5,6 +5,15 @@
 #include <vector>
 
 #include "app/assets/CVAssetManager.h"
+#include "core/registry/Alias.h"
+#include "core/registry/ConfigAssetHolder.h"
+#include "game/LevelPlayReport.h"
+#include "level/flow/HolderAssetRows.h"
+#include "level/flow/LocationAsset.h"
+#include "level/flow/scene/LevelManager.h"
+#include "net/records/base/MessagePackSerializer.h"
+#include "net/records/rewards/RewardInfo.h"
+#include "support/ContentBundles.h"
 #include "game/GameScenes.h"
 #include "net/service/RequestHandler.h"
 #include "platform/net/FakeHttpTransport.h"
@@ -35,9 +44,44 @@ protected:
         Corvane::Game::GameScenes::Register();
     }
     void TearDown() override {
+        if (Corvane::Level::LevelManager::CurrentLevel == &firstLevel) Corvane::Level::LevelManager::CurrentLevel = nullptr;
         LevelPlayFixture::TearDown();
         env.Stop();
         Corvane::Assets::CVAssetManager::Release();
+    }
+
+    // The shipped content loaded as the boot loads it, then its first level (1101) entered as the
+    // gameplay state enters it and played until it ended, through the end wait: a won level's result
+    // then waits for the server's answer to its completion.
+    void PlayTheShippedFirstLevel() {
+        Corvane::Utils::ConfigAssetHolder* holder = Corvane::Util::Alias::Holder.Get();
+        ASSERT_TRUE(TestSupport::LoadShippedContent(holder));
+        // The essential catalogues as the boot keeps them once the bundles are open: the item
+        // catalogue names the pieces a reward brings.
+        Corvane::Util::Alias::InitEssentialsAssetCache();
+        const auto locations = holder->Get<Corvane::Level::Slots::Locations>();
+        ASSERT_TRUE(locations && !locations->empty() && !locations->front().Levels.empty());
+        firstLevel = locations->front().Levels.front();
+        ASSERT_EQ(firstLevel.Id, 1101);
+        transport->Clear();
+        Corvane::Level::LevelManager::CurrentLevel = &firstLevel;
+        ASSERT_TRUE(Platform::SceneManager::LoadScene(Corvane::Game::LevelScene::SceneName));
+        const int budget = static_cast<int>(MaxLevelSeconds / RunnerDt);
+        int frames = 0;
+        for (; frames < budget && !Corvane::Game::LevelPlayReport::Current().Ended; ++frames) Step(1, RunnerDt);
+        ASSERT_LT(frames, budget) << "the level did not end by itself";
+        Step(static_cast<int>(2.0f / RunnerDt), RunnerDt);
+    }
+    // The server's answer to the level's one completion request, then the frames until the victory
+    // screen shows.
+    void AnswerTheCompletion(const POCO::RewardInfo& reward) {
+        const std::vector<std::size_t> completes = SentTo("api/player/level_complete");
+        ASSERT_EQ(completes.size(), 1u);
+        transport->Answer(completes.front(), Platform::FakeHttpAnswer::Ok(Wire::MessagePackSerializer::Serialize(reward)));
+        for (int i = 0; i < static_cast<int>(10.0f / RunnerDt) && CurrentState() != Corvane::UI::CVUIPanelType::GameplaySuccessState; ++i) {
+            Step(1, RunnerDt);
+        }
+        ASSERT_EQ(CurrentState(), Corvane::UI::CVUIPanelType::GameplaySuccessState);
     }
 
     // The requests sent to that route so far.
@@ -51,6 +95,7 @@ protected:
 
     std::shared_ptr<Platform::FakeHttpTransport> transport;
     PipelineEnvironment env;
+    Corvane::Level::Level firstLevel;
 };
 
 }  // namespace TestSupport

@@ -57,6 +57,9 @@ public:
     bool BakeSkillSettings(Corvane::Gameplay::Unit::BossSkills::BasicBossSkillSettings& settings,
                            Corvane::Gameplay::Unit::Bosses::Boss& boss) override;
     void AddGfxToBeBaked(int gfxId, int quantity) override { Baked.push_back({gfxId, quantity}); }
+    void AddSoundGroupToBeBaked(const std::string& soundGroup, const Corvane::Gameplay::Unit::Bosses::BossType&) override {
+        Calls.push_back("BakeSound " + soundGroup);
+    }
     void AddGfxTemplateToBeBaked(Platform::GameObject& gfxTemplate, int quantity) override {
         Calls.push_back("BakeGfxTemplate " + gfxTemplate.Name() + " " + std::to_string(quantity));
     }

@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <map>
+#include <tuple>
 #include <memory>
 #include <optional>
 #include <string>
@@ -66,14 +68,52 @@ std::int64_t Matched(const Wire::List<std::int32_t>& held, const std::vector<std
     return matched;
 }
 
+// The equipment sets whose eight pieces' recipes the stored player has completed, as the client counts
+// them for a set collection: a recipe is complete when its id is among the stored completed recipes or
+// the stored fragments of it reach its `FragmendsNeeded` (both written by this server only); a piece
+// counts when its tier is any, its type's class and race pass the entry's filters (its `AnyClass` and
+// `AnyPlayableRace` pass every piece), and a set is a type's class, tier and set index.
+std::optional<std::int64_t> CompletedSets(const AchievementInfo& entry, const POCO::PlayerModel& player, const std::string& contentDir) {
+    const auto catalogue = ContentConfiguration::ReadEssential<nlohmann::json>(contentDir, "ItemCollection");
+    if (!catalogue || !catalogue->is_object()) return std::nullopt;
+    const auto list = catalogue->find("EquipmentList");
+    if (list == catalogue->end() || !list->is_array()) return std::nullopt;
+    const auto number = [](const nlohmann::json& object, const char* key) {
+        const auto value = object.find(key);
+        return value != object.end() && value->is_number_integer() ? value->get<std::int64_t>() : std::int64_t{0};
+    };
+    const auto completed = [&](std::int64_t id, std::int64_t needed) {
+        if (Holds(player.RecipesCompleted, static_cast<std::int32_t>(id))) return true;
+        for (const auto& fragment : player.Fragments.value_or(std::vector<std::shared_ptr<POCO::Fragment>>{})) {
+            if (fragment && fragment->Id == id && needed > 0 && fragment->Quantity >= needed) return true;
+        }
+        return false;
+    };
+    const bool anyClass = entry.BossClass == Corvane::Units::UnitClassNew::AnyClass;
+    const bool anyRace = entry.BossRace == Corvane::Units::UnitRace::AnyPlayableRace;
+    std::map<std::tuple<std::int64_t, std::int64_t, std::int64_t>, int> pieces;
+    std::int64_t sets = 0;
+    for (const auto& item : *list) {
+        if (!item.is_object()) continue;
+        const auto type = item.find("Type");
+        const nlohmann::json none = nlohmann::json::object();
+        const nlohmann::json& kind = type != item.end() && type->is_object() ? *type : none;
+        const std::int64_t itemClass = number(kind, "Class");
+        if (!anyClass && itemClass != static_cast<std::int64_t>(entry.BossClass)) continue;
+        if (!anyRace && number(kind, "Race") != static_cast<std::int64_t>(entry.BossRace)) continue;
+        if (!completed(number(item, "Id"), number(item, "FragmendsNeeded"))) continue;
+        if (++pieces[{itemClass, number(item, "Tier"), number(item, "SetIndex")}] == 8) ++sets;
+    }
+    return sets;
+}
+
 // How far the player has come towards the entry by what the stored record holds: what this server
 // keeps itself (its bosses' levels of the entry's class or race with the client's wildcards, boss
 // slots, inventory upgrades, lifetime purses, the achievements it collected, the optional objectives
-// its won levels completed) and the statistics the client saves as its own (heroes defeated, pieces
-// sold and crafted, potions used, raids, guilds): an entry is paid only when the stored record shows
-// it reached, so a client must have saved the statistics it counts before it collects. None for the
-// set collections, which count pieces by their sets' catalogue this server does not read: those are
-// taken as the client counts them.
+// its won levels completed, the equipment sets its recipes complete) and the statistics the client
+// saves as its own (heroes defeated, pieces sold and crafted, potions used, raids, guilds): an entry
+// is paid only when the stored record shows it reached, so a client must have saved the statistics it
+// counts before it collects.
 std::optional<std::int64_t> StoredProgress(const AchievementInfo& entry, const POCO::PlayerModel& player, const std::string& contentDir) {
     using POCO::Misc::AchievementType;
     const std::size_t required = entry.ValueRequired.size();
@@ -97,6 +137,7 @@ std::optional<std::int64_t> StoredProgress(const AchievementInfo& entry, const P
     case AchievementType::GuildRaid: return player.GuildRaidLifeTime;
     case AchievementType::BossSlots: return player.ExtraBossSlots;
     case AchievementType::ExpandInventory: return player.InventoryUpgrades;
+    case AchievementType::SetCollection: return CompletedSets(entry, player, contentDir);
     case AchievementType::BossLevel: {
         const auto bosses = ContentConfiguration::Bosses(contentDir);
         if (!bosses) return std::nullopt;

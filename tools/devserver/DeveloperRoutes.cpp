@@ -6,6 +6,7 @@
 
 #include "Answers.h"
 #include "Database.h"
+#include "LuckyCharms.h"
 #include "PlayerActionRoutes.h"
 #include "Router.h"
 #include "SeededPlayer.h"
@@ -53,10 +54,13 @@ std::shared_ptr<POCO::BossModel> BossOf(POCO::PlayerModel& player, std::int32_t 
 void AddDeveloperRoutes(Router& router) {
     AddAction<TO::Hacks::SetBossExperienceTO>(
         router, "set_boss_experience",
-        [](const TO::Hacks::SetBossExperienceTO& request, POCO::PlayerModel& player, RequestContext&) {
+        [](const TO::Hacks::SetBossExperienceTO& request, POCO::PlayerModel& player, RequestContext& context) {
             const auto boss = BossOf(player, request.BossId);
             if (!boss) return Outcome::Refused(404, "no boss " + std::to_string(request.BossId));
+            // A level it reaches so fills its lucky charms, as the client's level-up refill does.
+            const int levelBefore = LuckyCharms::Level(*boss, context.ContentDir);
             boss->Experience = request.Experience;
+            LuckyCharms::RefillOnLevelUp(*boss, levelBefore, player, context.ContentDir);
             return Outcome{};
         });
     AddAction<TO::Hacks::SetPlayerProgressionTO>(

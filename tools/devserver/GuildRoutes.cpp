@@ -235,6 +235,8 @@ void AddMember(Database& db, Writes& writes, GuildModel& guild, const std::strin
 // requests to it are spent, and the player's own invitations go. The membership, the guild, the
 // emptied invitations and the entrance's news are one change.
 Reply Enter(RequestContext& context, GuildModel& guild, const std::string& playerId) {
+    auto member = Answers::Read<POCO::PlayerModel>(PlayerBytes(*context.Db, playerId));
+    if (!member) return Reply::Text(500, "the player's record does not read");
     if (guild.InvitesToPlayers) std::erase_if(*guild.InvitesToPlayers, [&](const auto& i) { return !i || i->PlayerId == playerId; });
     if (guild.PlayersRequests) std::erase_if(*guild.PlayersRequests, [&](const auto& r) { return !r || r->PlayerId == playerId; });
     Writes writes(*context.Db);
@@ -244,6 +246,9 @@ Reply Enter(RequestContext& context, GuildModel& guild, const std::string& playe
     none.Invites.emplace();
     writes.Put(InvitesKey(playerId), none);
     RaiseNews(writes, playerId, NewsEntrance);
+    // The guilds a player has been in count here, with its entrance, as the client counts its joins.
+    RecordRules::Count(member->GuildsLifetime, 1);
+    writes.PutPlayer(playerId, *member);
     return Committed(writes, context);
 }
 
@@ -288,7 +293,8 @@ void AddGuildActions(Router& router) {
         Writes writes(*context.Db);
         AddMember(*context.Db, writes, guild, *request->PlayerId, GuildPrivilege::Owner);
         writes.Put(GuildKey(id), guild);
-        // The guild and its founder's payment stand or fall together.
+        // The guild and its founder's payment (and count of guilds) stand or fall together.
+        RecordRules::Count(founder->GuildsLifetime, 1);
         writes.PutPlayer(*request->PlayerId, *founder);
         if (!writes.Commit()) return Reply::Text(500, "the guild could not be stored");
         return Reply::Record(Answers::Write(guild, context.Answer));

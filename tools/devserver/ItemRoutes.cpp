@@ -86,11 +86,13 @@ bool Sell(POCO::PlayerModel& player, std::initializer_list<SoldFrom> parts, cons
     }
     const ContentConfiguration::SellingValues values(contentDir);
     std::int64_t total = 0;
+    // The pieces sold count here, as the client counts them, not from a saved record.
     for (const auto& part : parts) {
         if (!*part.Named) continue;
         for (const auto& item : **part.Named) {
             const auto sold = PlayerRecordEdits::Take(*part.List, item->InstanceId);
             total += values.Of(sold->Id);
+            RecordRules::Count(player.SoldItemsLifeTime, 1);
         }
     }
     return RecordRules::Add(player.SoftCurrency, total);
@@ -170,6 +172,7 @@ void AddItemRoutes(Router& router) {
             std::int64_t gold = 0;
             if (r.SoldItemsFromInventoryInstanceIds) {
                 for (auto id : *r.SoldItemsFromInventoryInstanceIds) gold += values.Of(PlayerRecordEdits::Take(p.Inventory, id)->Id);
+                RecordRules::Count(p.SoldItemsLifeTime, static_cast<std::int64_t>(r.SoldItemsFromInventoryInstanceIds->size()));
             }
             if (p.OverloadedItems && p.OverloadedItems->Items) {
                 for (auto& item : *p.OverloadedItems->Items) {
@@ -180,6 +183,7 @@ void AddItemRoutes(Router& router) {
                         PlayerRecordEdits::Put(p.Inventory, std::move(item));
                     } else {
                         gold += values.Of(item->Id);
+                        RecordRules::Count(p.SoldItemsLifeTime, 1);
                     }
                 }
             }

@@ -13,6 +13,7 @@
 #include "PlayerActionRoutes.h"
 #include "PlayerRecordEdits.h"
 #include "Database.h"
+#include "LuckyCharms.h"
 #include "RecordRules.h"
 #include "SkillTiers.h"
 #include "Router.h"
@@ -330,6 +331,8 @@ void AddLairProgressRoutes(Router& router) {
             piece->Minerals = alloy;
             piece->InstanceId = NextInstanceId(p);
             PlayerRecordEdits::Put(p.Inventory, std::move(piece));
+            // The crafts count here, one a craft as the client counts them, not from a saved record.
+            RecordRules::Count(p.CraftItemsLifeTime, 1);
             return Outcome{};
         },
         [](const TO::Craft::CraftItemTO&, POCO::PlayerModel& p, RequestContext& context) {
@@ -370,11 +373,23 @@ void AddBossRankRoutes(Router& router) {
             if (!boss) return Outcome::Refused(400, "no such boss");
             const auto bosses = ContentConfiguration::Bosses(context.ContentDir);
             if (!bosses) return Outcome::Refused(409, "the content has no boss configuration");
+            // The client offers the rank-up only to a boss at the level its rank's experience cap
+            // reaches: a rank-up before it would be its rank's levels for nothing.
+            if (const auto& caps = bosses->LevelCapByRank; !caps.empty()) {
+                POCO::BossModel atCap = *boss;
+                const bool inTable = boss->Rank >= 0 && static_cast<std::size_t>(boss->Rank) < caps.size();
+                atCap.Experience = inTable ? caps[static_cast<std::size_t>(boss->Rank)] : caps.front();
+                if (BossLevels::ExperienceLevel(*boss, *bosses) < BossLevels::ExperienceLevel(atCap, *bosses)) {
+                    return Outcome::Refused(409, "the boss has not reached its rank's level cap");
+                }
+            }
             const int rank = std::clamp(boss->Rank + 1, 0, std::max(bosses->RankCap, 0));
             const std::size_t entry = static_cast<std::size_t>(rank) * RankUpLevelsPerRank;
             if (entry >= bosses->ExperienceLevels.size()) return Outcome::Refused(409, "rank " + std::to_string(rank) + " starts past the table");
             boss->Rank = rank;
             boss->Experience = bosses->ExperienceLevels[entry].MinAccumulatedExperience;
+            // The client fills the ranked-up boss's lucky charms to the cap of its new level.
+            LuckyCharms::SetToCap(*boss, p, context.ContentDir);
             return Outcome{};
         });
 }

@@ -12,6 +12,7 @@
 #include "Database.h"
 #include "PlayerRecordEdits.h"
 #include "Router.h"
+#include "ServerClock.h"
 #include "net/records/levels/OpenLevelTO.h"
 #include "net/records/player/PlayerModel.h"
 
@@ -57,6 +58,7 @@ Booking BookOpening(Database& db, const std::string& contentDir, const TO::Level
     if (!player) return Booking::NoPlayer;
     auto boss = PlayerRecordEdits::BossOf(*player, opening.BossId);
     if (!boss) return Booking::NotTheCharms;
+    LuckyCharms::RefillHourly(*player, ServerClock::NowTicks(), contentDir);
     // A level with a ticket price costs its tickets and no lucky charms, whatever the request says of either.
     const std::int32_t tickets = ContentLevels::TicketPrice(contentDir, opening.LevelId);
     if (tickets > 0) {

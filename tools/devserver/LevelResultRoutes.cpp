@@ -162,10 +162,13 @@ void AddLevelOpening(Router& router, const std::string& action) {
                                      auto boss = PlayerRecordEdits::BossOf(*step.Player, request.BossId);
                                      if (!boss) {
                                          refusal = "boss " + std::to_string(request.BossId) + " is not this player's";
-                                     } else if constexpr (std::is_same_v<TRequest, TO::Level::ReplayLevelTO>) {
-                                         refusal = LuckyCharms::SpendOnPlay(*boss, request.LevelId, request.LuckyCharmSpent, context.ContentDir);
                                      } else {
-                                         refusal = LuckyCharms::SpendOnRetry(*boss, request.LevelId, context.ContentDir);
+                                         LuckyCharms::RefillHourly(*step.Player, context.Answer.ServerTime, context.ContentDir);
+                                         if constexpr (std::is_same_v<TRequest, TO::Level::ReplayLevelTO>) {
+                                             refusal = LuckyCharms::SpendOnPlay(*boss, request.LevelId, request.LuckyCharmSpent, context.ContentDir);
+                                         } else {
+                                             refusal = LuckyCharms::SpendOnRetry(*boss, request.LevelId, context.ContentDir);
+                                         }
                                      }
                                      if (!refusal.empty()) return std::optional<std::vector<std::uint8_t>>();
                                      step.StorePlayer = true;

@@ -6,9 +6,11 @@
 #include "BossLevels.h"
 #include "ContentConfiguration.h"
 #include "ContentLevels.h"
+#include "ServerClock.h"
 #include "VipPrices.h"
 #include "items/formulas/ItemRounding.h"
 #include "items/formulas/ValuesUtil.h"
+#include "meta/vip/VIPUtil.h"
 #include "net/records/player/PlayerModel.h"
 #include "net/records/vip_offers/RefillLuckyCharmTO.h"
 
@@ -32,9 +34,23 @@ public:
     static Refill Of(POCO::VIP::LuckyCharmRefillMode mode, const POCO::BossModel& boss, const POCO::PlayerModel& player,
                      const std::string& contentDir);
 
-    // A play of the level (an opening or a replay) spends the charms named, at most the rate of the most
-    // raids at once, as the lucky-charm chooser offers them, and no more than the boss holds.
-    // The refusal says why, and then nothing is spent.
+    // The refills the client books on its own, booked here too so that the stored count is the one the
+    // client shows and a play can be charged what it names. The hourly one: once the server clock has
+    // entered a new hour after the player's `LastLuckyCharmRefill`, every boss below its cap gains the
+    // content's tick ratio of its cap (never past it), and the refill's time is now. Called before
+    // any count is read.
+    static void RefillHourly(POCO::PlayerModel& player, std::int64_t nowTicks, const std::string& contentDir);
+    // The level-up refill: a boss whose level rose (from `levelBefore`) is filled to the cap of its new
+    // level, as the client's hook on its current boss's level does; one at or above its cap keeps its count.
+    static void RefillOnLevelUp(POCO::BossModel& boss, int levelBefore, const POCO::PlayerModel& player, const std::string& contentDir);
+    // The daily VIP reward and a rank-up: the boss holds exactly its cap.
+    static void SetToCap(POCO::BossModel& boss, const POCO::PlayerModel& player, const std::string& contentDir);
+    // The boss's experience level by the content's table; 1 without one.
+    static int Level(const POCO::BossModel& boss, const std::string& contentDir);
+
+    // A play of the level (an opening or a replay) spends the charms named: 0 (the chooser's least, which
+    // a boss short of the rate sends after the warning), at most the rate of the most raids at once,
+    // and never more than the stored boss holds. The refusal says why, and then nothing is spent.
     static std::string SpendOnPlay(POCO::BossModel& boss, std::int32_t levelId, std::int32_t named, const std::string& contentDir);
     // A retry names no charms: it spends the level's rate from the stored boss, and a boss holding
     // fewer is refused (nothing spent), as a retry is a play the player pays for again.
@@ -71,21 +87,50 @@ inline LuckyCharms::Refill LuckyCharms::Of(POCO::VIP::LuckyCharmRefillMode mode,
     return {0, 0, "no such refill"};
 }
 
+inline void LuckyCharms::RefillHourly(POCO::PlayerModel& player, std::int64_t nowTicks, const std::string& contentDir) {
+    if (nowTicks / ServerClock::TicksPerHour <= player.LastLuckyCharmRefill.Ticks() / ServerClock::TicksPerHour) return;
+    const auto bosses = ContentConfiguration::Bosses(contentDir);
+    const float ratio = bosses ? bosses->LuckyCharmTickIncrementRatio : 0.0f;
+    if (player.Bosses) {
+        for (const auto& boss : *player.Bosses) {
+            if (!boss) continue;
+            const int cap = Cap(*boss, player, contentDir);
+            if (boss->LuckyCharm >= cap) continue;
+            boss->LuckyCharm += Corvane::VIP::VIPUtil::GetLuckyCharmRefillByRatio(boss->LuckyCharm, cap, ratio);
+        }
+    }
+    player.LastLuckyCharmRefill = Platform::DateTime(nowTicks, Platform::DateTimeKind::Utc);
+}
+
+inline int LuckyCharms::Level(const POCO::BossModel& boss, const std::string& contentDir) {
+    const auto bosses = ContentConfiguration::Bosses(contentDir);
+    return bosses ? BossLevels::ExperienceLevel(boss, *bosses) : 1;
+}
+
+inline void LuckyCharms::RefillOnLevelUp(POCO::BossModel& boss, int levelBefore, const POCO::PlayerModel& player,
+                                         const std::string& contentDir) {
+    if (Level(boss, contentDir) <= levelBefore) return;
+    boss.LuckyCharm = std::max(boss.LuckyCharm, Cap(boss, player, contentDir));
+}
+
+inline void LuckyCharms::SetToCap(POCO::BossModel& boss, const POCO::PlayerModel& player, const std::string& contentDir) {
+    boss.LuckyCharm = Cap(boss, player, contentDir);
+}
+
 inline std::string LuckyCharms::SpendOnPlay(POCO::BossModel& boss, std::int32_t levelId, std::int32_t named,
                                             const std::string& contentDir) {
     const auto level = ContentLevels::Find(contentDir, levelId);
     const std::int32_t rate = level ? level->LuckyCharmRate : 0;
     const std::int64_t most = static_cast<std::int64_t>(rate) * ContentLevels::MostRaidsAtOnce(contentDir);
-    // A play short of the level's rate is still taken, as the game's pre-level chooser sends what the
-    // boss holds; the roads meet no refill before their openings yet.
     if (named < 0 || (rate > 0 && named > most)) {
         return "a play of level " + std::to_string(levelId) + " spends 0 to " + std::to_string(most) +
                " lucky charms, not " + std::to_string(named);
     }
-    // The client refills a boss that levels up in a level, which this server does not book yet: a play
-    // naming more than the stored boss holds spends what it holds.
-    const std::int32_t spent = std::min(std::max(0, named), std::max(0, boss.LuckyCharm));
-    boss.LuckyCharm -= spent;
+    if (named > boss.LuckyCharm) {
+        return "a play of level " + std::to_string(levelId) + " names " + std::to_string(named) + " lucky charms; the boss holds " +
+               std::to_string(boss.LuckyCharm);
+    }
+    boss.LuckyCharm -= named;
     return {};
 }
 

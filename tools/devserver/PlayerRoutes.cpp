@@ -240,12 +240,10 @@ POCO::PlayerModel SavedRecord(const POCO::PlayerModel& sent, const POCO::PlayerM
     saved.ExcludedFriends = sent.ExcludedFriends;
     saved.UnlockedTitles = sent.UnlockedTitles;
     saved.UnlockedAchievements = sent.UnlockedAchievements;
+    // The potions used, the raids, the pieces sold and crafted are counted by the routes that make
+    // them (a level's end, "raid", the sales and the settling, "craft_item"): a save keeps the count.
     saved.LevelLifetime = sent.LevelLifetime;
-    saved.UsedPotionsLifetime = sent.UsedPotionsLifetime;
     saved.BoughtPotionsLifeTime = sent.BoughtPotionsLifeTime;
-    saved.TimeRaidsLifeTime = sent.TimeRaidsLifeTime;
-    saved.SoldItemsLifeTime = sent.SoldItemsLifeTime;
-    saved.CraftItemsLifeTime = sent.CraftItemsLifeTime;
     saved.DefeatedHeroesWarriorLifetime = sent.DefeatedHeroesWarriorLifetime;
     saved.DefeatedHeroesMageLifetime = sent.DefeatedHeroesMageLifetime;
     saved.DefeatedHeroesArcherLifetime = sent.DefeatedHeroesArcherLifetime;
@@ -473,6 +471,8 @@ void AddPlayerRoutes(Router& router) {
         player.UniqueDeviceId = request->UDID;
         player.Name = request->Name;
         player.CreationTime = Platform::DateTime(context.Answer.ServerTime, Platform::DateTimeKind::Utc);
+        // Its bosses start full: the hourly refill of their lucky charms falls due in the next hour.
+        player.LastLuckyCharmRefill = player.CreationTime;
         player.Bosses.emplace();
         // The count of slots the player has: a new player can make its first boss without buying one.
         player.ExtraBossSlots = 1;
@@ -621,6 +621,7 @@ void AddPlayerRoutes(Router& router) {
         if (!player) return Reply::Text(404, "no player " + *request->PlayerId);
         auto boss = FindBoss(*player, request->BossId);
         if (!boss) return Reply::Text(400, "refill_lucky_charm: no such boss");
+        LuckyCharms::RefillHourly(*player, context.Answer.ServerTime, context.ContentDir);
         const LuckyCharms::Refill refill = LuckyCharms::Of(request->Mode, *boss, *player, context.ContentDir);
         if (!refill.Refusal.empty()) return Reply::Text(409, "refill_lucky_charm: " + refill.Refusal);
         if (!RecordRules::Add(player->HardCurrency, -static_cast<std::int64_t>(refill.Rubies))) {
@@ -662,6 +663,12 @@ void AddPlayerRoutes(Router& router) {
             return Reply::Text(409, "vip_recurrent_rewards: the reward would carry an amount past its bound");
         }
         vip.LastTimeRecurrentRewardsGiven = now;
+        // The reward fills every boss's lucky charms to exactly its cap, as the client applies it.
+        if (player->Bosses) {
+            for (const auto& boss : *player->Bosses) {
+                if (boss) LuckyCharms::SetToCap(*boss, *player, context.ContentDir);
+            }
+        }
         if (!context.Db->SavePlayer(*player->Id, Stored(*player))) {
             return Reply::Text(500, "the player could not be stored");
         }

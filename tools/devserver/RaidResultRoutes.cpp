@@ -14,6 +14,7 @@
 #include "Answers.h"
 #include "ContentConfiguration.h"
 #include "ContentLevels.h"
+#include "LuckyCharms.h"
 #include "Database.h"
 #include "PlayerRecordEdits.h"
 #include "RecordRules.h"
@@ -109,6 +110,7 @@ void AddRaidResultRoutes(Router& router) {
                           return std::nullopt;
                       }
                       const auto level = ContentLevels::Find(context.ContentDir, request.LevelId);
+                      LuckyCharms::RefillHourly(player, context.Answer.ServerTime, context.ContentDir);
                       // A level with a ticket price costs its tickets a raid from the stored player and no
                       // lucky charms, as its opening does, whatever the request names of the charms.
                       if (const std::int32_t tickets = ContentLevels::TicketPrice(context.ContentDir, request.LevelId); tickets > 0) {
@@ -126,6 +128,8 @@ void AddRaidResultRoutes(Router& router) {
                           refusal = "the boss holds " + std::to_string(boss.LuckyCharm) + " lucky charms";
                           return std::nullopt;
                       }
+                      // The raids count here, as the client counts them, not from a saved record.
+                      RecordRules::Count(player.TimeRaidsLifeTime, request.RaidQuantity);
                       POCO::RewardInfo reward = RaidRewards(level, request.RaidQuantity, player);
                       next = Play{request.LevelId, PlayState::Raided, Wire::MessagePackSerializer::Serialize(reward, Answers::Resolver()),
                                   request.RaidQuantity};

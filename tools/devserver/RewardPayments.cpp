@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ContentConfiguration.h"
+#include "LuckyCharms.h"
 #include "PlayerRecordEdits.h"
 #include "RecordRules.h"
 #include "items/config/PlayerAndBossConfigurationAsset.h"
@@ -197,7 +198,10 @@ POCO::RewardInfo RewardPayments::Renumbered(POCO::RewardInfo reward, const POCO:
 
 bool RewardPayments::Pay(POCO::PlayerModel& player, POCO::BossModel& boss, const POCO::RewardInfo& reward,
                          const std::string& contentDir) {
-    return PayIn(player, boss, reward, ContentBounds::Of(contentDir));
+    const int levelBefore = LuckyCharms::Level(boss, contentDir);
+    if (!PayIn(player, boss, reward, ContentBounds::Of(contentDir))) return false;
+    LuckyCharms::RefillOnLevelUp(boss, levelBefore, player, contentDir);
+    return true;
 }
 
 }  // namespace DevServer

@@ -27,8 +27,9 @@ public:
     // The same rewards again, the pieces numbered anew after the player's own.
     static POCO::RewardInfo Renumbered(POCO::RewardInfo reward, const POCO::PlayerModel& player);
     // Pays a reward into the stored player and the boss that earned it: currencies and experience
-    // (stopping at the rank's cap), pieces (the overflow past the inventory's slots) and minerals.
-    // False when an amount would leave its range: the caller refuses and stores nothing.
+    // (stopping at the rank's cap; a boss whose level rose filled to its new cap of lucky charms, as
+    // the client's level-up refill fills it), pieces (the overflow past the inventory's slots) and
+    // minerals. False when an amount would leave its range: the caller refuses and stores nothing.
     [[nodiscard]] static bool Pay(POCO::PlayerModel& player, POCO::BossModel& boss, const POCO::RewardInfo& reward, const std::string& contentDir);
 };
 

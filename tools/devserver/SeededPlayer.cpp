@@ -38,6 +38,7 @@ bool SeededPlayer::Seed(Database& db, std::int64_t ticks, const std::string& con
     player.UniqueDeviceId = std::string(DeviceId);
     player.Name = std::string(Name);
     player.CreationTime = Platform::DateTime(ticks, Platform::DateTimeKind::Utc);
+    player.LastLuckyCharmRefill = player.CreationTime;
     player.FinishedInitialTutorial = true;
     player.FinishedBossCreationTutorial = true;
     // A player this far has played the lair's tutorials: every feature the roads visit is open, and no

@@ -10,6 +10,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
 #include "platform/ui/TouchDriver.h"
+#include "platform/ui/Input.h"
 #include "player/handler/PlayerHandler.h"
 #include "player/model/Player.h"
 #include "screens/lair/CharacterSelectionNameInputPanel.h"
@@ -110,8 +111,13 @@ void FirstBossTutorialRoad::AddCreation(Road& road, const std::string& name) {
             }
             logging->Log().Line("tutorial", "the first boss's tutorial is recorded as the naming begins; the popup's cancel is held off: " +
                                                 std::string(script->HeldCancelButton()->IsActive() ? "no" : "yes"));
-            // Typed as a player types it: the field's change event with the text.
-            names->OnChange(name);
+            // Typed into the popup's field, character by character, as a player types it.
+            if (Platform::UI::Input* field = names->Input.Get()) {
+                field->SetValue({});
+                field->Type(name);
+            } else {
+                names->OnChange(name);
+            }
             if (!Platform::UI::TouchDriver::Tap(Platform::GameObject::Find("BossNameConfirmButton")).Reached) {
                 logging->Fail("the tap on 'BossNameConfirmButton' did not reach it");
                 return false;

@@ -14,6 +14,7 @@
 #include "platform/ui/TouchDriver.h"
 #include "player/handler/PlayerHandler.h"
 #include "platform/engine/Object.h"
+#include "platform/ui/Input.h"
 #include "core/collections/EnumCache.h"
 #include "net/records/config/UnitTypeText.h"
 #include "screens/lair/BossInfoView.h"
@@ -857,8 +858,13 @@ void LairActionsRoad::AddBossCreationInEmptySlot(Road& road, const std::string& 
         auto* names = Corvane::Lair::CharacterSelectionNameInputPanel::Instance();
         if (names == nullptr) return std::string("no name popup");
         if (const auto* player = LairActionsPlayer()) created->BossesBefore = player->Bosses.size();
-        // Typed as a player types it: the field's change event with the text.
-        names->OnChange(name);
+        // Typed into the popup's field, character by character, as a player types it.
+        if (Platform::UI::Input* field = names->Input.Get()) {
+            field->SetValue({});
+            field->Type(name);
+        } else {
+            names->OnChange(name);
+        }
         return tap();
     };
     auto named = naming.Done;

@@ -1,6 +1,7 @@
 #include "RunnerNamePanel.h"
 
 #include "platform/log/LogSink.h"
+#include "platform/ui/Input.h"
 #include "screens/lair/PreLoadNameInputPanel.h"
 
 void RunnerNamePanel::Step() {
@@ -13,6 +14,12 @@ void RunnerNamePanel::Step() {
     const std::string name = attempts_ == 0 ? name_ : name_ + std::to_string(attempts_);
     ++attempts_;
     Platform::Debug::Log("player: the name \"" + name + "\" is typed and confirmed");
-    panel->OnChange(name);
+    // Typed into the panel's field, character by character, as a player types it.
+    if (Platform::UI::Input* field = panel->Input.Get()) {
+        field->SetValue({});
+        field->Type(name);
+    } else {
+        panel->OnChange(name);
+    }
     panel->Confirm();
 }

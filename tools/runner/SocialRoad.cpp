@@ -272,7 +272,8 @@ void SocialRoad::AddGuildScreen(Road& road) {
         std::string rows;
         for (auto* row : screen->MemberRows()) rows += (rows.empty() ? "" : ", ") + PlainText(row->NameLabel);
         logging->Log().Line("guild", "the guild screen shows " + PlainText(screen->GuildNameLabel) + ", " + PlainText(screen->MembersLabel) +
-                                         " [" + rows + "], " + PlainText(screen->RequestsLabel) + ", its edit button (" +
+                                         " [" + rows + "], " + PlainText(screen->RequestsLabel) + ", the trophies to the week's next guild skill point (" +
+                                         PlainText(screen->TrophiesToNextPointLabel) + "), its edit button (" +
                                          (screen->CanEdit() ? "active" : "inactive") + "); the fragment request button shows the guild's due request badge");
         return true;
     };

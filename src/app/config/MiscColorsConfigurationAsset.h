@@ -14,9 +14,9 @@ namespace Corvane::Configuration {
 class MiscColorsConfigurationAsset {
 public:
     // The colours of objective texts by state; a warning colour asks the objective list to show itself.
-    Platform::Color QuestSuccessColor{0.42f, 0.86f, 0.18f, 1.0f};
-    Platform::Color QuestWarningColor{1.0f, 0.76f, 0.0f, 1.0f};
-    Platform::Color QuestFailureColor{0.89f, 0.16f, 0.12f, 1.0f};
+    Platform::Color QuestSuccessColor = Platform::Color::green;
+    Platform::Color QuestWarningColor = Platform::Color::yellow;
+    Platform::Color QuestFailureColor = Platform::Color::red;
     Platform::Color QuestRegularColor = Platform::Color::white;
     // The countdowns of timed events: one that runs now, one still to come.
     Platform::Color StartEventColor{0.42f, 0.86f, 0.18f, 1.0f};
@@ -32,6 +32,10 @@ inline void from_json(const nlohmann::json& j, MiscColorsConfigurationAsset& a) 
     Platform::Json::Read(j, "UpcomingEventColor", a.UpcomingEventColor);
     Platform::Json::Read(j, "MineralColorByMineralType", a.MineralColorByMineralType);
     Platform::Json::Read(j, "ItemColorByItemQuality", a.ItemColorByItemQuality);
+    Platform::Json::Read(j, "QuestSuccessColor", a.QuestSuccessColor);
+    Platform::Json::Read(j, "QuestWarningColor", a.QuestWarningColor);
+    Platform::Json::Read(j, "QuestFailureColor", a.QuestFailureColor);
+    Platform::Json::Read(j, "QuestRegularColor", a.QuestRegularColor);
 }
 
 }  // namespace Corvane::Configuration

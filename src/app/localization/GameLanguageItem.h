@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "app/localization/LocalizeLabel.h"
 #include "app/localization/SystemLanguage.h"
 #include "core/collections/Callback.h"
@@ -19,6 +21,8 @@ public:
     Platform::ObjectRef<LocalizeLabel> NameLocalizeLabel;
 
     void OnClickButton() { OnClickCallback.Call(this); }
+    // The language's own name ("Deutsch", "日本語"); the value's name for a language without one.
+    std::string GetLanguageNameValue() const;
 
     void RemapReferences(const Platform::CloneMap& map) override {
         NameLocalizeLabel = map.Map(NameLocalizeLabel);

@@ -7,6 +7,7 @@
 
 #include "app/assets/CVAssetManager.h"
 #include "app/config/LocalizationConfigurationAsset.h"
+#include "app/localization/LabelGroup.h"
 #include "core/registry/Alias.h"
 #include "core/util/TextFormat.h"
 #include "platform/gzip/Gzip.h"
@@ -77,6 +78,11 @@ void LocalizationUtil::ChangeLabelFont(Platform::UI::Label* label, LocalizationL
     if (label == nullptr) return;
     const auto it = Fonts.find(static_cast<int>(labelType));
     if (it != Fonts.end()) label->Font = it->second;
+}
+
+void LocalizationUtil::ChangeLabelGroupFont(LabelGroup* labelGroup, LocalizationLabelType labelType) {
+    if (labelGroup == nullptr) return;
+    for (auto& label : labelGroup->Labels) ChangeLabelFont(label.Get(), labelType);
 }
 
 void LocalizationUtil::Release() {

@@ -25,6 +25,8 @@ class Label;
 
 namespace Corvane::Localization {
 
+class LabelGroup;
+
 // The owner of the current language's text table and its lookups. The table is loaded by the
 // start-up; until then every lookup reads as the empty text. A table comes from the language's bundle
 // ("localization/" and the language's name in lower case) as the text asset "Main": gzip-compressed
@@ -100,6 +102,8 @@ public:
     // The label takes the current language's font for its role; a role the language names no font
     // for leaves the label's font as it is.
     static void ChangeLabelFont(Platform::UI::Label* label, LocalizationLabelType labelType);
+    // Every label of the group takes that font.
+    static void ChangeLabelGroupFont(LabelGroup* labelGroup, LocalizationLabelType labelType);
     // Forgets the table and the flags (tests call it in tear-down).
     static void Release();
 

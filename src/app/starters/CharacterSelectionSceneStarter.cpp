@@ -1,5 +1,6 @@
 #include "app/starters/CharacterSelectionSceneStarter.h"
 
+#include "app/assets/CVAssetManager.h"
 #include "core/loop/GameLoopManager.h"
 #include "core/loop/WaitForSecondsManager.h"
 #include "core/pools/InterfacePool.h"
@@ -45,6 +46,8 @@ void CharacterSelectionSceneStarter::Release() {
     Gameplay::Tasks::WaitForSecondsManager::Release();
     Gameplay::GameLoop::GameLoopManager::Release();
     VertexLightingConfig.reset();
+    // What the scene left behind and nothing refers to any more goes.
+    Assets::CVAssetManager::UnloadUnusedAssets();
 }
 
 void CharacterSelectionSceneStarter::OnDestroy() { Release(); }

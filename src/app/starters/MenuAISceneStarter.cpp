@@ -3,6 +3,7 @@
 #include <span>
 
 #include "app/GameManager.h"
+#include "app/assets/CVAssetManager.h"
 #include "app/MultiplayerPoolRelease.h"
 #include "core/loop/GameLoopManager.h"
 #include "core/loop/WaitForSecondsManager.h"
@@ -111,6 +112,8 @@ void MenuAISceneStarter::Release() {
     _data.reset();
     SpawnPointHolders = {};
     WorldCachedData.reset();
+    // What the scene left behind and nothing refers to any more goes.
+    Assets::CVAssetManager::UnloadUnusedAssets();
 }
 
 void MenuAISceneStarter::OnDestroy() { Release(); }

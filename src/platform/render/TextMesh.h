@@ -13,6 +13,9 @@ public:
     const std::string& Text() const { return text_; }
     void SetText(std::string text) { text_ = std::move(text); }
 
+    // The name of the font the text is drawn in.
+    std::string Font;
+
 private:
     std::string text_;
 };

@@ -1,6 +1,7 @@
 #include "player/helpers/PlayerUtil.h"
 
 #include "core/registry/Alias.h"
+#include "net/records/config/GuildSkillUtil.h"
 #include "units/skills/SkillCollectionAsset.h"
 
 namespace Corvane::Players {
@@ -13,13 +14,19 @@ int PlayerUtil::GetPlayerGuildSkillLevel(const Player& player, const std::vector
     for (std::size_t i = 0; i < thresholds.size(); ++i) {
         if (contribution < thresholds[i]) return static_cast<int>(i);
     }
-    // Past every threshold the player has reached the top level.
-    return static_cast<int>(thresholds.size());
+    // Past every threshold the level stays at the last position: the last threshold marks where the
+    // top level's range ends, not a level of its own.
+    return static_cast<int>(thresholds.size()) - 1;
 }
 
 int PlayerUtil::GetPlayerGuildSkillLevel(const Player& player) {
     const auto skills = Util::Alias::Get<Units::SkillCollectionAsset>();
     return GetPlayerGuildSkillLevel(player, skills ? skills->GuildSkillTotalContribuitionPerLevel : std::vector<int>{});
+}
+
+void PlayerUtil::ShouldResetPlayerGuildskillProgress(Player& player, const std::string& newGuildId) {
+    if (!player.Guild() || !player.GuildSkillData) return;
+    POCO::Player::GuildSkillUtil::ApplyGuildChange(*player.GuildSkillData, newGuildId);
 }
 
 void PlayerUtil::SetLastTimePlayedOfPlaythroughLevel(Player& player, int levelId, Platform::DateTime when) {

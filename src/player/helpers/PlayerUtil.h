@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "player/model/Player.h"
@@ -11,10 +12,13 @@ namespace Corvane::Players {
 class PlayerUtil {
 public:
     // The guild skill level of the lifetime contribution: the first level whose threshold the
-    // contribution has not reached; past the last threshold the top level (the threshold count).
-    // 0 outside a guild or without guild skill data.
+    // contribution has not reached; past the last threshold the last position (the count less one),
+    // -1 for an empty list. 0 outside a guild or without guild skill data.
     static int GetPlayerGuildSkillLevel(const Player& player, const std::vector<int>& thresholds);
     static int GetPlayerGuildSkillLevel(const Player& player);
+    // Moving to another guild than the one the trophies went to starts both trophy contributions
+    // again (the guild client calls it on a change of guild); nothing outside a guild.
+    static void ShouldResetPlayerGuildskillProgress(Player& player, const std::string& newGuildId);
     // Remembers that the level was played at `when`: its entry of PlayedLevels, made when missing.
     static void SetLastTimePlayedOfPlaythroughLevel(Player& player, int levelId, Platform::DateTime when);
     // The boss of that slot becomes the player's current boss; the level-up refill of the VIP

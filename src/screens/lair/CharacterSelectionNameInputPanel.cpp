@@ -14,11 +14,13 @@ void CharacterSelectionNameInputPanel::Awake() { _instance = this; }
 
 void CharacterSelectionNameInputPanel::OnDestroy() {
     if (_instance.Get() == this) _instance = nullptr;
+    _inputListener.Stop();
     BasePanel::OnDestroy();
 }
 
 void CharacterSelectionNameInputPanel::StartOpeningPanel() {
     IsOpen = true;
+    _inputListener.Listen(Input.Get(), this, &CharacterSelectionNameInputPanel::OnInputChange);
     BasePanel::StartOpeningPanel();
 }
 
@@ -31,6 +33,10 @@ void CharacterSelectionNameInputPanel::OnChange(const std::string& text) {
     std::size_t begin = 0;
     while (begin < text.size() && std::isspace(static_cast<unsigned char>(text[begin])) != 0) ++begin;
     _bossName = text.substr(begin);
+}
+
+void CharacterSelectionNameInputPanel::OnInputChange() {
+    if (Platform::UI::Input* input = Input.Get()) OnChange(UI::InputChangeListener::TrimmedValue(*input));
 }
 
 void CharacterSelectionNameInputPanel::Confirm() {

@@ -4,7 +4,9 @@
 
 #include "core/collections/Callback.h"
 #include "platform/engine/ObjectRef.h"
+#include "platform/ui/Input.h"
 #include "ui/BasePanel.h"
+#include "ui/InputChangeListener.h"
 
 namespace Corvane::Lair {
 
@@ -20,6 +22,8 @@ public:
     Callback<> OnCancel{1, false};
     Callback<> OnConfirm{1, false};
     bool IsOpen = false;
+    // The field the player types the name in; its change event is OnChange's.
+    Platform::ObjectRef<Platform::UI::Input> Input;
 
     static CharacterSelectionNameInputPanel* Instance() { return _instance.Get(); }
     const std::string& BossName() const { return _bossName; }
@@ -35,6 +39,9 @@ public:
     void OnDestroy() override;
 
 private:
+    void OnInputChange();
+
+    UI::InputChangeListener _inputListener;
     std::string _bossName;
     static inline Platform::ObjectRef<CharacterSelectionNameInputPanel> _instance;
 };

@@ -15,6 +15,7 @@ void PreLoadNameInputPanel::Awake() {
 
 void PreLoadNameInputPanel::OnDestroy() {
     if (_instance.Get() == this) _instance = nullptr;
+    _inputListener.Stop();
     if (Players::IPlayerNamePanel::Current == this) Players::IPlayerNamePanel::Current = nullptr;
     BasePanel::OnDestroy();
 }
@@ -23,6 +24,8 @@ void PreLoadNameInputPanel::StartOpeningPanel() {
     _playerName.clear();
     ConfirmLabelKey = "GenericConfirm";
     IsOpen = true;
+    _inputListener.Listen(Input.Get(), this, &PreLoadNameInputPanel::OnInputChange);
+    if (Platform::UI::Input* input = Input.Get()) input->SetValue({});
     BasePanel::StartOpeningPanel();
 }
 
@@ -44,6 +47,15 @@ void PreLoadNameInputPanel::OnChange(const std::string& text) {
     std::size_t begin = 0;
     while (begin < text.size() && std::isspace(static_cast<unsigned char>(text[begin])) != 0) ++begin;
     _playerName = text.substr(begin);
+}
+
+void PreLoadNameInputPanel::ClearNameInput() {
+    _playerName.clear();
+    if (Platform::UI::Input* input = Input.Get()) input->SetValue({});
+}
+
+void PreLoadNameInputPanel::OnInputChange() {
+    if (Platform::UI::Input* input = Input.Get()) OnChange(UI::InputChangeListener::TrimmedValue(*input));
 }
 
 void PreLoadNameInputPanel::Confirm() {

@@ -4,7 +4,9 @@
 
 #include "platform/engine/ObjectRef.h"
 #include "player/handler/IPlayerNamePanel.h"
+#include "platform/ui/Input.h"
 #include "ui/BasePanel.h"
+#include "ui/InputChangeListener.h"
 
 namespace Corvane::Lair {
 
@@ -18,6 +20,8 @@ public:
     static constexpr int MaxChars = 20;
 
     std::string ConfirmLabelKey;
+    // The field the player types the name in; its change event is OnChange's.
+    Platform::ObjectRef<Platform::UI::Input> Input;
     bool IsOpen = false;
     // The account-link button shown beside the panel; it closes with the panel.
     Platform::ObjectRef<UI::BasePanel> accountlinkButton;
@@ -31,7 +35,7 @@ public:
 
     void Open() override { OpenPanel(); }
     void Close() override { ClosePanel(); }
-    void ClearNameInput() override { _playerName.clear(); }
+    void ClearNameInput() override;
 
     void Awake() override;
     void OnDestroy() override;
@@ -39,6 +43,9 @@ public:
     void StartClosingPanel() override;
 
 private:
+    void OnInputChange();
+
+    UI::InputChangeListener _inputListener;
     std::string _playerName;
     static inline Platform::ObjectRef<PreLoadNameInputPanel> _instance;
 };

@@ -18,7 +18,8 @@ using Corvane::Players::PlayerUtil;
 
 namespace {
 
-// Mend: past the last threshold the player is at the top level, not one below it.
+// The first position whose threshold the contribution has not reached; past the last one the last
+// position (with 0, 100 and 300: 300 gives 2, as 299 does).
 TEST(PlayerUtilTest, GuildSkillLevelByContribution) {
     Player player;
     const std::vector<int> thresholds = {0, 100, 300};
@@ -30,13 +31,37 @@ TEST(PlayerUtilTest, GuildSkillLevelByContribution) {
         int Contribution;
         int Level;
     };
-    for (const Row row : {Row{0, 1}, Row{99, 1}, Row{100, 2}, Row{299, 2}, Row{300, 3}, Row{5000, 3}}) {
+    for (const Row row : {Row{0, 1}, Row{99, 1}, Row{100, 2}, Row{299, 2}, Row{300, 2}, Row{5000, 2}}) {
         player.GuildSkillData->TrophiesLifeTimeContribuition = row.Contribution;
         EXPECT_EQ(PlayerUtil::GetPlayerGuildSkillLevel(player, thresholds), row.Level) << row.Contribution;
     }
     EXPECT_EQ(PlayerUtil::GetPlayerGuildSkillLevel(player, {}), -1) << "no thresholds: no level at all";
     player.SetGuild(nullptr);
     EXPECT_EQ(PlayerUtil::GetPlayerGuildSkillLevel(player, {}), 0) << "outside a guild the level is 0 whatever the list";
+}
+
+TEST(PlayerUtilTest, AnotherGuildStartsTheTrophyContributionsAgainAndTheSameGuildKeepsThem) {
+    Player player;
+    player.GuildSkillData = std::make_shared<POCO::Player::GuildSkillDataModel>();
+    auto& data = *player.GuildSkillData;
+    const auto contributed = [&data] {
+        data.LastGuildId = "g1";
+        data.TrophiesCurrentContribuition = 40;
+        data.TrophiesLifeTimeContribuition = 250;
+        data.CurrentPoints = 3;
+    };
+    contributed();
+    PlayerUtil::ShouldResetPlayerGuildskillProgress(player, "g2");
+    EXPECT_EQ(data.TrophiesLifeTimeContribuition, 250) << "outside a guild nothing is reset";
+    player.SetGuild(std::make_shared<POCO::Guild::PlayerGuildModel>());
+    PlayerUtil::ShouldResetPlayerGuildskillProgress(player, "g1");
+    EXPECT_EQ(data.TrophiesCurrentContribuition, 40);
+    EXPECT_EQ(data.TrophiesLifeTimeContribuition, 250);
+    PlayerUtil::ShouldResetPlayerGuildskillProgress(player, "g2");
+    EXPECT_EQ(*data.LastGuildId, "g2");
+    EXPECT_EQ(data.TrophiesCurrentContribuition, 0);
+    EXPECT_EQ(data.TrophiesLifeTimeContribuition, 0);
+    EXPECT_EQ(data.CurrentPoints, 3) << "the points held stay";
 }
 
 class RandomAlloyTest : public TestSupport::EngineFixture {

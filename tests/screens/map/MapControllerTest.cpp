@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/particles/ParticleSystem.h"
+
 #include <cmath>
 
 #include "core/util/MathUtils.h"
@@ -206,6 +208,34 @@ TEST_F(MapControllerTest, AnimatedCentringEndsExactlyAndStopsWithAGoneTarget) {
 // A playthrough dresses the map's background and continents in its own textures: none given keeps
 // what they wear, a list dresses the continents in order, as far as both reach; a surface without a
 // material, or gone, is passed over.
+TEST_F(MapControllerTest, SelectingTheMapShowsItAndStartsEachOfItsEffectsOverAndUnselectingHidesIt) {
+    MapController* map = Map(1600, 1200);
+    auto* glow = map->GetGameObject()->AddComponent<Platform::ParticleSystem>();
+    Platform::GameObject* mist = Platform::GameObject::Create("Mist");
+    mist->GetTransform().SetParent(map->GetTransform());
+    auto* fog = mist->AddComponent<Platform::ParticleSystem>();
+    for (auto* effect : {glow, fog}) {
+        effect->PlayOnAwake = false;
+        effect->Play(false);
+    }
+    Step(30);
+    fog->Stop(false);
+    ASSERT_GT(glow->PlaybackTime(), 0.4f);
+    map->SetSelected();
+    EXPECT_TRUE(glow->IsPlaying());
+    EXPECT_FLOAT_EQ(glow->PlaybackTime(), 0.0f) << "a running effect starts over";
+    EXPECT_TRUE(fog->IsPlaying()) << "a stopped effect plays again";
+
+    map->SetUnselected();
+    EXPECT_FALSE(map->GetGameObject()->ActiveSelf());
+    const int plays = glow->PlayCount() + fog->PlayCount();
+    map->SetSelected();
+    EXPECT_TRUE(map->GetGameObject()->ActiveSelf());
+    EXPECT_EQ(glow->PlayCount() + fog->PlayCount(), plays + 2) << "each effect played once more";
+    EXPECT_TRUE(glow->IsPlaying());
+    EXPECT_TRUE(fog->IsPlaying());
+}
+
 TEST_F(MapControllerTest, APlaythroughsTexturesDressTheSurfacesTheyName) {
     auto surface = [](const char* name, const char* texture) {
         auto* renderer = Platform::GameObject::Create(name)->AddComponent<Platform::MeshRenderer>();

@@ -208,6 +208,26 @@ TEST_F(PausePanelTest, ARetryConfirmedTwiceSendsOnceAndTakesThePotionsBackOnce) 
     EXPECT_EQ(boss->UsedPotions, 0);
 }
 
+TEST_F(PausePanelTest, ARetryAnsweredLowersTheBossLuckyCharmsByTheLevelsRateAsTheServerDoes) {
+    // (charms held, level's rate, charms after the answer)
+    const struct { int held, rate, after; } cases[] = {{15, 5, 10}, {3, 5, 0}, {7, 0, 7}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.held << " held, rate " << c.rate);
+        handler->Player->SetCurrentBoss(boss);
+        boss->SetLuckyCharm(c.held);
+        level.LuckyCharmRate = c.rate;
+        const std::size_t sent = transport->SentCount();
+        PausePanel* panel = MakePanel(0.0f);
+        panel->OnRetryResult(true, nullptr);
+        Step(2);
+        ASSERT_EQ(transport->SentCount(), sent + 1);
+        EXPECT_EQ(boss->LuckyCharm(), c.held) << "nothing is spent before the server answers";
+        transport->Answer(sent, Platform::FakeHttpAnswer::Ok(Wire::MessagePackSerializer::Serialize(POCO::Misc::ReturnPackage{})));
+        Step(3);
+        EXPECT_EQ(boss->LuckyCharm(), c.after);
+    }
+}
+
 TEST_F(PausePanelTest, ARetryWithoutAnEquippedPotionTakesNothing) {
     handler->Player->SetCurrentBoss(boss);
     handler->Player->AddPotion(77, 5);

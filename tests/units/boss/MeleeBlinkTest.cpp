@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "BossSkillTestFixture.h"
 #include "core/loop/WaitForSecondsManager.h"
+#include "core/registry/ScopedSlot.h"
+#include "support/HeldSkillClips.h"
+#include "units/core/skills/ISkillClipSource.h"
 #include "platform/engine/GameObject.h"
 #include "platform/render/MeshRenderer.h"
 #include "units/boss/skills/melee/BossMeleeBlinkAttackComponent.h"
@@ -58,6 +63,49 @@ protected:
     Platform::MeshRenderer* shown = nullptr;
     Platform::MeshRenderer* hidden = nullptr;
 };
+
+// Both blinks bake their cast effect alone, from the boss class's own effects, and ask for no clip: their
+// strikes are timed, not read from events. The single blink also queues its sound group; the chain none.
+TEST_F(MeleeBlinkTest, TheBlinksBakeOnlyTheirCastEffectAndTheSingleItsSoundGroup) {
+    TestSupport::HeldSkillClips clips;
+    Corvane::Util::ScopedSlot<Skills::ISkillClipSource*> source(Skills::ISkillClipSource::Current, &clips);
+    struct Case {
+        const char* kind;
+        int id;
+        bool sound;
+    } cases[] = {{"BossMeleeBlinkAttack", 630, true}, {"BossMeleeBlinkMultipleAttack", 620, false}};
+    for (const Case& c : cases) {
+        clips.GfxAsks.clear();
+        services->Calls.clear();
+        auto loaded = BossSkills::BossSkillAssetLoader::Load({c.kind, "boss/warrior", c.id});
+        ASSERT_TRUE(loaded.Skill) << loaded.Error;
+        BossSkills::BossSkillComponent* skill = loaded.Skill.get();
+        auto& settings = skill->Settings();
+        settings.HasAnimation = true;
+        settings.AnimationName = "Attack";
+        settings.HasGfx = true;
+        settings.GfxName = "Leap";
+        settings.GfxCastId = 6301;
+        settings.GfxCastPoolCapacity = 2;
+        settings.SpecIndependentGfx = true;
+        settings.SoundGroup = "SG-Leap";
+        auto* b = TestSupport::MakeTestBoss({.Controller = Bosses::BossController::Player, .SetUp = false}, List(std::move(loaded.Skill)));
+        b->UnitComponent.BossType.Class = Bosses::BossClass::Warrior;
+        b->SetUpNow();
+        Step(2);
+        EXPECT_TRUE(clips.Asks.empty()) << c.kind << ": no clip is baked";
+        ASSERT_EQ(clips.GfxAsks.size(), 1u) << c.kind;
+        EXPECT_EQ(clips.GfxAsks[0].Folder, "boss/warrior") << c.kind;
+        EXPECT_EQ(clips.GfxAsks[0].Asset, "GFX-Warrior-Any-Leap") << c.kind;
+        EXPECT_EQ(clips.GfxAsks[0].GfxId, 6301) << c.kind;
+        EXPECT_EQ(clips.GfxAsks[0].Capacity, 2) << c.kind;
+        const auto& calls = services->Calls;
+        EXPECT_EQ(std::count(calls.begin(), calls.end(), "Bake Attack"), 0) << c.kind << ": no settings bake";
+        EXPECT_EQ(std::count(calls.begin(), calls.end(), "BakeSound SG-Leap"), c.sound ? 1 : 0) << c.kind;
+        EXPECT_TRUE(skill->IsAvailable()) << c.kind << ": nothing holds the skill back while its effect loads";
+        Platform::Object::DestroyImmediate(b->GetGameObject());
+    }
+}
 
 TEST_F(MeleeBlinkTest, TheBlinkLandsByTheLevelsRule) {
     struct Case {

@@ -5,6 +5,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "screens/lair/items/BossPreviewModel.h"
+#include "screens/lair/items/CraftFilterButton.h"
 #include "screens/lair/items/CraftedItem.h"
 #include "screens/lair/items/CraftingItem.h"
 #include "screens/lair/items/EquipAfterCraftPopup.h"
@@ -77,6 +78,10 @@ void LairItemsTemplateTypes::Register() {
             slot.ItemOutterFrameSelectedColor = Platform::Color(channels[0], channels[1], channels[2], channels[3]);
         });
     ComponentTypeRegistry::Register<SchematicsFilterItem>("SchematicsFilterItem");
+    ComponentTypeRegistry::Register<CraftFilterButton>("CraftFilterButton")
+        .Field("MineralType", &CraftFilterButton::MineralType)
+        .Link("InnerButton", ToComponent(&CraftFilterButton::InnerButton))
+        .Link("InnerArrow", [](CraftFilterButton& button, Transform& t) { button.InnerArrow = t.GetGameObject(); });
     BarLinks(ComponentTypeRegistry::Register<SchematicsFilterHandler>("SchematicsFilterHandler"));
     auto tier = ComponentTypeRegistry::Register<SchematicsFilterTierHandler>("SchematicsFilterTierHandler");
     BarLinks(tier);

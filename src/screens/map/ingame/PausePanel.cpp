@@ -352,6 +352,13 @@ void PausePanel::OnRetryAnswer() {
     LevelPotions::AdjustLevelPotions();
     Players::Player* player = Players::PlayerHandler::CurrentPlayer();
     if (auto* dialogues = Followers::Dialogue::DialogueFollowerHandler::Instance()) dialogues->RemoveAllFollowers(true);
+    // The server spends the level's lucky charms on a retry as on an opening; the boss's count follows it, or
+    // the next play would name charms the server no longer holds and be refused.
+    const Level::Level* level = Level::LevelManager::CurrentLevel;
+    Players::Player::Boss* boss = player != nullptr ? player->CurrentBoss() : nullptr;
+    if (boss != nullptr && level != nullptr && level->LuckyCharmRate > 0) {
+        boss->SetLuckyCharm(std::max(0, boss->LuckyCharm() - level->LuckyCharmRate));
+    }
     if (player != nullptr) player->GiveCurrencies(0, 0, 0, 0, 0, "Level - Retry", true, false);
     if (UI::CVUIStateMachine* machine = UI::CVUIStateMachine::Instance()) machine->OpenState(UI::CVUIPanelType::GameSceneState);
 }

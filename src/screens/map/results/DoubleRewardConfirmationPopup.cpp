@@ -15,7 +15,7 @@ namespace Corvane::GUI::Panels {
 
 namespace {
 
-void SetText(const Platform::ObjectRef<Platform::UI::Label>& label, const std::string& text) {
+void DoubleRewardLabelText(const Platform::ObjectRef<Platform::UI::Label>& label, const std::string& text) {
     if (Platform::UI::Label* l = label.Get()) l->SetText(text);
 }
 
@@ -52,8 +52,8 @@ void DoubleRewardConfirmationPopup::FinishOpeningPanel() {
         // Above the popup's first inner panel, so the effect draws over the rewards.
         if (adjuster != nullptr) adjuster->Setup((inner != nullptr ? inner->StartingRenderQueue : 0) + 20);
     }
-    SetText(LabelPrice, std::to_string(_price));
-    SetText(VipPointsLabel, std::to_string(VIP::VIPClientUtil::ConvertHardCurrencyToVipPoints(_price)));
+    DoubleRewardLabelText(LabelPrice, std::to_string(_price));
+    DoubleRewardLabelText(VipPointsLabel, std::to_string(VIP::VIPClientUtil::ConvertHardCurrencyToVipPoints(_price)));
     if (_rewards) IconCreator.CreateIcons(*_rewards, Rewards::IconsToCreate::All);
     if (UI::ProfanityPopup::LoadMinionTexture && MinionTexture.Get() != nullptr) {
         const Platform::ObjectRef<DoubleRewardConfirmationPopup> self(this);

@@ -7,6 +7,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "platform/math/Mathf.h"
+#include "platform/particles/ParticleSystem.h"
 #include "platform/render/Material.h"
 #include "platform/render/Renderer.h"
 
@@ -51,7 +52,14 @@ void MapController::Init(Platform::Transform* centerMap, Platform::Transform* ce
     SetUnselected();
 }
 
-void MapController::SetSelected() { GetGameObject()->SetActive(true); }
+void MapController::SetSelected() {
+    GetGameObject()->SetActive(true);
+    // The map's effects start over each time its playthrough is chosen, not where they were left.
+    for (auto* particles : GetGameObject()->GetComponentsInChildren<Platform::ParticleSystem>(true)) {
+        particles->Stop(false);
+        particles->Play(false);
+    }
+}
 
 void MapController::SetUnselected() { GetGameObject()->SetActive(false); }
 

@@ -63,6 +63,7 @@ public:
     // Stops a running centring and starts a new one on the target.
     void CenterAtPosition(Platform::Transform* targetTransform, bool instant);
     void StopCentering();
+    // Shows the map and restarts each of its particle effects; SetUnselected hides it.
     void SetSelected();
     void SetUnselected();
     // The background's material takes the texture; none given leaves it as it is.

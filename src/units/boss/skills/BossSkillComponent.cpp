@@ -210,6 +210,14 @@ void BossSkillComponent::PlayOnCastCameraEffects() {
     if (_boss != nullptr && Settings().HasOnCastEffects) SkillUtil::PlayBossCameraEffects(_boss->UnitComponent, Settings().OnCastEffects);
 }
 
+void BossSkillComponent::BakeCastGfxOnly() {
+    const BasicBossSkillSettings& settings = Settings();
+    // Settings that name no effect (no suffix or no pool id) have none to load, as in the whole bake.
+    if (_boss == nullptr || settings.GfxName.empty() || settings.GfxCastId == 0) return;
+    SkillUtil::BakeGfx(settings.GfxName, settings.GfxCastId, settings.GfxCastPoolCapacity, _boss->UnitComponent.BossType,
+                       settings.SpecIndependentGfx, settings.BakeLifetime.Token());
+}
+
 void BossSkillComponent::PlayOnApplyCameraEffects() {
     if (_boss != nullptr && Settings().HasOnApplyEffects) SkillUtil::PlayBossCameraEffects(_boss->UnitComponent, Settings().OnApplyEffects);
 }

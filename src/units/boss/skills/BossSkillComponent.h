@@ -109,6 +109,9 @@ protected:
     Platform::Vector3 BossPosition() const;
     void PlayOnCastCameraEffects();
     void PlayOnApplyCameraEffects();
+    // The bake of the cast effect alone (no clip, no sound group), for the skills whose bake is only
+    // that: loaded from the boss class's own effects and pooled with the settings' capacity.
+    void BakeCastGfxOnly();
     void LookAtTargetCastVector();
     void LookAtCurrentTarget();
     // Release steps 1, 2, 5 and 6 (the Definition's own release is the skill's).

@@ -712,6 +712,8 @@ Platform::Task SkillUtil::InnerBakeAnimation(std::string animationName, SkillAni
 
 void SkillUtil::BakeGfx(const std::string& gfxSufix, int gfxCastId, int capacity, const Bosses::BossType& type, bool specIndependentGfx,
                         std::weak_ptr<const int> lifetime) {
+    // Outside a running scene there is no host for the load: nothing is baked.
+    if (Jobs::JobManager::Instance() == nullptr) return;
     Jobs::JobManager::Instance()->StartCoroutine(
         InnerBakeGfx(gfxSufix, gfxCastId, capacity, type, specIndependentGfx, false, std::move(lifetime)));
 }

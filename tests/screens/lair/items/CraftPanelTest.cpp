@@ -1,5 +1,9 @@
 #include "core/registry/ScopedSlot.h"
 #include "screens/lair/items/CraftPanel.h"
+#include "screens/lair/items/CraftFilterButton.h"
+#include "platform/engine/Object.h"
+#include "platform/ui/Sprite.h"
+#include "ui/UIPassiveButtonEnhanced.h"
 
 #include <gtest/gtest.h>
 
@@ -451,6 +455,52 @@ TEST_F(CraftMaterialsTest, TheListShowsOneKindWithTheCopiesStillFreeAndNoRuneOfA
     EXPECT_EQ(Entry(0)->Count, 0);
     EXPECT_TRUE(Entry(0)->Gray);
     EXPECT_EQ(panel->FreeSlots(), 0);
+}
+
+// Filter buttons laid out before the panel exists wait for it, then look selected, their arrow
+// shown, for the kind listed and unselected, the arrow faded, for the others; a button gone is not
+// reached by the next filter.
+TEST_F(CraftMaterialsTest, TheFilterButtonsLookSelectedForTheKindListedAndFadeTheirArrowsOtherwise) {
+    const auto makeButton = [](const char* name, MineralType type) {
+        auto* go = Platform::GameObject::Create(name);
+        go->SetActive(false);
+        auto* button = go->AddComponent<Lair::Items::CraftFilterButton>();
+        auto* look = Platform::GameObject::Create("Look");
+        look->GetTransform().SetParent(&go->GetTransform());
+        button->InnerButton = look->AddComponent<UI::UIPassiveButtonEnhanced>();
+        auto* arrow = Platform::GameObject::Create("Arrow");
+        arrow->GetTransform().SetParent(&go->GetTransform());
+        arrow->AddComponent<Platform::UI::Sprite>()->SetAlpha(1.0f);
+        button->InnerArrow = arrow;
+        button->MineralType = type;
+        go->SetActive(true);
+        return Platform::ObjectRef<Lair::Items::CraftFilterButton>(button);
+    };
+    const auto arrowAlpha = [](const Platform::ObjectRef<Lair::Items::CraftFilterButton>& b) {
+        return b->InnerArrow->GetComponent<Platform::UI::Sprite>()->Alpha();
+    };
+    const auto ironButton = makeButton("FilterIron", MineralType::DPS);
+    const auto runeButton = makeButton("FilterRunes", MineralType::Rune);
+    EXPECT_FLOAT_EQ(arrowAlpha(ironButton), 0.0f) << "made with its arrow hidden at once";
+    EXPECT_FALSE(ironButton->InnerButton->IsSelected());
+    Step(3);
+    OpenWithList(Recipe(4), false);
+    panel->FilterRunes(false);
+    Step(6);
+    EXPECT_TRUE(runeButton->InnerButton->IsSelected());
+    EXPECT_FALSE(ironButton->InnerButton->IsSelected());
+    EXPECT_GT(arrowAlpha(runeButton), 0.0f);
+    EXPECT_LT(arrowAlpha(runeButton), 1.0f) << "the arrow fades in over 0.2 s";
+    Step(30);
+    EXPECT_FLOAT_EQ(arrowAlpha(runeButton), 1.0f);
+    EXPECT_FLOAT_EQ(arrowAlpha(ironButton), 0.0f);
+
+    Platform::Object::Destroy(runeButton->GetGameObject());
+    Step(1);
+    panel->FilterIron(false);
+    Step(30);
+    EXPECT_TRUE(ironButton->InnerButton->IsSelected());
+    EXPECT_FLOAT_EQ(arrowAlpha(ironButton), 1.0f);
 }
 
 TEST_F(CraftMaterialsTest, ATappedMineralFliesToItsSlotAndASecondTapWaitsForTheLanding) {

@@ -134,7 +134,7 @@ TEST_F(SchematicSlotLooksTest, TheCompletionLabelIsWhiteBelowTheNeedAndInTheSucc
     EXPECT_TRUE(slot->IsCompleted);
     EXPECT_EQ(slot->ItemCompletionLabel->Text(), "7/5");
     EXPECT_TRUE(slot->ItemCompletionLabel->GetGameObject()->ActiveSelf());
-    ExpectColor(slot->ItemCompletionLabel->GetColor(), Color(0.42f, 0.86f, 0.18f, 1.0f), "success colour");
+    ExpectColor(slot->ItemCompletionLabel->GetColor(), Color(0, 1, 0, 1), "success colour");
     slot->Setup(&item, 2, true);
     ExpectColor(slot->ItemCompletionLabel->GetColor(), Color::white, "below the need");
 }

@@ -102,7 +102,9 @@ void BossMeleeBlinkAttackComponent::CancelCast() {
 void BossMeleeBlinkAttackComponent::Bake() {
     if (_boss == nullptr) return;
     auto& services = IBossSkillServices::Current();
-    services.BakeSkillSettings(Settings(), *_boss);
+    // The blink plays its clip by name at the strike and reads no event of it: only its cast effect is baked.
+    BakeCastGfxOnly();
+    services.AddSoundGroupToBeBaked(Settings().SoundGroup, _boss->UnitComponent.BossType);
     if (Definition.AttackGfxId != 0) services.AddGfxToBeBaked(Definition.AttackGfxId, 1);
 }
 

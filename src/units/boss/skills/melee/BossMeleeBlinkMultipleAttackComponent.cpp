@@ -155,7 +155,8 @@ void BossMeleeBlinkMultipleAttackComponent::CancelCast() {
 void BossMeleeBlinkMultipleAttackComponent::Bake() {
     if (_boss == nullptr) return;
     auto& services = IBossSkillServices::Current();
-    services.BakeSkillSettings(Settings(), *_boss);
+    // As the single blink, its strikes are timed, not read from a clip; it adds no sound group.
+    BakeCastGfxOnly();
     for (int gfx : Definition.AttacksGfx) services.AddGfxToBeBaked(gfx, 1);
 }
 

@@ -1,0 +1,98 @@
+// The boot's scene states as the game ships them: the lair's scene follows the player's progression
+// and the level's scene follows the location being played.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "game/GameScenes.h"
+#include "level/flow/LocationAsset.h"
+#include "level/flow/scene/LevelManager.h"
+#include "platform/assets/SceneTemplate.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/SceneManager.h"
+#include "support/ShippedLairFixture.h"
+#include "ui/CVUISceneState.h"
+#include "ui/CVUIStateMachine.h"
+
+namespace {
+
+using Corvane::Game::GameScenes;
+using Corvane::Level::LevelManager;
+using Corvane::UI::CVUIPanelType;
+using Corvane::UI::CVUIStateMachine;
+
+class SceneStatesInTheGameTest : public TestSupport::ShippedLairFixture {
+protected:
+    void TearDown() override {
+        LevelManager::CurrentLocation = nullptr;
+        LevelManager::NextLocation = nullptr;
+        ShippedLairFixture::TearDown();
+    }
+    CVUIStateMachine* ShippedMachine() {
+        // The scenes the game binds to the scene manager, as its start-up binds them.
+        GameScenes::Register();
+        const Platform::SceneTemplate* shipped = GameScenes::Template("boot/UIStateMachine");
+        if (shipped == nullptr) return nullptr;
+        machineObject = shipped->Instantiate(nullptr);
+        Step();
+        return machineObject->GetComponent<CVUIStateMachine>();
+    }
+    Platform::GameObject* machineObject = nullptr;
+};
+
+TEST_F(SceneStatesInTheGameTest, TheLairLoadsTheSceneOfThePlayersStage) {
+    CVUIStateMachine* machine = ShippedMachine();
+    ASSERT_NE(machine, nullptr);
+    Corvane::UI::CVUISceneState* lair = machine->SceneStateByType(CVUIPanelType::LairSceneState);
+    ASSERT_NE(lair, nullptr);
+    const struct {
+        std::vector<int> progression;
+        const char* scene;
+    } rows[] = {
+            {{}, "Lair"},
+            {{3, 7}, "Lair"},
+            {{16}, "Lair-Stage1"},
+            {{16, 32}, "Lair-Stage2"},
+            {{16, 48}, "Lair-Stage3"},
+            {{64, 16}, "Lair-Stage4"},
+            {{16, 32, 48, 64, 80}, "Lair-Stage5"},
+    };
+    for (const auto& row : rows) {
+        handler->Player->Progression = row.progression;
+        EXPECT_EQ(lair->StateScene(), row.scene) << row.progression.size() << " marks";
+        EXPECT_EQ(lair->StateSceneAssetBundle(), "") << "the lair's scenes are built into the game";
+        EXPECT_TRUE(Platform::SceneManager::HasSceneBuilder(lair->StateScene())) << row.scene;
+    }
+}
+
+TEST_F(SceneStatesInTheGameTest, TheLevelLoadsTheSceneOfTheLocationSetUpWhenTheLoadingSceneHasLoaded) {
+    CVUIStateMachine* machine = ShippedMachine();
+    ASSERT_NE(machine, nullptr);
+    Corvane::UI::CVUISceneState* game = machine->SceneStateByType(CVUIPanelType::GameSceneState);
+    ASSERT_NE(game, nullptr);
+    EXPECT_EQ(game->StateScene(), "Game");
+
+    Corvane::Level::LocationAsset caves;
+    caves.SceneName = "Caves";
+    caves.SceneAssetBundleName = "scenes/caves";
+    LevelManager::NextLocation = &caves;
+    machine->OnLoadingSceneLoaded.Call();
+    EXPECT_EQ(static_cast<Corvane::Level::LocationAsset*>(LevelManager::CurrentLocation), &caves) << "the next location is played from the loading scene on";
+    EXPECT_EQ(game->StateScene(), "Caves");
+    EXPECT_EQ(game->StateSceneAssetBundle(), "scenes/caves");
+
+    // Gone with the state machine, the state hears no later level change.
+    const int listening = LevelManager::OnLevelChange.Count();
+    Platform::Object::Destroy(machineObject);
+    Step();
+    Corvane::Level::LocationAsset swamp;
+    swamp.SceneName = "Game";
+    LevelManager::CurrentLocation = &swamp;
+    LevelManager::LevelChange();
+    EXPECT_EQ(LevelManager::OnLevelChange.Count(), listening - 1);
+}
+
+}  // namespace
