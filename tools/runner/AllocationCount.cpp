@@ -2,8 +2,51 @@
 
 #if defined(__SANITIZE_ADDRESS__)
 
-bool AllocationCount::Counting() { return false; }
-std::uint64_t AllocationCount::Total() { return 0; }
+#include <atomic>
+#include <cstddef>
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/engine/ObjectArena.h"
+
+// Exported by the sanitizer runtime.
+extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*mallocHook)(const volatile void*, std::size_t),
+                                                         void (*freeHook)(const volatile void*));
+extern "C" void __sanitizer_print_stack_trace();
+
+namespace {
+
+std::atomic<std::uint64_t> heapAllocations{0};
+std::atomic<bool> watching{false};
+// The stack printer may allocate through the program's allocator itself.
+thread_local bool printing = false;
+
+void OnMalloc(const volatile void*, std::size_t size) {
+    const std::uint64_t count = heapAllocations.fetch_add(1, std::memory_order_relaxed) + 1;
+    if (!watching.load(std::memory_order_relaxed) || printing) return;
+    printing = true;
+    std::fprintf(stderr, "allocation %llu of %zu bytes in a watched frame:\n", static_cast<unsigned long long>(count), size);
+    __sanitizer_print_stack_trace();
+    printing = false;
+}
+void OnFree(const volatile void*) {}
+
+bool Installed() {
+    static const bool installed = std::getenv("TF_ALLOCATION_STACKS") != nullptr &&
+                                  __sanitizer_install_malloc_and_free_hooks(&OnMalloc, &OnFree) != 0;
+    return installed;
+}
+
+}  // namespace
+
+bool AllocationCount::Counting() { return Installed(); }
+std::uint64_t AllocationCount::Total() {
+    if (!Installed()) return 0;
+    return heapAllocations.load(std::memory_order_relaxed) + Platform::ObjectArena::Shared().Allocations();
+}
+void AllocationCount::WatchStacks(bool on) {
+    if (Installed()) watching.store(on, std::memory_order_relaxed);
+}
 
 #else
 
@@ -12,5 +55,6 @@ std::uint64_t AllocationCount::Total() { return 0; }
 
 bool AllocationCount::Counting() { return true; }
 std::uint64_t AllocationCount::Total() { return Bench::HeapAllocations(); }
+void AllocationCount::WatchStacks(bool) {}
 
 #endif

@@ -4,9 +4,14 @@
 
 // Heap allocations the runner has made, for the level's figures in a benchmark. The release build
 // counts every allocation (one relaxed increment each); a build under AddressSanitizer, which
-// brings its own allocator, counts none.
+// brings its own allocator, counts none unless TF_ALLOCATION_STACKS is set in the environment: then
+// it counts through the sanitizer's hooks and prints the call stack of every allocation made while
+// the stacks are watched (a level's steady frames), so that each one can be traced to its source.
 class AllocationCount {
 public:
     static bool Counting();
     static std::uint64_t Total();
+    // Whether the stacks of allocations made from now on are printed (sanitized builds with
+    // TF_ALLOCATION_STACKS only; elsewhere nothing happens).
+    static void WatchStacks(bool watching);
 };

@@ -10,6 +10,7 @@
 
 void DialogueLog::FrameDone() {
     using Corvane::Followers::Dialogue::DialogueFollowerHandler;
+    if (_line.capacity() < LineRoom) _line.reserve(LineRoom);
     const DialogueFollowerHandler* handler = DialogueFollowerHandler::Instance();
     if (handler == nullptr) {
         _open.clear();

@@ -22,5 +22,7 @@ private:
     // The bubbles open after the last frame: a bubble not among them is a line opened since.
     std::vector<Platform::ObjectRef<Corvane::Followers::Dialogue::DialogueFollower>> _open;
     static constexpr std::size_t OpenRoom = 8;
+    // Room for a line as long as the game's bubbles hold, kept from the boot on.
+    static constexpr std::size_t LineRoom = 256;
     std::string _line;
 };

@@ -54,6 +54,7 @@
 #include "platform/net/CurlHttpTransport.h"
 #include "platform/net/Http.h"
 #include "platform/net/HttpFrameService.h"
+#include "platform/particles/ParticleSystem.h"
 #include "platform/services/SocialNetwork.h"
 #include "platform/storage/MemorySecureKeyStore.h"
 #include "platform/storage/PlayerPrefs.h"
@@ -123,6 +124,7 @@ struct LevelLog {
     void operator()(int levelId) {
         if (Log == nullptr) return;
         Wall.Restart();
+        AllocationCount::WatchStacks(false);
         Running = true;
         StartFrame = Log->Frame();
         Figures = LevelFigures{};
@@ -132,15 +134,19 @@ struct LevelLog {
     // Once a frame, after it has run.
     void FrameDone(int frame) {
         if (EndPending) WriteEnd();
+        // A level left without its end (a scene change, a tutorial level) is watched no longer.
+        if (!Running) AllocationCount::WatchStacks(false);
         if (Running && frame - StartFrame == WarmUpFrames) {
             SteadyAllocationsStart = AllocationCount::Total();
             Figures.SteadyFrames = 0;
+            AllocationCount::WatchStacks(true);
         }
     }
     // The level's figures up to now: at its end, or at the end of a run that stops while it plays.
     void Close() {
         if (!Running || Log == nullptr) return;
         Running = false;
+        AllocationCount::WatchStacks(false);
         Figures.WallSeconds = Wall.ElapsedSeconds();
         Figures.Frames = Log->Frame() - StartFrame;
         if (Figures.SteadyFrames >= 0) {
@@ -381,10 +387,11 @@ int main(int argc, char** argv) {
 #ifdef TF_DEVELOPER_TOOLS
     Corvane::Tools::DeveloperTools::Install();
 #endif
-    // Nobody reads the audio and animation stand-ins' journals in a run; kept, they would grow for the
-    // whole session, in a level's frames too.
+    // Nobody reads the audio, animation and particle stand-ins' journals in a run; kept, they would
+    // grow for the whole session, in a level's frames too.
     Platform::Audio::AudioManager::RecordJournal = false;
     Platform::AnimatorJournals::SetKept(false);
+    Platform::ParticleSystem::JournalsKept = false;
     log.Line("tyrantfall", std::to_string(options->Frames) + " frames at most, dt " + std::to_string(options->Dt) +
                                " s, seed " + std::to_string(options->Seed));
     if (!options->Content.empty()) Platform::AssetLoader::SetContentRoot(options->Content);

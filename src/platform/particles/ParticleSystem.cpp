@@ -37,7 +37,7 @@ void ParticleSystem::Advance(float scaledSeconds) {
 }
 
 void ParticleSystem::Record(ParticleCall::Kind op, float value) {
-    if (RecordJournal) journal_.push_back(ParticleCall{op, value, Time::time()});
+    if (RecordJournal && JournalsKept) journal_.push_back(ParticleCall{op, value, Time::time()});
 }
 
 void ParticleSystem::EndEmission() {

@@ -53,6 +53,9 @@ public:
     float PlaybackTime() const { return clock_ - playStart_; }
 
     bool RecordJournal = true;
+    // Whether any system keeps its journal: tests read them; a run that never does switches them off
+    // for every system at once, so that no pooled effect's journal grows while a level plays.
+    static inline bool JournalsKept = true;
     const std::vector<ParticleCall>& Journal() const { return journal_; }
     void ClearJournal() { journal_.clear(); }
     int PlayCount() const;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,6 +22,8 @@ public:
 
     const std::vector<Color32>& Colors32() const { return colors_; }
     void SetColors32(const std::vector<Color32>& colors);
+    // Room for that many colours, so that their first upload takes none from the heap.
+    void ReserveColors32(std::size_t count) { colors_.reserve(count); }
     int ColorUploads() const { return colorUploads_; }
 
     const std::vector<Vector3>& Normals() const { return normals_; }

@@ -2,6 +2,7 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/particles/ParticleSystem.h"
+#include "support/AllocationCounter.h"
 #include "support/EngineFixture.h"
 
 using namespace Platform;
@@ -49,6 +50,38 @@ TEST_F(ParticleSystemTest, StopLetsParticlesFinishAndSpeedScalesTheClock) {
     EXPECT_FALSE(ps->IsAlive());
     ASSERT_GE(ps->Journal().size(), 3u);
     EXPECT_EQ(ps->Journal()[0].Op, ParticleCall::Kind::SimulationSpeed);
+}
+
+TEST_F(ParticleSystemTest, JournalsSwitchedOffForAllKeepNothingAllocateNothingAndTheSystemsStillPlay) {
+    // Back on for the tests that follow, whatever this one meets.
+    struct KeptAgain {
+        ~KeptAgain() { ParticleSystem::JournalsKept = true; }
+    } keptAgain;
+    ParticleSystem* root = Make("root", false, 1.0f, 0.5f);
+    Make("child", false, 1.0f, 0.5f, &root->GetGameObject()->GetTransform());
+    ParticleSystem::JournalsKept = false;
+    {
+        const TestSupport::AllocationCounter counter;
+        for (int i = 0; i < 40; ++i) {
+            root->Play();
+            root->SetSimulationSpeed(1.0f);
+            root->Stop();
+            root->Clear();
+        }
+        if (TestSupport::AllocationCounter::Available()) {
+            EXPECT_EQ(counter.Count(), 0u);
+        }
+    }
+    EXPECT_TRUE(root->Journal().empty());
+    root->Play();
+    EXPECT_TRUE(root->IsEmitting());
+    Step(55, 0.02f);  // 1.1 s: emission over, the particles live on
+    EXPECT_FALSE(root->IsEmitting());
+    EXPECT_TRUE(root->IsAlive());
+    ParticleSystem::JournalsKept = true;
+    root->Play(false);
+    ASSERT_EQ(root->Journal().size(), 1u);
+    EXPECT_EQ(root->Journal()[0].Op, ParticleCall::Kind::Play);
 }
 
 TEST_F(ParticleSystemTest, ChildrenFollowTheRootAndCountForAlive) {

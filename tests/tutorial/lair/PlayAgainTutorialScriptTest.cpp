@@ -140,11 +140,12 @@ TEST_F(PlayAgainTutorialScriptTest, AScriptGoneOnTheQuestStepGivesThePanelItsDep
 }
 
 TEST_F(PlayAgainTutorialScriptTest, EveryStepThatEndsReportsItsNumberPlusOneAndItsTimeRange) {
-    // The step's seconds in 20 s bands.
+    // The step's seconds (from the step's start, the tutorial's first wait included) in six bands of
+    // 20 s, and past the last "120 <s> +".
     const struct {
         float seconds;
         const char* band;
-    } rows[] = {{5.0f, "0 - 20 "}, {25.0f, "20 - 40 "}};
+    } rows[] = {{5.0f, "0 - 20 "}, {20.5f, "20 - 40 "}, {25.0f, "20 - 40 "}, {110.0f, "100 - 120 "}, {130.0f, "120 "}};
     for (const auto& row : rows) {
         SCOPED_TRACE(row.seconds);
         AnalyticsService::Release();
@@ -154,7 +155,13 @@ TEST_F(PlayAgainTutorialScriptTest, EveryStepThatEndsReportsItsNumberPlusOneAndI
         ASSERT_EQ(script->GetCurrentStep(), 0);
         Wait(row.seconds);
         script->NextStep(0.2f);
-        EXPECT_TRUE(ReportedStarting(std::string("Tutorial - PlayAgainGame_v1:Step01Completed:") + row.band)) << "the first step's report";
+        const std::string prefix = std::string("Tutorial - PlayAgainGame_v1:Step01Completed:") + row.band;
+        std::string id;
+        for (const auto& e : AnalyticsService::DesignEvents()) {
+            if (e.Id.rfind(prefix, 0) == 0) id = e.Id;
+        }
+        ASSERT_FALSE(id.empty()) << "the first step's report";
+        EXPECT_EQ(id.back() == '+', row.seconds >= 120.0f) << id << ": only past the last band is open-ended";
         Platform::Object::Destroy(script->GetGameObject());
         Step();
     }

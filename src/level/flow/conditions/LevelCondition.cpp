@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "core/registry/Alias.h"
 #include "core/util/CVRandom.h"
 #include "core/util/LocalizedText.h"
+#include "core/util/TextTable.h"
 #include "level/flow/conditions/LevelConditionManager.h"
 #include "platform/log/LogSink.h"
 #include "platform/text/CompositeFormat.h"
@@ -31,7 +33,16 @@ LevelCondition::LevelCondition(const LevelCondition& other)
 std::string LevelCondition::FormattedText() { return Util::LocalizedText::Get(ShortText); }
 
 std::string LevelCondition::FormatShortText(const std::string& argument) const {
-    const std::string text = Util::LocalizedText::Get(ShortText);
+    // The main table's own text, read in place: a countdown rewrites its row every second of a level,
+    // and a copy of a format longer than a string's own room took the heap each time. A key the table
+    // lacks (or the default's alias) reads through the lookup, which knows the default text.
+    const auto table = Util::Alias::Get<Util::TextTable>();
+    const std::string* found = nullptr;
+    if (table != nullptr && ShortText != "GenericDefault") {
+        if (const auto it = table->Data.find(ShortText); it != table->Data.end()) found = &it->second;
+    }
+    const std::string looked = found != nullptr ? std::string() : Util::LocalizedText::Get(ShortText);
+    const std::string& text = found != nullptr ? *found : looked;
     const Platform::FormatArgument args[] = {Platform::FormatArgument::Of(argument)};
     try {
         return Platform::CompositeFormat::Format(text, args);

@@ -69,6 +69,9 @@ void VertexLightingUtil::Setup(const VertexLightingSceneConfig& config) {
     S()._lights.clear();
     S()._lights.reserve(ListCapacity);
     ForgetSchedules();
+    // Each slot's list has room for all the scene's objects at the start: a unit or an effect that
+    // shows for the first time mid-level joins a slot without taking from the heap.
+    for (LitList& slot : S()._schedule) slot.reserve(ListCapacity);
     S()._litObjects.clear();
     S()._litObjects.reserve(ListCapacity);
 }

@@ -5,12 +5,23 @@
 #include "level/presentation/lighting/VertexDynamicUnlitObject.h"
 #include "level/presentation/lighting/VertexLightingUtil.h"
 #include "platform/log/LogSink.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/MeshFilter.h"
 
 namespace Corvane::Gameplay::Lighting {
 
 void VertexLitObject::RemapReferences(const Platform::CloneMap& map) {
-    for (auto& f : MeshFilters) f = map.Map(f);
     for (auto& o : IgnoredObjects) o = map.Map(o);
+    for (auto& f : MeshFilters) {
+        Platform::MeshFilter* original = f.Get();
+        f = map.Map(f);
+        // A clone (a pooled unit or effect, made while its pool fills) takes its own meshes now, with
+        // room for their colours: made at its first paint, they came from the heap in the frame the
+        // clone first showed, in the middle of a level. A filter outside the clone is left as it is.
+        Platform::MeshFilter* filter = f.Get();
+        if (filter == nullptr || filter == original) continue;
+        if (Platform::Mesh* mesh = filter->GetMesh()) mesh->ReserveColors32(static_cast<std::size_t>(mesh->VertexCount()));
+    }
 }
 
 void VertexLitObject::OnEnable() {

@@ -3,13 +3,16 @@
 #include <string>
 #include <vector>
 
+#include "core/registry/Alias.h"
 #include "core/util/LocalizedText.h"
+#include "core/util/TextTable.h"
 #include "level/flow/conditions/KillAllHeroesAllSpawnPointsCondition.h"
 #include "level/flow/conditions/KillXHeroesCondition.h"
 #include "level/flow/conditions/TimeCondition.h"
 #include "level/flow/conditions/UnitFromSpawnPointMustKeepHealthAboveCondition.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Time.h"
+#include "support/AllocationCounter.h"
 #include "support/ConditionLevelFixture.h"
 #include "support/TestMeleeUnit.h"
 #include "units/boss/controllers/Boss.h"
@@ -255,6 +258,27 @@ TEST_F(ConditionFamiliesTest, ACountdownCountsOnlyAtTimeScaleOne) {
     EXPECT_FALSE(timer->OverrideGuiColor.has_value());
     Step();
     EXPECT_EQ(results.Opened, (std::vector<std::string>{"failure"}));
+}
+
+TEST_F(ConditionFamiliesTest, ACountdownReadsItsFormatInTheMainTableAndAKeyTheTableLacksThroughTheLookup) {
+    Start({C("TimeoutCondition", 1, R"("TimeToSurvive":2,"EndLevelWhenFail":true)"), C("StayAliveCondition", 2)});
+    auto* timer = static_cast<TimeCondition*>(InPlay(1));
+    struct TableGone {
+        ~TableGone() { Corvane::Util::Alias::Set<Corvane::Util::TextTable>(nullptr); }
+    } tableGone;
+    auto table = std::make_shared<Corvane::Util::TextTable>();
+    table->Data["CountdownShortText"] = "Time left: {0} s.";
+    Corvane::Util::Alias::Set<Corvane::Util::TextTable>(table);
+    timer->SetFormattedText("CountdownShortText");
+    {
+        const TestSupport::AllocationCounter counter;
+        EXPECT_EQ(timer->FormattedText(), "Time left: 00:02 s.");
+        if (TestSupport::AllocationCounter::Available()) {
+            EXPECT_EQ(counter.Count(), 1u) << "the row's text alone: its format is read where the table holds it";
+        }
+    }
+    timer->SetFormattedText("AKeyTheTableLacks");
+    EXPECT_EQ(timer->FormattedText(), "00:02") << "the lookup's text (the fixture's \"{0}\")";
 }
 
 TEST_F(ConditionFamiliesTest, SurvivingTheTimeStandsWhenTheBossDiesLater) {

@@ -14,7 +14,7 @@ using Corvane::Level::GameplaySceneConfig;
 using Corvane::Level::LevelManager;
 
 // One condition object of a tree: its class, id and any further members.
-std::string C(const std::string& type, int id, const std::string& more = "") {
+std::string ConditionObject(const std::string& type, int id, const std::string& more = "") {
     return R"({"$type":")" + type + R"(","Id":)" + std::to_string(id) + (more.empty() ? "" : "," + more) + "}";
 }
 std::string Childs(const std::vector<std::string>& children) {
@@ -46,18 +46,18 @@ TEST_F(LevelConditionManagerTest, TheEndOfLevelRule) {
         std::vector<int> failed;
     } cases[] = {
         {"all optional or can-only-fail: the first end wins",
-         {C("LevelCondition", 1, R"("IsOptional":true)"), C("LevelCondition", 2, R"("CanOnlyFail":true)"),
-          C("LevelCondition", 3, R"("IsOptional":true)")},
+         {ConditionObject("LevelCondition", 1, R"("IsOptional":true)"), ConditionObject("LevelCondition", 2, R"("CanOnlyFail":true)"),
+          ConditionObject("LevelCondition", 3, R"("IsOptional":true)")},
          false, {{1, true}}, true, true, {1, 2}, {3}},
         {"a failed optional condition that ends the level when it fails does not",
-         {C("LevelCondition", 1, R"("IsOptional":true,"EndLevelWhenFail":true)"), C("LevelCondition", 2)},
+         {ConditionObject("LevelCondition", 1, R"("IsOptional":true,"EndLevelWhenFail":true)"), ConditionObject("LevelCondition", 2)},
          false, {{1, false}}, false, false, {}, {1}},
         {"one root failed without ending the level, one completed: won",
-         {C("LevelCondition", 1), C("LevelCondition", 2)}, false, {{1, false}, {2, true}}, true, true, {2}, {1}},
+         {ConditionObject("LevelCondition", 1), ConditionObject("LevelCondition", 2)}, false, {{1, false}, {2, true}}, true, true, {2}, {1}},
         {"an obligatory failure that ends the level loses it",
-         {C("LevelCondition", 1, R"("EndLevelWhenFail":true)"), C("LevelCondition", 2)}, false, {{1, false}}, true, false, {}, {1, 2}},
+         {ConditionObject("LevelCondition", 1, R"("EndLevelWhenFail":true)"), ConditionObject("LevelCondition", 2)}, false, {{1, false}}, true, false, {}, {1, 2}},
         {"endless: lost through its root but the result is true, can-only-fail ones fail",
-         {C("LevelCondition", 1, R"("EndLevelWhenFail":true)"), C("LevelCondition", 2, R"("CanOnlyFail":true)")},
+         {ConditionObject("LevelCondition", 1, R"("EndLevelWhenFail":true)"), ConditionObject("LevelCondition", 2, R"("CanOnlyFail":true)")},
          true, {{1, false}}, true, true, {}, {1, 2}},
     };
     for (const auto& c : cases) {
@@ -80,9 +80,9 @@ TEST_F(LevelConditionManagerTest, FinishLevelCompletesEveryOngoingConditionAndAs
     LevelManager::CollectedXP() = 999;
     LevelManager::CollectedGold() = 999;
     LevelManager::CollectedRuby() = 999;
-    Start({C("LevelCondition", 1, Reward(10, 1, 100)), C("LevelCondition", 2, R"("CanOnlyFail":true,)" + Reward(20, 2, 200)),
-           C("LevelCondition", 3, R"("CanOnlyFail":true,)" + Reward(40, 4, 400)), C("LevelCondition", 4, Reward(80, 8, 800)),
-           C("LevelCondition", 5, R"("IsOptional":true,)" + Reward(160, 16, 1600))});
+    Start({ConditionObject("LevelCondition", 1, Reward(10, 1, 100)), ConditionObject("LevelCondition", 2, R"("CanOnlyFail":true,)" + Reward(20, 2, 200)),
+           ConditionObject("LevelCondition", 3, R"("CanOnlyFail":true,)" + Reward(40, 4, 400)), ConditionObject("LevelCondition", 4, Reward(80, 8, 800)),
+           ConditionObject("LevelCondition", 5, R"("IsOptional":true,)" + Reward(160, 16, 1600))});
     ASSERT_EQ(manager().OnGoingLevelCondition.size(), 5u);
 
     manager().FinishLevel(true);
@@ -99,7 +99,7 @@ TEST_F(LevelConditionManagerTest, FinishLevelCompletesEveryOngoingConditionAndAs
 TEST_F(LevelConditionManagerTest, AnOptionalObjectiveDoneInAnEarlierPlayCompletesAtSetUpAndCounts) {
     static const std::vector<int> done{7};
     Manager::PlayerOptionalConditions = []() { return &done; };
-    Start({C("LevelCondition", 1), C("LevelCondition", 7, R"("IsOptional":true,)" + Reward(5, 0, 50))});
+    Start({ConditionObject("LevelCondition", 1), ConditionObject("LevelCondition", 7, R"("IsOptional":true,)" + Reward(5, 0, 50))});
     EXPECT_FALSE(manager().LevelFinished()) << "no end check during set-up";
     EXPECT_EQ(Ids(manager().OptionalLevelConditionsCompleted()), (std::vector<int>{7}));
     InPlay(1)->Complete(true);
@@ -109,7 +109,7 @@ TEST_F(LevelConditionManagerTest, AnOptionalObjectiveDoneInAnEarlierPlayComplete
 
 TEST_F(LevelConditionManagerTest, ChildOrders) {
     Corvane::Gameplay::Wrappers::CVRandom::GlobalRandom().SetSeed(3);
-    const std::string abc = Childs({C("LevelCondition", 11), C("LevelCondition", 12), C("LevelCondition", 13)});
+    const std::string abc = Childs({ConditionObject("LevelCondition", 11), ConditionObject("LevelCondition", 12), ConditionObject("LevelCondition", 13)});
     struct Case {
         const char* name;
         std::string root;
@@ -119,17 +119,17 @@ TEST_F(LevelConditionManagerTest, ChildOrders) {
         std::vector<int> spawned;
     } cases[] = {
         {"sequential: one more child per end of any child",
-         C("LevelCondition", 1, Childs({C("LevelCondition", 11), C("LevelCondition", 12), C("LevelCondition", 13),
-                                        C("LevelCondition", 19, R"("IsOptional":true)")})),
+         ConditionObject("LevelCondition", 1, Childs({ConditionObject("LevelCondition", 11), ConditionObject("LevelCondition", 12), ConditionObject("LevelCondition", 13),
+                                        ConditionObject("LevelCondition", 19, R"("IsOptional":true)")})),
          {19}, {19, 11, 12}},
-        {"sequential repeated cycles 0, 1, 2, 0, 1", C("LevelCondition", 1, R"("RepeatChild":true,)" + abc), {11, 12, 13, 11},
+        {"sequential repeated cycles 0, 1, 2, 0, 1", ConditionObject("LevelCondition", 1, R"("RepeatChild":true,)" + abc), {11, 12, 13, 11},
          {11, 12, 13, 11, 12}},
         {"random repeated with one child spawns it once",
-         C("LevelCondition", 1, R"("RepeatChild":true,"ObligatoryChildOrder":2,)" + Childs({C("LevelCondition", 11)})), {11}, {11}},
+         ConditionObject("LevelCondition", 1, R"("RepeatChild":true,"ObligatoryChildOrder":2,)" + Childs({ConditionObject("LevelCondition", 11)})), {11}, {11}},
         {"all repeated: again only after the whole batch ended",
-         C("LevelCondition", 1, R"("RepeatChild":true,"ObligatoryChildOrder":1,)" + Childs({C("LevelCondition", 11), C("LevelCondition", 12)})),
+         ConditionObject("LevelCondition", 1, R"("RepeatChild":true,"ObligatoryChildOrder":1,)" + Childs({ConditionObject("LevelCondition", 11), ConditionObject("LevelCondition", 12)})),
          {11, 12}, {11, 12, 11, 12}},
-        {"all, not repeated", C("LevelCondition", 1, R"("ObligatoryChildOrder":1,)" + abc), {12}, {11, 12, 13}},
+        {"all, not repeated", ConditionObject("LevelCondition", 1, R"("ObligatoryChildOrder":1,)" + abc), {12}, {11, 12, 13}},
     };
     for (const auto& c : cases) {
         Start({c.root});
@@ -151,9 +151,9 @@ TEST_F(LevelConditionManagerTest, ChildOrders) {
 }
 
 TEST_F(LevelConditionManagerTest, AParentHearsItsChildBeforeTheManagerAndAWonParentFailsItsOtherChildren) {
-    Start({C("LevelCondition", 1, R"("ObligatoryChildOrder":1,)" +
-                                       Childs({C("LevelCondition", 11), C("LevelCondition", 12, R"("CanOnlyFail":true)")})),
-           C("LevelCondition", 2)});
+    Start({ConditionObject("LevelCondition", 1, R"("ObligatoryChildOrder":1,)" +
+                                       Childs({ConditionObject("LevelCondition", 11), ConditionObject("LevelCondition", 12, R"("CanOnlyFail":true)")})),
+           ConditionObject("LevelCondition", 2)});
     Condition* child = InPlay(11);
     ASSERT_NE(child, nullptr);
     EXPECT_EQ(child->Father, InPlay(1));
@@ -166,7 +166,7 @@ TEST_F(LevelConditionManagerTest, AParentHearsItsChildBeforeTheManagerAndAWonPar
 
 // Mends: each end is processed once.
 TEST_F(LevelConditionManagerTest, EndsHappenOnce) {
-    Start({C("LevelCondition", 1, Reward(10, 0, 0)), C("LevelCondition", 2, R"("CanOnlyFail":true,)" + Reward(1, 0, 0))});
+    Start({ConditionObject("LevelCondition", 1, Reward(10, 0, 0)), ConditionObject("LevelCondition", 2, R"("CanOnlyFail":true,)" + Reward(1, 0, 0))});
     struct Counter {
         int calls = 0;
         void operator()(ILevelCondition*) { ++calls; }
@@ -205,8 +205,8 @@ TEST_F(LevelConditionManagerTest, FinishGameOutsideTheLevelIsIgnored) {
 }
 
 TEST_F(LevelConditionManagerTest, ARevivedLevelGetsAFreshCopyOfItsFailedObligatoryRoots) {
-    Start({C("LevelCondition", 1, R"("EndLevelWhenFail":true,)" + Childs({C("LevelCondition", 11, R"("EndLevelWhenFail":true)")})),
-           C("LevelCondition", 2, R"("IsOptional":true)")});
+    Start({ConditionObject("LevelCondition", 1, R"("EndLevelWhenFail":true,)" + Childs({ConditionObject("LevelCondition", 11, R"("EndLevelWhenFail":true)")})),
+           ConditionObject("LevelCondition", 2, R"("IsOptional":true)")});
     InPlay(11)->Complete(false);
     ASSERT_TRUE(manager().LevelFinished());
     ASSERT_FALSE(manager().LevelResult());
@@ -220,7 +220,7 @@ TEST_F(LevelConditionManagerTest, ARevivedLevelGetsAFreshCopyOfItsFailedObligato
 }
 
 TEST_F(LevelConditionManagerTest, AReviveEndsWhenAFailedConditionIsItsOwnFather) {
-    Start({C("LevelCondition", 1, R"("EndLevelWhenFail":true)"), C("LevelCondition", 2, R"("IsOptional":true)")});
+    Start({ConditionObject("LevelCondition", 1, R"("EndLevelWhenFail":true)"), ConditionObject("LevelCondition", 2, R"("IsOptional":true)")});
     InPlay(1)->Complete(false);
     ASSERT_TRUE(manager().LevelFinished());
     ILevelCondition* loop = nullptr;
@@ -240,7 +240,7 @@ TEST_F(LevelConditionManagerTest, ASceneUnloadClearsEverything) {
     static Callback<std::string>* event = nullptr;
     event = &unload;
     Manager::SceneUnloadEvent = []() { return event; };
-    Start({C("LevelCondition", 1)});
+    Start({ConditionObject("LevelCondition", 1)});
     Step();
     unload.Call("Lair");
     EXPECT_TRUE(manager().AllLevelConditions.empty());

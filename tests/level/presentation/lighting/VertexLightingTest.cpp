@@ -12,6 +12,7 @@
 #include "level/presentation/lighting/VertexLitObject.h"
 #include "platform/render/LightmapSettings.h"
 #include "platform/render/MeshFilter.h"
+#include "support/AllocationCounter.h"
 #include "support/PresentationFixture.h"
 
 using namespace Corvane::Gameplay::Lighting;
@@ -170,6 +171,38 @@ TEST_F(VertexLightingTest, EachObjectIsLookedAtOnItsOwnSlotClonesIncluded) {
     Frames(10);
     EXPECT_EQ(VertexLightingUtil::Paints(), paints + 3);
     EXPECT_EQ(Painted(b), Color32(20, 20, 20, 255));
+}
+
+TEST_F(VertexLightingTest, APooledCloneShownMidLevelJoinsAndPaintsItsOwnMeshWithoutTheHeap) {
+    VertexLightingUtil::Setup(Config());
+    Choose(VertexLightingTimeIndex::Day);
+    // A baked template waiting inactive, and its clones as a pool's fill makes them.
+    GameObject* templateObject = GameObject::Create("template");
+    templateObject->SetActive(false);
+    auto* filter = templateObject->AddComponent<Platform::MeshFilter>();
+    filter->sharedMesh = std::make_shared<Platform::Mesh>();
+    filter->sharedMesh->vertices = {Vector3(), Vector3(1, 0, 0), Vector3(0, 0, 1)};
+    auto* lit = templateObject->AddComponent<VertexLitObject>();
+    lit->MeshFilters.emplace_back(filter);
+    lit->Colors.push_back(VertexLitObjectColors{3, std::vector<Color32>(3)});
+    GameObject* first = Platform::Object::Instantiate(templateObject);
+    GameObject* second = Platform::Object::Instantiate(templateObject);
+    first->SetActive(true);  // the engine's own lists take their room on the first one shown
+    {
+        const TestSupport::AllocationCounter counter;
+        second->SetActive(true);
+        if (TestSupport::AllocationCounter::Available()) {
+            EXPECT_EQ(counter.Count(), 0u) << "the clone's mesh and its colours' room were made with the clone";
+        }
+    }
+    EXPECT_EQ(VertexLightingUtil::LitObjectsCount(), 2);
+    auto* shown = second->GetComponent<VertexLitObject>();
+    ASSERT_EQ(shown->MeshFilters.size(), 1u);
+    Platform::MeshFilter* ownFilter = shown->MeshFilters[0].Get();
+    ASSERT_NE(ownFilter, filter);
+    EXPECT_NE(ownFilter->GetMesh(), filter->sharedMesh.get()) << "a mesh of the clone's own";
+    EXPECT_EQ(ownFilter->GetMesh()->Colors32().size(), 3u) << "painted";
+    EXPECT_TRUE(filter->sharedMesh->Colors32().empty()) << "the template's mesh is left unpainted";
 }
 
 TEST_F(VertexLightingTest, UnknownIndexUsesTheLastPresetButRecordsTheAskedIndex) {
