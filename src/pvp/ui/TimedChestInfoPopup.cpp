@@ -35,6 +35,15 @@ void SetActive(const Platform::ObjectRef<Platform::GameObject>& target, bool act
     if (Platform::GameObject* go = target.Get()) go->SetActive(active);
 }
 
+// Marked to go this frame, itself or through its object or one above.
+bool ChestPopupGoing(const Platform::Component& popup) {
+    if (popup.IsDestroyPending()) return true;
+    for (const Platform::Transform* t = &popup.GetGameObject()->GetTransform(); t != nullptr; t = t->Parent()) {
+        if (t->GetGameObject()->IsDestroyPending()) return true;
+    }
+    return false;
+}
+
 void PlayChestInfoSound(Sound::GuiSoundType sound) { Platform::Audio::AudioManager::PlaySound(Sound::GuiSoundGroupName(sound), 1.0f); }
 
 const POCO::Multiplayer::LeagueChestConfig& Contents() {
@@ -223,6 +232,9 @@ void TimedChestInfoPopup::ShowReducedCooldownWarning() {
 Platform::Task TimedChestInfoPopup::ReducedCooldownWarningTask() {
     co_yield nullptr;
     _reducedCooldownWarning = {};
+    // Its host's tasks end only with the frame's destruction, after this step: a popup marked to go
+    // since the answer's frame tells nothing either.
+    if (ChestPopupGoing(*this)) co_return;
     if (UI::WarningHandler* warning = UI::WarningHandler::Instance()) {
         warning->Warning(ChestGUIUtil::ReducedCooldownWarning(ChestGUIUtil::Configuration()), 3.0f, false);
     }

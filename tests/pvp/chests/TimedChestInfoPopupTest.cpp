@@ -207,6 +207,64 @@ TEST_F(TimedChestInfoPopupTest, TheVideosSavingIsToldByThePopupAFrameLaterAndNot
     EXPECT_EQ(warnings->CurrentText(), "") << "closed within the frame: nothing told";
 }
 
+// Each way a popup goes between the video's answer and the next frame: the saving is never told, and
+// nothing steps into the popup once it is gone (ASan).
+TEST_F(TimedChestInfoPopupTest, APopupThatGoesInTheAnswersFrameNeverTellsTheSaving) {
+    struct Way {
+        const char* name;
+        void (*go)(TimedChestInfoPopup&);
+    };
+    const Way ways[] = {
+        {"left open", nullptr},
+        {"closed", [](TimedChestInfoPopup& p) { p.StartClosingPanel(); }},
+        {"closed and destroyed",
+         [](TimedChestInfoPopup& p) {
+             p.StartClosingPanel();
+             Platform::Object::Destroy(p.GetGameObject());
+         }},
+        {"destroyed", [](TimedChestInfoPopup& p) { Platform::Object::Destroy(p.GetGameObject()); }},
+        {"destroyed with its parent",
+         [](TimedChestInfoPopup& p) { Platform::Object::Destroy(p.GetGameObject()->GetTransform().Parent()->GetGameObject()); }},
+        {"destroyed at once", [](TimedChestInfoPopup& p) { Platform::Object::DestroyImmediate(p.GetGameObject()); }},
+    };
+    auto texts = std::make_shared<Corvane::Localization::LocalizationManager>();
+    texts->Data = {{"CageCooldownReducedWarning", "{0}{1} saved"}, {"TimeMinuteSuffixKey", "m"}};
+    Corvane::Localization::LocalizationUtil::Main = texts;
+    auto* warnings = GameObject::Create("Warnings")->AddComponent<Corvane::UI::WarningHandler>();
+    Platform::Object::Destroy(popup->GetGameObject());
+    Step();
+    const std::int32_t slot = 1;
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        players->Player->MultiplayerData->Chests->clear();
+        players->Player->MultiplayerData->WatchedVideoCount = 0;
+        warnings->Warning("", 3.0f, true);
+        Platform::ObjectRef<GameObject> holder(GameObject::Create("PopupHolder"));
+        TimedChestInfoPopup* shown = MakePopup();
+        shown->GetGameObject()->GetTransform().SetParent(&holder->GetTransform());
+        shown->Setup(AddChest(slot, true, 1000));
+        const std::size_t sent = transport->SentCount();
+        ChestGUIUtil::ReduceWithVideo(slot);
+        ASSERT_EQ(transport->SentCount(), sent + 1);
+        transport->Answer(sent, Platform::FakeHttpAnswer::Ok(Wire::MessagePackSerializer::Serialize(POCO::Misc::ReturnPackage{})));
+        for (int frame = 0; frame < 10 && ChestGUIUtil::RequestRunning(); ++frame) Step();
+        ASSERT_FALSE(ChestGUIUtil::RequestRunning());
+        ASSERT_EQ(warnings->CurrentText(), "") << "not in the answer's own frame";
+
+        if (way.go == nullptr) {
+            Step();
+            EXPECT_EQ(warnings->CurrentText(), "5m saved") << "the same answer, the popup staying";
+        } else {
+            way.go(*shown);
+            Step(3);
+            EXPECT_EQ(warnings->CurrentText(), "");
+            EXPECT_EQ(ChestGUIUtil::Views, nullptr);
+        }
+        Platform::Object::Destroy(holder.Get());
+        Step();
+    }
+}
+
 TEST_F(TimedChestInfoPopupTest, TheVideosOutcomeAfterThePopupHasGoneNamesItsSlotOnly) {
     Corvane::Ads::VideoAdUtil::RegisterToEvents();
     popup->Setup(AddChest(1, true, 1000));
