@@ -272,6 +272,25 @@ TEST_F(MageProjectileTest, EachSkillBakesItsProjectilePool) {
     }
 }
 
+// The seekers' pool and their slow visuals are as many as the shots one cast may fire, none for none.
+TEST_F(MageProjectileTest, TheSeekersBakeAsManyProjectilesAndSlowVisualsAsMaxProjectiles) {
+    for (const int maxProjectiles : {0, 1, 2, 3, 8}) {
+        projectiles->Bakes.clear();
+        services->Calls.clear();
+        auto* slowVisual = Platform::GameObject::Create("SlowVisual");
+        auto skill = LoadSkill<BossMageMultipleSeekerProjectileComponent>("BossMageMultipleSeekerProjectile", "boss/mage", 690);
+        skill->Definition.MaxProjectiles = maxProjectiles;
+        skill->Definition.Slow.Gfx.Gfx = slowVisual;
+        TestSupport::MakeTestBoss({.Controller = Bosses::BossController::Player}, List(std::move(skill)));
+        ASSERT_EQ(projectiles->Bakes.size(), 1u) << maxProjectiles;
+        EXPECT_EQ(projectiles->Bakes[0].ProjectileKind, Kind::ArcSeeker) << maxProjectiles;
+        EXPECT_EQ(projectiles->Bakes[0].ProjectileId, 7102) << maxProjectiles;
+        EXPECT_EQ(projectiles->Bakes[0].Quantity, maxProjectiles) << maxProjectiles;
+        const std::string slowBake = "BakeGfxTemplate SlowVisual " + std::to_string(maxProjectiles);
+        EXPECT_NE(std::find(services->Calls.begin(), services->Calls.end(), slowBake), services->Calls.end()) << maxProjectiles;
+    }
+}
+
 // The visuals of the line shot's team effect and of the seekers' slow come from the scene pool, so
 // each skill pools its own: three for the team effect, one per seeker for the slow.
 TEST_F(MageProjectileTest, TheTeamAndSlowVisualsArePooledWithTheirSkills) {

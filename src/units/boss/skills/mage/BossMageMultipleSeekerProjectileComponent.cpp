@@ -98,7 +98,8 @@ void BossMageMultipleSeekerProjectileComponent::CancelCast() {
 void BossMageMultipleSeekerProjectileComponent::Bake() {
     if (_boss == nullptr) return;
     IBossSkillServices::Current().BakeSkillSettings(Settings(), *_boss);
-    IBossProjectiles::BakeIfAny(BossProjectileKind::ArcSeeker, Definition.ProjectileId, std::max(1, Definition.MaxProjectiles));
+    // One pooled seeker per shot a cast can fire: a skill that fires none pools none.
+    IBossProjectiles::BakeIfAny(BossProjectileKind::ArcSeeker, Definition.ProjectileId, Definition.MaxProjectiles);
     if (Platform::GameObject* gfx = Definition.Slow.Gfx.Gfx.Get()) {
         IBossSkillServices::Current().AddGfxTemplateToBeBaked(*gfx, Definition.MaxProjectiles);
     }
