@@ -3,7 +3,8 @@
 // nothing is paid twice, no membership is half-written, and SQLite's integrity check passes. Then
 // twelve kills under foundings, donations, purchases and the mode's inventory batches at once,
 // twelve under parallel friend acceptances, and twelve under friend acceptances, removals and
-// requests amid purchases and batches: none is torn.
+// requests amid purchases and batches, and twelve under parallel level openings, replays and retries:
+// none is torn.
 
 #include <gtest/gtest.h>
 
@@ -32,6 +33,9 @@
 #include "net/records/guild/RetrieveRequestTO.h"
 #include "net/records/levels/LevelCompleteTO.h"
 #include "net/records/levels/OpenLevelTO.h"
+#include "net/records/levels/QuitLevelTO.h"
+#include "net/records/levels/ReplayLevelTO.h"
+#include "net/records/levels/RetryLevelTO.h"
 #include "net/records/player/PlayerModel.h"
 #include "net/records/pvp/CachedActionsTO.h"
 #include "net/records/shop/BuySoftCurrencyTO.h"
@@ -695,6 +699,77 @@ TEST_F(DevServerCrashTest, AKilledServerNeverTearsAFriendChangeAPurchaseOrABatch
         }
     }
     std::printf("acknowledged before the kills: %d of %d friend changes\n", acknowledged, KillRounds * PerKind * 3);
+}
+
+// Killed twelve times while players open, replay and retry a level at once: each play's lucky charms
+// are spent exactly when its level stands open, and an acknowledged play is both.
+TEST_F(DevServerCrashTest, AKilledServerNeverSpendsAPlaysCharmsWithoutOpeningItsLevel) {
+    constexpr int KillRounds = 12;
+    constexpr int Players = 18;
+    std::vector<Fighter> players;
+    for (int i = 0; i < Players; ++i) players.push_back(NewFighter("Player" + std::to_string(i)));
+    for (const auto& p : players) ASSERT_FALSE(p.Id.empty() || p.Boss == 0);
+    const auto charmsOf = [&](const Fighter& p) {
+        const auto record = client.Load(p.Device);
+        if (!record || !record->Bosses || record->Bosses->empty() || !record->Bosses->front()) {
+            ADD_FAILURE() << "the development server gave no boss of " << p.Device;
+            return -1;
+        }
+        return record->Bosses->front()->LuckyCharm;
+    };
+    // Each kind of play, turn about: an opening and a replay naming the rate, a retry naming nothing.
+    const auto play = [&](const Fighter& p, int kind) {
+        if (kind == 0) {
+            TO::Level::OpenLevelTO open;
+            open.PlayerId = p.Id;
+            open.BossId = p.Boss;
+            open.LevelId = Level;
+            open.LuckyCharmSpent = LevelRate;
+            return client.Send("api/player/open_level", DevServerClient::Bytes(open));
+        }
+        if (kind == 1) {
+            TO::Level::ReplayLevelTO replay;
+            replay.PlayerId = p.Id;
+            replay.BossId = p.Boss;
+            replay.LevelId = Level;
+            replay.LuckyCharmSpent = LevelRate;
+            return client.Send("api/player/replay_level", DevServerClient::Bytes(replay));
+        }
+        TO::Level::RetryLevelTO retry;
+        retry.PlayerId = p.Id;
+        retry.BossId = p.Boss;
+        retry.LevelId = Level;
+        return client.Send("api/player/retry_level", DevServerClient::Bytes(retry));
+    };
+    int acknowledged = 0;
+    for (int round = 0; round < KillRounds; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        // Every level closed before the plays, so that an open one after the kill is this round's.
+        std::vector<int> before;
+        for (const auto& p : players) {
+            TO::Level::QuitLevelTO quit;
+            quit.PlayerId = p.Id;
+            quit.BossId = p.Boss;
+            quit.LevelId = Level;
+            ASSERT_EQ(client.Post("api/player/quit_level", quit).Status, 200);
+            before.push_back(charmsOf(p));
+        }
+        InFlight plays;
+        for (std::size_t i = 0; i < players.size(); ++i) plays.push_back(play(players[i], static_cast<int>(i % 3)));
+        KillAmid(round * 2, {&plays});
+        if (HasFatalFailure()) return;
+        for (std::size_t i = 0; i < players.size(); ++i) {
+            const int spent = before[i] - charmsOf(players[i]);
+            // Only an open level takes its result: the probe that it stands open.
+            const bool open = client.Post("api/player/level_complete", Won(players[i])).Status == 200;
+            EXPECT_EQ(spent, open ? LevelRate : 0) << "player " << i << " (play kind " << i % 3 << "): charms and the open level together";
+            if (plays[i]->Status() == 200) {
+                ++acknowledged;
+                EXPECT_TRUE(open) << "player " << i << ": an acknowledged play";
+            }
+        }
+    }
+    std::printf("acknowledged before the kills: %d of %d level plays\n", acknowledged, KillRounds * Players);
 }
 
 }  // namespace
