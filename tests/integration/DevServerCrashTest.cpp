@@ -3,7 +3,8 @@
 // nothing is paid twice, no membership is half-written, and SQLite's integrity check passes. Then
 // twelve kills under foundings, donations, purchases and the mode's inventory batches at once,
 // twelve under parallel friend acceptances, and twelve under friend acceptances, removals and
-// requests amid purchases and batches: none is torn.
+// requests amid purchases and batches, and twelve under parallel level openings, replays, retries and
+// raids: none is torn.
 
 #include <gtest/gtest.h>
 
@@ -32,6 +33,10 @@
 #include "net/records/guild/RetrieveRequestTO.h"
 #include "net/records/levels/LevelCompleteTO.h"
 #include "net/records/levels/OpenLevelTO.h"
+#include "net/records/levels/QuitLevelTO.h"
+#include "net/records/levels/ReplayLevelTO.h"
+#include "net/records/levels/RaidTO.h"
+#include "net/records/levels/RetryLevelTO.h"
 #include "net/records/player/PlayerModel.h"
 #include "net/records/pvp/CachedActionsTO.h"
 #include "net/records/shop/BuySoftCurrencyTO.h"
@@ -695,6 +700,85 @@ TEST_F(DevServerCrashTest, AKilledServerNeverTearsAFriendChangeAPurchaseOrABatch
         }
     }
     std::printf("acknowledged before the kills: %d of %d friend changes\n", acknowledged, KillRounds * PerKind * 3);
+}
+
+// Killed twelve times while players open, replay, retry and raid a level at once: each play's lucky
+// charms are spent exactly when its level stands open, each raid's exactly when its rewards are paid,
+// and an acknowledged play or raid is both.
+TEST_F(DevServerCrashTest, AKilledServerNeverSpendsAPlaysCharmsWithoutOpeningItsLevel) {
+    constexpr int KillRounds = 12;
+    constexpr int Players = 20;
+    constexpr int Kinds = 4;
+    // What one raid of the level pays: its obligatory conditions' gold, as the shipped level gives it.
+    constexpr int RaidGold = 300;
+    std::vector<Fighter> players;
+    for (int i = 0; i < Players; ++i) {
+        players.push_back(NewFighter("Player" + std::to_string(i)));
+        // The level cleared, so that it may be raided.
+        auto record = client.Load(players.back().Device);
+        ASSERT_TRUE(record);
+        record->Progression = std::vector<std::int32_t>{Level};
+        ASSERT_EQ(server.StorePlayer(*record), 200);
+    }
+    for (const auto& p : players) ASSERT_FALSE(p.Id.empty() || p.Boss == 0);
+    // The boss's lucky charms and the player's gold.
+    const auto heldBy = [&](const Fighter& p) {
+        const auto record = client.Load(p.Device);
+        if (!record || !record->Bosses || record->Bosses->empty() || !record->Bosses->front()) {
+            ADD_FAILURE() << "the development server gave no boss of " << p.Device;
+            return std::pair{-1, -1};
+        }
+        return std::pair{record->Bosses->front()->LuckyCharm, record->SoftCurrency};
+    };
+    // Each kind of play, turn about: an opening, a replay and a raid naming the rate, a retry naming nothing.
+    const auto send = [&](const Fighter& p, auto request, const std::string& route) {
+        request.PlayerId = p.Id;
+        request.BossId = p.Boss;
+        request.LevelId = Level;
+        if constexpr (requires { request.LuckyCharmSpent; }) request.LuckyCharmSpent = LevelRate;
+        if constexpr (requires { request.RaidQuantity; }) request.RaidQuantity = 1;
+        return client.Send("api/player/" + route, DevServerClient::Bytes(request));
+    };
+    const auto play = [&](const Fighter& p, int kind) {
+        if (kind == 0) return send(p, TO::Level::OpenLevelTO{}, "open_level");
+        if (kind == 1) return send(p, TO::Level::ReplayLevelTO{}, "replay_level");
+        if (kind == 3) return send(p, TO::Raid::RaidTO{}, "raid");
+        return send(p, TO::Level::RetryLevelTO{}, "retry_level");
+    };
+    int acknowledged = 0;
+    for (int round = 0; round < KillRounds; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        // Every level closed before the plays, so that an open one after the kill is this round's.
+        std::vector<std::pair<int, int>> before;
+        for (const auto& p : players) {
+            TO::Level::QuitLevelTO quit;
+            quit.PlayerId = p.Id;
+            quit.BossId = p.Boss;
+            quit.LevelId = Level;
+            ASSERT_EQ(client.Post("api/player/quit_level", quit).Status, 200);
+            before.push_back(heldBy(p));
+        }
+        InFlight plays;
+        for (std::size_t i = 0; i < players.size(); ++i) plays.push_back(play(players[i], static_cast<int>(i % Kinds)));
+        KillAmid(round * 2, {&plays});
+        if (HasFatalFailure()) return;
+        for (std::size_t i = 0; i < players.size(); ++i) {
+            const auto [charms, gold] = heldBy(players[i]);
+            const int spent = before[i].first - charms;
+            // A raid stands paid; another play's level stands open, the only one that takes its result.
+            const bool played = i % Kinds == 3 ? gold - before[i].second == RaidGold
+                                               : client.Post("api/player/level_complete", Won(players[i])).Status == 200;
+            if (i % Kinds == 3) {
+                EXPECT_EQ(gold - before[i].second, played ? RaidGold : 0) << "player " << i << ": a raid pays once or not at all";
+            }
+            EXPECT_EQ(spent, played ? LevelRate : 0) << "player " << i << " (play kind " << i % Kinds << "): charms and the play together";
+            if (plays[i]->Status() == 200) {
+                ++acknowledged;
+                EXPECT_TRUE(played) << "player " << i << ": an acknowledged play";
+            }
+        }
+    }
+    std::printf("acknowledged before the kills: %d of %d level plays and raids\n", acknowledged, KillRounds * Players);
 }
 
 }  // namespace

@@ -45,25 +45,22 @@ std::shared_ptr<POCO::PlayerModel> LoadEnteringPlayer(Database& db, const std::s
     return Answers::Read<POCO::PlayerModel>(std::string_view(reinterpret_cast<const char*>(stored.data()), stored.size()));
 }
 
-// What the opening books on the stored boss: the level's potion becomes its equipped one (-1: none),
-// so the level's end takes the potions used from the stack the player took in, the lucky charms
-// taken into the level are spent, and the power-ups taken in are paid at
-// the level's prices; a level with a ticket price spends its tickets instead of charms. More charms than the chooser offers, a boss short of them, or a player short of the
-// power-ups' price is refused and nothing is stored, as is an opening by a boss the player does not
-// have.
-enum class Booking { Booked, NoPlayer, NotTheCharms, ShortOfTickets, ShortOfCurrency, NotStored };
-Booking BookOpening(Database& db, const std::string& contentDir, const TO::Level::OpenLevelTO& opening) {
-    const auto editing = db.EditLock();
-    auto player = LoadEnteringPlayer(db, *opening.PlayerId);
-    if (!player) return Booking::NoPlayer;
-    auto boss = PlayerRecordEdits::BossOf(*player, opening.BossId);
+// What the opening books on the loaded player: the level's potion becomes the boss's equipped one
+// (-1: none), so the level's end takes the potions used from the stack the player took in, the lucky
+// charms taken into the level are spent, and the power-ups taken in are paid at the level's prices; a
+// level with a ticket price spends its tickets instead of charms. More charms than the chooser offers,
+// a boss short of them, or a player short of the power-ups' price is refused, as is an opening by a
+// boss the player does not have; the caller then stores nothing.
+enum class Booking { Booked, NotTheCharms, ShortOfTickets, ShortOfCurrency };
+Booking BookOpening(POCO::PlayerModel& player, const std::string& contentDir, const TO::Level::OpenLevelTO& opening) {
+    auto boss = PlayerRecordEdits::BossOf(player, opening.BossId);
     if (!boss) return Booking::NotTheCharms;
-    LuckyCharms::RefillHourly(*player, ServerClock::NowTicks(), contentDir);
+    LuckyCharms::RefillHourly(player, ServerClock::NowTicks(), contentDir);
     // A level with a ticket price costs its tickets and no lucky charms, whatever the request says of either.
     const std::int32_t tickets = ContentLevels::TicketPrice(contentDir, opening.LevelId);
     if (tickets > 0) {
-        if (player->Tickets < tickets) return Booking::ShortOfTickets;
-        player->Tickets -= tickets;
+        if (player.Tickets < tickets) return Booking::ShortOfTickets;
+        player.Tickets -= tickets;
     } else if (const std::string refusal = LuckyCharms::SpendOnPlay(*boss, opening.LevelId, opening.LuckyCharmSpent, contentDir);
                !refusal.empty()) {
         return Booking::NotTheCharms;
@@ -79,36 +76,36 @@ Booking BookOpening(Database& db, const std::string& contentDir, const TO::Level
             (price->second.CurrencyType == 2 ? rubies : gold) += std::max(0, price->second.Price);
         }
     }
-    if (gold > player->SoftCurrency || rubies > player->HardCurrency) return Booking::ShortOfCurrency;
-    player->SoftCurrency -= static_cast<std::int32_t>(gold);
-    player->HardCurrency -= static_cast<std::int32_t>(rubies);
+    if (gold > player.SoftCurrency || rubies > player.HardCurrency) return Booking::ShortOfCurrency;
+    player.SoftCurrency -= static_cast<std::int32_t>(gold);
+    player.HardCurrency -= static_cast<std::int32_t>(rubies);
     boss->EquipedPotion = opening.EquipedPotionId;
-    return db.SavePlayer(*opening.PlayerId, Wire::MessagePackSerializer::Serialize(*player, Answers::Resolver()))
-               ? Booking::Booked
-               : Booking::NotStored;
+    return Booking::Booked;
 }
 
 }  // namespace
 
 void AddLevelEntryRoutes(Router& router) {
-    Router::Lookup lookup = Router::Lookup::NoSuchPath;
-    const Router::Handler* found = router.Find("POST", "api/player/open_level", lookup);
-    if (!found) return;
-    router.Add("POST", "api/player/open_level", [opening = *found](RequestContext& context) {
+    // The opening's payment and the level it opens are stored in one transaction: a server killed
+    // in between never keeps charms spent on a level that is not open, nor an open level unpaid.
+    router.Add("POST", "api/player/open_level", [](RequestContext& context) {
         const auto request = Answers::Read<TO::Level::OpenLevelTO>(context.Body);
-        // The opening itself answers what does not decode.
-        if (!request || !request->PlayerId) return opening(context);
-        switch (BookOpening(*context.Db, context.ContentDir, *request)) {
-            case Booking::NoPlayer: return opening(context);
+        if (!request || !request->PlayerId) return Reply::Text(400, "the body of open_level does not decode as its record");
+        const auto editing = context.Db->EditLock();
+        auto player = LoadEnteringPlayer(*context.Db, *request->PlayerId);
+        if (!player) return Reply::Text(404, "no player " + *request->PlayerId);
+        switch (BookOpening(*player, context.ContentDir, *request)) {
             case Booking::NotTheCharms: return Reply::Text(409, "open_level: the lucky charms named are not the level's or the boss's");
             case Booking::ShortOfTickets: return Reply::Text(409, "open_level: the player holds fewer tickets than the level costs");
             case Booking::ShortOfCurrency: return Reply::Text(409, "open_level: the player cannot pay for the power-ups");
-            case Booking::NotStored: return Reply::Text(500, "the player could not be stored");
             case Booking::Booked: break;
         }
-        Reply reply = opening(context);
-        if (reply.Status == 200) LastOpenings::Keep(*request->PlayerId, context.Body);
-        return reply;
+        const auto record = Wire::MessagePackSerializer::Serialize(*player, Answers::Resolver());
+        if (!context.Db->StoreLevelAction(*request->PlayerId, &record, Database::LevelPlay{request->LevelId, Database::PlayState::Opened, {}})) {
+            return Reply::Text(500, "the player and the level could not be stored");
+        }
+        LastOpenings::Keep(*request->PlayerId, context.Body);
+        return Reply::Record(Answers::Write(POCO::Misc::ReturnPackage{}, context.Answer));
     });
 
     // The body is the player id as one text; the answer is the "open_level" record as it came, or 404.

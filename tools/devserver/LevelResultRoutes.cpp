@@ -1,4 +1,4 @@
-// The end of a single-player level on this server: opening a level records it, "level_complete"
+// The end of a single-player level on this server: a replay or a retry opens the level again, "level_complete"
 // pays the won level's rewards into the stored player, "level_failed" closes it with nothing, and
 // "double_loot" pays a just-won level's rewards once more for the level's price in rubies. Each
 // request's changes are stored in one transaction, and a result sent again is answered with what
@@ -35,7 +35,6 @@
 #include "items/formulas/ItemRounding.h"
 #include "net/records/levels/LevelCompleteTO.h"
 #include "net/records/levels/LevelFailedTO.h"
-#include "net/records/levels/OpenLevelTO.h"
 #include "net/records/levels/QuitLevelTO.h"
 #include "net/records/levels/ReplayLevelTO.h"
 #include "net/records/levels/RetryLevelTO.h"
@@ -151,28 +150,26 @@ void AddLevelResult(Router& router, const std::string& action, Act act) {
     });
 }
 
-// The actions that start a level: the level becomes the player's open one.
+// The plays that start a level again: the replay's and the retry's charms are spent from the stored
+// boss, and the level becomes the player's open one, stored together. An opening is booked by its own
+// route (`LevelEntryRoutes.cpp`).
 template <class TRequest>
-void AddLevelOpening(Router& router, const std::string& action) {
+void AddLevelReplay(Router& router, const std::string& action) {
     AddLevelResult<TRequest>(router, action,
                              [](const TRequest& request, LevelAction& step, RequestContext& context, std::string& refusal) {
-                                 // A replay and a retry spend their charms here; an opening's are spent by its
-                                 // booking (`LevelEntryRoutes.cpp`).
-                                 if constexpr (!std::is_same_v<TRequest, TO::Level::OpenLevelTO>) {
-                                     auto boss = PlayerRecordEdits::BossOf(*step.Player, request.BossId);
-                                     if (!boss) {
-                                         refusal = "boss " + std::to_string(request.BossId) + " is not this player's";
+                                 auto boss = PlayerRecordEdits::BossOf(*step.Player, request.BossId);
+                                 if (!boss) {
+                                     refusal = "boss " + std::to_string(request.BossId) + " is not this player's";
+                                 } else {
+                                     LuckyCharms::RefillHourly(*step.Player, context.Answer.ServerTime, context.ContentDir);
+                                     if constexpr (std::is_same_v<TRequest, TO::Level::ReplayLevelTO>) {
+                                         refusal = LuckyCharms::SpendOnPlay(*boss, request.LevelId, request.LuckyCharmSpent, context.ContentDir);
                                      } else {
-                                         LuckyCharms::RefillHourly(*step.Player, context.Answer.ServerTime, context.ContentDir);
-                                         if constexpr (std::is_same_v<TRequest, TO::Level::ReplayLevelTO>) {
-                                             refusal = LuckyCharms::SpendOnPlay(*boss, request.LevelId, request.LuckyCharmSpent, context.ContentDir);
-                                         } else {
-                                             refusal = LuckyCharms::SpendOnRetry(*boss, request.LevelId, context.ContentDir);
-                                         }
+                                         refusal = LuckyCharms::SpendOnRetry(*boss, request.LevelId, context.ContentDir);
                                      }
-                                     if (!refusal.empty()) return std::optional<std::vector<std::uint8_t>>();
-                                     step.StorePlayer = true;
                                  }
+                                 if (!refusal.empty()) return std::optional<std::vector<std::uint8_t>>();
+                                 step.StorePlayer = true;
                                  step.Next = Play{request.LevelId, PlayState::Opened, {}};
                                  return std::optional(Answers::Write(POCO::Misc::ReturnPackage{}, context.Answer));
                              });
@@ -230,9 +227,8 @@ void AddLevelResultRoutes(Router& router) {
         if (!context.Db->SetLevelPlay(*planted->PlayerId, play)) return Reply::Text(500, "the level could not be stored");
         return Reply::Record(Answers::ReturnPackage(context.Answer));
     });
-    AddLevelOpening<TO::Level::OpenLevelTO>(router, "open_level");
-    AddLevelOpening<TO::Level::ReplayLevelTO>(router, "replay_level");
-    AddLevelOpening<TO::Level::RetryLevelTO>(router, "retry_level");
+    AddLevelReplay<TO::Level::ReplayLevelTO>(router, "replay_level");
+    AddLevelReplay<TO::Level::RetryLevelTO>(router, "retry_level");
 
     AddLevelResult<TO::Level::QuitLevelTO>(
         router, "quit_level", [](const TO::Level::QuitLevelTO& request, LevelAction& step, RequestContext& context, std::string&) {
