@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "RecordTestSupport.h"
 #include "net/records/guild/ChatMessageModel.h"
@@ -8,6 +9,7 @@
 #include "net/records/guild/FragmentDonatorModel.h"
 #include "net/records/guild/FragmentRequestModel.h"
 #include "net/records/guild/FragmentRequestModelList.h"
+#include "net/records/guild/GuildInviteToPlayerModelList.h"
 #include "net/records/guild/GuildModel.h"
 #include "net/records/guild/GuildRaidAndRankingModel.h"
 #include "net/records/guild/GuildRaidModel.h"
@@ -277,4 +279,98 @@ TEST(GuildOpaqueRecords, BrokenBytesInALenientMemberStillFailTheAnswer) {
     elements.push_back(Concat({Repeat(0x91, Platform::MsgPack::Reader::DefaultMaxDepth + 1), FromHex("c0")}));
     EXPECT_THROW(Read<POCO::Guild::ChatMessageModel>(Answer(Joined(elements), elements.size(), EmptyEnvelope())),
                  Platform::MsgPack::DecodeError);
+}
+
+namespace {
+
+// The names of the messages or requests a list answer brings, in order; "(null)" for a nil element.
+template <class T>
+std::vector<std::string> NamesIn(const T& list) {
+    std::vector<std::string> names;
+    for (const auto& m : list) names.push_back(m && m->PlayerName ? *m->PlayerName : "(null)");
+    return names;
+}
+
+// A described message (or request) whose player name is the text `nameHex` encodes, as its own array.
+Bytes MessageOf(const char* nameHex) {
+    std::vector<Bytes> elements = DescribedMessage();
+    elements[2] = FromHex(nameHex);
+    return Answer(Joined(elements), elements.size(), EmptyEnvelope());
+}
+
+}  // namespace
+
+// An element of the chat or request list that is no record at all (a map, a number, a text, ...) is
+// skipped and the rest of the list taken, where it used to refuse the whole answer (and quit the game);
+// what was skipped goes back at its place.
+TEST(GuildOpaqueRecords, ListElementsThatAreNoRecordAreSkippedAndTheRestIsTaken) {
+    const Bytes ann = MessageOf("a3 41 6e 6e");
+    const Bytes bob = MessageOf("a3 42 6f 62");
+    struct Case {
+        const char* Name;
+        Bytes List;
+        std::vector<std::string> Names;
+        std::vector<std::uint32_t> SkippedAt;
+    };
+    const Case cases[] = {
+        {"a map, a number and a text between two messages",
+         Concat({FromHex("95"), ann, FromHex("81 a1 6b 01"), FromHex("05"), FromHex("a4 74 65 78 74"), bob}),
+         {"Ann", "Bob"}, {1, 2, 3}},
+        {"a valid list", Concat({FromHex("92"), ann, bob}), {"Ann", "Bob"}, {}},
+        {"a nil element stays a null record", Concat({FromHex("93"), ann, FromHex("c0"), bob}), {"Ann", "(null)", "Bob"}, {}},
+        {"first and last skipped, a boolean, a float and a timestamp",
+         Concat({FromHex("95 c3"), ann, FromHex("cb 3f f0 00 00 00 00 00 00"), bob, FromHex("d6 ff 00 00 00 07")}),
+         {"Ann", "Bob"}, {0, 2, 4}},
+        {"nothing but skipped elements", FromHex("92 80 a0"), {}, {0, 1}},
+    };
+    for (const Case& c : cases) {
+        const Bytes bytes = Answer(c.List, 1, EmptyEnvelope());
+        std::shared_ptr<POCO::Guild::ChatMessageModelList> chat;
+        ASSERT_NO_THROW(chat = Read<POCO::Guild::ChatMessageModelList>(bytes)) << c.Name;
+        ASSERT_NE(chat, nullptr) << c.Name;
+        ASSERT_TRUE(chat->Messages.has_value()) << c.Name;
+        EXPECT_EQ(NamesIn(*chat->Messages), c.Names) << c.Name;
+        EXPECT_EQ(chat->MessageCount(), c.Names.size()) << c.Name;
+        std::vector<std::uint32_t> skippedAt;
+        for (const auto& e : chat->Skipped.Elements) skippedAt.push_back(e.Position);
+        EXPECT_EQ(skippedAt, c.SkippedAt) << c.Name;
+        EXPECT_TRUE(chat->Unread.Elements.empty()) << c.Name;
+        EXPECT_EQ(ToHex(Write(*chat)), ToHex(bytes)) << c.Name << ": written back as it came";
+
+        std::shared_ptr<POCO::Guild::FragmentRequestModelList> requests;
+        ASSERT_NO_THROW(requests = Read<POCO::Guild::FragmentRequestModelList>(bytes)) << c.Name;
+        ASSERT_NE(requests, nullptr) << c.Name;
+        ASSERT_TRUE(requests->FragmentRequests.has_value()) << c.Name;
+        EXPECT_EQ(NamesIn(*requests->FragmentRequests), c.Names) << c.Name;
+        EXPECT_EQ(requests->Skipped.Elements.size(), c.SkippedAt.size()) << c.Name;
+        EXPECT_EQ(ToHex(Write(*requests)), ToHex(bytes)) << c.Name << ": written back as it came";
+    }
+    // A record read again keeps only what the second answer skipped; a nil list is none.
+    auto again = Read<POCO::Guild::ChatMessageModelList>(Answer(FromHex("91 05"), 1, EmptyEnvelope()));
+    ASSERT_NE(again, nullptr);
+    const Bytes none = Answer(FromHex("c0"), 1, EmptyEnvelope());
+    Wire::Reader r(none);
+    Wire::Codec<POCO::Guild::ChatMessageModelList>::Read(r, *again);
+    EXPECT_FALSE(again->Messages.has_value());
+    EXPECT_TRUE(again->Skipped.Elements.empty());
+}
+
+// Skipping is about kinds, not broken bytes, and stays with these two lists: a skipped element that ends
+// early or nests beyond the depth limit still fails the answer, and other records' lists still refuse a
+// map where a record stands.
+TEST(GuildOpaqueRecords, BrokenOrOtherListsStillFailTheAnswer) {
+    const Bytes ann = MessageOf("a3 41 6e 6e");
+    const Bytes deep = Concat({Repeat(0x81, Platform::MsgPack::Reader::DefaultMaxDepth + 1), FromHex("c0")});
+    const Bytes cases[] = {
+        Concat({FromHex("dc 03 89 92"), ann, FromHex("82 a1 6b")}),
+        Answer(Concat({FromHex("92"), ann, FromHex("c1")}), 1, EmptyEnvelope()),
+        Answer(Concat({FromHex("92"), ann, deep}), 1, EmptyEnvelope()),
+    };
+    for (const Bytes& bytes : cases) {
+        EXPECT_THROW(Read<POCO::Guild::ChatMessageModelList>(bytes), Platform::MsgPack::DecodeError) << ToHex(bytes);
+        EXPECT_THROW(Read<POCO::Guild::FragmentRequestModelList>(bytes), Platform::MsgPack::DecodeError) << ToHex(bytes);
+    }
+    // A guild's invitations are read strictly still.
+    const Bytes invites = Answer(FromHex("91 05"), 1, EmptyEnvelope());
+    EXPECT_THROW(Read<POCO::Guild::GuildInviteToPlayerModelList>(invites), Platform::MsgPack::DecodeError);
 }

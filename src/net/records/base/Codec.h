@@ -325,6 +325,38 @@ concept RecordReadingLeniently = RecordKeepingUnread<T> && requires {
     requires static_cast<bool>(T::WireLenient);
 };
 
+// A record one of whose lists of records skips its elements that are no record at all (a map, a
+// number, a text) instead of failing the whole answer, each kept as the bytes that arrived at its
+// place in the list and written back there:
+//     Wire::UnreadElements Skipped;
+//     static constexpr auto WireSkippingList = Wire::SkippingList(&ThisRecord::Items, &ThisRecord::Skipped);
+// For answers whose lists the server may fill with elements of another layout. A nil element is still a
+// null record, and broken bytes still fail the answer.
+template <class T, class E>
+struct SkippingListOf {
+    List<std::shared_ptr<E>> T::*Items;
+    UnreadElements T::*Skipped;
+};
+template <class T, class E>
+constexpr SkippingListOf<T, E> SkippingList(List<std::shared_ptr<E>> T::*items, UnreadElements T::*skipped) {
+    return SkippingListOf<T, E>{items, skipped};
+}
+
+namespace Detail {
+template <class>
+struct SkippingListTraits;
+template <class T, class E>
+struct SkippingListTraits<SkippingListOf<T, E>> {
+    using Class = T;
+    using Element = E;
+};
+}  // namespace Detail
+
+template <class T>
+concept RecordSkippingListElements = requires {
+    requires std::is_same_v<typename Detail::SkippingListTraits<std::remove_cvref_t<decltype(T::WireSkippingList)>>::Class, T>;
+};
+
 // Writes and reads a record by its layout, position by position, with no table at run time.
 // Reading resets every member to its zero value first, so a key missing from the array leaves
 // the member at zero whatever the constructor set; positions without a member, and any beyond
@@ -350,6 +382,7 @@ struct RecordCodec {
         Apply([&](const auto&... e) { ((v.*(e.Pointer) = typename std::remove_cvref_t<decltype(e)>::Member{}), ...); },
                    Layout::Entries);
         if constexpr (RecordKeepingUnread<T>) (v.*(T::WireUnread)).Elements.clear();
+        if constexpr (RecordSkippingListElements<T>) (v.*(T::WireSkippingList.Skipped)).Elements.clear();
         std::size_t pos = 0;
         Apply([&](const auto&... e) { (ReadEntry(r, v, e, pos, n), ...); }, Layout::Entries);
         SkipTo(r, v, pos, n);
@@ -384,8 +417,80 @@ private:
                 return;
             }
         }
+        if constexpr (IsSkippingList<E>) {
+            if (e.Pointer == T::WireSkippingList.Items) {
+                WriteSkippingList(w, v);
+                pos = E::Index + 1;
+                return;
+            }
+        }
         Codec<typename E::Member>::Write(w, v.*(e.Pointer));
         pos = E::Index + 1;
+    }
+
+    // Whether entry E may be the list that skips what is no record (the pointer tells at run time).
+    template <class E>
+    static constexpr bool IsSkippingList = [] {
+        if constexpr (RecordSkippingListElements<T>) {
+            using Traits = Detail::SkippingListTraits<std::remove_cvref_t<decltype(T::WireSkippingList)>>;
+            return std::is_same_v<typename E::Class, T> &&
+                   std::is_same_v<typename E::Member, List<std::shared_ptr<typename Traits::Element>>>;
+        } else {
+            return false;
+        }
+    }();
+
+    // The list's records with the skipped elements back at their places among them.
+    static void WriteSkippingList(Writer& w, const T& v) {
+        const auto& items = v.*(T::WireSkippingList.Items);
+        if (!items) {
+            w.WriteNil();
+            return;
+        }
+        const auto& kept = (v.*(T::WireSkippingList.Skipped)).Elements;
+        const std::size_t total = items->size() + kept.size();
+        w.WriteArrayHeader(static_cast<std::uint32_t>(total));
+        auto scope = w.Nest();
+        std::size_t item = 0;
+        std::size_t skipped = 0;
+        for (std::size_t at = 0; at < total; ++at) {
+            if (skipped < kept.size() && (kept[skipped].Position <= at || item == items->size())) {
+                Codec<RawValue>::Write(w, kept[skipped++].Value);
+            } else {
+                Codec<typename std::remove_cvref_t<decltype(*items)>::value_type>::Write(w, (*items)[item++]);
+            }
+        }
+    }
+
+    // The list's records; an element of another kind than a record's array (or nil) is kept aside at
+    // its place. What cannot be told apart from broken bytes is left to the record's read, which fails.
+    static void ReadSkippingList(Reader& r, T& v) {
+        using Element = typename std::remove_cvref_t<decltype(*(v.*(T::WireSkippingList.Items)))>::value_type;
+        auto& items = v.*(T::WireSkippingList.Items);
+        auto& kept = (v.*(T::WireSkippingList.Skipped)).Elements;
+        items.reset();
+        kept.clear();
+        if (r.TryReadNil()) {
+            return;
+        }
+        const std::uint32_t n = r.ReadArrayHeader();
+        r.Charge(n, sizeof(Element));
+        auto scope = r.Nest();
+        auto& out = items.emplace();
+        out.reserve(Detail::ReserveCount<Element>(n));
+        for (std::uint32_t i = 0; i < n; ++i) {
+            using Platform::MsgPack::ValueType;
+            const ValueType kind = r.PeekType();
+            if (kind == ValueType::Array || kind == ValueType::Nil || kind == ValueType::Invalid) {
+                Element e{};
+                Codec<Element>::Read(r, e);
+                out.push_back(std::move(e));
+            } else {
+                r.Charge(1, sizeof(UnreadElements::Element));
+                kept.push_back(UnreadElements::Element{i, {}});
+                Codec<RawValue>::Read(r, kept.back().Value);
+            }
+        }
     }
 
     // One member's element read by itself, under what is left of the outer reader's depth and
@@ -434,6 +539,13 @@ private:
         SkipTo(r, v, pos, std::min<std::size_t>(E::Index, n));
         if (pos == n) {
             return;
+        }
+        if constexpr (IsSkippingList<E>) {
+            if (e.Pointer == T::WireSkippingList.Items) {
+                ReadSkippingList(r, v);
+                ++pos;
+                return;
+            }
         }
         if constexpr (RecordReadingLeniently<T>) {
             ReadLeniently(r, v, e, pos);

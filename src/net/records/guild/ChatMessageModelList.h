@@ -13,6 +13,9 @@ namespace POCO::Guild {
 struct ChatMessageModelList : Misc::ReturnPackage {
     Wire::List<std::shared_ptr<ChatMessageModel>> Messages;
 
+    // The list's elements that are no message at all (a map, a number, a text): skipped, so the rest is
+    // still taken, and kept as they came at their places in the list.
+    Wire::UnreadElements Skipped;
     // Whatever the answer carries at the keys beyond.
     Wire::UnreadElements Unread;
 
@@ -22,6 +25,7 @@ struct ChatMessageModelList : Misc::ReturnPackage {
     static constexpr auto WireKeys =
         Wire::Keys<ChatMessageModelList>(Wire::Key<0>(&ChatMessageModelList::Messages, "Messages"));
     static constexpr auto WireUnread = &ChatMessageModelList::Unread;
+    static constexpr auto WireSkippingList = Wire::SkippingList(&ChatMessageModelList::Messages, &ChatMessageModelList::Skipped);
 };
 
 using ChatMessageModelListFormatter = Wire::Formatter<ChatMessageModelList>;

@@ -12,12 +12,16 @@ namespace POCO::Guild {
 struct FragmentRequestModelList : Misc::ReturnPackage {
     Wire::List<std::shared_ptr<FragmentRequestModel>> FragmentRequests;
 
+    // The list's elements that are no request at all (a map, a number, a text): skipped, so the rest is
+    // still taken, and kept as they came at their places in the list.
+    Wire::UnreadElements Skipped;
     // Whatever the answer carries at the keys beyond.
     Wire::UnreadElements Unread;
 
     static constexpr auto WireKeys = Wire::Keys<FragmentRequestModelList>(
         Wire::Key<0>(&FragmentRequestModelList::FragmentRequests, "FragmentRequests"));
     static constexpr auto WireUnread = &FragmentRequestModelList::Unread;
+    static constexpr auto WireSkippingList = Wire::SkippingList(&FragmentRequestModelList::FragmentRequests, &FragmentRequestModelList::Skipped);
 };
 
 using FragmentRequestModelListFormatter = Wire::Formatter<FragmentRequestModelList>;
