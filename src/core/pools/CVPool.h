@@ -15,6 +15,7 @@
 #include "core/pools/IPoolableReseter.h"
 #include "core/pools/IPoolableSetuper.h"
 #include "core/pools/PoolInstiateHelper.h"
+#include "platform/engine/Object.h"
 #include "platform/log/LogSink.h"
 #include "platform/math/Mathf.h"
 
@@ -38,6 +39,11 @@ inline int32_t GrownCapacity(int32_t capacity) {
 // their scene). Instances in use are not touched; their users keep them, and one handed back to the
 // released pool is disposed of then. One still in use when the pool itself is destroyed belongs to
 // its user from then on.
+//
+// Scene objects can also go outside the pool (their scene is unloaded, a parent destroyed): the pool
+// keeps each one's instance id beside its address and reads none it cannot find alive. A take skips
+// the gone ones (the pool makes replacements up to its capacity), and a return or a release of one
+// forgets it without touching it. Until a take meets them, gone free instances still count as free.
 template <class T>
 class CVPool final : public IPoolBatchFiller {
 public:
@@ -66,7 +72,7 @@ public:
         _setuper = std::move(setuper);
         _reseter = std::move(reseter);
         _identifier = std::move(identifier);
-        _freeItems = std::make_unique<Collections::CVCollection<T*>>(std::max<int32_t>(capacity, 0));
+        _freeItems = std::make_unique<Collections::CVCollection<Held>>(std::max<int32_t>(capacity, 0));
         _availableIds.reserve(static_cast<std::size_t>(std::max<int32_t>(capacity, 0)));
         _made.reserve(static_cast<std::size_t>(std::max<int32_t>(capacity, 0)));
         _helper = PoolInstiateHelper::Acquire(this);
@@ -80,7 +86,8 @@ public:
             Platform::Debug::LogError("CVPool.UseInstance: the pool is not warmed up");
             return nullptr;
         }
-        if (_freeItems->Count() == 0) {
+        T* instance = PopFree();
+        if (instance == nullptr) {
             // While instances remain to be made, the next batch comes now; only a fully made pool
             // grows. (Growing by what is free would multiply the capacity by 1.5 for every 50
             // handed out during a warm-up.)
@@ -89,8 +96,8 @@ public:
             } else {
                 Expand();
             }
+            instance = PopFree();
         }
-        T* instance = PopFree();
         if (instance == nullptr) {
             Platform::Debug::LogError("CVPool.UseInstance: the pool has no instance to hand out");
             return nullptr;
@@ -103,6 +110,7 @@ public:
     void FreeInstance(T* instance) {
         if (instance == nullptr) return;
         if (DisposeOutstanding(instance)) return;
+        if (ForgetIfGone(instance)) return;
         if (!_freeItems) {
             Platform::Debug::LogError("CVPool.FreeInstance: the pool is released; instance not taken back");
             return;
@@ -123,7 +131,7 @@ public:
         if (!_freeItems) return nullptr;
         T* instance = PopFree();
         if (instance != nullptr) {
-            auto it = std::find(_made.begin(), _made.end(), instance);
+            auto it = FindMade(instance);
             if (it != _made.end()) _made.erase(it);
         }
         return instance;
@@ -159,7 +167,7 @@ public:
                     Capacity = _instantiatedCount;
                     return false;
                 }
-                _made.push_back(instance);
+                Remember(instance);
                 _identifier->SetId(instance);
                 Store(_identifier->GetId(instance), instance);
                 ++_instantiatedCount;
@@ -181,21 +189,24 @@ private:
             _helper->Detach(leaveFrameLoop);
             _helper = nullptr;
         }
-        std::vector<T*> made;
+        std::vector<Held> made;
         made.swap(_made);
+        std::erase_if(_outstanding, [](const auto& entry) { return !Alive(entry.first); });
         if (_instantiator && _freeItems) {
-            // Told apart by address only: a scene object may already be gone with its scene.
+            // Told apart by address and instance id only: a scene object may already be gone.
             std::vector<T*> free;
             free.reserve(_availableIds.size());
             for (int32_t id : _availableIds) {
-                if (T* instance = _freeItems->Item(id)) free.push_back(instance);
+                const Held held = _freeItems->Item(id);
+                if (held.Instance != nullptr && Alive(held)) free.push_back(held.Instance);
             }
             std::sort(free.begin(), free.end(), std::less<T*>());
-            for (T* instance : made) {
-                if (std::binary_search(free.begin(), free.end(), instance, std::less<T*>())) {
-                    _instantiator->Dispose(instance);
+            for (const Held& held : made) {
+                if (!Alive(held)) continue;  // gone outside the pool: nothing of it is left to end
+                if (std::binary_search(free.begin(), free.end(), held.Instance, std::less<T*>())) {
+                    _instantiator->Dispose(held.Instance);
                 } else {
-                    _outstanding.emplace_back(instance, _instantiator);
+                    _outstanding.emplace_back(held, _instantiator);
                 }
             }
         }
@@ -211,7 +222,7 @@ private:
     // instantiator when it comes back.
     bool DisposeOutstanding(T* instance) {
         for (auto it = _outstanding.begin(); it != _outstanding.end(); ++it) {
-            if (it->first != instance) continue;
+            if (it->first.Instance != instance || !Alive(it->first)) continue;
             const std::shared_ptr<IPoolableInstantiator<T>> instantiator = std::move(it->second);
             _outstanding.erase(it);
             instantiator->Dispose(instance);
@@ -220,8 +231,66 @@ private:
         return false;
     }
 
+    // An instance as the pool keeps it: the instance id of a scene object (0 for a plain one) is read
+    // while it lives and tells afterwards whether it still does. The instantiator reads it, as the
+    // pool may be built where T is incomplete.
+    struct Held {
+        T* Instance = nullptr;
+        int InstanceId = 0;
+    };
+
+    Held Hold(T* instance) const { return Held{instance, _instantiator->SceneInstanceId(instance)}; }
+
+    static bool Alive(const Held& held) {
+        return held.InstanceId == 0 || Platform::Object::FindByInstanceID(held.InstanceId) != nullptr;
+    }
+
+    // _made is kept in address order, so that a returned instance is found without reading it.
+    typename std::vector<Held>::iterator MadeBound(T* instance) {
+        return std::lower_bound(_made.begin(), _made.end(), instance,
+                                [](const Held& held, T* key) { return std::less<T*>()(held.Instance, key); });
+    }
+
+    typename std::vector<Held>::iterator FindMade(T* instance) {
+        auto it = MadeBound(instance);
+        return it != _made.end() && it->Instance == instance ? it : _made.end();
+    }
+
+    void Remember(T* instance) {
+        auto it = MadeBound(instance);
+        // The address of an instance that went outside the pool, taken by a new one.
+        if (it != _made.end() && it->Instance == instance && !Alive(*it)) {
+            *it = Hold(instance);
+            --_instantiatedCount;
+            return;
+        }
+        _made.insert(it, Hold(instance));
+    }
+
+    // A gone instance leaves the pool's count, so that the pool makes a replacement.
+    void ForgetMade(Held held) {
+        auto it = FindMade(held.Instance);
+        if (it == _made.end() || it->InstanceId != held.InstanceId) return;
+        _made.erase(it);
+        --_instantiatedCount;
+    }
+
+    // True when the returned instance is one the pool made (now or before a release) and it is gone.
+    bool ForgetIfGone(T* instance) {
+        auto it = FindMade(instance);
+        if (it != _made.end()) {
+            if (Alive(*it)) return false;
+            ForgetMade(*it);
+            return true;
+        }
+        const std::size_t before = _outstanding.size();
+        std::erase_if(_outstanding,
+                      [instance](const auto& entry) { return entry.first.Instance == instance && !Alive(entry.first); });
+        return _outstanding.size() != before;
+    }
+
     void Store(int32_t id, T* instance) {
-        _freeItems->Add(id, instance);
+        _freeItems->Add(id, Hold(instance));
         _availableIds.push_back(id);
     }
 
@@ -229,13 +298,18 @@ private:
         while (!_availableIds.empty()) {
             const int32_t id = _availableIds.back();
             _availableIds.pop_back();
-            T* instance = nullptr;
-            if (_freeItems->TryTake(id, instance) && instance != nullptr) return instance;
+            Held held;
+            if (!_freeItems->TryTake(id, held) || held.Instance == nullptr) continue;
+            if (!Alive(held)) {
+                ForgetMade(held);
+                continue;
+            }
+            return held.Instance;
         }
         return nullptr;
     }
 
-    std::unique_ptr<Collections::CVCollection<T*>> _freeItems;
+    std::unique_ptr<Collections::CVCollection<Held>> _freeItems;
     std::vector<int32_t> _availableIds;
     std::shared_ptr<IPoolableInstantiator<T>> _instantiator;
     std::shared_ptr<IPoolableSetuper<T>> _setuper;
@@ -244,9 +318,9 @@ private:
     PoolInstiateHelper* _helper = nullptr;
     int32_t _instantiatedCount = 0;
     // Every instance made and not taken out, so that Release can end the free ones.
-    std::vector<T*> _made;
+    std::vector<Held> _made;
     // Instances in use at a Release, with the instantiator that ends them when they come back.
-    std::vector<std::pair<T*, std::shared_ptr<IPoolableInstantiator<T>>>> _outstanding;
+    std::vector<std::pair<Held, std::shared_ptr<IPoolableInstantiator<T>>>> _outstanding;
 };
 
 }  // namespace Corvane::Gameplay::Pool

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/pools/IPoolableInstantiator.h"
 #include "core/pools/specifics/SceneObjectCloning.h"
+#include "core/pools/specifics/SceneObjectInstantiatorBase.h"
 #include "level/presentation/PoolableGFXHandler.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectRef.h"
@@ -10,7 +10,7 @@ namespace Corvane::Gameplay::Pool::Specifics {
 
 // Clones of an effect template, prepared once (Init). The clone is left as the template was: the
 // effect's own reset switches it off when it goes back to its pool.
-class PoolableGFXHandlerInstantiator final : public IPoolableInstantiator<Gfx::PoolableGFXHandler> {
+class PoolableGFXHandlerInstantiator final : public SceneObjectInstantiatorBase<Gfx::PoolableGFXHandler> {
 public:
     explicit PoolableGFXHandlerInstantiator(Platform::GameObject* templateObject = nullptr) : Template(templateObject) {}
 

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "core/pools/IPoolableInstantiator.h"
 #include "core/pools/specifics/SceneObjectCloning.h"
+#include "core/pools/specifics/SceneObjectInstantiatorBase.h"
 #include "platform/engine/ObjectRef.h"
 #include "units/core/Entity.h"
 
 namespace Corvane::Gameplay::Pool::Specifics {
 
 // Inactive clones of a unit template.
-class EntityPoolInstantiator final : public IPoolableInstantiator<Unit::Entity> {
+class EntityPoolInstantiator final : public SceneObjectInstantiatorBase<Unit::Entity> {
 public:
     explicit EntityPoolInstantiator(Unit::Entity* templateEntity = nullptr) : Template(templateEntity) {}
 

@@ -13,12 +13,14 @@
 #include "platform/audio/AudioManager.h"
 #include "platform/audio/SoundGroupCreator.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/ObjectRef.h"
 #include "platform/engine/SceneManager.h"
 #include "support/GameFixture.h"
 #include "units/core/Entity.h"
 #include "units/core/SoundGroup.h"
 #include "units/core/placeables/BaitTotem.h"
 #include "pvp/match/MultiplayerModelInfo.h"
+#include "support/AllocationCounter.h"
 
 using namespace Corvane::Gameplay;
 using Corvane::Global;
@@ -243,6 +245,109 @@ TEST_F(ScenePoolTest, ASceneTornDownRemovesNothingFromItsPoolsWhateverOrderItsOb
     EXPECT_EQ(ScenePool::_amountObjectsInstantiated->Item(40), 2) << "nothing was taken out";
     ScenePool::Release();
     EXPECT_EQ(ScenePool::Pools<Gfx::PoolableGFXHandler>(), nullptr);
+}
+
+// Pooled effects go outside the pool: a free one with the object it was parented under, one in use
+// with its user's scene object. The pool reads neither again (under AddressSanitizer a read fails): a
+// take skips the gone free one and makes its replacement, and returning the gone one in use and
+// releasing the pool forget it.
+TEST_F(ScenePoolTest, APooledObjectDestroyedOutsideThePoolIsSkippedByTakesReturnsAndTheRelease) {
+    auto* blast = Template<Gfx::PoolableGFXHandler>("Blast", 40);
+    ScenePool::Setup();
+    ScenePool::Add<Gfx::PoolableGFXHandler>(blast, 3);
+    auto* pool = PoolOf<Gfx::PoolableGFXHandler>(40);
+    ASSERT_NE(pool, nullptr);
+    Gfx::PoolableGFXHandler* live = pool->UseInstance();
+    Gfx::PoolableGFXHandler* freeGone = pool->UseInstance();
+    Gfx::PoolableGFXHandler* usedGone = pool->UseInstance();
+    ASSERT_TRUE(live != nullptr && freeGone != nullptr && usedGone != nullptr);
+    pool->FreeInstance(live);
+    pool->FreeInstance(freeGone);  // the next to be handed out
+    GameObject* holder = GameObject::Create("Holder");
+    freeGone->GetGameObject()->GetTransform().SetParent(&holder->GetTransform());
+    GameObject* user = GameObject::Create("User");
+    usedGone->GetGameObject()->GetTransform().SetParent(&user->GetTransform());
+    Platform::Object::Destroy(holder);
+    Platform::Object::Destroy(user);
+    Step();
+
+    EXPECT_EQ(pool->UseInstance(), live);
+    Gfx::PoolableGFXHandler* made = pool->UseInstance();
+    ASSERT_NE(made, nullptr);
+    EXPECT_NE(made, freeGone);
+    EXPECT_NE(made, usedGone);
+    EXPECT_TRUE(Platform::ObjectRef<Gfx::PoolableGFXHandler>(made)) << "a live replacement";
+    EXPECT_EQ(pool->Capacity, 3) << "a replacement, not growth";
+    EXPECT_EQ(pool->InstantiatedCount(), 3);
+
+    pool->FreeInstance(usedGone);
+    EXPECT_EQ(pool->FreeCount(), 0) << "the gone one is not taken back";
+    EXPECT_EQ(pool->InstantiatedCount(), 2) << "and the pool makes up for it";
+    pool->FreeInstance(live);
+    pool->FreeInstance(made);
+    EXPECT_EQ(pool->FreeCount(), 2);
+    const std::size_t objects = Platform::Engine::GameObjectCount();
+    ScenePool::Release();
+    EXPECT_EQ(ScenePool::Pools<Gfx::PoolableGFXHandler>(), nullptr);
+    EXPECT_EQ(Platform::Engine::GameObjectCount(), objects) << "the live ones stay their scene's";
+}
+
+// A pool kept across a scene change (the new scene's pool set up later) holds only clones of the old
+// scene: every take then reads none of them and hands out a new one, at the capacity it had.
+TEST_F(ScenePoolTest, APoolOutlivingItsSceneHandsOutNewObjectsAndReleasesWithoutReadingTheOldOnes) {
+    auto* blast = Template<Gfx::PoolableGFXHandler>("Blast", 40);
+    Platform::Object::DontDestroyOnLoad(blast->GetGameObject());
+    ScenePool::Setup();
+    ScenePool::Add<Gfx::PoolableGFXHandler>(blast, 2);
+    auto* pool = PoolOf<Gfx::PoolableGFXHandler>(40);
+    ASSERT_NE(pool, nullptr);
+    Gfx::PoolableGFXHandler* inUse = pool->UseInstance();
+    ASSERT_NE(inUse, nullptr);
+    const Platform::ObjectRef<Gfx::PoolableGFXHandler> inUseRef(inUse);
+    const Platform::ObjectRef<Gfx::PoolableGFXHandler> freeRef(pool->UseInstance());
+    pool->FreeInstance(freeRef.Get());
+    Platform::SceneManager::RegisterSceneBuilder("Next", [](Platform::Scene&) {});
+    ASSERT_TRUE(Platform::SceneManager::LoadScene("Next"));
+    Step();
+    ASSERT_FALSE(inUseRef);
+    ASSERT_FALSE(freeRef);
+
+    pool->FreeInstance(inUse);
+    EXPECT_EQ(pool->FreeCount(), 1) << "only the free one, gone too, is still counted";
+    Gfx::PoolableGFXHandler* first = pool->UseInstance();
+    Gfx::PoolableGFXHandler* second = pool->UseInstance();
+    ASSERT_TRUE(first != nullptr && second != nullptr);
+    EXPECT_NE(first, second);
+    EXPECT_TRUE(Platform::ObjectRef<Gfx::PoolableGFXHandler>(first));
+    EXPECT_TRUE(Platform::ObjectRef<Gfx::PoolableGFXHandler>(second));
+    EXPECT_EQ(pool->Capacity, 2);
+    EXPECT_EQ(pool->InstantiatedCount(), 2);
+    pool->FreeInstance(first);
+    ScenePool::Release();
+    EXPECT_EQ(ScenePool::Pools<Gfx::PoolableGFXHandler>(), nullptr);
+}
+
+// Telling a gone object from a live one reads the instance table only: a steady take and return of
+// scene objects allocates nothing.
+TEST_F(ScenePoolTest, TakingAndReturningPooledSceneObjectsAllocateNothingOnceWarm) {
+    if (!TestSupport::AllocationCounter::Available()) GTEST_SKIP() << "needs the sanitizer build";
+    auto* blast = Template<Gfx::PoolableGFXHandler>("Blast", 40);
+    ScenePool::Setup();
+    ScenePool::Add<Gfx::PoolableGFXHandler>(blast, 8);
+    auto* pool = PoolOf<Gfx::PoolableGFXHandler>(40);
+    ASSERT_NE(pool, nullptr);
+    std::vector<Gfx::PoolableGFXHandler*> out;
+    out.reserve(8);
+    for (int i = 0; i < 8; ++i) out.push_back(pool->UseInstance());
+    for (auto* effect : out) pool->FreeInstance(effect);  // each has had its first reset
+    out.clear();
+    TestSupport::AllocationCounter counter;
+    for (int frame = 0; frame < 100; ++frame) {
+        for (int i = 0; i < 8; ++i) out.push_back(pool->UseInstance());
+        for (auto* effect : out) pool->FreeInstance(effect);
+        out.clear();
+    }
+    EXPECT_EQ(counter.Count(), 0u);
 }
 
 TEST_F(ScenePoolTest, SoundGroupCloneLivesAsLongAsTheSceneUsesIt) {

@@ -41,7 +41,7 @@ using namespace Corvane::Gameplay::Unit;
 using namespace Corvane::Gameplay::Unit::Npc;
 
 // Makes the instances of a scene pool with a factory, as the scene pool clones its template.
-class FactoryInstantiator final : public Pool::IPoolableInstantiator<Entity> {
+class FactoryInstantiator final : public Pool::Specifics::SceneObjectInstantiatorBase<Entity> {
 public:
     explicit FactoryInstantiator(std::function<Entity*()> make) : make_(std::move(make)) {}
     Entity* Instantiate() override { return make_(); }

@@ -66,7 +66,7 @@ void ScenePool::Setup() {
     const auto soundTableSize = static_cast<int32_t>(self._sounds.size()) + 5;
     _soundGroupFreeInstances =
         std::make_unique<Collections::CVCollection<Platform::ObjectRef<GameObject>>>(soundTableSize);
-    SoundGroups = std::make_unique<Collections::CVCollection<Platform::Component*>>(soundTableSize);
+    SoundGroups = std::make_unique<Collections::CVCollection<Platform::ObjectRef<Platform::Component>>>(soundTableSize);
     for (const auto& sound : self._sounds) {
         Platform::Component* group = sound.Get();
         const auto* identifier = dynamic_cast<const Utils::ITypeIdentifier*>(group);
@@ -148,7 +148,7 @@ void ScenePool::AddSoundGroup(Platform::Component* soundGroup, int32_t uniqueId)
     // awake and their groups known to the audio manager.
     clone->SetActive(true);
     _soundGroupFreeInstances->Add(uniqueId, Platform::ObjectRef<GameObject>(clone));
-    SoundGroups->Add(uniqueId, soundGroup);
+    SoundGroups->Add(uniqueId, Platform::ObjectRef<Platform::Component>(soundGroup));
 }
 
 void ScenePool::RemoveSoundGroupErased(Platform::Component* soundGroup, int32_t uniqueId) {

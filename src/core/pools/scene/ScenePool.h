@@ -69,7 +69,8 @@ public:
     static inline bool _awaken = false;
     static inline bool CanRemoveObjectFromPool = false;
 
-    static inline std::unique_ptr<Collections::CVCollection<Platform::Component*>> SoundGroups;
+    // The scene's sound group templates by unique id; a template can go before the scene pool does.
+    static inline std::unique_ptr<Collections::CVCollection<Platform::ObjectRef<Platform::Component>>> SoundGroups;
     static inline std::unique_ptr<Collections::CVCollection<Platform::ObjectRef<Platform::GameObject>>>
         _soundGroupFreeInstances;
     static inline std::unique_ptr<Collections::CVCollection<int32_t>> _amountObjectsInstantiated;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/pools/IPoolableInstantiator.h"
 #include "core/pools/specifics/SceneObjectCloning.h"
+#include "core/pools/specifics/SceneObjectInstantiatorBase.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectRef.h"
 
@@ -9,7 +9,7 @@ namespace Corvane::Gameplay::Pool::Specifics {
 
 // Inactive clones of a template, handed out as their component of type T.
 template <class T>
-class GenericSceneObjectInstantiator final : public IPoolableInstantiator<T> {
+class GenericSceneObjectInstantiator final : public SceneObjectInstantiatorBase<T> {
 public:
     explicit GenericSceneObjectInstantiator(Platform::GameObject* templateObject = nullptr) : Template(templateObject) {}
 

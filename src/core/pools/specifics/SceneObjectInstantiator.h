@@ -1,14 +1,14 @@
 #pragma once
 
-#include "core/pools/IPoolableInstantiator.h"
 #include "core/pools/specifics/SceneObjectCloning.h"
+#include "core/pools/specifics/SceneObjectInstantiatorBase.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectRef.h"
 
 namespace Corvane::Gameplay::Pool::Specifics {
 
 // Inactive clones of a template scene object.
-class SceneObjectInstantiator final : public IPoolableInstantiator<Platform::GameObject> {
+class SceneObjectInstantiator final : public SceneObjectInstantiatorBase<Platform::GameObject> {
 public:
     explicit SceneObjectInstantiator(Platform::GameObject* templateObject = nullptr) : Template(templateObject) {}
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/pools/IInstantiateSetup.h"
-#include "core/pools/IPoolableInstantiator.h"
 #include "core/pools/specifics/SceneObjectCloning.h"
+#include "core/pools/specifics/SceneObjectInstantiatorBase.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectRef.h"
 
@@ -11,7 +11,7 @@ namespace Corvane::Gameplay::Pool::Specifics {
 // Clones of a template that get their one-time preparation (IInstantiateSetup) before they are
 // switched off, handed out as their component of type T.
 template <class T>
-class SetupableSceneObjectInstantiator final : public IPoolableInstantiator<T> {
+class SetupableSceneObjectInstantiator final : public SceneObjectInstantiatorBase<T> {
 public:
     explicit SetupableSceneObjectInstantiator(Platform::GameObject* templateObject = nullptr)
         : Template(templateObject) {}
