@@ -11,6 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "net/records/config/AddBossTO.h"
+#include "net/records/config/BossModel.h"
+#include "net/records/config/UnitType.h"
 #include "net/records/guild/AcceptGuildInviteTO.h"
 #include "net/records/guild/AcceptPlayerRequestTO.h"
 #include "net/records/guild/CreateGuildInviteTO.h"
@@ -295,6 +298,57 @@ TEST_F(DevServerGuildRulesTest, ARaidFinishIsPaidOnlyOnceForARaidLevelItsPlayerS
     EXPECT_EQ(finish(owner, 10002), 409);
     // The base 10 and 5 for the one objective, paid once.
     EXPECT_EQ(Guild(guild)->CurrentRaidPoints, 15);
+}
+
+// A paid finish is the player's guild raid, counted by the server for its achievements, with the
+// heroes its boss defeated: the shipped raid level's spawner places three heroes, each by one trigger,
+// and two guild bosses, so no play of it counts more than 8. A refused finish counts nothing.
+TEST_F(DevServerGuildRulesTest, AGuildRaidFinishCountsTheRaidAndItsHeroesHeldAtWhatTheLevelSpawns) {
+    const std::string owner = Player("Raider");
+    const std::string guild = Found(owner, "Keep");
+    ASSERT_FALSE(guild.empty());
+    TO::Bosses::AddBossTO add;
+    add.PlayerId = owner;
+    add.BossName = "Vex";
+    add.UnitType = std::make_shared<POCO::UnitType>();
+    add.UnitType->Race = POCO::UnitRace::Squid;
+    add.UnitType->Class = POCO::UnitClassNew::Archer;
+    const auto boss = DevServerClient::Decode<POCO::BossModel>(client.Post("api/player/add_boss", add));
+    ASSERT_TRUE(boss);
+    const auto finish = [&](std::int32_t killed) {
+        TO::Guild::Raid::FinishPlayGuildRaidTO record;
+        record.GuildId = guild;
+        record.PlayerId = owner;
+        record.BossId = boss->Id;
+        record.LevelId = 10001;
+        record.HeroesKilled = killed;
+        return client.Post("api/guild/finish_play_guild_raid", record).Status;
+    };
+    const auto stored = [&] { return client.Load("device-Raider"); };
+    EXPECT_EQ(finish(4), 409) << "nothing started";
+    EXPECT_EQ(stored()->GuildRaidLifeTime, 0);
+    EXPECT_EQ(stored()->DefeatedHeroesSquidLifetime, 0);
+    const struct {
+        const char* name;
+        std::int32_t killed, counted;
+    } rows[] = {{"four heroes", 4, 4}, {"2,000,000,000 named, held at the level's 8", 2000000000, 8}, {"a negative count", -9, 0}};
+    int raids = 0;
+    int heroes = 0;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        ASSERT_EQ(StartRaid(guild, owner, 10001), 200);
+        ASSERT_EQ(finish(row.killed), 200);
+        heroes += row.counted;
+        const auto player = stored();
+        ASSERT_TRUE(player && player->Bosses && !player->Bosses->empty());
+        EXPECT_EQ(player->GuildRaidLifeTime, ++raids);
+        EXPECT_EQ(player->DefeatedHeroesSquidLifetime, heroes);
+        EXPECT_EQ(player->DefeatedHeroesArcherLifetime, heroes);
+        EXPECT_EQ(player->Bosses->front()->DefeatedHeroesLifetime, heroes);
+        EXPECT_EQ(player->DefeatedHeroesWarriorLifetime + player->DefeatedHeroesDragonLifetime, 0);
+        EXPECT_EQ(finish(row.killed), 409) << "a finish sent again";
+        EXPECT_EQ(stored()->GuildRaidLifeTime, raids);
+    }
 }
 
 TEST_F(DevServerGuildRulesTest, AnOpenGuildIsJoinedOnlyByTheJoinerItselfOnceWhileItHasRoom) {

@@ -18,6 +18,7 @@
 #include "net/records/config/BossModel.h"
 #include "net/records/config/IncreaseBossRankTO.h"
 #include "net/records/config/UnitType.h"
+#include "net/records/config/UnitTypeText.h"
 #include "net/records/inventory/BuyPotionTO.h"
 #include "net/records/inventory/BuyTemporaryBoostTO.h"
 #include "net/records/levels/LevelRanking.h"
@@ -41,6 +42,7 @@
 #include "net/records/inventory/SwitchedEquipedItemTO.h"
 #include "net/records/levels/HandleOverloadedItemTO.h"
 #include "net/records/levels/LevelCompleteTO.h"
+#include "net/records/levels/LevelFailedTO.h"
 #include "net/records/levels/OpenLevelTO.h"
 #include "net/records/levels/RetryLevelTO.h"
 #include "net/records/levels/RaidTO.h"
@@ -272,10 +274,17 @@ TEST_F(DevServerPaymentsTest, PotionsAndBoostsAreChargedTheirCataloguePrice) {
     ASSERT_EQ(client.Post("api/player/buy_potion", potion).Status, 200);
     EXPECT_EQ(Stored()->SoftCurrency, 400);
     EXPECT_EQ(PotionsHeld(1), held + 2);
+    EXPECT_EQ(Stored()->BoughtPotionsLifeTime, 2);
     potion.SoftCurrencyToDecrement = 0;
     potion.HardCurrencyToDecrement = 4;
     ASSERT_EQ(client.Post("api/player/buy_potion", potion).Status, 200);
     EXPECT_EQ(Stored()->HardCurrency, 96);
+    EXPECT_EQ(Stored()->BoughtPotionsLifeTime, 4);
+    // The count is the purchases', never the save's.
+    auto saved = Stored();
+    saved->BoughtPotionsLifeTime = 0;
+    ASSERT_EQ(client.Post("api/player/save_player", *saved).Status, 200);
+    EXPECT_EQ(Stored()->BoughtPotionsLifeTime, 4);
     // Boost 1 costs 20 rubies at its base, 14 for a boss of level 1 and rank 0.
     TO::Potions::BuyTemporaryBoostTO boost;
     boost.PlayerId = playerId;
@@ -294,6 +303,7 @@ TEST_F(DevServerPaymentsTest, PotionsAndBoostsAreChargedTheirCataloguePrice) {
     EXPECT_EQ(client.Post("api/player/buy_potion", potion).Status, 409);
     EXPECT_EQ(client.Post("api/player/buy_boost", boost).Status, 409);
     EXPECT_EQ(PotionsHeld(1), held + 4);
+    EXPECT_EQ(Stored()->BoughtPotionsLifeTime, 4);
     const auto after = Stored();
     EXPECT_EQ(after->SoftCurrency, 0);
     EXPECT_EQ(after->HardCurrency, 0);
@@ -485,6 +495,23 @@ TEST_F(DevServerPaymentsTest, ASavedRecordRewritesNothingTheServerPaysFromOrChec
              p.CraftItemsLifeTime = 1000;
              p.UsedPotionsLifetime = 1000;
          }, nullptr},
+        // Achievement 10 asks 25 heroes of any race.
+        {"heroes never defeated, potions never bought, guild raids never played", [](POCO::PlayerModel& p) {
+             p.DefeatedHeroesDragonLifetime = 2000000000;
+             p.DefeatedHeroesSkeletonLifetime = 1000;
+             p.DefeatedHeroesSquidLifetime = 1000;
+             p.DefeatedHeroesWarriorLifetime = 1000;
+             p.DefeatedHeroesMageLifetime = 1000;
+             p.DefeatedHeroesArcherLifetime = 1000;
+             p.BoughtPotionsLifeTime = 1000;
+             p.GuildRaidLifeTime = 1000;
+         },
+         [&] {
+             TO::Achievements::CollectAchievementTO r;
+             r.PlayerId = playerId;
+             r.AchievementId = 10;
+             return client.Post("api/player/collect_achievement", r);
+         }},
     };
     // The stored record carries the things the rewrites aim at: a played shop tutorial, a day collected.
     Arrange([](POCO::PlayerModel& p) {
@@ -929,6 +956,64 @@ TEST_F(DevServerPaymentsTest, APlayNamesNoMoreCharmsThanTheStoredBossHoldsWithTh
     Arrange([](POCO::PlayerModel& p) { BossOf(p).LuckyCharm = 50; });
     ASSERT_EQ(PostText("vip_recurrent_rewards"), 200);
     EXPECT_EQ(charms(), 34);
+}
+
+// The heroes a boss defeated are counted by the level's result, won or lost, onto the counters of the
+// boss's race and class and the boss's own, as the client counts them: the shipped first level's
+// spawner places three heroes, each by one trigger, so no play of it counts more than 6; a negative
+// count is none, and a result of no open level counts nothing.
+TEST_F(DevServerPaymentsTest, HeroesDefeatedAreCountedByTheLevelsResultUpToWhatTheLevelSpawns) {
+    const std::int32_t bossId = AddBoss();
+    ASSERT_NE(bossId, 0);
+    Arrange([](POCO::PlayerModel& p) {
+        POCO::UnitType kind;
+        kind.Race = POCO::UnitRace::Dragon;
+        kind.Class = POCO::UnitClassNew::Mage;
+        BossOf(p).UnitType = POCO::UnitTypeText::Format(kind);
+        BossOf(p).LuckyCharm = 15;
+        p.LastLuckyCharmRefill = NoHourlyRefill();
+    });
+    TO::Level::OpenLevelTO open = Opening(bossId, 1101);
+    open.LuckyCharmSpent = 2;
+    TO::Level::LevelCompleteTO won;
+    won.PlayerId = playerId;
+    won.BossId = bossId;
+    won.LevelId = 1101;
+    won.HiredBossPlayerId = "";
+    TO::Level::LevelFailedTO lost;
+    lost.PlayerId = playerId;
+    lost.BossId = bossId;
+    lost.LevelId = 1101;
+    const struct {
+        const char* name;
+        bool win;
+        std::int32_t killed, counted;
+    } rows[] = {
+        {"a won play's three", true, 3, 3},
+        {"2,000,000,000 named, held at the level's 6", true, 2000000000, 6},
+        {"a lost play's two", false, 2, 2},
+        {"a negative count", false, -50, 0},
+    };
+    int heroes = 0;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        Arrange([](POCO::PlayerModel& p) { BossOf(p).LuckyCharm = 15; });
+        ASSERT_EQ(Post("open_level", open), 200);
+        won.HeroesKilled = lost.HeroesKilled = row.killed;
+        ASSERT_EQ(row.win ? Post("level_complete", won) : Post("level_failed", lost), 200);
+        heroes += row.counted;
+        const auto player = Stored();
+        EXPECT_EQ(player->DefeatedHeroesDragonLifetime, heroes);
+        EXPECT_EQ(player->DefeatedHeroesMageLifetime, heroes);
+        EXPECT_EQ(BossOf(*player).DefeatedHeroesLifetime, heroes);
+        EXPECT_EQ(player->DefeatedHeroesWarriorLifetime + player->DefeatedHeroesArcherLifetime +
+                      player->DefeatedHeroesSkeletonLifetime + player->DefeatedHeroesSquidLifetime,
+                  0);
+        // The play is over: its result again counts nothing more.
+        lost.HeroesKilled = 5;
+        EXPECT_EQ(Post("level_failed", lost), 409);
+        EXPECT_EQ(Stored()->DefeatedHeroesDragonLifetime, heroes);
+    }
 }
 
 // The shipped boss configuration: rank 0 stops at 48675 experience, the first of level 60; rank 1

@@ -1,7 +1,10 @@
 #include "ContentLevels.h"
 
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <filesystem>
+#include <iterator>
 
 #include "ContentConfiguration.h"
 #include "app/config/RankedConfigurationAsset.h"
@@ -60,6 +63,51 @@ std::vector<std::int32_t> ContentLevels::GuildRaidOptionalConditions(const std::
     return ids;
 }
 
+std::int32_t ContentLevels::GuildRaidMostHeroes(const std::string& contentDir, std::int32_t levelId) {
+    const auto locations = ContentConfiguration::Read<std::vector<Corvane::Level::LocationAsset>>(
+        contentDir, std::filesystem::path("holder") / "GuildRaidLevels.json");
+    for (const auto& location : locations ? *locations : std::vector<Corvane::Level::LocationAsset>{}) {
+        for (const auto& level : location.Levels) {
+            if (level.Id == levelId) return MostHeroes(contentDir, level.SpawnersAssetBundleName, level.SpawnersHolderName);
+        }
+    }
+    return 0;
+}
+
+std::int32_t ContentLevels::MostHeroes(const std::string& contentDir, const std::string& folder, const std::string& holder) {
+    if (folder.empty() || holder.empty()) return 0;
+    const auto spawner = ContentConfiguration::Read<nlohmann::json>(contentDir, std::filesystem::path(folder) / (holder + ".json"));
+    if (!spawner || !spawner->is_object()) return 0;
+    const auto objects = spawner->find("objects");
+    if (objects == spawner->end() || !objects->is_array()) return 0;
+    // The triggers that spawn once; the others spawn as often as they are met.
+    static const char* const once[] = {"SerialSpawnPoint", "ChanceSpawnPoint", "OnHealthSpawnPoint", "ObjectiveSpawnPoint",
+                                       "TriggeredSpawnPoint", "OnDeathSpawnPoint", "TriggerStaySpawnPoint", "OnCarrySpawnPoint"};
+    std::int64_t heroes = 0;
+    bool endless = false;
+    for (const auto& object : *objects) {
+        const auto components = object.is_object() ? object.find("components") : object.end();
+        if (!object.is_object() || components == object.end() || !components->is_array()) continue;
+        for (const auto& component : *components) {
+            if (!component.is_object() || !component.contains("type") || !component["type"].is_string()) continue;
+            const std::string type = component["type"].get<std::string>();
+            const auto fieldsAt = component.find("fields");
+            const nlohmann::json fields = fieldsAt != component.end() && fieldsAt->is_object() ? *fieldsAt : nlohmann::json::object();
+            if (type == "SpawnPoint" || type == "GuildBossSpawnPoint") {
+                ++heroes;
+            } else if (type == "InfinitySpawnPoint" || type == "OnHealthChangeSpawnPoint" ||
+                       (type == "TriggeredSpawnPoint" && fields.value("CanTriggerMultipleTimes", false)) ||
+                       ((type == "OnDeathSpawnPoint" || type == "ObjectiveSpawnPoint") && !fields.value("OnlyOnce", false))) {
+                endless = true;
+            } else if (std::find(std::begin(once), std::end(once), type) != std::end(once)) {
+                ++heroes;
+            }
+        }
+    }
+    if (endless) heroes += EndlessHeroesPerPlay;
+    return static_cast<std::int32_t>(std::min<std::int64_t>(heroes, INT32_MAX));
+}
+
 std::map<std::int32_t, LevelRewards> ContentLevels::Read(const std::string& contentDir) {
     std::map<std::int32_t, LevelRewards> levels;
     // A content folder whose locations are missing or do not read has no levels to pay for.
@@ -85,6 +133,7 @@ std::map<std::int32_t, LevelRewards> ContentLevels::Read(const std::string& cont
             rewards.Ranked = ranked;
             rewards.DoubleLootPrice = level.DoubleLootPrice;
             rewards.LuckyCharmRate = std::max(level.LuckyCharmRate, 0);
+            rewards.MostHeroes = MostHeroes(contentDir, level.SpawnersAssetBundleName, level.SpawnersHolderName);
             for (const auto& powerUp : powerUps ? *powerUps : std::vector<Corvane::PowerUps::PowerUpAsset>{}) {
                 using Corvane::PowerUps::PowerUpType;
                 const std::int32_t price = powerUp.Type == PowerUpType::Health        ? level.PowerUpHealthPrice

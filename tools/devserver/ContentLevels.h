@@ -41,6 +41,8 @@ struct LevelRewards {
         std::int32_t CurrencyType = 1;
     };
     std::map<std::int32_t, PowerUpPrice> PowerUps;
+    // The most heroes one play can defeat, by the level's spawner (`ContentLevels::MostHeroes`).
+    std::int32_t MostHeroes = 0;
 };
 
 // The levels of the content folder, read once per folder. Requests are served on several threads,
@@ -58,6 +60,16 @@ public:
     // The ids of a guild raid level's optional conditions ("holder/GuildRaidLevels.json"), which its
     // finish books as it names them; none for a level the content lacks.
     static std::vector<std::int32_t> GuildRaidOptionalConditions(const std::string& contentDir, std::int32_t levelId);
+    // The most heroes one play of a guild raid level can defeat; 0 for a level the content lacks.
+    static std::int32_t GuildRaidMostHeroes(const std::string& contentDir, std::int32_t levelId);
+    // The most heroes one play on a spawner ("<folder>/<holder>.json" below the content, as the level
+    // scene loads it) can defeat: one a spawn point and one a trigger of a spawn (a trigger that
+    // fires once spawns once, so this is never below what a play meets), and the guild bosses; a
+    // spawner with a point that spawns again and again (an endless one, one on each health change,
+    // one re-triggered, one on every death) adds `EndlessHeroesPerPlay`. 0 for a spawner that does
+    // not read.
+    static constexpr std::int32_t EndlessHeroesPerPlay = 1000;
+    static std::int32_t MostHeroes(const std::string& contentDir, const std::string& folder, const std::string& holder);
 
 private:
     static std::map<std::int32_t, LevelRewards> Read(const std::string& contentDir);

@@ -11,6 +11,7 @@
 #include "Database.h"
 #include "GuildMemberships.h"
 #include "NewsLog.h"
+#include "PlayerRecordEdits.h"
 #include "RecordRules.h"
 #include "Router.h"
 #include "items/config/GuildConfigurationAsset.h"
@@ -629,21 +630,24 @@ void AddGuildActions(Router& router) {
             !RecordRules::Add(member->CurrentGuildRaidContribution, reward.GuildRaidPoints)) {
             return Refused("the raid points would pass their bound");
         }
-        // The level's own optional conditions the finish names are the player's completed objectives,
-        // as a won campaign level's are, booked in the same transaction.
-        const std::vector<std::int32_t> optional = ContentLevels::GuildRaidOptionalConditions(context.ContentDir, request->LevelId);
-        if (std::any_of(optional.begin(), optional.end(), [&](std::int32_t id) { return std::binary_search(objectives.begin(), objectives.end(), id); })) {
-            auto player = Answers::Read<POCO::PlayerModel>(PlayerBytes(*context.Db, *request->PlayerId));
-            if (!player) return Refused("no player " + *request->PlayerId);
-            auto& completed = player->LevelConditionsCompleted ? *player->LevelConditionsCompleted : player->LevelConditionsCompleted.emplace();
-            for (const std::int32_t id : optional) {
-                if (std::binary_search(objectives.begin(), objectives.end(), id) &&
-                    std::find(completed.begin(), completed.end(), id) == completed.end()) {
-                    completed.push_back(id);
-                }
-            }
-            writes.PutPlayer(*request->PlayerId, *player);
+        // The finish is the player's guild raid, counted for its achievements with the heroes its boss
+        // defeated (up to the most the level spawns), and the level's own optional conditions it names
+        // are the player's completed objectives, as a won campaign level's are: all booked in the same
+        // transaction.
+        auto player = Answers::Read<POCO::PlayerModel>(PlayerBytes(*context.Db, *request->PlayerId));
+        if (!player) return Refused("no player " + *request->PlayerId);
+        RecordRules::Count(player->GuildRaidLifeTime, 1);
+        if (auto boss = PlayerRecordEdits::BossOf(*player, request->BossId)) {
+            PlayerRecordEdits::CountDefeatedHeroes(*player, *boss, request->HeroesKilled,
+                                                   ContentLevels::GuildRaidMostHeroes(context.ContentDir, request->LevelId));
         }
+        const std::vector<std::int32_t> optional = ContentLevels::GuildRaidOptionalConditions(context.ContentDir, request->LevelId);
+        for (const std::int32_t id : optional) {
+            if (!std::binary_search(objectives.begin(), objectives.end(), id)) continue;
+            auto& completed = player->LevelConditionsCompleted ? *player->LevelConditionsCompleted : player->LevelConditionsCompleted.emplace();
+            if (std::find(completed.begin(), completed.end(), id) == completed.end()) completed.push_back(id);
+        }
+        writes.PutPlayer(*request->PlayerId, *player);
         // The start is spent with the payment, in one transaction: a finish is paid once.
         writes.Put(GuildKey(*request->GuildId), *guild);
         writes.PutRaw(RaidPlayKey(*request->PlayerId), {});

@@ -13,7 +13,8 @@
 // minions (this server keeps no team, so they are answered and not stored). The content's unit and boss configurations bound what
 // a reward gives: pieces beyond the inventory's slots wait in the player's overflow, and a boss's
 // experience stops at the cap of its rank. A level's potions used are taken from the stack of the
-// boss's equipped potion when the level ends.
+// boss's equipped potion when the level ends, and the heroes its boss defeated are counted, won or
+// lost, up to the most its spawner makes.
 
 #include <algorithm>
 #include <memory>
@@ -255,6 +256,7 @@ void AddLevelResultRoutes(Router& router) {
             POCO::RewardInfo reward = WonLevelRewards(*level, request, *step.Player);
             reward.HasEnoughSpaceForItems = RewardPayments::Fits(reward, *step.Player, context.ContentDir);
             TakePotions(*step.Player, *boss, request.PotionsToDecrement);
+            PlayerRecordEdits::CountDefeatedHeroes(*step.Player, *boss, request.HeroesKilled, level->MostHeroes);
             if (!RewardPayments::Pay(*step.Player, *boss, reward, context.ContentDir)) {
                 refusal = "the rewards would carry an amount past its bound";
                 return std::nullopt;
@@ -291,6 +293,9 @@ void AddLevelResultRoutes(Router& router) {
             if (!IsOpen(step, request.LevelId, refusal)) return std::nullopt;
             if (auto boss = PlayerRecordEdits::BossOf(*step.Player, request.BossId)) {
                 TakePotions(*step.Player, *boss, request.PotionsToDecrement);
+                // A lost play's heroes count as a won one's do, as the client counts them.
+                const auto level = ContentLevels::Find(context.ContentDir, request.LevelId);
+                PlayerRecordEdits::CountDefeatedHeroes(*step.Player, *boss, request.HeroesKilled, level ? level->MostHeroes : 0);
                 step.StorePlayer = true;
             }
             step.Next = Play{request.LevelId, PlayState::Over, {}};

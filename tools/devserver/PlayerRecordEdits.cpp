@@ -1,8 +1,10 @@
 #include "PlayerRecordEdits.h"
 
 #include <algorithm>
+#include <exception>
 
 #include "RecordRules.h"
+#include "net/records/config/UnitTypeText.h"
 
 namespace DevServer {
 
@@ -21,6 +23,29 @@ std::shared_ptr<POCO::Item> PlayerRecordEdits::Take(ItemList& list, std::int32_t
     auto item = *it;
     list->erase(it);
     return item;
+}
+
+void PlayerRecordEdits::CountDefeatedHeroes(POCO::PlayerModel& player, POCO::BossModel& boss, std::int32_t killed, std::int32_t most) {
+    const std::int32_t counted = std::clamp(killed, 0, std::max(most, 0));
+    if (counted == 0) return;
+    RecordRules::Count(boss.DefeatedHeroesLifetime, counted);
+    if (!boss.UnitType) return;
+    POCO::UnitType type;
+    try {
+        type = POCO::UnitTypeText::Parse(boss.UnitType);
+    } catch (const std::exception&) {
+        return;
+    }
+    std::int32_t* race = type.Race == POCO::UnitRace::Dragon     ? &player.DefeatedHeroesDragonLifetime
+                         : type.Race == POCO::UnitRace::Skeleton ? &player.DefeatedHeroesSkeletonLifetime
+                         : type.Race == POCO::UnitRace::Squid    ? &player.DefeatedHeroesSquidLifetime
+                                                                 : nullptr;
+    std::int32_t* unitClass = type.Class == POCO::UnitClassNew::Warrior  ? &player.DefeatedHeroesWarriorLifetime
+                              : type.Class == POCO::UnitClassNew::Mage   ? &player.DefeatedHeroesMageLifetime
+                              : type.Class == POCO::UnitClassNew::Archer ? &player.DefeatedHeroesArcherLifetime
+                                                                         : nullptr;
+    if (race != nullptr) RecordRules::Count(*race, counted);
+    if (unitClass != nullptr) RecordRules::Count(*unitClass, counted);
 }
 
 void PlayerRecordEdits::Put(ItemList& list, std::shared_ptr<POCO::Item> item) {

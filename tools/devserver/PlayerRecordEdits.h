@@ -23,6 +23,11 @@ public:
     // A reward's gold, rubies, experience (the player's and the boss's) and VIP points, paid in
     // through the checked adds: false when one would leave its range, and then the caller refuses
     // the action and stores nothing.
+    // The heroes a play's result says its boss defeated, counted as the client counts them: on the
+    // lifetime counter of the boss's race (dragon, skeleton, squid) and on that of its class (warrior,
+    // mage, archer), and on the boss's own. A negative count is none; one past the most the played
+    // level can spawn (`most`) is held there, as no play defeats more.
+    static void CountDefeatedHeroes(POCO::PlayerModel& player, POCO::BossModel& boss, std::int32_t killed, std::int32_t most);
     [[nodiscard]] static bool PayCurrencies(POCO::PlayerModel& player, POCO::BossModel& boss, const POCO::RewardInfo& reward);
 };
 

@@ -240,16 +240,10 @@ POCO::PlayerModel SavedRecord(const POCO::PlayerModel& sent, const POCO::PlayerM
     saved.ExcludedFriends = sent.ExcludedFriends;
     saved.UnlockedTitles = sent.UnlockedTitles;
     saved.UnlockedAchievements = sent.UnlockedAchievements;
-    // The potions used, the raids, the pieces sold and crafted are counted by the routes that make
-    // them (a level's end, "raid", the sales and the settling, "craft_item"): a save keeps the count.
+    // The potions used and bought, the heroes defeated, the raids, the guild raids, the pieces sold
+    // and crafted are counted by the routes that make them (a level's end, "buy_potion", "raid", a
+    // guild raid's finish, the sales and the settling, "craft_item"): a save keeps the count.
     saved.LevelLifetime = sent.LevelLifetime;
-    saved.BoughtPotionsLifeTime = sent.BoughtPotionsLifeTime;
-    saved.DefeatedHeroesWarriorLifetime = sent.DefeatedHeroesWarriorLifetime;
-    saved.DefeatedHeroesMageLifetime = sent.DefeatedHeroesMageLifetime;
-    saved.DefeatedHeroesArcherLifetime = sent.DefeatedHeroesArcherLifetime;
-    saved.DefeatedHeroesSkeletonLifetime = sent.DefeatedHeroesSkeletonLifetime;
-    saved.DefeatedHeroesDragonLifetime = sent.DefeatedHeroesDragonLifetime;
-    saved.DefeatedHeroesSquidLifetime = sent.DefeatedHeroesSquidLifetime;
     for (bool POCO::PlayerModel::*flag :
          {&POCO::PlayerModel::FinishedInitialTutorial, &POCO::PlayerModel::FinishedBossCreationTutorial,
           &POCO::PlayerModel::FinishedWorldMapTutorial, &POCO::PlayerModel::FinishedClassSkillTutorial,
