@@ -49,7 +49,7 @@ NOT_YET_PLACED = {
     "the screens, states and starters built in code": (
         "AccountLinkButtonPanel", "BossPanelsBase", "CVUISubStateButton", "DebugCVUIStateHolder", "FriendBonusItem", "FriendItem",
         "GoldShopPanel", "GuildDonationItem", "GuildMainPanel", "GuildRequestRow", "GuildSearchRow", "LairBossState",
-        "LairSocialState", "MailBoxItem", "MailBoxNotification", "MailBoxPanel", "MenuAISceneStarter", "MinionInfo",
+        "LairSocialState", "MailBoxItem", "MailBoxNotification", "MailBoxPanel", "MenuAISceneStarter",
         "MultiplayerEmptyPanel", "NewsPanel", "NotificationGuildChat", "NotificationGuildPlayerInvite", "SocialHubPanel",
         "StarterMenu", "StarterPreLoad", "LevelConditionMultipleTargetsKilledGui",
     ),

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """The content link check passes on the shipped content and fails, naming the entry and the file, on a
-link that names no file, and on two skills of one mode archetype under one component key.
+link that names no file, on two skills of one mode archetype under one component key, and on a mode
+minion's model that carries another minion's catalogue row.
 
 Each case copies the repository's content/ into a scratch tree, breaks one link and runs
 scripts/check-content-links on the tree.
@@ -49,6 +50,11 @@ CASES = [
     ("two skills of one archetype under one component key",
      rewrite("bundles/multiplayer/skills/MinionSilenceSquall.json", '"SpecificComponentId": 1,', ""),
      ["archetype 4", '"MinionBindingCurse" and "MinionSilenceSquall" share the component key 16000']),
+    ("a mode minion's model", rewrite("bundles/multiplayer/scriptableobjects/misc/MinionsCollection.json", '"ModelTemplate": "Ogre"',
+                                      '"ModelTemplate": "Troll"'),
+     ["minion 201", "content/bundles/multiplayer/models/Troll.json"]),
+    ("a model carrying another minion's catalogue row",
+     rewrite("bundles/multiplayer/models/Ogre.json", '"Id": 201,', '"Id": 101,'), ["models/Ogre.json: Ogre MinionInfo", "minion 101's row"]),
 ]
 
 

@@ -50,6 +50,7 @@
 #include "pvp/match/MultiplayerGameplayPanel.h"
 #include "pvp/match/MultiplayerPool.h"
 #include "pvp/match/MultiplayerSceneConfig.h"
+#include "pvp/match/MinionInfo.h"
 #include "pvp/match/MultiplayerUnit.h"
 #include "pvp/match/MultiplayerUnitController.h"
 #include "pvp/match/MultiplayerUtils.h"
@@ -570,6 +571,35 @@ TEST_F(ArenaBattleInTheGameTest, EachSkillOfAShippedMinionPlaysItsOwnTimelineFro
                                     own, "a summon");
     }
     EXPECT_GT(summons, 0) << "a summon joined";
+    ASSERT_TRUE(Platform::SceneManager::LoadScene("Empty"));
+    Step(2, RunnerDt);
+}
+
+// Each unit of the battle draws its minion's shipped model, which carries in place the catalogue row
+// of the minion it draws: its id, archetype, name, icon and template.
+TEST_F(ArenaBattleInTheGameTest, EachUnitsShippedModelCarriesTheCatalogueRowOfItsMinion) {
+    SetUpThePool();
+    ASSERT_NO_FATAL_FAILURE(BeginTheSeededFourAgainstFour(true));
+    std::set<int> models;
+    for (const auto* party : {&Multiplayer::MultiplayerGameplayManager::BossParty(), &Multiplayer::MultiplayerGameplayManager::RivalParty()}) {
+        for (const auto& ref : *party) {
+            Multiplayer::MultiplayerUnit* unit = ref.Get();
+            ASSERT_TRUE(unit != nullptr && unit->GetMinion() != nullptr && unit->ModelInstance() != nullptr);
+            const int modelId = unit->GetMinion()->ModelId;
+            SCOPED_TRACE("model " + std::to_string(modelId));
+            const auto* info = unit->ModelInstance()->GetComponent<Multiplayer::MinionInfo>();
+            const Multiplayer::MinionGameData* row = Multiplayer::MinionUtils::GetMinionGameData(modelId);
+            ASSERT_TRUE(info != nullptr && row != nullptr);
+            EXPECT_EQ(info->Info.Id, modelId);
+            EXPECT_EQ(info->Info.ArchetypeId, unit->GetMinion()->ArchetypeId);
+            EXPECT_EQ(info->Info.NameKey, row->NameKey);
+            EXPECT_EQ(info->Info.IconPath, row->IconPath);
+            EXPECT_EQ(info->Info.ModelTemplate, row->ModelTemplate);
+            models.insert(modelId);
+        }
+    }
+    // The seeded teams draw the catalogue's four minions: the goblin archer, the ogre, the shaman, the imp.
+    EXPECT_EQ(models, (std::set<int>{101, 201, 301, 401}));
     ASSERT_TRUE(Platform::SceneManager::LoadScene("Empty"));
     Step(2, RunnerDt);
 }
