@@ -101,7 +101,6 @@ NOT_YET_REGISTERED = {
     "InGameSkillReferences": "built in code by game/LevelScene.cpp; no template places it yet",
     "InGameState": "no registration yet",
     "InitialGameplayPanel": "built in code by game/ArenaMatchEntry.cpp; no template places it yet",
-    "InitialTutorialSceneConfig": "built in code by game/InitialTutorialScene.cpp; no template places it yet",
     "InventoryTutorialReferences": "no registration yet",
     "LairHomeOffersAndNews": "built in code by game/NewsBoardScreen.cpp; no template places it yet",
     "LairNewsPoll": "built in code by game/SocialScreens.cpp; no template places it yet",

@@ -60,7 +60,7 @@ NOT_YET_PLACED = {
     ),
     "the tutorials' references and scripts": (
         "DynamicSkillTutorialReferences", "EndGamePanelFailureInitialTutorial", "GuildRaidTutorialReferences",
-        "GuildTutorialReferences", "IngameTutorialGameInitialization", "MailboxTutorialReferences",
+        "GuildTutorialReferences", "MailboxTutorialReferences",
         "MultiplayerFirstFightTutorialReferences", "PlayAgainTutorialReferences", "PlayAgainTutorialScript",
     ),
     "the levels' spawn options, points, bakers and path pieces": (

@@ -15,6 +15,7 @@
 #include "level/flow/scene/LevelManager.h"
 #include "level/presentation/followers/UIFollowTargetEnhanced.h"
 #include "platform/assets/AssetLoader.h"
+#include "platform/assets/SceneTemplate.h"
 #include "platform/camera/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
@@ -52,13 +53,26 @@ void InitialTutorialScene::Build() {
     Level::LevelManager::CurrentLevel = &location.Asset->Levels.front();
     _location = std::move(location.Asset);
 
-    Platform::GameObject* level = Platform::GameObject::Create("Level");
+    auto authored = Platform::SceneTemplate::Load(LevelFolder, LevelObjectTemplate);
+    Platform::GameObject* level = authored ? authored.Asset->Instantiate() : nullptr;
+    const auto* start = level != nullptr ? level->GetComponent<Tutorials::IngameTutorialGameInitialization>() : nullptr;
+    if (start != nullptr && start->GameLogicHolder.Get() != nullptr && level->GetComponent<Level::InitialTutorialSceneConfig>() != nullptr &&
+        level->GetComponent<LevelSceneLoader>() != nullptr) {
+        level->SetName("Level");
+        return;
+    }
+    // Without its authored object the tutorial still plays, on the pieces' defaults, unlit.
+    Platform::Debug::LogError("InitialTutorialScene: " +
+                              (authored ? std::string("the level object lacks the level's start, its game logic, the tutorial's scene controller or the loader")
+                                        : authored.Error));
+    if (level != nullptr) Platform::Object::Destroy(level);
+    level = Platform::GameObject::Create("Level");
     // The object the level wakes once the player's boss is in.
     Platform::GameObject* gameLogic = Platform::GameObject::Create("GameLogic");
     gameLogic->GetTransform().SetParent(&level->GetTransform(), false);
     gameLogic->SetActive(false);
-    auto* start = level->AddComponent<Tutorials::IngameTutorialGameInitialization>();
-    start->GameLogicHolder = gameLogic;
+    auto* made = level->AddComponent<Tutorials::IngameTutorialGameInitialization>();
+    made->GameLogicHolder = gameLogic;
     level->AddComponent<Level::InitialTutorialSceneConfig>();
     level->AddComponent<LevelSceneLoader>();
 }

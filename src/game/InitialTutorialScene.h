@@ -16,11 +16,17 @@ namespace Corvane::Game {
 // current; it is not one of the world map's locations. Its interface has the failure screen the
 // final cutscene opens; its display (the content's "initialtutorial/HUD", with the auto-fight toggle
 // the last steps ask for) shows with the play substate. A missing or broken location is logged and
-// the level object is not built.
+// the level object is not built. The level object is the content's ("scenes/initialtutorial/Level":
+// the start, its game-logic holder, the scene controller and the loader); one that does not load or
+// lacks a piece is logged and made in code instead.
 class InitialTutorialScene {
 public:
     static constexpr std::string_view LocationFolder = "levels/tutorial";
     static constexpr std::string_view LocationAssetName = "Location";
+
+    // The level object as the content authors it: "scenes/initialtutorial/Level".
+    static constexpr std::string_view LevelFolder = "scenes/initialtutorial";
+    static constexpr std::string_view LevelObjectTemplate = "Level";
 
     static constexpr std::string_view ReleaseButtonName = "ReleaseSpiritButton";
 

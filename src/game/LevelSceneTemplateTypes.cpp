@@ -5,6 +5,7 @@
 #include "game/TemplateLinks.h"
 #include "level/flow/LootHolder.h"
 #include "level/flow/scene/GameplaySceneConfig.h"
+#include "level/flow/scene/InitialTutorialSceneConfig.h"
 #include "level/presentation/PoolableGFXHandler.h"
 #include "level/presentation/effects/SimpleGFXHandler.h"
 #include "platform/animation/Animator.h"
@@ -32,6 +33,12 @@ void LevelSceneTemplateTypes::Register() {
     ComponentTypeRegistry::Register<Level::GameplaySceneConfig>("GameplaySceneConfig")
         .Field("InLoadingScreen", &Level::GameplaySceneConfig::InLoadingScreen)
         .Custom("VertexLightingConfig", [](Level::GameplaySceneConfig& config, const nlohmann::json& v) {
+            config.VertexLightingConfig = LightingTemplateTypes::ReadSceneLighting(v);
+        });
+    ComponentTypeRegistry::Register<Level::InitialTutorialSceneConfig>("InitialTutorialSceneConfig")
+        .Field("TimeToWaitAfterSuccess", &Level::InitialTutorialSceneConfig::TimeToWaitAfterSuccess)
+        .Field("TimeToWaitAfterFailure", &Level::InitialTutorialSceneConfig::TimeToWaitAfterFailure)
+        .Custom("VertexLightingConfig", [](Level::InitialTutorialSceneConfig& config, const nlohmann::json& v) {
             config.VertexLightingConfig = LightingTemplateTypes::ReadSceneLighting(v);
         });
     ComponentTypeRegistry::Register<LevelSceneLoader>("LevelSceneLoader");

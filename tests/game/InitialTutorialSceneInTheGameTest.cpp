@@ -10,11 +10,16 @@
 
 #include "game/GameScenes.h"
 #include "game/InitialTutorialScene.h"
+#include "game/LevelSceneLoader.h"
 #include "level/flow/scene/ILevelSceneHost.h"
 #include "level/flow/scene/InitialTutorialSceneConfig.h"
 #include "level/presentation/hud/IBossSkillBarHost.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/Transform.h"
+#include "platform/log/LogSink.h"
 #include "support/SwampLevelFixture.h"
+#include "tutorial/first_level/IngameTutorialGameInitialization.h"
 #include "tutorial/first_level/IngameTutorialManager.h"
 #include "tutorial/first_level/InitialTutorialPlayerHandler.h"
 #include "units/boss/controllers/Boss.h"
@@ -77,6 +82,30 @@ TEST_F(InitialTutorialSceneInTheGameTest, TheTutorialLevelPlaysWithTheTutorialsW
         EXPECT_FALSE(info->SpriteName.empty());
         EXPECT_EQ(host->SkillBarHost()->SkillSpriteName(info->Id), info->SpriteName);
     }
+}
+
+// The level object is the content's: the level's start linked to its game logic, which the level
+// wakes once the player's boss is in, the tutorial's scene controller and the loader, none of them
+// made in code instead.
+TEST_F(InitialTutorialSceneInTheGameTest, TheLevelObjectIsTheContentsStartControllerAndLoader) {
+    Platform::LogSink::Clear();
+    ASSERT_NE(EnterTutorial(), nullptr);
+    EXPECT_FALSE(Platform::LogSink::Contains(Platform::LogLevel::Error, "InitialTutorialScene:"));
+    const auto* start = Platform::Object::FindObjectOfType<Tutorials::IngameTutorialGameInitialization>();
+    ASSERT_NE(start, nullptr);
+    Platform::GameObject* level = start->GetGameObject();
+    EXPECT_EQ(level->Name(), "Level");
+    Platform::GameObject* logic = start->GameLogicHolder.Get();
+    ASSERT_NE(logic, nullptr);
+    EXPECT_EQ(logic->Name(), "GameLogic");
+    EXPECT_EQ(logic->GetTransform().Parent(), &level->GetTransform());
+    EXPECT_TRUE(logic->ActiveSelf()) << "woken with the boss in";
+    const auto* controller = level->GetComponent<Level::InitialTutorialSceneConfig>();
+    ASSERT_NE(controller, nullptr);
+    EXPECT_EQ(controller, Level::InitialTutorialSceneConfig::Instance());
+    EXPECT_FLOAT_EQ(controller->TimeToWaitAfterSuccess, 1.0f);
+    EXPECT_FLOAT_EQ(controller->TimeToWaitAfterFailure, 1.0f);
+    EXPECT_NE(level->GetComponent<Game::LevelSceneLoader>(), nullptr);
 }
 
 TEST_F(InitialTutorialSceneInTheGameTest, TheRealHandlerComesBackWhenTheTutorialsSceneGoes) {
