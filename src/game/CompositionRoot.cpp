@@ -635,6 +635,7 @@ void CompositionRoot::InstallRegistry() {
     Alias::Register<Multiplayer::MultiplayerActiveSkillAsset>();
     Alias::Register<Multiplayer::MultiplayerGuildRaidUpgradBoxAsset>();
     Alias::Register<Multiplayer::MultiplayerUpgradeBoxAsset>();
+    Alias::Register<Multiplayer::ModelsAsset>();
     // On demand only (Cache<T>).
     Alias::Register<Configuration::LocalizationConfigurationAsset>();
     Alias::Register<Multiplayer::ChampionshipChestsAsset>();

@@ -28,7 +28,7 @@ const std::vector<RegistryAssetFile>& RegistryAssetFiles() {
         {Multiplayer, "MinionsCollection"}, {Multiplayer, "ChestRaritySequence"}, {Multiplayer, "ChampionshipChests"},
         {Multiplayer, "PrestigeRewards"}, {Multiplayer, "TutorialChests"}, {Multiplayer, "SinglePlayerChests"},
         {Multiplayer, "MinionBuffsConfig"}, {Multiplayer, "FormationBuffsConfig"},
-        {Multiplayer, "ActiveSkillsCooldownCollection"}, {Multiplayer, "MultiplayerShopEvents"},
+        {Multiplayer, "ActiveSkillsCooldownCollection"}, {Multiplayer, "MultiplayerShopEvents"}, {Multiplayer, "ModelsConfig"},
     };
     return files;
 }

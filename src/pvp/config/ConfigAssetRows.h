@@ -12,6 +12,7 @@
 #include "pvp/config/LeagueChestConfigAsset.h"
 #include "pvp/config/MinionBuffsAsset.h"
 #include "pvp/config/MinionsAsset.h"
+#include "pvp/config/ModelsAsset.h"
 #include "pvp/config/MultiplayerActiveSkillAsset.h"
 #include "pvp/config/MultiplayerConfigAsset.h"
 #include "pvp/config/MultiplayerConfiguration.h"
@@ -141,6 +142,14 @@ template <>
 struct Util::ConfigAssetRow<Multiplayer::MultiplayerUpgradeBoxAsset> {
     static constexpr std::string_view Name = "UpgradeBoxConfig";
     static constexpr Util::ConfigBundle Bundle = Util::ConfigBundle::Misc;
+    static constexpr unsigned Stages = Util::AliasStage::Multiplayer;
+};
+// No rule of the mode reads it; it is cached with the mode's other assets so that a bundle lacking it
+// is told at start-up.
+template <>
+struct Util::ConfigAssetRow<Multiplayer::ModelsAsset> {
+    static constexpr std::string_view Name = "ModelsConfig";
+    static constexpr Util::ConfigBundle Bundle = Util::ConfigBundle::Multiplayer;
     static constexpr unsigned Stages = Util::AliasStage::Multiplayer;
 };
 template <>

@@ -103,7 +103,8 @@ std::vector<Entry> LaterEntries() {
             {"ActiveSkills", [] { return Alias::Get<Corvane::Multiplayer::Slots::ActiveSkills>() != nullptr; }},
             {"ActiveSkillsColorsConfig", [] { return Alias::Get<Corvane::Multiplayer::Slots::ActiveSkillsColors>() != nullptr; }},
             {"MultiplayerGuildRaidUpgradeBoxConfig", [] { return Alias::Get<Corvane::Multiplayer::MultiplayerGuildRaidUpgradBoxAsset>() != nullptr; }},
-            {"MultiplayerUpgradeBoxConfig", [] { return Alias::Get<Corvane::Multiplayer::MultiplayerUpgradeBoxAsset>() != nullptr; }}};
+            {"MultiplayerUpgradeBoxConfig", [] { return Alias::Get<Corvane::Multiplayer::MultiplayerUpgradeBoxAsset>() != nullptr; }},
+            {"ModelsConfig", [] { return Alias::Get<Corvane::Multiplayer::ModelsAsset>() != nullptr; }}};
 }
 
 // Entries only their users cache, and the managers.
@@ -246,6 +247,8 @@ TEST_F(AliasTest, AStageWhoseBundleIsNotOpenLogsEachAsset) {
     Alias::InitMultiplayerCacheWithEssentialsConfigAssets();
     EXPECT_EQ(Alias::Get<Corvane::Multiplayer::Slots::Minions>(), nullptr);
     EXPECT_TRUE(LogSink::Contains(LogLevel::Error, "Can't load asset MinionsCollection"));
+    EXPECT_EQ(Alias::Get<Corvane::Multiplayer::ModelsAsset>(), nullptr);
+    EXPECT_TRUE(LogSink::Contains(LogLevel::Error, "Can't load asset ModelsConfig"));
     EXPECT_NE(Alias::Get<Corvane::Multiplayer::MultiplayerConfiguration>(), nullptr);  // from the essential bundle
 }
 
@@ -400,6 +403,34 @@ TEST_F(ShippedContentTest, EveryStageLoadsWithoutAnError) {
     EXPECT_NE(Alias::Resource<Corvane::Meta::ErrorConfig>(), nullptr);
     EXPECT_FALSE(Alias::Holder->Get<Corvane::Network::NetworkConfiguration>()->Version.empty());
     for (const auto& e : LogSink::Entries()) ADD_FAILURE() << e.Message;
+}
+
+// The mode's models asset as it ships: the mode's boss (the lair's evil boss figure) and a warrior's
+// menu model for each boss race.
+TEST_F(ShippedContentTest, TheModesModelsNameItsBossAndAModelForEachBossRace) {
+    using Corvane::Units::UnitRace;
+    Platform::AssetLoader::ResetContentRoot();
+    std::string error;
+    ASSERT_TRUE(CVAssetManager::OpenConfigurationBundles(&error)) << error;
+    Alias::InitMultiplayerCacheWithEssentialsConfigAssets();
+    const auto models = Alias::Get<Corvane::Multiplayer::ModelsAsset>();
+    ASSERT_NE(models, nullptr);
+    EXPECT_EQ(models->BossTemplate, "levels/swamp/units/EvilBoss");
+    const struct {
+        UnitRace Race;
+        const char* Template;
+    } rows[] = {{UnitRace::Dragon, "boss/dragonwarrior/base/Model"},
+                {UnitRace::Skeleton, "boss/skeletonwarrior/base/Model"},
+                {UnitRace::Squid, "boss/squidwarrior/base/Model"}};
+    ASSERT_EQ(models->Models.Count(), 3);
+    for (const auto& row : rows) {
+        ASSERT_TRUE(models->Models.ContainsKey(row.Race)) << static_cast<int>(row.Race);
+        const auto& model = models->Models.Item(row.Race);
+        EXPECT_EQ(model.Template, row.Template);
+        EXPECT_EQ(model.Type.Race, row.Race);
+        EXPECT_EQ(model.Type.Controller, Corvane::Units::UnitController::Player);
+        EXPECT_EQ(model.Type.Class, Corvane::Units::UnitClassNew::Warrior);
+    }
 }
 
 }  // namespace
