@@ -139,7 +139,7 @@ void SocialScreens::BuildInLair(UI::CVUIState* lairRoot, Platform::GameObject* n
     // lair's other tutorials' references, shown with the lair.
     GameObject* references = Place(ReferencesTemplate, root);
     if (references == nullptr) return;
-    if (auto* mail = references->GetComponentInChildren<Tutorials::MailboxTutorialReferences>(); mail != nullptr && mailbox != nullptr) {
+    if (auto* mail = references->GetComponentInChildren<Tutorials::MailboxTutorialReferences>(true); mail != nullptr && mailbox != nullptr) {
         mail->MailboxPanel = mailbox->GetGameObject();
         mail->MailboxButton = FindInTree(hub, "MailBoxButton");
         if (auto* collect = mailbox->CollectButton.Get()) mail->MailboxCollectButton = collect->GetGameObject();
@@ -147,14 +147,14 @@ void SocialScreens::BuildInLair(UI::CVUIState* lairRoot, Platform::GameObject* n
 
     if (navigationBar == nullptr) {
         // No entry to lead the guild tutorial to the guilds.
-        if (auto* guild = references->GetComponentInChildren<Tutorials::GuildTutorialReferences>()) Platform::Object::Destroy(guild->GetGameObject());
+        if (auto* guild = references->GetComponentInChildren<Tutorials::GuildTutorialReferences>(true)) Platform::Object::Destroy(guild->GetGameObject());
         return;
     }
     GameObject* entry = LairNavigationEntry::Make(lairRoot, navigationBar, "SocialButton", UI::CVUIPanelType::LairSocial);
     FriendsBadge(entry);
     entry->SetActive(true);
     // The guild tutorial's way to the guilds is the lair's social entry, under which the guild screens open.
-    if (auto* guild = references->GetComponentInChildren<Tutorials::GuildTutorialReferences>()) guild->GuildButton = entry;
+    if (auto* guild = references->GetComponentInChildren<Tutorials::GuildTutorialReferences>(true)) guild->GuildButton = entry;
 }
 
 }  // namespace Corvane::Game
