@@ -11,7 +11,6 @@ namespace Corvane::Social {
 // game's lair and the tests place the screen through it.
 class FriendsScreenLayout {
 public:
-    static constexpr const char* Folder = "scenes/lair";
     static constexpr const char* Template = "LairFriends";
 
     // A new inactive screen under `parent`; none, with an error in the log, when the template does not load.

@@ -13,7 +13,6 @@ namespace Corvane::Social {
 // "CollectButton", "AcceptButton", "DenyButton", "InspectGuildButton", "InspectPlayerButton".
 class MailBoxScreenLayout {
 public:
-    static constexpr const char* Folder = "scenes/lair";
     static constexpr const char* Template = "LairMailBox";
 
     // A new inactive screen under `parent`; none, with an error in the log, when the template does not load.
