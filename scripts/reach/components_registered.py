@@ -99,8 +99,6 @@ NOT_YET_REGISTERED = {
     "InitialGameplayPanel": "built in code by game/ArenaMatchEntry.cpp; no template places it yet",
     "InitialTutorialSceneConfig": "built in code by game/InitialTutorialScene.cpp; no template places it yet",
     "InventoryTutorialReferences": "no registration yet",
-    "LairHomeOffersAndNews": "built in code by game/NewsBoardScreen.cpp; no template places it yet",
-    "LairNewsPoll": "built in code by game/SocialScreens.cpp; no template places it yet",
     "LeagueIconHolder": "built in code by game/ArenaEndGamePanel.cpp; no template places it yet",
     "LevelConditionManager": "no registration yet",
     "LifeBar": "built in code by game/ArenaScene.cpp; no template places it yet",

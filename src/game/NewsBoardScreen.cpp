@@ -61,7 +61,8 @@ void NewsBoardScreen::BuildInLair(UI::CVUIState* lairRoot) {
     for (const auto& transition : lairRoot->SubStateList) {
         UI::CVUIState* home = transition.TargetState.Get();
         if (home != nullptr && home->Type == UI::CVUIPanelType::LairHub) {
-            BuildHome(home);
+            // A home of the lair's content brings its own icon.
+            if (home->GetGameObject()->GetComponent<LairHomeOffersAndNews>() == nullptr) BuildHome(home);
             break;
         }
     }

@@ -20,7 +20,6 @@
 #include "core/pools/InterfacePool.h"
 #include "core/registry/ConfigAssetHolder.h"
 #include "game/GameScenes.h"
-#include "game/GuildRequestBadgeKey.h"
 #include "game/BossCreationTemplateTypes.h"
 #include "game/HeadlessSelectionCamera.h"
 #include "level/flow/HolderAssetRows.h"
@@ -302,10 +301,7 @@ void RegisterInterface() {
                 else throw TemplateFieldError("expects \"None\" or \"Alphabetic\"");
             });
     });
-    // The guild screen's key of the fragment request badge.
-    ComponentTypeRegistry::Register<GuildRequestBadgeKey>("GuildRequestBadgeKey")
-        .Link("Icon", Ref(&GuildRequestBadgeKey::Icon))
-        .Link("Screen", Ref(&GuildRequestBadgeKey::Screen));
+
     ComponentTypeRegistry::Register<UI::BasePanel>("BasePanel");
     ComponentTypeRegistry::Register<UI::CVUIState>("CVUIState")
         .Custom("Type", TypeField(&UI::CVUIState::Type))

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "game/GameScenes.h"
+#include "game/LairHomeOffersAndNews.h"
+#include "game/LairNewsPoll.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Transform.h"
@@ -69,7 +71,7 @@ TEST_F(SocialScreensInTheShippedLairTest, TheHubsButtonsOpenTheShippedFriendsScr
     EXPECT_NE(friends->FriendBonusTemplate.Get(), nullptr);
 }
 
-TEST_F(SocialScreensInTheShippedLairTest, TheSocialTutorialsFindTheMailboxAndTheSocialEntryAndTheLairHoldsTheNewsBoard) {
+TEST_F(SocialScreensInTheShippedLairTest, TheSocialTutorialsFindTheMailboxAndTheSocialEntryAndTheLairHoldsTheNewsBoardPollAndOfferIcon) {
     auto* mail = Platform::Object::FindObjectOfType<Corvane::Tutorials::MailboxTutorialReferences>();
     ASSERT_NE(mail, nullptr);
     ASSERT_NE(mail->MailboxPanel.Get(), nullptr);
@@ -96,6 +98,13 @@ TEST_F(SocialScreensInTheShippedLairTest, TheSocialTutorialsFindTheMailboxAndThe
         if (state != nullptr && state->Type == CVUIPanelType::LairNews) news = state->Panel.Get() == state->GetGameObject()->GetComponent<Corvane::Social::NewsPanel>();
     }
     EXPECT_TRUE(news) << "the lair's news board is its content's";
+    EXPECT_NE(lair->GetComponent<Corvane::Game::LairNewsPoll>(), nullptr) << "the lair polls the news as its content says";
+    // The home's offer icon is the content's, and the board's layout adds no second one.
+    const auto homes = lair->GetComponentsInChildren<Corvane::Game::LairHomeOffersAndNews>(true);
+    ASSERT_EQ(homes.size(), 1u);
+    ASSERT_NE(homes[0]->Icon.Parent.Get(), nullptr);
+    EXPECT_EQ(homes[0]->Icon.Parent->Name(), "HomeOfferIcon");
+    EXPECT_NE(homes[0]->Icon.NameLabel.Get(), nullptr);
 }
 
 }  // namespace
