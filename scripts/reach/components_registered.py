@@ -46,8 +46,6 @@ STILL_OPEN = {
 # Component classes not registered yet: each line is an open gap, named
 # here so that the check holds the rest; a new component class cannot join this list silently.
 NOT_YET_REGISTERED = {
-    "AchievementItem": "built in code by meta/achievements/AchievementScreenLayout.cpp; no template places it yet",
-    "AchievementPanel": "built in code by meta/achievements/AchievementScreenLayout.cpp; no template places it yet",
     "ArenaMatchStarter": "built in code by game/ArenaScene.cpp; no template places it yet",
     "ArenaWalkingGrid": "built in code by game/ArenaScene.cpp; no template places it yet",
     "BossDressCompletion": "built in code by game/PlayerBossBuildSource.cpp; no template places it yet",

@@ -47,20 +47,12 @@ NOT_YET_PLACED = {
         "TweenResetHack", "BuffUI", "CameraResolutionHandler", "TemporaryTranslateGesture", "GenericHudTweener",
     ),
     "the screens, states and starters built in code": (
-        "AccountLinkButtonPanel", "BossPanelsBase", "DebugCVUIStateHolder", 
-        "GoldShopPanel", "LairBossState",
-        "LairSocialState", "MenuAISceneStarter", "MinionInfo",
-        "MultiplayerEmptyPanel", 
-        "StarterMenu", "StarterPreLoad", "LevelConditionMultipleTargetsKilledGui",
-    ),
-    "the badges of the rows and buttons built in code (the achievements', friends' and guild's rows, the "
-    "social hub's guild button)": (
-        "NotificationIconAchievement", 
-        
+        "AccountLinkButtonPanel", "BossPanelsBase", "DebugCVUIStateHolder", "GoldShopPanel", "LairBossState",
+        "LairSocialState", "MenuAISceneStarter", "MinionInfo", "MultiplayerEmptyPanel", "StarterMenu", "StarterPreLoad",
+        "LevelConditionMultipleTargetsKilledGui",
     ),
     "the tutorials' references and scripts": (
-        "DynamicSkillTutorialReferences", "EndGamePanelFailureInitialTutorial", 
-        "IngameTutorialGameInitialization", 
+        "DynamicSkillTutorialReferences", "EndGamePanelFailureInitialTutorial", "IngameTutorialGameInitialization",
         "MultiplayerFirstFightTutorialReferences", "PlayAgainTutorialReferences", "PlayAgainTutorialScript",
     ),
     "the levels' spawn options, points, bakers and path pieces": (

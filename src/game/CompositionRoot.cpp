@@ -271,6 +271,7 @@
 #include "app/PlayerHandlerLoader.h"
 #include "game/LairOffers.h"
 #include "game/LairSocialTemplateTypes.h"
+#include "game/AchievementTemplateTypes.h"
 #include "game/NewsBoardSource.h"
 #include "game/OfferRewardIcons.h"
 #include "meta/news/NewsTemplateTypes.h"
@@ -1068,6 +1069,7 @@ void CompositionRoot::InstallScenes() {
     _installs.AtClear(&GameScenes::Release);
     SceneTemplateTypes::Register();
     LairSocialTemplateTypes::Register();
+    AchievementTemplateTypes::Register();
     GameScenes::Register();
     _installs.Set(GUI::WorldMap::MapPanel::InstantiateTemplate, [](std::string_view path, Platform::Transform* parent) -> Platform::GameObject* {
         const Platform::SceneTemplate* made = GameScenes::Template(path);

@@ -3,6 +3,8 @@
 #include "game/GameScenes.h"
 #include "game/LairHomeOffersAndNews.h"
 #include "game/LairNewsPoll.h"
+#include "meta/achievements/AchievementItem.h"
+#include "meta/achievements/AchievementPanel.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Transform.h"
@@ -13,6 +15,7 @@
 #include "social/mail/MailBoxItem.h"
 #include "social/mail/MailBoxPanel.h"
 #include "social/news/NewsPanel.h"
+#include "social/notifications/NotificationIconAchievement.h"
 #include "social/notifications/NotificationIconFriendRequest.h"
 #include "social/notifications/NotificationIconGuildMenu.h"
 #include "support/ContentBundles.h"
@@ -71,7 +74,7 @@ TEST_F(SocialScreensInTheShippedLairTest, TheHubsButtonsOpenTheShippedFriendsScr
     EXPECT_NE(friends->FriendBonusTemplate.Get(), nullptr);
 }
 
-TEST_F(SocialScreensInTheShippedLairTest, TheSocialTutorialsFindTheMailboxAndTheSocialEntryAndTheLairHoldsTheNewsBoardPollAndOfferIcon) {
+TEST_F(SocialScreensInTheShippedLairTest, TheSocialTutorialsFindTheMailboxAndTheSocialEntryAndTheLairHoldsTheNewsBoardPollOfferIconAndAchievements) {
     auto* mail = Platform::Object::FindObjectOfType<Corvane::Tutorials::MailboxTutorialReferences>();
     ASSERT_NE(mail, nullptr);
     ASSERT_NE(mail->MailboxPanel.Get(), nullptr);
@@ -93,11 +96,21 @@ TEST_F(SocialScreensInTheShippedLairTest, TheSocialTutorialsFindTheMailboxAndThe
     auto* root = lair->GetComponent<CVUIState>();
     ASSERT_NE(root, nullptr);
     bool news = false;
+    Corvane::Achievements::AchievementPanel* achievements = nullptr;
     for (const auto& transition : root->SubStateList) {
         CVUIState* state = transition.TargetState.Get();
         if (state != nullptr && state->Type == CVUIPanelType::LairNews) news = state->Panel.Get() == state->GetGameObject()->GetComponent<Corvane::Social::NewsPanel>();
+        if (state != nullptr && state->Type == CVUIPanelType::LairQuestsAchievements) achievements = dynamic_cast<Corvane::Achievements::AchievementPanel*>(state->Panel.Get());
     }
     EXPECT_TRUE(news) << "the lair's news board is its content's";
+    // The achievements screen's row carries the achievement badge its template gives it.
+    ASSERT_NE(achievements, nullptr);
+    ASSERT_NE(achievements->AchievementItemPrefab.Get(), nullptr);
+    auto* row = achievements->AchievementItemPrefab->GetComponent<Corvane::Achievements::AchievementItem>();
+    ASSERT_NE(row, nullptr);
+    ASSERT_NE(row->NotificationIcon.Get(), nullptr);
+    EXPECT_NE(row->NotificationIcon->GetComponent<Corvane::Notifications::NotificationIconAchievement>(), nullptr);
+    EXPECT_EQ(row->AchievementProgression.size(), 3u);
     EXPECT_NE(lair->GetComponent<Corvane::Game::LairNewsPoll>(), nullptr) << "the lair polls the news as its content says";
     // The home's offer icon is the content's, and the board's layout adds no second one.
     const auto homes = lair->GetComponentsInChildren<Corvane::Game::LairHomeOffersAndNews>(true);

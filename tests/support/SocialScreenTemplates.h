@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/localization/LocalizationTemplateTypes.h"
+#include "game/AchievementTemplateTypes.h"
 #include "game/EffectTemplateTypes.h"
 #include "game/SceneTemplateTypes.h"
 #include "game/VipScreenTemplateTypes.h"
@@ -12,8 +13,9 @@
 
 namespace TestSupport {
 
-// The types and click actions the lair's social screens name in their shipped templates, registered as
-// the game registers them, for a test that places one of those screens without the whole game.
+// The types and click actions the lair's social and achievements screens name in their shipped
+// templates, registered as the game registers them, for a test that places one of those screens
+// without the whole game.
 inline void RegisterSocialScreenTemplates() {
     Platform::UI::UITemplateTypes::Register();
     Corvane::UI::UITemplateTypes::Register();
@@ -24,6 +26,7 @@ inline void RegisterSocialScreenTemplates() {
     Corvane::Social::AccountLinkTemplateTypes::Register();
     Corvane::Social::NotificationTemplateTypes::Register();
     Corvane::Social::SocialTemplateTypes::Register();
+    Corvane::Game::AchievementTemplateTypes::Register();
 }
 
 }  // namespace TestSupport
