@@ -41,7 +41,7 @@ NOT_YET_PLACED = {
     ),
     "the interface's widgets and buttons": (
         "BossStatsInfo", "CharacterPresentationCameraInterface", "CharacterPresentationSpeakerTexture",
-        "CharacterPresentationSpeakerTexturePreload", "LabelIconComponent", "LairCameraHandler", "SpecialTaskIndicator",
+        "CharacterPresentationSpeakerTexturePreload", "LabelIconComponent", "SpecialTaskIndicator",
         "UIButtonCheckboxEnhanced", "UIButtonGeneric", "UICheckboxHandler", "UIConditionalElement",
         "UIScrollViewReset", "UISimpleFollowTarget", "UISimpleRotationAnimator", "UISimpleScaleAnimation", "WidgetTween",
         "TweenResetHack", "BuffUI", "CameraResolutionHandler", "TemporaryTranslateGesture", "GenericHudTweener",
