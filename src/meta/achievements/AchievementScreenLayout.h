@@ -16,7 +16,6 @@ namespace Corvane::Achievements {
 // screen through it.
 class AchievementScreenLayout {
 public:
-    static constexpr const char* Folder = "scenes/lair";
     static constexpr const char* Template = "LairQuestsAchievements";
 
     // A new inactive screen under `parent`; none, with an error in the log, when the template does not load.

@@ -1,13 +1,13 @@
-#include "social/SocialScreenTemplate.h"
+#include "ui/LairScreenTemplate.h"
 
 #include <string>
 
 #include "platform/assets/SceneTemplate.h"
 #include "platform/log/LogSink.h"
 
-namespace Corvane::Social {
+namespace Corvane::UI {
 
-Platform::GameObject* SocialScreenTemplate::Place(const char* name, Platform::Transform* parent) {
+Platform::GameObject* LairScreenTemplate::Place(const char* name, Platform::Transform* parent) {
     auto loaded = Platform::SceneTemplate::Load(Folder, name);
     if (!loaded.Asset) {
         Platform::Debug::LogError("the lair's screen " + std::string(name) + ": " + loaded.Error);
@@ -18,4 +18,4 @@ Platform::GameObject* SocialScreenTemplate::Place(const char* name, Platform::Tr
     return screen;
 }
 
-}  // namespace Corvane::Social
+}  // namespace Corvane::UI

@@ -16,7 +16,7 @@ namespace TestSupport {
 // The types and click actions the lair's social and achievements screens name in their shipped
 // templates, registered as the game registers them, for a test that places one of those screens
 // without the whole game.
-inline void RegisterSocialScreenTemplates() {
+inline void RegisterLairScreenTemplates() {
     Platform::UI::UITemplateTypes::Register();
     Corvane::UI::UITemplateTypes::Register();
     Corvane::Localization::LocalizationTemplateTypes::Register();
