@@ -41,26 +41,24 @@ NOT_YET_PLACED = {
     ),
     "the interface's widgets and buttons": (
         "BossStatsInfo", "CharacterPresentationCameraInterface", "CharacterPresentationSpeakerTexture",
-        "CharacterPresentationSpeakerTexturePreload", "LabelIconComponent", "LairCameraHandler", "SpecialTaskIndicator",
-        "UIButtonCheckboxEnhanced", "UIButtonGeneric", "UICheckboxHandler", "UIConditionalButton", "UIConditionalElement",
+        "CharacterPresentationSpeakerTexturePreload", "LabelIconComponent", "SpecialTaskIndicator",
+        "UIButtonCheckboxEnhanced", "UIButtonGeneric", "UICheckboxHandler", "UIConditionalElement",
         "UIScrollViewReset", "UISimpleFollowTarget", "UISimpleRotationAnimator", "UISimpleScaleAnimation", "WidgetTween",
         "TweenResetHack", "BuffUI", "CameraResolutionHandler", "TemporaryTranslateGesture", "GenericHudTweener",
     ),
     "the screens, states and starters built in code": (
-        "AccountLinkButtonPanel", "BossPanelsBase", "CVUISubStateButton", "DebugCVUIStateHolder", "FriendBonusItem", "FriendItem",
-        "GoldShopPanel", "GuildDonationItem", "GuildMainPanel", "GuildRequestRow", "GuildSearchRow", "LairBossState",
-        "LairSocialState", "MailBoxItem", "MailBoxNotification", "MailBoxPanel", "MenuAISceneStarter",
-        "MultiplayerEmptyPanel", "NewsPanel", "NotificationGuildChat", "NotificationGuildPlayerInvite", "SocialHubPanel",
+        "AccountLinkButtonPanel", "BossPanelsBase", "DebugCVUIStateHolder",
+        "GoldShopPanel", "LairBossState",
+        "LairSocialState", "MenuAISceneStarter",
+        "MultiplayerEmptyPanel",
         "StarterMenu", "StarterPreLoad", "LevelConditionMultipleTargetsKilledGui",
     ),
     "the badges of the rows and buttons built in code (the achievements', friends' and guild's rows, the "
     "social hub's guild button)": (
-        "NotificationIconAchievement", "NotificationIconFriendRequest", "NotificationIconGuildFragmentRequest",
-        "NotificationIconGuildMenu",
     ),
     "the tutorials' references and scripts": (
-        "DynamicSkillTutorialReferences", "EndGamePanelFailureInitialTutorial", "GuildRaidTutorialReferences",
-        "GuildTutorialReferences", "MailboxTutorialReferences",
+        "DynamicSkillTutorialReferences", "EndGamePanelFailureInitialTutorial",
+
         "MultiplayerFirstFightTutorialReferences", "PlayAgainTutorialReferences", "PlayAgainTutorialScript",
     ),
     "the levels' spawn options, points, bakers and path pieces": (

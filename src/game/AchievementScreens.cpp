@@ -1,13 +1,12 @@
 #include "game/AchievementScreens.h"
 
+#include <string_view>
+
 #include "game/LairNavigationEntry.h"
-#include "meta/achievements/AchievementItem.h"
 #include "meta/achievements/AchievementScreenLayout.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/log/LogSink.h"
-#include "platform/ui/Sprite.h"
-#include "social/notifications/NotificationIconAchievement.h"
 #include "ui/CVUIState.h"
 #include "ui/CVUIStateTransition.h"
 
@@ -27,16 +26,6 @@ GameObject* ChildNamed(GameObject* parent, std::string_view name) {
     return nullptr;
 }
 
-// The row template's badge object shows the notification manager's badge of the row's id.
-void BadgeIcon(Achievements::AchievementPanel* panel) {
-    GameObject* row = panel->AchievementItemPrefab.Get();
-    auto* item = row != nullptr ? row->GetComponent<Achievements::AchievementItem>() : nullptr;
-    GameObject* badge = item != nullptr ? item->NotificationIcon.Get() : nullptr;
-    if (badge == nullptr) return;
-    auto* icon = badge->AddComponent<Notifications::NotificationIconAchievement>();
-    icon->NotificationSprite = badge->AddComponent<Platform::UI::Sprite>();
-}
-
 }  // namespace
 
 void AchievementScreens::BuildInLair() {
@@ -52,15 +41,9 @@ void AchievementScreens::BuildInLair() {
 void AchievementScreens::BuildInLair(UI::CVUIState* lairRoot, Platform::GameObject* navigationBar) {
     if (lairRoot == nullptr) return;
     GameObject* lair = lairRoot->GetGameObject();
-    GameObject* go = GameObject::Create(UI::ToString(UI::CVUIPanelType::LairQuestsAchievements));
-    go->SetActive(false);
-    go->GetTransform().SetParent(&lair->GetTransform());
-    auto* state = go->AddComponent<UI::CVUIState>();
-    state->Type = UI::CVUIPanelType::LairQuestsAchievements;
-    Achievements::AchievementPanel* panel = Achievements::AchievementScreenLayout::Build(go);
-    BadgeIcon(panel);
-    state->Panel = panel;
-    lairRoot->SubStateList.push_back(UI::CVUIStateTransition{state, 0.0f, false});
+    Achievements::AchievementPanel* panel = Achievements::AchievementScreenLayout::Build(&lair->GetTransform());
+    if (panel == nullptr) return;
+    if (auto* state = panel->GetGameObject()->GetComponent<UI::CVUIState>()) lairRoot->SubStateList.push_back(UI::CVUIStateTransition{state, 0.0f, false});
     if (navigationBar != nullptr) {
         LairNavigationEntry::Make(lairRoot, navigationBar, "AchievementsButton", UI::CVUIPanelType::LairQuestsAchievements)->SetActive(true);
     }

@@ -9,7 +9,7 @@ class CVUIState;
 
 namespace Corvane::Game {
 
-// The lair's achievements screen, as the game lays it out: a substate (LairQuestsAchievements) of the
+// The lair's achievements screen, placed from the lair's content: a substate (LairQuestsAchievements) of the
 // lair's root state holding the achievements panel, whose row badges are the notification layer's
 // achievement icons, and an entry of the lair's navigation bar ("AchievementsButton") that opens it.
 class AchievementScreens {

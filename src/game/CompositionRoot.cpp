@@ -270,6 +270,8 @@
 #include "guild/GuildManager.h"
 #include "app/PlayerHandlerLoader.h"
 #include "game/LairOffers.h"
+#include "game/LairSocialTemplateTypes.h"
+#include "game/AchievementTemplateTypes.h"
 #include "game/NewsBoardSource.h"
 #include "game/OfferRewardIcons.h"
 #include "meta/news/NewsTemplateTypes.h"
@@ -1067,6 +1069,8 @@ void CompositionRoot::InstallScenes() {
     _installs.AtClear(&UI::UIClickAction::ReleaseActions);
     _installs.AtClear(&GameScenes::Release);
     SceneTemplateTypes::Register();
+    LairSocialTemplateTypes::Register();
+    AchievementTemplateTypes::Register();
     GameScenes::Register();
     _installs.Set(GUI::WorldMap::MapPanel::InstantiateTemplate, [](std::string_view path, Platform::Transform* parent) -> Platform::GameObject* {
         const Platform::SceneTemplate* made = GameScenes::Template(path);

@@ -17,6 +17,8 @@
 namespace Corvane::Game {
 
 void LairHomeOffersAndNews::OnEnable() {
+    // The icon's countdown runs on the screen, so it ends with the screen.
+    if (Icon.CountdownHost.Get() == nullptr) Icon.CountdownHost = this;
     _newsShown = false;
     _checkPending = false;
     Offer::OfferClientUtil::OnOffersChanged.Register({this, &LairHomeOffersAndNews::OnOffersChanged});

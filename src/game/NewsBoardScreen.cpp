@@ -1,23 +1,20 @@
 #include "game/NewsBoardScreen.h"
 
+#include <string_view>
+
 #include "game/ChildObject.h"
+#include "game/GameScenes.h"
+#include "platform/assets/SceneTemplate.h"
 #include "game/LairHomeOffersAndNews.h"
 #include "platform/ui/Texture.h"
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/Transform.h"
-#include "platform/ui/Grid.h"
 #include "platform/ui/Label.h"
-#include "platform/ui/Panel.h"
-#include "platform/ui/ScrollView.h"
-#include "platform/ui/Sprite.h"
 #include "platform/ui/TouchArea.h"
-#include "social/news/NewsPageCenter.h"
-#include "social/news/NewsPanel.h"
 #include "ui/CVUIStateTransition.h"
 #include "ui/UIButtonEnhanced.h"
-#include "ui/widgets/NewsIndicator.h"
 
 namespace Corvane::Game {
 
@@ -25,48 +22,8 @@ namespace {
 
 using Platform::GameObject;
 
+constexpr std::string_view BoardTemplate = "lair/LairNews";
 
-// A tab button of the board.
-void TabButton(GameObject* panel, const char* name, void (Social::NewsPanel::*click)(), Social::NewsPanel* board) {
-    GameObject* button = ChildObject(panel, name);
-    button->AddComponent<Platform::UI::TouchArea>();
-    auto* enhanced = button->AddComponent<UI::UIButtonEnhanced>();
-    Platform::ObjectRef<Social::NewsPanel> weak(board);
-    enhanced->onClick.Subscribe([weak, click] {
-        if (Social::NewsPanel* tapped = weak.Get()) (tapped->*click)();
-    });
-}
-
-Social::NewsPanel* BuildPanel(GameObject* go) {
-    auto* panel = go->AddComponent<Social::NewsPanel>();
-    GameObject* view = ChildObject(go, "GridScrollView");
-    panel->GridScrollView = view->AddComponent<Platform::UI::ScrollView>();
-    GameObject* fade = ChildObject(view, "FadePanel");
-    auto* fadePanel = fade->AddComponent<Platform::UI::Panel>();
-    fadePanel->Alpha = 0.0f;
-    panel->FadePanel = fadePanel;
-    GameObject* grid = ChildObject(fade, "Grid");
-    panel->Grid = grid->AddComponent<Platform::UI::Grid>();
-    auto* center = grid->AddComponent<Social::NewsPageCenter>();
-    center->ScrollView = panel->GridScrollView;
-    panel->Center = center;
-    GameObject* empty = ChildObject(go, "NoNewsLabel");
-    panel->NoNewsLabel = empty->AddComponent<Platform::UI::Label>();
-    empty->SetActive(false);
-    panel->EventsHighlight = ChildObject(go, "EventsHighlight")->AddComponent<Platform::UI::Sprite>();
-    panel->ReportsHighlight = ChildObject(go, "ReportsHighlight")->AddComponent<Platform::UI::Sprite>();
-    TabButton(go, "EventsButton", &Social::NewsPanel::EventsClick, panel);
-    TabButton(go, "ReportsButton", &Social::NewsPanel::ReportsClick, panel);
-    GameObject* templates = ChildObject(go, "Templates");
-    templates->SetActive(false);
-    GameObject* dot = ChildObject(templates, "Indicator");
-    auto* indicator = dot->AddComponent<UI::NewsIndicator>();
-    indicator->ActiveImage = ChildObject(dot, "Active");
-    indicator->DisabledImage = ChildObject(dot, "Disabled");
-    panel->IndicatorTemplate = indicator;
-    panel->FooterGrid = ChildObject(go, "FooterGrid")->AddComponent<Platform::UI::Grid>();
-    return panel;
-}
 
 // The home screen's offer icon: its picture, name, countdown and count, and a button to the offers.
 void BuildHome(UI::CVUIState* home) {
@@ -94,18 +51,18 @@ void BuildHome(UI::CVUIState* home) {
 void NewsBoardScreen::BuildInLair(UI::CVUIState* lairRoot) {
     if (lairRoot == nullptr) return;
     GameObject* root = lairRoot->GetGameObject();
-    GameObject* go = GameObject::Create(UI::ToString(UI::CVUIPanelType::LairNews));
-    go->SetActive(false);
-    go->GetTransform().SetParent(&root->GetTransform());
-    auto* state = go->AddComponent<UI::CVUIState>();
-    state->Type = UI::CVUIPanelType::LairNews;
-    state->Panel = BuildPanel(go);
-    lairRoot->SubStateList.push_back(UI::CVUIStateTransition{state, 0.0f, false});
+    // The board is the lair's content; the home's offer icon and the lair's way to the board are the game's.
+    if (const Platform::SceneTemplate* board = GameScenes::Template(BoardTemplate)) {
+        GameObject* go = board->Instantiate(&root->GetTransform());
+        go->SetName(board->Prototype()->Name());
+        if (auto* state = go->GetComponent<UI::CVUIState>()) lairRoot->SubStateList.push_back(UI::CVUIStateTransition{state, 0.0f, false});
+    }
 
     for (const auto& transition : lairRoot->SubStateList) {
         UI::CVUIState* home = transition.TargetState.Get();
         if (home != nullptr && home->Type == UI::CVUIPanelType::LairHub) {
-            BuildHome(home);
+            // A home of the lair's content brings its own icon.
+            if (home->GetGameObject()->GetComponent<LairHomeOffersAndNews>() == nullptr) BuildHome(home);
             break;
         }
     }

@@ -4,9 +4,9 @@
 
 namespace Corvane::Game {
 
-// The lair's news board as the game lays it out: the substate LairNews of the lair's root state with
-// its panel (pages grid with its centring, fade panel, scroll view, empty-tab label, tab highlights,
-// dot template and dots grid), a button "NewsButton" on the lair that opens it, and on the lair's
+// The lair's news board: the substate LairNews of the lair's root state, placed from the lair's
+// content ("LairNews": its panel, pages grid with its centring, fade panel, scroll view, empty-tab
+// label, tab highlights, dot template and dots grid), a button "NewsButton" on the lair that opens it, and on the lair's
 // home screen (LairHub) its offer icon and the board's own opening (LairHomeOffersAndNews).
 class NewsBoardScreen {
 public:

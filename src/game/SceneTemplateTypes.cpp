@@ -292,8 +292,16 @@ void RegisterInterface() {
     RegisterOnce<UI::UIPassiveButtonEnhanced>("UIPassiveButtonEnhanced");
     ComponentTypeRegistry::Register<Platform::UI::InputBlocker>("InputBlocker");
     RegisterOnce<Platform::UI::Table>("Table", [](auto& table) {
-        table.Field("Columns", &Platform::UI::Table::Columns).Field("Padding", &Platform::UI::Table::Padding);
+        table.Field("Columns", &Platform::UI::Table::Columns)
+            .Field("Padding", &Platform::UI::Table::Padding)
+            .Custom("Sort", [](Platform::UI::Table& t, const nlohmann::json& v) {
+                // "None" keeps the children's order, "Alphabetic" orders them by name.
+                if (v == "None") t.Sort = Platform::UI::Table::Sorting::None;
+                else if (v == "Alphabetic") t.Sort = Platform::UI::Table::Sorting::Alphabetic;
+                else throw TemplateFieldError("expects \"None\" or \"Alphabetic\"");
+            });
     });
+
     ComponentTypeRegistry::Register<UI::BasePanel>("BasePanel");
     ComponentTypeRegistry::Register<UI::CVUIState>("CVUIState")
         .Custom("Type", TypeField(&UI::CVUIState::Type))

@@ -5,7 +5,8 @@
 
 namespace Corvane::Game {
 
-// The lair's social screens, as the game lays them out: the social hub (LairSocial) with its guild,
+// The lair's social screens, placed from the lair's content (the templates "LairSocial" with the
+// guild's screens, "LairFriends", "LairMailBox" and the social tutorials' references): the social hub (LairSocial) with its guild,
 // create-guild, friends and mailbox buttons, the friends screen (LairFriends) and the mailbox
 // (LairMailBox), substates of the lair's root state, and, over the hub, the player's guild
 // (LairSocialGuild), the guild search and founding of a player in no guild (LairSocialFindGuild from

@@ -168,12 +168,25 @@ void GuildTemplateTypes::Register() {
     UI::UIClickAction::RegisterAction("GuildSearchRow.Select", [](Platform::GameObject& target) {
         if (auto* row = target.GetComponent<GuildSearchRow>()) row->Select();
     });
+    Platform::ComponentTypeRegistry::Register<GuildSearchPanel>("GuildSearchPanel")
+        .Link("SearchInput", Ref(&GuildSearchPanel::SearchInput))
+        .Link("ResultsLabel", Ref(&GuildSearchPanel::ResultsLabel))
+        .Link("RowTemplate", [](GuildSearchPanel& panel, Platform::Transform& t) { panel.RowTemplate = t.GetGameObject(); })
+        .Link("ResultsGrid", [](GuildSearchPanel& panel, Platform::Transform& t) { panel.ResultsGrid = t.GetGameObject(); });
     for (const auto& [name, step] : {std::pair{"GuildSearchPanel.SearchButton", &GuildSearchPanel::SearchButton},
                                      std::pair{"GuildSearchPanel.OptionsButton", &GuildSearchPanel::OptionsButton}}) {
         UI::UIClickAction::RegisterAction(name, [step = step](Platform::GameObject& target) {
             if (auto* panel = target.GetComponent<GuildSearchPanel>()) (panel->*step)();
         });
     }
+    Platform::ComponentTypeRegistry::Register<GuildCreatePanel>("GuildCreatePanel")
+        .Link("NameInput", Ref(&GuildCreatePanel::NameInput))
+        .Link("DescriptionInput", Ref(&GuildCreatePanel::DescriptionInput))
+        .Link("TypeLabel", Ref(&GuildCreatePanel::TypeLabel))
+        .Link("MinLevelLabel", Ref(&GuildCreatePanel::MinLevelLabel))
+        .Link("PriceLabel", Ref(&GuildCreatePanel::PriceLabel))
+        .Link("CountryLabel", Ref(&GuildCreatePanel::CountryLabel))
+        .Link("HubState", Ref(&GuildCreatePanel::HubState));
     for (const auto& [name, step] : {std::pair{"GuildCreatePanel.ToggleType", &GuildCreatePanel::ToggleType},
                                      std::pair{"GuildCreatePanel.RaiseMinLevel", &GuildCreatePanel::RaiseMinLevel},
                                      std::pair{"GuildCreatePanel.LowerMinLevel", &GuildCreatePanel::LowerMinLevel},

@@ -1,6 +1,7 @@
 #include "social/SocialTemplateTypes.h"
 
 #include <functional>
+#include <string>
 #include <type_traits>
 #include <vector>
 
@@ -11,9 +12,13 @@
 #include "social/SocialHubPanel.h"
 #include "social/friends/FriendBonusItem.h"
 #include "social/friends/FriendItem.h"
+#include "social/friends/FriendsPanel.h"
 #include "social/mail/MailBoxItem.h"
 #include "social/mail/MailBoxPanel.h"
+#include "social/news/NewsPageCenter.h"
 #include "social/news/NewsPanel.h"
+#include "ui/widgets/NewsIndicator.h"
+#include "ui/UIClickAction.h"
 
 namespace Corvane::Social {
 
@@ -56,6 +61,14 @@ std::function<void(T&, const nlohmann::json&)> SocialColor(Platform::Color T::* 
     };
 }
 
+// A click action that runs `step` on the target's component T.
+template <class T>
+void SocialAction(const std::string& name, void (T::*step)()) {
+    UI::UIClickAction::RegisterAction(name, [step](Platform::GameObject& target) {
+        if (auto* component = target.GetComponent<T>()) (component->*step)();
+    });
+}
+
 }  // namespace
 
 void SocialTemplateTypes::Register() {
@@ -76,6 +89,28 @@ void SocialTemplateTypes::Register() {
         .Link("RemoveHolder", SocialRef(&FriendItem::RemoveHolder))
         .LinkList("RemoveWidgets", SocialRefs(&FriendItem::RemoveWidgets))
         .Link("NotificationIcon", SocialRef(&FriendItem::NotificationIcon));
+    ComponentTypeRegistry::Register<FriendsPanel>("FriendsPanel")
+        .Link("FriendItemTemplate", SocialRef(&FriendsPanel::FriendItemTemplate))
+        .Link("FriendBonusTemplate", SocialRef(&FriendsPanel::FriendBonusTemplate))
+        .Link("FriendsListPanel", SocialRef(&FriendsPanel::FriendsListPanel))
+        .Link("FriendsTable", SocialRef(&FriendsPanel::FriendsTable))
+        .Link("FriendBonusScrollview", SocialRef(&FriendsPanel::FriendBonusScrollview))
+        .Link("FriendBonusGrid", SocialRef(&FriendsPanel::FriendBonusGrid))
+        .Link("LoadingHandler", SocialRef(&FriendsPanel::LoadingHandler))
+        .Link("FacebookButtonLabel", SocialRef(&FriendsPanel::FacebookButtonLabel))
+        .Link("FriendXPBonusLabel", SocialRef(&FriendsPanel::FriendXPBonusLabel))
+        .Link("FriendGoldBonusLabel", SocialRef(&FriendsPanel::FriendGoldBonusLabel))
+        .Link("RegularButtonHolder", SocialRef(&FriendsPanel::RegularButtonHolder))
+        .Link("RemoveButtonHolder", SocialRef(&FriendsPanel::RemoveButtonHolder))
+        .Link("AddFriendsButton", SocialRef(&FriendsPanel::AddFriendsButton))
+        .Link("RemoveFriendsButton", SocialRef(&FriendsPanel::RemoveFriendsButton))
+        .Link("ConfirmRemoveFriendsButton", SocialRef(&FriendsPanel::ConfirmRemoveFriendsButton))
+        .Link("Banner", SocialRef(&FriendsPanel::Banner))
+        .Field("BannerMinSize", &FriendsPanel::BannerMinSize);
+    SocialAction("FriendsPanel.AddFriend", &FriendsPanel::AddFriend);
+    SocialAction("FriendsPanel.RemoveFriends", &FriendsPanel::RemoveFriends);
+    SocialAction("FriendsPanel.ConfirmRemoveFriends", &FriendsPanel::ConfirmRemoveFriends);
+    SocialAction("FriendsPanel.CancelRemoveFriends", &FriendsPanel::CancelRemoveFriends);
     ComponentTypeRegistry::Register<FriendBonusItem>("FriendBonusItem")
         .Custom("UnlockedTitleColor", SocialColor(&FriendBonusItem::UnlockedTitleColor))
         .Link("TitleLabel", SocialRef(&FriendBonusItem::TitleLabel))
@@ -126,6 +161,11 @@ void SocialTemplateTypes::Register() {
         .Link("GoldRewardGfxTemplate", SocialRef(&MailBoxPanel::GoldRewardGfxTemplate))
         .Link("RubyRewardGfxTemplate", SocialRef(&MailBoxPanel::RubyRewardGfxTemplate))
         .Link("ItemRewardGfxTemplate", SocialRef(&MailBoxPanel::ItemRewardGfxTemplate));
+    SocialAction("MailBoxPanel.CollectItem", &MailBoxPanel::CollectItem);
+    SocialAction("MailBoxPanel.AcceptGuildInvite", &MailBoxPanel::AcceptGuildInvite);
+    SocialAction("MailBoxPanel.DenyGuildInvite", &MailBoxPanel::DenyGuildInvite);
+    SocialAction("MailBoxPanel.InspectGuild", &MailBoxPanel::InspectGuild);
+    SocialAction("MailBoxPanel.InspectPlayer", &MailBoxPanel::InspectPlayer);
     ComponentTypeRegistry::Register<NewsPanel>("NewsPanel")
         .Link("Grid", SocialRef(&NewsPanel::Grid))
         .Link("Center", SocialRef(&NewsPanel::Center))
@@ -137,6 +177,12 @@ void SocialTemplateTypes::Register() {
         .Link("ReportsHighlight", SocialRef(&NewsPanel::ReportsHighlight))
         .Link("IndicatorTemplate", SocialRef(&NewsPanel::IndicatorTemplate))
         .Link("FooterGrid", SocialRef(&NewsPanel::FooterGrid));
+    SocialAction("NewsPanel.EventsClick", &NewsPanel::EventsClick);
+    SocialAction("NewsPanel.ReportsClick", &NewsPanel::ReportsClick);
+    ComponentTypeRegistry::Register<NewsPageCenter>("NewsPageCenter").Link("ScrollView", SocialRef(&NewsPageCenter::ScrollView));
+    ComponentTypeRegistry::Register<UI::NewsIndicator>("NewsIndicator")
+        .Link("ActiveImage", SocialRef(&UI::NewsIndicator::ActiveImage))
+        .Link("DisabledImage", SocialRef(&UI::NewsIndicator::DisabledImage));
 }
 
 }  // namespace Corvane::Social

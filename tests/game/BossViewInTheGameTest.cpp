@@ -29,16 +29,9 @@ protected:
     void SetUp() override {
         ShippedLairFixture::SetUp();
         if (HasFatalFailure()) return;
-        ASSERT_TRUE(TestSupport::ConfigureShippedPlaythroughs(*holder));
-        ASSERT_TRUE(GameScenes::Build("lair"));
-        Step(10);
-        ASSERT_NE(CVUIState::CurrentState(), nullptr);
+        BuildShippedLair();
     }
-    void Open(const char* entry, CVUIPanelType screen) {
-        ASSERT_TRUE(Platform::UI::TouchDriver::Tap(Platform::GameObject::Find(entry)).Reached) << entry;
-        Step(20);
-        ASSERT_EQ(CVUIState::CurrentState()->Type, screen) << entry;
-    }
+    void Open(const char* entry, CVUIPanelType screen) { OpenScreen(entry, screen); }
 };
 
 // A finger's drag of 30 over the view turns the stand 30 degrees the other way about the up axis; a

@@ -12,7 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "core/util/CVRandom.h"
 #include "platform/engine/Object.h"
+#include "platform/math/Random.h"
 #include "support/LevelPlayFixture.h"
 #include "units/core/skills/GoToForcedTargetComponent.h"
 #include "units/core/skills/IUnitSkillComponent.h"
@@ -211,6 +213,10 @@ TEST_F(ShrineArchetypesInTheGameTest, EachArchetypeIsMetInItsShrineLevelItsSkill
         Level::Level level = ShippedLevel(row.Id);
         ASSERT_EQ(level.Id, row.Id);
         Level::LevelManager::CurrentLevel = &level;
+        // A level's fights draw from the game's generator and the engine's: each level seeds both, so
+        // that what it plays does not depend on what the tests before it in the process drew.
+        Corvane::Gameplay::Wrappers::CVRandom::GlobalRandom().SetSeed(row.Id);
+        Platform::Random::Engine().SetSeed(row.Id);
         Platform::LogSink::Clear();
         ASSERT_TRUE(Platform::SceneManager::LoadScene(Game::LevelScene::SceneName));
         Seen seen;

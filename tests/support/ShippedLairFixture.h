@@ -8,6 +8,8 @@
 #include "platform/assets/AssetLoader.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/TouchDriver.h"
+#include "ui/CVUIState.h"
+#include "support/ContentBundles.h"
 #include "support/GameFixture.h"
 #include "support/MapScreenFixture.h"
 
@@ -32,6 +34,20 @@ protected:
         Platform::UI::TouchDriver::Reset();
         MapScreenOn::TearDown();
         Corvane::Game::GameScenes::Release();
+    }
+
+    // The shipped lair scene on the shipped playthroughs, shown.
+    void BuildShippedLair() {
+        ASSERT_TRUE(ConfigureShippedPlaythroughs(*holder));
+        ASSERT_TRUE(Corvane::Game::GameScenes::Build("lair"));
+        Step(10);
+        ASSERT_NE(Corvane::UI::CVUIState::CurrentState(), nullptr);
+    }
+    // A tap on the object named `button`, which shows `screen`.
+    void OpenScreen(const char* button, Corvane::UI::CVUIPanelType screen) {
+        ASSERT_TRUE(Platform::UI::TouchDriver::Tap(Platform::GameObject::Find(button)).Reached) << button;
+        Step(30);
+        ASSERT_EQ(Corvane::UI::CVUIState::CurrentState()->Type, screen) << button;
     }
 
     Corvane::Utils::ConfigAssetHolder* holder = nullptr;

@@ -3,22 +3,23 @@
 #include "meta/achievements/AchievementPanel.h"
 
 namespace Platform {
-class GameObject;
+class Transform;
 }
 
 namespace Corvane::Achievements {
 
-// The achievements screen's layout for the headless game: the list under a clipping scroll view
-// (ordered by name), the loading overlay, the currency targets and the inactive row template with its
-// icon, bar, three tier pips, texts, rewards, collect button ("CollectButton"), effect and badge object
-// ("Badge"), bound to a new AchievementPanel on `root`. The badge object carries no icon: the game
-// adds the notification layer's own. The game's lair and the tests build the screen through it.
+// The achievements screen as the lair's content lays it out (the scene template
+// "LairQuestsAchievements" of the lair's scenes): the list under a clipping scroll view (ordered by
+// name), the loading overlay, the currency targets and the inactive row template with its icon, a bar
+// 300 wide, three tier pips, texts, rewards, collect button ("CollectButton"), effect and badge
+// ("Badge", the notification layer's achievement badge). The game's lair and the tests place the
+// screen through it.
 class AchievementScreenLayout {
 public:
-    static constexpr int BarWidth = 300;
-    static constexpr int Pips = 3;
+    static constexpr const char* Template = "LairQuestsAchievements";
 
-    static AchievementPanel* Build(Platform::GameObject* root);
+    // A new inactive screen under `parent`; none, with an error in the log, when the template does not load.
+    static AchievementPanel* Build(Platform::Transform* parent);
 };
 
 }  // namespace Corvane::Achievements

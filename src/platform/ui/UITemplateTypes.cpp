@@ -3,6 +3,7 @@
 #include "platform/assets/ComponentTypeRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
+#include "platform/math/Color.h"
 #include "platform/ui/CenterOnChild.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Label.h"
@@ -22,7 +23,24 @@ void UITemplateTypes::Register() {
         if (!v.is_string()) throw TemplateFieldError("expects a text");
         label.SetText(v.get<std::string>());
     });
-    ComponentTypeRegistry::Register<Sprite>("Sprite").Field("AtlasName", &Sprite::AtlasName).Field("SpriteName", &Sprite::SpriteName);
+    ComponentTypeRegistry::Register<Sprite>("Sprite")
+        .Field("AtlasName", &Sprite::AtlasName)
+        .Field("SpriteName", &Sprite::SpriteName)
+        .Custom("Width", [](Sprite& w, const nlohmann::json& v) {
+            int width = 0;
+            TemplateValues::Read(v, width);
+            if (width < 0) throw TemplateFieldError("expects a width of at least 0");
+            w.SetWidth(width);
+        })
+        .Custom("Color", [](Sprite& w, const nlohmann::json& v) {
+            if (!v.is_array() || (v.size() != 3 && v.size() != 4)) throw TemplateFieldError("expects [r, g, b] or [r, g, b, a]");
+            float c[4] = {0.0f, 0.0f, 0.0f, 1.0f};
+            for (std::size_t i = 0; i < v.size(); ++i) {
+                if (!v[i].is_number()) throw TemplateFieldError("expects [r, g, b] or [r, g, b, a]");
+                c[i] = v[i].get<float>();
+            }
+            w.SetColor(Color{c[0], c[1], c[2], c[3]});
+        });
     ComponentTypeRegistry::Register<Panel>("Panel")
         .Field("Depth", &Panel::Depth)
         .Field("Alpha", &Panel::Alpha)

@@ -16,6 +16,7 @@
 #include "meta/achievements/AchievementItem.h"
 #include "meta/achievements/AchievementPanel.h"
 #include "meta/achievements/AchievementScreenLayout.h"
+#include "support/LairScreenTemplates.h"
 #include "net/records/base/MessagePackSerializer.h"
 #include "net/records/base/ReturnPackage.h"
 #include "net/records/quests_stats/CollectAchievementTO.h"
@@ -62,7 +63,9 @@ protected:
         texts->Data["Description1"] = "Earn {0} gold";
         texts->Data["Description3"] = "Raid a level";
         root = Platform::GameObject::Create("Achievements");
-        panel = Corvane::Achievements::AchievementScreenLayout::Build(root);
+        TestSupport::RegisterLairScreenTemplates();
+        panel = Corvane::Achievements::AchievementScreenLayout::Build(&root->GetTransform());
+        panel->GetGameObject()->SetActive(true);
     }
     void TearDown() override {
         picturesSlot.reset();

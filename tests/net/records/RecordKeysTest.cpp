@@ -842,7 +842,7 @@ TEST(RecordKeys, Shop) {
                       905);
     }
     {
-        using R = POCO::DynamicShopEvent;
+        using R = POCO::DynamicShop::DynamicShopEvent;
         ExpectKeys<R>({Pin<R, &R::StartDate>("StartDate", 0),
                        Pin<R, &R::EndDate>("EndDate", 1),
                        Pin<R, &R::HardCurrencyPack>("HardCurrencyPack", 2),
@@ -853,7 +853,7 @@ TEST(RecordKeys, Shop) {
                       905);
     }
     {
-        using R = POCO::DynamicShopConfiguration;
+        using R = POCO::DynamicShop::DynamicShopConfiguration;
         ExpectKeys<R>({Pin<R, &R::Events>("Events", 0)},
                       905);
     }

@@ -163,7 +163,7 @@ using namespace RecordTests;
 // sanitized compiler past 2 GB.
 TEST(RecordRoundTrips, Shop) {
     ExpectRoundTrips<POCO::HardCurrencyPack, POCO::SoftCurrencyPack, POCO::DynamicBooster,
-                     POCO::Multiplayer::OfferChest, POCO::DynamicShopEvent, POCO::DynamicShopConfiguration,
+                     POCO::Multiplayer::OfferChest, POCO::DynamicShop::DynamicShopEvent, POCO::DynamicShop::DynamicShopConfiguration,
                      POCO::StaticBooster, POCO::StaticShopBooster, POCO::Multiplayer::BuyCoinsResult,
                      POCO::Multiplayer::CoinsPack, POCO::Multiplayer::ShopCage, POCO::ItemsPack,
                      TO::Booster::BuyBoosterTO, TO::Currencies::BuySoftCurrencyTO, TO::ItemPack::BuyItemPackTO,

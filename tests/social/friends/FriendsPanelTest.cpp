@@ -25,6 +25,7 @@
 #include "player/model/Player.h"
 #include "social/friends/FriendsPanel.h"
 #include "social/friends/FriendsScreenLayout.h"
+#include "support/LairScreenTemplates.h"
 #include "social/news/NewsHandler.h"
 #include "social/notifications/NotificationManager.h"
 #include "support/ServicePipelineFixture.h"
@@ -86,7 +87,9 @@ protected:
         GameObject* root = GameObject::Create("LairFriends");
         root->GetTransform().SetParent(&lair->GetTransform());
         root->SetActive(false);
-        FriendsPanel* p = FriendsScreenLayout::Build(root);
+        TestSupport::RegisterLairScreenTemplates();
+        FriendsPanel* p = FriendsScreenLayout::Build(&root->GetTransform());
+        p->GetGameObject()->SetActive(true);
         root->SetActive(true);
         return p;
     }

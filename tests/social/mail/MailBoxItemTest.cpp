@@ -13,6 +13,7 @@
 #include "social/mail/MailBoxItem.h"
 #include "social/mail/MailBoxScreenLayout.h"
 #include "social/mail/MailFixture.h"
+#include "support/LairScreenTemplates.h"
 
 namespace {
 
@@ -27,7 +28,8 @@ protected:
         MailFixture::SetUp();
         GameObject* root = GameObject::Create("LairMailBox");
         root->SetActive(false);
-        auto* panel = Corvane::Social::MailBoxScreenLayout::Build(root);
+        TestSupport::RegisterLairScreenTemplates();
+        auto* panel = Corvane::Social::MailBoxScreenLayout::Build(&root->GetTransform());
         // The template's own title colour is what an entry made from it lights with.
         panel->MailboxItem->GetComponent<MailBoxItem>()->TitleLabel->Label->SetColor(TitleColour);
         GameObject* go = Platform::Object::Instantiate(panel->MailboxItem.Get());

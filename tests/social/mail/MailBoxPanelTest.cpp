@@ -25,6 +25,7 @@
 #include "social/mail/MailBoxPanel.h"
 #include "social/mail/MailBoxScreenLayout.h"
 #include "social/mail/MailFixture.h"
+#include "support/LairScreenTemplates.h"
 #include "support/RecordingPlayerPopups.h"
 #include "support/UiStateTree.h"
 #include "items/ItemCollectionAsset.h"
@@ -91,8 +92,10 @@ protected:
         Corvane::UI::CVUIStateMachine::SetInstance(machine);
         GameObject* root = GameObject::Create("LairMailBox");
         root->SetActive(false);
-        panel = Corvane::Social::MailBoxScreenLayout::Build(root);
+        TestSupport::RegisterLairScreenTemplates();
+        panel = Corvane::Social::MailBoxScreenLayout::Build(&root->GetTransform());
         panel->GfxTime = 1.0f;
+        panel->GetGameObject()->SetActive(true);
         root->SetActive(true);
     }
     void TearDown() override {

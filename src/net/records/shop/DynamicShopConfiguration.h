@@ -5,7 +5,7 @@
 #include "net/records/base/ReturnPackage.h"
 #include "net/records/shop/DynamicShopEvent.h"
 
-namespace POCO {
+namespace POCO::DynamicShop {
 
 // The dynamic shop's events.
 struct DynamicShopConfiguration : Misc::ReturnPackage {
@@ -17,4 +17,4 @@ struct DynamicShopConfiguration : Misc::ReturnPackage {
 
 using DynamicShopConfigurationFormatter = Wire::Formatter<DynamicShopConfiguration>;
 
-}  // namespace POCO
+}  // namespace POCO::DynamicShop

@@ -10,7 +10,7 @@
 #include "net/records/vip_offers/OfferConfig.h"
 #include "platform/time/DateTime.h"
 
-namespace POCO {
+namespace POCO::DynamicShop {
 
 // One dynamic shop event: its time window and what is on sale during it.
 struct DynamicShopEvent : Misc::ReturnPackage {
@@ -34,4 +34,4 @@ struct DynamicShopEvent : Misc::ReturnPackage {
 
 using DynamicShopEventFormatter = Wire::Formatter<DynamicShopEvent>;
 
-}  // namespace POCO
+}  // namespace POCO::DynamicShop

@@ -34,7 +34,7 @@ void AddShopServerRecordRows(Wire::FormatterTable& table) {
     table.Add<Wire::Array<std::shared_ptr<::POCO::DynamicBooster>>>();
     table.Add<Wire::Array<std::shared_ptr<::POCO::Potion>>>();
     table.Add<Wire::Array<std::shared_ptr<::POCO::Multiplayer::OfferChest>>>();
-    table.Add<Wire::Array<std::shared_ptr<::POCO::DynamicShopEvent>>>();
+    table.Add<Wire::Array<std::shared_ptr<::POCO::DynamicShop::DynamicShopEvent>>>();
     table.Add<Wire::List<std::shared_ptr<::POCO::BoosterReward>>>();
     table.Add<Wire::List<std::shared_ptr<::POCO::Multiplayer::MultiplayerShopEvent>>>();
     table.Add<Wire::List<std::shared_ptr<::POCO::HardCurrencyPack>>>();
@@ -43,8 +43,8 @@ void AddShopServerRecordRows(Wire::FormatterTable& table) {
     table.Add<::POCO::SoftCurrencyPack>();
     table.Add<::POCO::DynamicBooster>();
     table.Add<::POCO::Multiplayer::OfferChest>();
-    table.Add<::POCO::DynamicShopEvent>();
-    table.Add<::POCO::DynamicShopConfiguration>();
+    table.Add<::POCO::DynamicShop::DynamicShopEvent>();
+    table.Add<::POCO::DynamicShop::DynamicShopConfiguration>();
     table.Add<::POCO::StaticBooster>();
     table.Add<::POCO::StaticShopBooster>();
     table.Add<::POCO::BoosterReward>();
