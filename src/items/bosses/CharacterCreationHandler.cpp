@@ -72,6 +72,8 @@ Platform::Task CharacterCreationHandler::PopulateCharSelectionBosses() {
         }
 
         GameObject* placeholder = Platform::Object::Instantiate(prefab, &holder->GetTransform());
+        // The placeholder is authored dormant beside the slots; each copy stands in its slot.
+        placeholder->SetActive(true);
         Platform::Transform& place = placeholder->GetTransform();
         place.SetLocalPosition(Platform::Vector3::zero);
         place.SetLocalRotation(Platform::Quaternion::identity);
