@@ -156,6 +156,19 @@ BundleAggregator CVAssetManager::LoadMultipleBundlesWithDependencies(const std::
     return aggregator;
 }
 
+BundleAggregator CVAssetManager::LoadMultipleBundlesWithoutDependencies(const std::vector<std::string>& names,
+                                                                        BundlesAction action) {
+    BundleAggregator aggregator = AssetBundleUtil::CreateMultipleDownloadRequestWithoutDependencies(names);
+    aggregator->Callback.push_back(std::move(action));
+    aggregator->ErrorCallback = &AggregatorErrorWrapper;
+    ShowProgress(aggregator);
+    return aggregator;
+}
+
+void CVAssetManager::LoadMultipleBundlesWithDependenciesSwitcher(const std::vector<std::string>& names, BundlesAction action) {
+    LoadMultipleBundlesWithDependencies(names, std::move(action));
+}
+
 void CVAssetManager::LoadMultipleBundlesIgnoringBundles(const std::vector<std::string>& names, BundlesAction action) {
     struct Gather {
         std::vector<LoadedBundle> Bundles;
@@ -193,6 +206,38 @@ void CVAssetManager::SetupMainBundles(std::function<void()> action) {
         }
         if (action) action();
     });
+}
+
+const std::vector<std::string>& CVAssetManager::EssentialBundles() {
+    static const std::vector<std::string> names{"ingame/healthbars",        "scriptableobjects/essential", "sprites/hints",
+                                                "ingame/conditiontrackers", "ingame/objectives",           "tutorials/ingame/assets",
+                                                "boss/misc"};
+    return names;
+}
+
+void CVAssetManager::SetupEssentialBundles(std::function<void()> action) {
+    BundleAggregator aggregator = LoadMultipleBundlesWithoutDependencies(EssentialBundles(), [action](const std::vector<LoadedBundle>& bundles) {
+        if (bundles.size() >= 2) {
+            HealthBarsBundle = bundles[0];
+            EssentialAssetsBundle = bundles[1];
+        }
+        if (action) action();
+    });
+    aggregator->IgnoreRequestErrors = true;
+    _allBundlesAggregator = aggregator;
+    StartDownloadBundlesFromAllBundlesAggregator(aggregator, SimultaneousDownloads);
+}
+
+void CVAssetManager::UnloadEssentialBundles() {
+    AssetBundleUtil::UnloadAssetBundleOnMemory(HealthBarsBundle);
+    AssetBundleUtil::UnloadAssetBundleOnMemory(EssentialAssetsBundle);
+}
+
+Platform::Task CVAssetManager::UnloadUnusedAssetsRoutine() {
+    _unloadPending = true;
+    co_yield nullptr;
+    UnloadUnusedAssets();
+    _unloadPending = false;
 }
 
 namespace {
@@ -276,12 +321,10 @@ BundleAggregator CVAssetManager::LoadAllBundles(BundlesAction action) {
             names.push_back(entry.Id);
         }
     }
-    BundleAggregator aggregator = AssetBundleUtil::CreateMultipleDownloadRequestWithoutDependencies(names);
-    aggregator->Callback.push_back(std::move(action));
+    BundleAggregator aggregator = LoadMultipleBundlesWithoutDependencies(names, std::move(action));
     aggregator->IgnoreRequestErrors = true;
     _allBundlesAggregator = aggregator;
     StartDownloadBundlesFromAllBundlesAggregator(aggregator, SimultaneousDownloads);
-    ShowProgress(aggregator);
     return aggregator;
 }
 
