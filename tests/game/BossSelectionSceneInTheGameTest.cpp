@@ -7,12 +7,15 @@
 #include <memory>
 #include <string>
 
+#include "app/assets/AssetBundleUtil.h"
 #include "app/assets/CVAssetManager.h"
+#include "app/config/RankedConfigurationAsset.h"
 #include "core/registry/Alias.h"
 #include "game/GameScenes.h"
 #include "items/catalogues/RaceCollectionAsset.h"
 #include "items/bosses/CharacterCreationHandler.h"
 #include "items/equipment/ModelEquipmentSwitcher.h"
+#include "player/helpers/RankedUtil.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "screens/lair/CharacterSelectionPanel.h"
@@ -33,6 +36,15 @@ protected:
     void TearDown() override {
         ShippedLairFixture::TearDown();
         Corvane::Assets::CVAssetManager::Release();
+        Corvane::Players::RankedUtil::Release();
+    }
+    // Whether an object named after the asset (or its copy) stands under the object.
+    static bool Holds(Platform::Transform& root, const std::string& name) {
+        for (std::size_t i = 0; i < root.ChildCount(); ++i) {
+            Platform::Transform* child = root.GetChild(i);
+            if (child->GetGameObject()->Name().rfind(name, 0) == 0 || Holds(*child, name)) return true;
+        }
+        return false;
     }
     std::shared_ptr<Corvane::Players::Player::Boss> MakeBoss(int id, Corvane::Units::UnitRace race, Corvane::Units::UnitClassNew kind) {
         auto made = std::make_shared<Corvane::Players::Player::Boss>();
@@ -134,6 +146,34 @@ TEST_F(BossSelectionSceneInTheGameTest, TheCreationScreensSwitchTheMenuCamerasAn
     EXPECT_FALSE(Active(scene->CameraHolders[0]));
     EXPECT_FALSE(Active(scene->CameraHolders[1]));
     EXPECT_TRUE(Active(scene->CameraHolders[2]));
+}
+
+// A boss among the ranked level's first five stands in boss selection with its place's flag and aura,
+// from the shipped ranked rewards' bundle; a boss ranked elsewhere wears neither.
+TEST_F(BossSelectionSceneInTheGameTest, ARankedBossStandsWithItsPlacesFlagAndAura) {
+    ASSERT_TRUE(TestSupport::OpenContentBundles(*holder));
+    ASSERT_TRUE(TestSupport::StartTheBundleSystemOverContent());
+    Corvane::Util::Alias::Cache<Corvane::Configuration::RankedConfigurationAsset>();
+    const int ranked = Corvane::Players::RankedUtil::RankedLevelId;
+    ASSERT_NE(ranked, 0) << "the ranked level of the shipped configuration";
+    auto& player = *handler->Player;
+    player.UnlockedBossSlots = 2;
+    player.Bosses = {MakeBoss(3, Corvane::Units::UnitRace::Dragon, Corvane::Units::UnitClassNew::Warrior),
+                     MakeBoss(4, Corvane::Units::UnitRace::Skeleton, Corvane::Units::UnitClassNew::Mage)};
+    player.Bosses[0]->LastRanking = {{ranked, 2}};
+    player.Bosses[1]->LastRanking = {{ranked + 1, 1}};
+    player.SetCurrentBoss(player.Bosses[0]);
+    CharacterCreationHandler* scene = OpenSelection(2);
+    ASSERT_NE(scene, nullptr);
+    Step(10);
+    Platform::GameObject* first = scene->BossModelInstances[0].Get();
+    Platform::GameObject* second = scene->BossModelInstances[1].Get();
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_TRUE(Holds(first->GetTransform(), "flag_reward_2")) << "the second place's flag";
+    EXPECT_TRUE(Holds(first->GetTransform(), "aura_reward_2")) << "the second place's aura";
+    EXPECT_FALSE(Holds(second->GetTransform(), "flag_reward_")) << "ranked on another level";
+    EXPECT_FALSE(Holds(second->GetTransform(), "aura_reward_"));
 }
 
 }  // namespace

@@ -113,7 +113,7 @@ void CharacterCreationHandler::OnModelReady(int slot, GameObject* placeholder, G
     transform.SetParent(&placeholder->GetTransform(), false);
     transform.SetLocalRotation(Platform::Quaternion::identity);
     transform.SetLocalScale(Platform::Vector3::one);
-    context->ApplyRankedRewardsVisual(model, model->GetComponent<ModelEquipmentSwitcher>(), boss->UnitType, false);
+    context->ApplyRankedRewardsVisual(*boss, model->GetComponent<ModelEquipmentSwitcher>(), boss->UnitType, false);
 }
 
 void CharacterCreationHandler::RemoveBoss(int index) {
