@@ -147,22 +147,23 @@ BundleRequest CVAssetManager::LoadAssetBundleWithoutDependencies(const std::stri
     return request;
 }
 
-BundleAggregator CVAssetManager::LoadMultipleBundlesWithDependencies(const std::vector<std::string>& names,
-                                                                     BundlesAction action) {
-    BundleAggregator aggregator = AssetBundleUtil::CreateMultipleDownloadRequestWithDependencies(names);
+BundleAggregator CVAssetManager::LoadMultipleBundles(const std::vector<std::string>& names, BundlesAction action,
+                                                     AggregatorCreator creator) {
+    BundleAggregator aggregator = creator(names);
     aggregator->Callback.push_back(std::move(action));
     aggregator->ErrorCallback = &AggregatorErrorWrapper;
     ShowProgress(aggregator);
     return aggregator;
 }
 
+BundleAggregator CVAssetManager::LoadMultipleBundlesWithDependencies(const std::vector<std::string>& names,
+                                                                     BundlesAction action) {
+    return LoadMultipleBundles(names, std::move(action), &AssetBundleUtil::CreateMultipleDownloadRequestWithDependencies);
+}
+
 BundleAggregator CVAssetManager::LoadMultipleBundlesWithoutDependencies(const std::vector<std::string>& names,
                                                                         BundlesAction action) {
-    BundleAggregator aggregator = AssetBundleUtil::CreateMultipleDownloadRequestWithoutDependencies(names);
-    aggregator->Callback.push_back(std::move(action));
-    aggregator->ErrorCallback = &AggregatorErrorWrapper;
-    ShowProgress(aggregator);
-    return aggregator;
+    return LoadMultipleBundles(names, std::move(action), &AssetBundleUtil::CreateMultipleDownloadRequestWithoutDependencies);
 }
 
 void CVAssetManager::LoadMultipleBundlesWithDependenciesSwitcher(const std::vector<std::string>& names, BundlesAction action) {

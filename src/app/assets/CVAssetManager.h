@@ -45,6 +45,10 @@ public:
     // One load per name; the action gets the bundles, index-aligned with the names, once every load
     // has completed (never before its entries exist).
     static void LoadMultipleBundlesIgnoringBundles(const std::vector<std::string>& names, BundlesAction action);
+    // Several bundles through the creator of their aggregator, with the error popup and the progress display.
+    using AggregatorCreator = Assets::BundleAggregator (*)(const std::vector<std::string>&);
+    static Assets::BundleAggregator LoadMultipleBundles(const std::vector<std::string>& names, BundlesAction action,
+                                                        AggregatorCreator creator);
     // The same without dependencies; its requests are not started: the full download's scheduler
     // starts them.
     static Assets::BundleAggregator LoadMultipleBundlesWithoutDependencies(const std::vector<std::string>& names,
