@@ -49,9 +49,9 @@ NOT_YET_PLACED = {
     "the screens, states and starters built in code": (
         "AccountLinkButtonPanel", "BossPanelsBase", "DebugCVUIStateHolder",
         "GoldShopPanel", "LairBossState",
-        "LairSocialState", "MenuAISceneStarter",
+        "LairSocialState",
         "MultiplayerEmptyPanel",
-        "StarterMenu", "StarterPreLoad", "LevelConditionMultipleTargetsKilledGui",
+        "LevelConditionMultipleTargetsKilledGui",
     ),
     "the badges of the rows and buttons built in code (the achievements', friends' and guild's rows, the "
     "social hub's guild button)": (

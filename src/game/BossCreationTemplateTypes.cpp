@@ -28,7 +28,16 @@ void Action(const char* name, F call) {
 
 void BossCreationTemplateTypes::Register() {
     if (ComponentTypeRegistry::Find("RaceSelectionPanel") != nullptr) return;
-    ComponentTypeRegistry::Register<Units::Items::CharacterCreationHandler>("CharacterCreationHandler");
+    using Units::Items::CharacterCreationHandler;
+    ComponentTypeRegistry::Register<CharacterCreationHandler>("CharacterCreationHandler")
+        .Link("BossPrefabFake", TemplateLinks::Object(&CharacterCreationHandler::BossPrefabFake))
+        .LinkList("CameraHolders", TemplateLinks::Objects(&CharacterCreationHandler::CameraHolders))
+        .LinkList("SelectionSlotHolders", TemplateLinks::Objects(&CharacterCreationHandler::SelectionSlotHolders))
+        .LinkList("SelectionSlotGates", TemplateLinks::Objects(&CharacterCreationHandler::SelectionSlotGates))
+        .LinkList("RaceSlotHolders", TemplateLinks::Objects(&CharacterCreationHandler::RaceSlotHolders))
+        .LinkList("ClassSlotHolders", TemplateLinks::Objects(&CharacterCreationHandler::ClassSlotHolders))
+        .Link("DeleteBossGfx", TemplateLinks::Object(&CharacterCreationHandler::DeleteBossGfx))
+        .Link("DedidezuvuzUp", TemplateLinks::Object(&CharacterCreationHandler::DedidezuvuzUp));
     ComponentTypeRegistry::Register<Lair::RaceSelectionPanel>("RaceSelectionPanel")
         .Link("ParentState", TemplateLinks::Part(&Lair::RaceSelectionPanel::ParentState));
     ComponentTypeRegistry::Register<Lair::ClassSelectionPanel>("ClassSelectionPanel")

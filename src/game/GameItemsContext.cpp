@@ -8,6 +8,7 @@
 #include "level/flow/scene/LevelManager.h"
 #include "meta/events/TimedEventUtil.h"
 #include "meta/powerups/PowerUpLookup.h"
+#include "player/helpers/RankedUtil.h"
 #include "player/handler/PlayerHandler.h"
 #include "social/notifications/NotificationManager.h"
 #include "ui/WarningHandler.h"
@@ -67,6 +68,11 @@ std::vector<GameItemsContext::BossInformation*> GameItemsContext::PlayerBosses()
 int GameItemsContext::UnlockedBossSlots() {
     const Players::Player* player = Players::PlayerHandler::CurrentPlayer();
     return player != nullptr ? player->UnlockedBossSlots : 0;
+}
+
+void GameItemsContext::ApplyRankedRewardsVisual(const BossInformation& boss, Units::Items::ModelEquipmentSwitcher* switcher,
+                                                const Units::UnitType& type, bool onlyFlag) {
+    Players::RankedUtil::ApplyRankedRewardsVisual(boss, switcher, type, onlyFlag);
 }
 
 void GameItemsContext::ClearPlayerBoss(int slot) {

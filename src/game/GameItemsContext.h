@@ -24,6 +24,8 @@ public:
     void RemoveInventoryItem(const Units::Items::InventoryItem& item) override;
     std::vector<BossInformation*> PlayerBosses() override;
     int UnlockedBossSlots() override;
+    void ApplyRankedRewardsVisual(const BossInformation& boss, Units::Items::ModelEquipmentSwitcher* switcher, const Units::UnitType& type,
+                                  bool onlyFlag) override;
     void ClearPlayerBoss(int slot) override;
 
 private:

@@ -4,14 +4,18 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <type_traits>
 #include <vector>
 
 #include "app/GameManager.h"
+#include "platform/assets/TextAsset.h"
 #include "app/LoaderHandler.h"
 #include "app/PreloadSceneStarter.h"
+#include "app/device/QualitySwitcher.h"
 #include "app/starters/CharacterSelectionSceneStarter.h"
 #include "app/starters/MenuAISceneStarter.h"
 #include "app/starters/StarterMenu.h"
@@ -103,6 +107,8 @@
 #include "app/states/LairState.h"
 #include "app/states/LairSocialState.h"
 #include "player/platform/AndroidUtil.h"
+#include "player/platform/CrashReportHandler.h"
+#include "player/platform/OneSignalManager.h"
 #include "ui/GenericConfirmationPopup.h"
 #include "ui/PendencyManager.h"
 #include "ui/PopupHandler.h"
@@ -225,16 +231,29 @@ Level::LocationAsset* LocationById(const nlohmann::json& v) {
     throw TemplateFieldError("the content has no location " + std::to_string(v.get<int>()));
 }
 
-// A popup the handler copies each time it opens one: a template of the scenes' folder, named by its
-// path ("common/SimplePopup"), whose dormant original is what gets copied.
-std::function<void(UI::PopupHandler&, const nlohmann::json&)> PopupTemplate(Platform::ObjectRef<GameObject> UI::PopupHandler::* member) {
-    return [member](UI::PopupHandler& handler, const nlohmann::json& v) {
+// An object the owner copies when it needs one (a popup each time it opens, a scene's stand-in state
+// machine): a template of the scenes' folder, named by its path ("common/SimplePopup"), whose dormant
+// original is what gets copied.
+template <class Owner>
+std::function<void(Owner&, const nlohmann::json&)> TemplatePrototype(Platform::ObjectRef<GameObject> Owner::* member) {
+    return [member](Owner& owner, const nlohmann::json& v) {
         std::string path;
         Platform::TemplateValues::Read(v, path);
-        const Platform::SceneTemplate* popup = GameScenes::Template(path);
-        if (popup == nullptr) throw TemplateFieldError("no popup template \"" + path + "\"");
-        handler.*member = popup->Prototype();
+        const Platform::SceneTemplate* original = GameScenes::Template(path);
+        if (original == nullptr) throw TemplateFieldError("no scene template \"" + path + "\"");
+        owner.*member = original->Prototype();
     };
+}
+
+// A text asset of the scenes' folder named by its path ("lair/WorldCache"), kept as raw bytes.
+std::shared_ptr<std::vector<std::uint8_t>> SceneTextAsset(const nlohmann::json& v) {
+    std::string path;
+    Platform::TemplateValues::Read(v, path);
+    const std::size_t slash = path.rfind('/');
+    const std::string folder = "scenes" + (slash == std::string::npos ? std::string() : "/" + path.substr(0, slash));
+    auto loaded = Platform::TextAsset::Read(folder, slash == std::string::npos ? path : path.substr(slash + 1));
+    if (!loaded) throw TemplateFieldError(loaded.Error);
+    return std::make_shared<std::vector<std::uint8_t>>(loaded.Asset->begin(), loaded.Asset->end());
 }
 
 // The groups a sound-group creator adds: [{"Name", "Variations": [{"Name", "ClipLength", "Volume"}],
@@ -355,8 +374,8 @@ void RegisterInterface() {
         .Link("InitialState", Ref(&Machine::InitialState))
         .LinkList("AllSceneStates", Refs(&Machine::AllSceneStates));
     ComponentTypeRegistry::Register<UI::PopupHandler>("PopupHandler")
-        .Custom("SimplePopupTemplate", PopupTemplate(&UI::PopupHandler::SimplePopupTemplate))
-        .Custom("DownloadProfilePopupTemplate", PopupTemplate(&UI::PopupHandler::DownloadProfilePopupTemplate))
+        .Custom("SimplePopupTemplate", TemplatePrototype(&UI::PopupHandler::SimplePopupTemplate))
+        .Custom("DownloadProfilePopupTemplate", TemplatePrototype(&UI::PopupHandler::DownloadProfilePopupTemplate))
         .Link("PreloadErrorPopup", Ref(&UI::PopupHandler::PreloadErrorPopup));
     ComponentTypeRegistry::Register<UI::WarningHandler>("WarningHandler").Link("BottomLabel", Ref(&UI::WarningHandler::BottomLabel));
     ComponentTypeRegistry::Register<UI::ScreenBlocker>("ScreenBlocker");
@@ -382,6 +401,10 @@ void RegisterStarters() {
     ComponentTypeRegistry::Register<App::GameManager>("GameManager");
     // The device's back key, watched every frame for the whole run from the boot scene.
     ComponentTypeRegistry::Register<Device::AndroidUtil>("AndroidUtil");
+    // The other device services: the push consent, the crash reports, the objects kept by quality.
+    ComponentTypeRegistry::Register<Device::OneSignalManager>("OneSignalManager");
+    ComponentTypeRegistry::Register<Device::CrashReportHandler>("CrashReportHandler");
+    ComponentTypeRegistry::Register<Device::QualitySwitcher>("QualitySwitcher").Field("PossibleQualities", &Device::QualitySwitcher::PossibleQualities);
     ComponentTypeRegistry::Register<App::LoaderHandler>("LoaderHandler")
         .Link("LoadingPanelObject", Ref(&App::LoaderHandler::LoadingPanelObject));
     ComponentTypeRegistry::Register<App::PreloadSceneStarter>("PreloadSceneStarter");
@@ -389,6 +412,7 @@ void RegisterStarters() {
     // The other scene starters: the lair's world, a menu scene's music, a scene started without the boot.
     ComponentTypeRegistry::Register<App::MenuAISceneStarter>("MenuAISceneStarter")
         .Field("SetVertexLightVariant", &App::MenuAISceneStarter::SetVertexLightVariant)
+        .Custom("WorldCachedData", [](App::MenuAISceneStarter& starter, const nlohmann::json& v) { starter.WorldCachedData = SceneTextAsset(v); })
         .Link("SpawnPointHolders", Ref(&App::MenuAISceneStarter::SpawnPointHolders))
         .Link("UICamera", Ref(&App::MenuAISceneStarter::UICamera));
     ComponentTypeRegistry::Register<App::StarterMenu>("StarterMenu")
@@ -407,7 +431,8 @@ void RegisterStarters() {
             starter.AmbienceIndex = static_cast<Sound::AmbienceList>(v.get<int>());
         });
     ComponentTypeRegistry::Register<App::StarterPreLoad>("StarterPreLoad")
-        .Link("GuiStateMachineTemplate", Ref(&App::StarterPreLoad::GuiStateMachineTemplate))
+        .Field("GraphicsQuality", &App::StarterPreLoad::GraphicsQuality)
+        .Custom("GuiStateMachineTemplate", TemplatePrototype(&App::StarterPreLoad::GuiStateMachineTemplate))
         .Link("PlayerTemplate", Ref(&App::StarterPreLoad::PlayerTemplate));
     // The menus' effects (the currency flights of a purchase or a collection), pooled by the scene's
     // starter: a flight plays its source, trail and impact at once, and a few flights may overlap.

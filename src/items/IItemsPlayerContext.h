@@ -100,9 +100,9 @@ public:
     virtual int UnlockedBossSlots() { return 0; }
     // Empties a slot of the player's boss list (the server call that deletes the boss is the caller's).
     virtual void ClearPlayerBoss(int slot) { (void)slot; }
-    // The ranked-mode reward visuals on a boss model.
-    virtual void ApplyRankedRewardsVisual(Platform::GameObject* model, ModelEquipmentSwitcher* switcher, const UnitType& type, bool onlyFlag) {
-        (void)model, (void)switcher, (void)type, (void)onlyFlag;
+    // The ranked-mode reward visuals a boss earned, on its model.
+    virtual void ApplyRankedRewardsVisual(const BossInformation& boss, ModelEquipmentSwitcher* switcher, const UnitType& type, bool onlyFlag) {
+        (void)boss, (void)switcher, (void)type, (void)onlyFlag;
     }
 
     static inline IItemsPlayerContext* Current = nullptr;

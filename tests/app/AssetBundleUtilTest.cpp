@@ -1,14 +1,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
+#include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "app/assets/AssetBundleUtil.h"
 #include "app/assets/CVAssetManager.h"
+#include "app/assets/PathComparer.h"
 #include "platform/assets/AssetBundle.h"
 #include "platform/assets/AssetBundleFetch.h"
+#include "platform/assets/UnusedAssets.h"
 #include "core/registry/Alias.h"
 #include "core/registry/ConfigAssetHolder.h"
 #include "net/HolderAssetRows.h"
@@ -21,6 +26,15 @@
 #include "support/TempContent.h"
 
 namespace {
+
+// A small asset kind for the loads of every asset of a bundle: an object with its "x".
+struct AllAssetsNumber {
+    int x = 0;
+};
+void from_json(const nlohmann::json& j, AllAssetsNumber& n) {
+    if (!j.is_object()) throw std::runtime_error("expects an object");
+    n.x = j.at("x").get<int>();
+}
 
 using Corvane::Assets::AssetBundleUtil;
 using Corvane::Assets::BundleRequest;
@@ -50,6 +64,28 @@ TEST(AssetBundleUtilTest, TheTableBundleAndThePlatformBundleAreSpecialInAnyCase)
     EXPECT_TRUE(AssetBundleUtil::IsSpecialBundle("ScriptableObjects/AssetBundleTable"));
     EXPECT_TRUE(AssetBundleUtil::IsSpecialBundle("android"));
     EXPECT_FALSE(AssetBundleUtil::IsSpecialBundle("scriptableobjects/misc"));
+}
+
+// Bundle paths are equal ignoring case, and an absent path only equals an absent one.
+TEST(AssetBundleUtilTest, PathsAreEqualIgnoringCaseAndAbsentOnlyToAbsent) {
+    using Corvane::Assets::PathComparer;
+    const struct {
+        std::optional<std::string> x, y;
+        bool equal;
+    } rows[] = {
+            {"scriptableobjects/misc", "ScriptableObjects/MISC", true},
+            {"boss/misc", "boss/misc", true},
+            {"boss/misc", "boss/misc2", false},
+            {"boss/misc", std::nullopt, false},
+            {std::nullopt, "boss/misc", false},
+            {std::nullopt, std::nullopt, true},
+            {"", "", true},
+    };
+    for (const auto& row : rows) {
+        EXPECT_EQ(PathComparer::Equals(row.x ? &*row.x : nullptr, row.y ? &*row.y : nullptr), row.equal)
+                << row.x.value_or("(absent)") << " / " << row.y.value_or("(absent)");
+    }
+    EXPECT_EQ(PathComparer::GetHashCode("boss/misc"), std::hash<std::string>{}("boss/misc")) << "the path's ordinary hash";
 }
 
 class AssetServerChoiceTest : public TestSupport::EngineFixture {
@@ -143,6 +179,10 @@ protected:
         content->WriteBundleAsset("base", "Base", R"({"x": 1})");
         content->WriteBundleAsset("hero", "Hero", R"({"y": 2})");
         content->WriteBundleAsset("boss", "Boss", R"({"z": 3})");
+        content->WriteBundleAsset("numbers", "First", R"({"x": 1})");
+        content->WriteBundleAsset("numbers", "Second", R"({"x": 2})");
+        content->WriteBundleAsset("mixed", "Good", R"({"x": 1})");
+        content->WriteBundleAsset("mixed", "Bad", R"([1, 2])");
         WriteTableAndManifest();
         Platform::TaskScheduler::Start(Platform::TaskScheduler::PersistentHost, AssetBundleUtil::Init());
         Step(4);
@@ -160,10 +200,13 @@ protected:
         content->WriteBundleAsset("Android", "AssetBundleManifest",
                             R"({"Bundles": {"base": {"Hash": ")" + HashOf("base") + R"("},
                                  "hero": {"Hash": ")" + HashOf("hero") + R"(", "Dependencies": ["base"]},
-                                 "boss": {"Hash": ")" + HashOf("boss") + R"(", "Dependencies": ["hero"]}}})");
+                                 "boss": {"Hash": ")" + HashOf("boss") + R"(", "Dependencies": ["hero"]},
+                                 "numbers": {"Hash": ")" + HashOf("numbers") + R"("},
+                                 "mixed": {"Hash": ")" + HashOf("mixed") + R"("}}})");
         content->WriteBundleAsset("scriptableobjects/assetbundletable", "AssetBundleTable",
                             R"({"AndroidBundles": [{"Id": "base", "Size": 100}, {"Id": "hero", "Size": 200},
-                                                   {"Id": "boss", "Size": 300}]})");
+                                                   {"Id": "boss", "Size": 300}, {"Id": "numbers", "Size": 10},
+                                                   {"Id": "mixed", "Size": 10}]})");
     }
     // Runs one pump pass, as the persistent host does each frame.
     static void Pump() { AssetBundleUtil::UpdateRequests(); }
@@ -351,6 +394,75 @@ TEST_F(AssetBundleRequestTest, LoadsIgnoringBundlesCallBackOnlyOnceEveryBundleEx
     ASSERT_EQ(calls, 1);
     EXPECT_NE(got[0], nullptr);
     EXPECT_NE(got[1], nullptr);
+}
+
+// A bundle counts as on disk with its dependencies only once every bundle of its chain is.
+TEST_F(AssetBundleRequestTest, ABundleIsOnDiskWithItsDependenciesOnlyWhenEveryOneOfThemIs) {
+    EXPECT_FALSE(AssetBundleUtil::IsBundleAndDependenciesOnDisk("hero"));
+    CVAssetManager::LoadAssetBundleWithoutDependencies("hero", nullptr);
+    Pump();
+    ASSERT_TRUE(AssetBundleUtil::IsAssetBundleOnDisk("hero"));
+    EXPECT_FALSE(AssetBundleUtil::IsBundleAndDependenciesOnDisk("hero")) << "its dependency base was never fetched";
+    AssetBundleUtil::CreateDownloadRequestForBundleWithDependencies("boss");
+    Pump();
+    EXPECT_TRUE(AssetBundleUtil::IsBundleAndDependenciesOnDisk("hero"));
+    EXPECT_TRUE(AssetBundleUtil::IsBundleAndDependenciesOnDisk("boss"));
+    EXPECT_FALSE(AssetBundleUtil::IsBundleAndDependenciesOnDisk("nowhere"));
+}
+
+// A load of several bundles without dependencies is not started by itself; the switcher loads with them.
+TEST_F(AssetBundleRequestTest, SeveralBundlesWithoutDependenciesWaitForTheirStartAndTheSwitcherLoadsWithThem) {
+    int calls = 0;
+    Corvane::Assets::BundleAggregator waiting =
+            CVAssetManager::LoadMultipleBundlesWithoutDependencies({"hero"}, [&calls](const std::vector<LoadedBundle>&) { ++calls; });
+    Pump();
+    Pump();
+    EXPECT_EQ(calls, 0) << "nothing starts its requests";
+    EXPECT_FALSE(AssetBundleUtil::IsAssetBundleOnMemory("hero"));
+    CVAssetManager::StartDownloadBundlesFromAllBundlesAggregator(waiting, CVAssetManager::SimultaneousDownloads);
+    Pump();
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(AssetBundleUtil::IsAssetBundleOnMemory("base"));
+
+    std::vector<LoadedBundle> got;
+    CVAssetManager::LoadMultipleBundlesWithDependenciesSwitcher({"boss"}, [&got](const std::vector<LoadedBundle>& b) { got = b; });
+    Pump();
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(got[0]->Name(), "boss");
+    EXPECT_TRUE(AssetBundleUtil::IsAssetBundleOnMemory("base")) << "with its dependencies";
+}
+
+// Every asset of a bundle comes with the bundle, from the pump; an asset of another kind stops the
+// load and the action is never called.
+TEST_F(AssetBundleRequestTest, AllTheAssetsOfABundleArriveTogetherOrNotAtAll) {
+    std::vector<int> xs;
+    int calls = 0;
+    CVAssetManager::LoadAllAssets<AllAssetsNumber>("numbers", [&](LoadedBundle bundle, std::vector<std::shared_ptr<AllAssetsNumber>> assets) {
+        ++calls;
+        EXPECT_EQ(bundle->Name(), "numbers");
+        for (const auto& a : assets) xs.push_back(a->x);
+    });
+    EXPECT_EQ(calls, 0) << "never inside the call";
+    Pump();
+    EXPECT_EQ(calls, 1);
+    std::sort(xs.begin(), xs.end());
+    EXPECT_EQ(xs, (std::vector<int>{1, 2}));
+
+    bool mixedCalled = false;
+    CVAssetManager::LoadAllAssets<AllAssetsNumber>("mixed", [&mixedCalled](LoadedBundle, std::vector<std::shared_ptr<AllAssetsNumber>>) { mixedCalled = true; });
+    Pump();
+    EXPECT_FALSE(mixedCalled) << "an asset that is no number stops the load";
+}
+
+// The delayed unloading is pending for one frame, then asks the engine and is done.
+TEST_F(AssetBundleRequestTest, TheDelayedUnloadingWaitsAFrameThenFreesWhatNothingRefersTo) {
+    const int before = Platform::UnusedAssets::Requests();
+    Platform::TaskScheduler::Start(Platform::TaskScheduler::PersistentHost, CVAssetManager::UnloadUnusedAssetsRoutine());
+    EXPECT_TRUE(CVAssetManager::UnloadPending());
+    EXPECT_EQ(Platform::UnusedAssets::Requests(), before) << "not in the frame it was asked in";
+    Step(2);
+    EXPECT_FALSE(CVAssetManager::UnloadPending());
+    EXPECT_EQ(Platform::UnusedAssets::Requests(), before + 1);
 }
 
 TEST_F(AssetBundleRequestTest, ARequestWithoutDependenciesIsStartedByTheAssetManager) {

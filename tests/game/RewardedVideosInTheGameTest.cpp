@@ -10,6 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/device/CrashReports.h"
+#include "player/platform/CrashReportHandler.h"
+#include "player/platform/OneSignalManager.h"
+#include "app/starters/MenuAISceneStarter.h"
 #include "app/GameManager.h"
 #include "app/PreloadSceneStarter.h"
 #include "app/assets/CVAssetManager.h"
@@ -243,6 +247,29 @@ TEST_F(LairVideosInTheGameTest, TheBootFreesUnusedAssetsWhenShortOfMemoryAndAsIt
     ASSERT_EQ(Platform::Object::FindObjectOfType<PreloadSceneStarter>(), nullptr);
     Platform::ApplicationMemory::ReportLowMemory();
     EXPECT_EQ(Platform::UnusedAssets::Requests(), afterRelease);
+}
+
+// The boot's device services stand in its kept objects across the scenes: the push consent, and the
+// crash reports read once the player's delayed load is told; the lair the boot leads to runs its
+// starter's world and plays the menu music on the boot's playlists.
+TEST_F(LairVideosInTheGameTest, TheBootsDeviceServicesLiveOnAndTheLairPlaysTheMenuMusic) {
+    ASSERT_NO_FATAL_FAILURE(EnterTheLair());
+    auto* consent = Platform::Object::FindObjectOfType<Corvane::Device::OneSignalManager>();
+    ASSERT_NE(consent, nullptr) << "the boot's kept device services";
+    EXPECT_EQ(Corvane::Device::OneSignalManager::Instance(), consent);
+    EXPECT_TRUE(consent->OpenPromptPopup(Corvane::Device::OneSignalManager::GenericPrompt));
+    auto* crashes = Platform::Object::FindObjectOfType<Corvane::Device::CrashReportHandler>();
+    ASSERT_NE(crashes, nullptr);
+    const int reads = Platform::CrashReports::Reads();
+    handler->OnPlayerLoadedDelayed.Call();
+    EXPECT_EQ(Platform::CrashReports::Reads(), reads + 1) << "the watcher heard the player's handler";
+
+    auto* starter = Platform::Object::FindObjectOfType<Corvane::App::MenuAISceneStarter>();
+    ASSERT_NE(starter, nullptr);
+    EXPECT_TRUE(starter->IsSetUp());
+    Platform::Audio::PlaylistController* music = Platform::Audio::PlaylistController::InstanceByName(SoundUtil::MUSICS);
+    ASSERT_NE(music, nullptr);
+    EXPECT_EQ(music->CurrentClipName(), "Menu01");
 }
 
 TEST_F(LairVideosInTheGameTest, AWatchedVideoRefillsTheShareOfTheCapOnceTheServerAgrees) {

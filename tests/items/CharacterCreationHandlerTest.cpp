@@ -35,8 +35,8 @@ public:
         Cleared.push_back(slot);
         Slots[static_cast<std::size_t>(slot)].reset();
     }
-    void ApplyRankedRewardsVisual(GameObject* model, ModelEquipmentSwitcher* switcher, const UnitType& type, bool onlyFlag) override {
-        Ranked.push_back(model->Name() + (switcher != nullptr ? " dressed " : " bare ") + type.ToString() + (onlyFlag ? " flag" : ""));
+    void ApplyRankedRewardsVisual(const BossInformation& boss, ModelEquipmentSwitcher* switcher, const UnitType& type, bool onlyFlag) override {
+        Ranked.push_back(boss.UnitType.ToString() + (switcher != nullptr ? " dressed " : " bare ") + type.ToString() + (onlyFlag ? " flag" : ""));
     }
 };
 

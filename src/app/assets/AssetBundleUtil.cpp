@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "app/assets/AssetBundlePump.h"
+#include "app/assets/PathComparer.h"
 #include "core/registry/Alias.h"
 #include "core/registry/ConfigAssetHolder.h"
 #include "net/NetworkConfiguration.h"
@@ -31,14 +32,6 @@ bool AssetBundleUtil::DeveloperBuild = true;
 #endif
 
 namespace {
-
-bool SameIgnoringCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
-    }
-    return true;
-}
 
 std::string WithTrailingSlash(std::string url) {
     if (!url.empty() && url.back() != '/') url.push_back('/');
@@ -129,7 +122,15 @@ const AssetBundlePathById* AssetBundleUtil::GetAssetBundleTableEntry(const std::
 }
 
 bool AssetBundleUtil::IsSpecialBundle(std::string_view bundleName) {
-    return SameIgnoringCase(bundleName, GetPlataformName()) || SameIgnoringCase(bundleName, AssetBundleTableBundleName);
+    return PathComparer::Equals(bundleName, GetPlataformName()) || PathComparer::Equals(bundleName, AssetBundleTableBundleName);
+}
+
+bool AssetBundleUtil::IsBundleAndDependenciesOnDisk(const std::string& bundleName) {
+    if (!IsAssetBundleOnDisk(bundleName)) return false;
+    for (const std::string& dependency : State().Manifest->GetAllDependencies(bundleName)) {
+        if (!IsAssetBundleOnDisk(dependency)) return false;
+    }
+    return true;
 }
 
 bool AssetBundleUtil::IsAssetBundleOnDisk(const std::string& bundleName) {
@@ -175,11 +176,11 @@ BundleInfo AssetBundleUtil::CreateBaseDownloadInfo(const std::string& name) {
 
 BundleInfo AssetBundleUtil::FindActiveDownloadInfo(const std::string& name) {
     for (const auto& request : State().CurrentDownloadHandlers) {
-        if (request->MainBundleDownloadRequest && SameIgnoringCase(request->RequestedAssetBundleName, name)) {
+        if (request->MainBundleDownloadRequest && PathComparer::Equals(request->RequestedAssetBundleName, name)) {
             return request->MainBundleDownloadRequest;
         }
         for (const auto& dep : request->DependenciesRequests) {
-            if (SameIgnoringCase(dep->AssetBundle.AssetBundleName, name)) return dep;
+            if (PathComparer::Equals(dep->AssetBundle.AssetBundleName, name)) return dep;
         }
     }
     return nullptr;
@@ -220,7 +221,7 @@ void AssetBundleUtil::AppendDependenciesToBundleRequest(CVAssetBundleDownloadReq
 
 BundleRequest AssetBundleUtil::CreateDownloadRequestForBundleWithDependencies(const std::string& name) {
     for (const auto& r : State().CurrentDownloadHandlers) {
-        if (SameIgnoringCase(r->RequestedAssetBundleName, name)) return r;
+        if (PathComparer::Equals(r->RequestedAssetBundleName, name)) return r;
     }
     BundleRequest request = GetMainBundleRequest(name);
     AppendDependenciesToBundleRequest(*request);
@@ -230,7 +231,7 @@ BundleRequest AssetBundleUtil::CreateDownloadRequestForBundleWithDependencies(co
 
 BundleRequest AssetBundleUtil::CreateDownloadRequestForBundleWithoutDependencies(const std::string& name) {
     for (const auto& r : State().CurrentDownloadHandlers) {
-        if (SameIgnoringCase(r->RequestedAssetBundleName, name)) return r;
+        if (PathComparer::Equals(r->RequestedAssetBundleName, name)) return r;
     }
     return GetMainBundleRequest(name);
 }
@@ -405,7 +406,7 @@ void AssetBundleUtil::ValidateRequestProgress(CVAssetBundleDownloadRequestHandle
     } else {
         auto find = [&request](const std::vector<BundleInfo>& infos) -> LoadedBundle {
             for (const auto& i : infos) {
-                if (SameIgnoringCase(i->AssetBundle.AssetBundleName, request.RequestedAssetBundleName)) {
+                if (PathComparer::Equals(i->AssetBundle.AssetBundleName, request.RequestedAssetBundleName)) {
                     return i->LoadedAssetBundle;
                 }
             }

@@ -73,6 +73,8 @@ public:
     static bool IsSpecialBundle(std::string_view bundleName);
     static bool IsAssetBundleOnDisk(const std::string& bundleName);
     static bool IsAssetBundleOnMemory(const std::string& bundleName);
+    // The bundle and every bundle of its manifest dependency list are on disk.
+    static bool IsBundleAndDependenciesOnDisk(const std::string& bundleName);
     static bool DoesAssetBundleNeedsToBeDownloaded(const std::string& bundleName);
     static LoadedBundle GetAssetBundleFromMemory(const std::string& bundleName);
     static void UnloadAssetBundleOnMemory(const LoadedBundle& bundle);

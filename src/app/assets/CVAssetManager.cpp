@@ -147,13 +147,27 @@ BundleRequest CVAssetManager::LoadAssetBundleWithoutDependencies(const std::stri
     return request;
 }
 
-BundleAggregator CVAssetManager::LoadMultipleBundlesWithDependencies(const std::vector<std::string>& names,
-                                                                     BundlesAction action) {
-    BundleAggregator aggregator = AssetBundleUtil::CreateMultipleDownloadRequestWithDependencies(names);
+BundleAggregator CVAssetManager::LoadMultipleBundles(const std::vector<std::string>& names, BundlesAction action,
+                                                     AggregatorCreator creator) {
+    BundleAggregator aggregator = creator(names);
     aggregator->Callback.push_back(std::move(action));
     aggregator->ErrorCallback = &AggregatorErrorWrapper;
     ShowProgress(aggregator);
     return aggregator;
+}
+
+BundleAggregator CVAssetManager::LoadMultipleBundlesWithDependencies(const std::vector<std::string>& names,
+                                                                     BundlesAction action) {
+    return LoadMultipleBundles(names, std::move(action), &AssetBundleUtil::CreateMultipleDownloadRequestWithDependencies);
+}
+
+BundleAggregator CVAssetManager::LoadMultipleBundlesWithoutDependencies(const std::vector<std::string>& names,
+                                                                        BundlesAction action) {
+    return LoadMultipleBundles(names, std::move(action), &AssetBundleUtil::CreateMultipleDownloadRequestWithoutDependencies);
+}
+
+void CVAssetManager::LoadMultipleBundlesWithDependenciesSwitcher(const std::vector<std::string>& names, BundlesAction action) {
+    LoadMultipleBundlesWithDependencies(names, std::move(action));
 }
 
 void CVAssetManager::LoadMultipleBundlesIgnoringBundles(const std::vector<std::string>& names, BundlesAction action) {
@@ -193,6 +207,38 @@ void CVAssetManager::SetupMainBundles(std::function<void()> action) {
         }
         if (action) action();
     });
+}
+
+const std::vector<std::string>& CVAssetManager::EssentialBundles() {
+    static const std::vector<std::string> names{"ingame/healthbars",        "scriptableobjects/essential", "sprites/hints",
+                                                "ingame/conditiontrackers", "ingame/objectives",           "tutorials/ingame/assets",
+                                                "boss/misc"};
+    return names;
+}
+
+void CVAssetManager::SetupEssentialBundles(std::function<void()> action) {
+    BundleAggregator aggregator = LoadMultipleBundlesWithoutDependencies(EssentialBundles(), [action](const std::vector<LoadedBundle>& bundles) {
+        if (bundles.size() >= 2) {
+            HealthBarsBundle = bundles[0];
+            EssentialAssetsBundle = bundles[1];
+        }
+        if (action) action();
+    });
+    aggregator->IgnoreRequestErrors = true;
+    _allBundlesAggregator = aggregator;
+    StartDownloadBundlesFromAllBundlesAggregator(aggregator, SimultaneousDownloads);
+}
+
+void CVAssetManager::UnloadEssentialBundles() {
+    AssetBundleUtil::UnloadAssetBundleOnMemory(HealthBarsBundle);
+    AssetBundleUtil::UnloadAssetBundleOnMemory(EssentialAssetsBundle);
+}
+
+Platform::Task CVAssetManager::UnloadUnusedAssetsRoutine() {
+    _unloadPending = true;
+    co_yield nullptr;
+    UnloadUnusedAssets();
+    _unloadPending = false;
 }
 
 namespace {
@@ -276,12 +322,10 @@ BundleAggregator CVAssetManager::LoadAllBundles(BundlesAction action) {
             names.push_back(entry.Id);
         }
     }
-    BundleAggregator aggregator = AssetBundleUtil::CreateMultipleDownloadRequestWithoutDependencies(names);
-    aggregator->Callback.push_back(std::move(action));
+    BundleAggregator aggregator = LoadMultipleBundlesWithoutDependencies(names, std::move(action));
     aggregator->IgnoreRequestErrors = true;
     _allBundlesAggregator = aggregator;
     StartDownloadBundlesFromAllBundlesAggregator(aggregator, SimultaneousDownloads);
-    ShowProgress(aggregator);
     return aggregator;
 }
 

@@ -45,7 +45,23 @@ public:
     // One load per name; the action gets the bundles, index-aligned with the names, once every load
     // has completed (never before its entries exist).
     static void LoadMultipleBundlesIgnoringBundles(const std::vector<std::string>& names, BundlesAction action);
+    // Several bundles through the creator of their aggregator, with the error popup and the progress display.
+    using AggregatorCreator = Assets::BundleAggregator (*)(const std::vector<std::string>&);
+    static Assets::BundleAggregator LoadMultipleBundles(const std::vector<std::string>& names, BundlesAction action,
+                                                        AggregatorCreator creator);
+    // The same without dependencies; its requests are not started: the full download's scheduler
+    // starts them.
+    static Assets::BundleAggregator LoadMultipleBundlesWithoutDependencies(const std::vector<std::string>& names,
+                                                                           BundlesAction action);
+    static void LoadMultipleBundlesWithDependenciesSwitcher(const std::vector<std::string>& names, BundlesAction action);
     static void SetupMainBundles(std::function<void()> action);
+    // The essential bundles, in the order SetupEssentialBundles loads them.
+    static const std::vector<std::string>& EssentialBundles();
+    // The essential bundles fetched as the full download fetches (failures gathered and offered again
+    // once all have ended); the health bars' and the essential configuration bundles kept, then the action.
+    static void SetupEssentialBundles(std::function<void()> action);
+    // Lets the health bars' and the essential configuration bundles go from memory (their assets stay).
+    static void UnloadEssentialBundles();
     // The full download: every bundle of the table the device does not hold, at most ten at a time.
     // Failures are gathered; once all have ended (and the connection test passes) the player may fetch
     // the failed ones again or go on without them. The action receives the bundles, in table order,
@@ -74,6 +90,28 @@ public:
         });
     }
 
+    // Every asset of a bundle, loaded with the bundle's dependencies, each of which must be a T: an
+    // asset that is not ends in the preload error popup and the action is not called.
+    template <class T>
+    static Assets::BundleRequest LoadAllAssets(const std::string& bundleName,
+                                               std::function<void(Assets::LoadedBundle, std::vector<std::shared_ptr<T>>)> action) {
+        return LoadAssetBundle(bundleName, [action](Assets::LoadedBundle bundle) {
+            std::vector<std::shared_ptr<T>> assets;
+            for (const std::string& name : bundle != nullptr ? bundle->AllAssetNames() : std::vector<std::string>{}) {
+                std::string error;
+                auto asset = LoadAssetFromBundle<T>(bundle.get(), name, &error);
+                if (!asset) {
+                    ShowErrorPopup("Could not load asset: " + name + " from the asset bundle: " + bundle->Name() +
+                                       ". The asset bundle was loaded correctly.",
+                                   "ErrorLoadingAssetFromAssetBundle");
+                    return;
+                }
+                assets.push_back(std::move(asset));
+            }
+            if (action) action(bundle, std::move(assets));
+        });
+    }
+
     // The download bar of the state machine's display: fades of 0.1 s on real time; the fill is the
     // share downloaded of LoadingBarMaxSize, raised to a whole pixel, and the text the byte counter.
     static void FadeProgressBarIn();
@@ -87,10 +125,14 @@ public:
     static inline std::shared_ptr<std::vector<Assets::BundleRequest>> _allBundlesThatResultedInError;
     static inline std::size_t _nextBundleIndexFromAllBundlesList = 0;
     static inline std::size_t _completedBundlesFromAllBundlesList = 0;
+    static inline bool _unloadPending = false;
 
     // Asks the engine to unload every loaded asset nothing refers to any more; the returned request is
     // done on a later frame, for the caller that waits for it.
     static Platform::UnusedAssets::Unloading UnloadUnusedAssets() { return Platform::UnusedAssets::Unload(); }
+    // The same a frame later, pending meanwhile.
+    static Platform::Task UnloadUnusedAssetsRoutine();
+    static bool UnloadPending() { return _unloadPending; }
 
     // Forgets every bundle and request (tests call it in tear-down).
     static void Release();

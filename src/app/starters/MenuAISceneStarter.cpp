@@ -15,6 +15,7 @@
 #include "level/presentation/hud/UIFollowerController.h"
 #include "level/presentation/lighting/VertexLightingUtil.h"
 #include "platform/camera/Camera.h"
+#include "platform/engine/CloneMap.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/log/LogSink.h"
 #include "platform/tasks/TaskScheduler.h"
@@ -32,6 +33,21 @@
 namespace Corvane::App {
 
 using Gameplay::Lighting::VertexLightingUtil;
+
+MenuAISceneStarter::MenuAISceneStarter(const MenuAISceneStarter& other)
+    : Platform::Component(other),
+      SetVertexLightVariant(other.SetVertexLightVariant),
+      VariantToSet(other.VariantToSet),
+      VertexLightingConfig(other.VertexLightingConfig),
+      WorldCachedData(other.WorldCachedData),
+      SpawnPointHolders(other.SpawnPointHolders),
+      UICamera(other.UICamera) {}
+
+void MenuAISceneStarter::RemapReferences(const Platform::CloneMap& map) {
+    Platform::Component::RemapReferences(map);
+    SpawnPointHolders = map.Map(SpawnPointHolders);
+    UICamera = map.Map(UICamera);
+}
 
 void MenuAISceneStarter::Start() {
     if (!WorldCachedData) {

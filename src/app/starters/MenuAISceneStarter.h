@@ -41,6 +41,13 @@ public:
     // by the composition root, none until then.
     static inline void (*OnLairStarted)() = nullptr;
 
+    MenuAISceneStarter() = default;
+    // A copy (the scene's template copied into the scene) carries the authored fields; what the
+    // original set up stays the original's.
+    MenuAISceneStarter(const MenuAISceneStarter& other);
+    MenuAISceneStarter& operator=(const MenuAISceneStarter&) = delete;
+    void RemapReferences(const Platform::CloneMap& map) override;
+
     void Start() override;
     void OnDestroy() override;
     void Release();

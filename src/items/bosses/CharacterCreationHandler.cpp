@@ -72,6 +72,8 @@ Platform::Task CharacterCreationHandler::PopulateCharSelectionBosses() {
         }
 
         GameObject* placeholder = Platform::Object::Instantiate(prefab, &holder->GetTransform());
+        // The placeholder is authored dormant beside the slots; each copy stands in its slot.
+        placeholder->SetActive(true);
         Platform::Transform& place = placeholder->GetTransform();
         place.SetLocalPosition(Platform::Vector3::zero);
         place.SetLocalRotation(Platform::Quaternion::identity);
@@ -111,7 +113,7 @@ void CharacterCreationHandler::OnModelReady(int slot, GameObject* placeholder, G
     transform.SetParent(&placeholder->GetTransform(), false);
     transform.SetLocalRotation(Platform::Quaternion::identity);
     transform.SetLocalScale(Platform::Vector3::one);
-    context->ApplyRankedRewardsVisual(model, model->GetComponent<ModelEquipmentSwitcher>(), boss->UnitType, false);
+    context->ApplyRankedRewardsVisual(*boss, model->GetComponent<ModelEquipmentSwitcher>(), boss->UnitType, false);
 }
 
 void CharacterCreationHandler::RemoveBoss(int index) {

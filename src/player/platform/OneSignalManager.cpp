@@ -10,7 +10,7 @@ void OneSignalManager::SetHasNotificationEnable(bool enabled) {
     Platform::PlayerPrefs::SetInt(PrefsConfirmationFlags, enabled ? 1 : 0);
 }
 
-bool OneSignalManager::OpenPromptPopup(ConfirmationPrompts) {
+bool OneSignalManager::OpenPromptPopup(ConfirmationPrompts) const {
     if (HasGlobalyDenied) return false;
     return !_waitingPopupLoad;
 }

@@ -18,6 +18,7 @@
 #include "items/bosses/HiredBossInformation.h"
 #include "player/model/IPlayerAchievements.h"
 #include "player/platform/CrashReportHandler.h"
+#include "platform/device/CrashReports.h"
 #include "support/EngineFixture.h"
 #include "units/core/entities/UnitRegister.h"
 
@@ -232,6 +233,31 @@ TEST_F(PlayerLevelAndGearTest, TheCrashReportWatcherListensWhileEnabledAndSurviv
     Step();
     Platform::GameObject::Destroy(watcher->GetGameObject());
     Step();
+}
+
+// The boot brings its watcher up before it makes the player handler: the handler made later, and a
+// second one after the first went, are listened to, and each delayed load reads the stored reports.
+TEST_F(PlayerLevelAndGearTest, TheCrashReportWatcherListensToAHandlerMadeAfterIt) {
+    PlayerHandler::SetInstance(nullptr);
+    Platform::GameObject::Destroy(handler->GetGameObject());
+    Step();
+    Platform::CrashReports::Release();
+    Platform::CrashReports::Record("a crash of an earlier run");
+    auto* watcher = Platform::GameObject::Create("CrashReports")->AddComponent<Corvane::Device::CrashReportHandler>();
+    Step();
+    auto* later = Platform::GameObject::Create("PlayerHandler")->AddComponent<PlayerHandler>();
+    Step();
+    later->OnPlayerLoadedDelayed.Call();
+    EXPECT_EQ(watcher->ReportsSeen(), 1);
+    EXPECT_EQ(Platform::CrashReports::Reads(), 1);
+    EXPECT_EQ(Platform::CrashReports::Stored().size(), 1u) << "the reports are read and kept as they are";
+    Platform::GameObject::Destroy(later->GetGameObject());
+    Step();
+    auto* second = Platform::GameObject::Create("PlayerHandler")->AddComponent<PlayerHandler>();
+    Step(2);
+    second->OnPlayerLoadedDelayed.Call();
+    EXPECT_EQ(watcher->ReportsSeen(), 2);
+    Platform::CrashReports::Release();
 }
 
 }  // namespace

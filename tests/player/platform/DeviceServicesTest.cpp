@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/device/DeviceInfo.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Object.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "player/platform/AndroidUtil.h"
 #include "player/platform/BackKeyRules.h"
@@ -65,10 +67,12 @@ TEST(DeviceServicesTest, PushConsentReadsAbsentAndZeroAsOff) {
     OneSignalManager::SetHasNotificationEnable(true);
     EXPECT_EQ(Platform::PlayerPrefs::GetInt("push_notification_confirmations"), 1);
     EXPECT_TRUE(OneSignalManager::HasNotificationEnable());
-    EXPECT_TRUE(OneSignalManager::OpenPromptPopup(OneSignalManager::GenericPrompt));
-    OneSignalManager::HasGlobalyDenied = true;
-    EXPECT_FALSE(OneSignalManager::OpenPromptPopup(OneSignalManager::GenericPrompt));
-    OneSignalManager::HasGlobalyDenied = false;
+    Platform::GameObject* services = Platform::GameObject::Create("DeviceServices");
+    const OneSignalManager* manager = services->AddComponent<OneSignalManager>();
+    EXPECT_TRUE(manager->OpenPromptPopup(OneSignalManager::GenericPrompt));
+    services->GetComponent<OneSignalManager>()->HasGlobalyDenied = true;
+    EXPECT_FALSE(manager->OpenPromptPopup(OneSignalManager::GenericPrompt)) << "a player who refused notifications is never prompted";
+    Platform::Object::DestroyImmediate(services);
     Platform::PlayerPrefs::SetStore(nullptr);
 }
 

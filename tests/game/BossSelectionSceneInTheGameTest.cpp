@@ -1,0 +1,179 @@
+// The boss selection scene as the game ships it: the player's bosses stand as models on their slots,
+// an unlocked empty slot stays empty, locked slots show their gates, and the creation screens switch
+// the menu cameras and a race's class pedestals.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "app/assets/AssetBundleUtil.h"
+#include "app/assets/CVAssetManager.h"
+#include "app/config/RankedConfigurationAsset.h"
+#include "core/registry/Alias.h"
+#include "game/GameScenes.h"
+#include "items/catalogues/RaceCollectionAsset.h"
+#include "items/bosses/CharacterCreationHandler.h"
+#include "items/equipment/ModelEquipmentSwitcher.h"
+#include "player/helpers/RankedUtil.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+#include "screens/lair/CharacterSelectionPanel.h"
+#include "screens/lair/RaceSelectionPanel.h"
+#include "support/ContentBundles.h"
+#include "support/ShippedLairFixture.h"
+#include "ui/CVUIPanelType.h"
+#include "ui/CVUIState.h"
+
+namespace {
+
+using Corvane::UI::CVUIPanelType;
+using Corvane::UI::CVUIState;
+using Corvane::Units::Items::CharacterCreationHandler;
+
+class BossSelectionSceneInTheGameTest : public TestSupport::ShippedLairFixture {
+protected:
+    void TearDown() override {
+        ShippedLairFixture::TearDown();
+        Corvane::Assets::CVAssetManager::Release();
+        Corvane::Players::RankedUtil::Release();
+    }
+    // Whether an object named after the asset (or its copy) stands under the object.
+    static bool Holds(Platform::Transform& root, const std::string& name) {
+        for (std::size_t i = 0; i < root.ChildCount(); ++i) {
+            Platform::Transform* child = root.GetChild(i);
+            if (child->GetGameObject()->Name().rfind(name, 0) == 0 || Holds(*child, name)) return true;
+        }
+        return false;
+    }
+    std::shared_ptr<Corvane::Players::Player::Boss> MakeBoss(int id, Corvane::Units::UnitRace race, Corvane::Units::UnitClassNew kind) {
+        auto made = std::make_shared<Corvane::Players::Player::Boss>();
+        made->Id = id;
+        made->Name = "Boss" + std::to_string(id);
+        made->UnitType.Controller = Corvane::Units::UnitController::Player;
+        made->UnitType.Race = race;
+        made->UnitType.Class = kind;
+        return made;
+    }
+    // Builds the shipped scene and steps until every unlocked slot holds its entry.
+    CharacterCreationHandler* OpenSelection(std::size_t unlocked) {
+        if (!Corvane::Game::GameScenes::Build("characterselection")) return nullptr;
+        CharacterCreationHandler* scene = nullptr;
+        for (int i = 0; i < 300; ++i) {
+            Step();
+            scene = CharacterCreationHandler::Instance();
+            if (scene != nullptr && scene->BossModelInstances.size() == unlocked) break;
+        }
+        return scene;
+    }
+    static bool Active(const Platform::ObjectRef<Platform::GameObject>& object) {
+        return object.Get() != nullptr && object.Get()->ActiveSelf();
+    }
+};
+
+TEST_F(BossSelectionSceneInTheGameTest, TheBossesStandOnTheirSlotsAndTheLockedSlotsShowTheirGates) {
+    auto& player = *handler->Player;
+    player.UnlockedBossSlots = 3;
+    player.Bosses = {MakeBoss(3, Corvane::Units::UnitRace::Dragon, Corvane::Units::UnitClassNew::Warrior), nullptr,
+                     MakeBoss(4, Corvane::Units::UnitRace::Squid, Corvane::Units::UnitClassNew::Mage)};
+    player.SetCurrentBoss(player.Bosses[0]);
+    CharacterCreationHandler* scene = OpenSelection(3);
+    ASSERT_NE(scene, nullptr);
+    ASSERT_EQ(scene->SelectionSlotHolders.size(), 6u) << "the shipped scene has six boss slots";
+    ASSERT_EQ(scene->SelectionSlotGates.size(), 6u);
+    ASSERT_EQ(scene->BossModelInstances.size(), 3u) << "one entry per unlocked slot";
+
+    for (std::size_t slot = 0; slot < 6; ++slot) {
+        EXPECT_EQ(Active(scene->SelectionSlotGates[slot]), slot >= 3) << "the gate of slot " << slot;
+    }
+    for (std::size_t slot : {0u, 2u}) {
+        Platform::GameObject* placeholder = scene->BossModelInstances[slot].Get();
+        ASSERT_NE(placeholder, nullptr) << slot;
+        EXPECT_TRUE(placeholder->ActiveInHierarchy()) << "the placeholder of slot " << slot << " stands in the scene";
+        EXPECT_EQ(placeholder->GetTransform().Parent(), &scene->SelectionSlotHolders[slot].Get()->GetTransform()) << slot;
+        EXPECT_NE(placeholder->GetComponentInChildren<Corvane::Units::Items::ModelEquipmentSwitcher>(true), nullptr)
+                << "the boss model of slot " << slot << " stands under its placeholder";
+    }
+    Platform::GameObject* empty = scene->BossModelInstances[1].Get();
+    ASSERT_NE(empty, nullptr);
+    EXPECT_EQ(empty->Name(), CharacterCreationHandler::EmptySlotName);
+    EXPECT_EQ(scene->SelectionSlotHolders[1].Get()->GetComponentInChildren<Corvane::Units::Items::ModelEquipmentSwitcher>(true), nullptr);
+    EXPECT_FALSE(scene->BossPrefabFake.Get()->ActiveSelf()) << "the authored placeholder itself stays dormant";
+}
+
+TEST_F(BossSelectionSceneInTheGameTest, TheCreationScreensSwitchTheMenuCamerasAndShowTheRacesClasses) {
+    auto& player = *handler->Player;
+    player.UnlockedBossSlots = 2;
+    player.Bosses = {MakeBoss(3, Corvane::Units::UnitRace::Skeleton, Corvane::Units::UnitClassNew::Archer)};
+    player.SetCurrentBoss(player.Bosses[0]);
+    // The races the race screen offers, from the configuration bundles as the start-up caches them.
+    ASSERT_TRUE(TestSupport::OpenContentBundles(*holder));
+    Corvane::Util::Alias::Cache<Corvane::Units::RaceCollectionAsset>();
+    ASSERT_NE(Corvane::Util::Alias::Get<Corvane::Units::RaceCollectionAsset>(), nullptr);
+    CharacterCreationHandler* scene = OpenSelection(2);
+    ASSERT_NE(scene, nullptr);
+    ASSERT_EQ(scene->CameraHolders.size(), 3u);
+    ASSERT_EQ(scene->ClassSlotHolders.size(), 3u);
+    EXPECT_TRUE(Active(scene->CameraHolders[0]));
+    EXPECT_FALSE(Active(scene->CameraHolders[1]));
+    EXPECT_FALSE(Active(scene->CameraHolders[2]));
+
+    // The empty slot's select opens race selection, whose camera takes over.
+    CVUIState* selection = CVUIState::CurrentState();
+    ASSERT_NE(selection, nullptr);
+    ASSERT_EQ(selection->Type, CVUIPanelType::CharSelection);
+    auto* panel = Corvane::Lair::CharacterSelectionPanel::Instance();
+    ASSERT_NE(panel, nullptr);
+    panel->SelectBoss(1, false);
+    panel->SelectButton();
+    Step(40);
+    ASSERT_EQ(CVUIState::CurrentState()->Type, CVUIPanelType::CharCreationRaceSelection);
+    EXPECT_EQ(scene->SelectedSlot, 1);
+    EXPECT_FALSE(Active(scene->CameraHolders[0]));
+    EXPECT_TRUE(Active(scene->CameraHolders[1]));
+    EXPECT_FALSE(Active(scene->CameraHolders[2]));
+
+    // The race chosen puts up its own class pedestals alone, under the class screen's camera.
+    auto* races = Corvane::Lair::RaceSelectionPanel::Instance();
+    ASSERT_NE(races, nullptr);
+    races->SelectBoss(2, false);
+    Step(5);
+    races->SelectButton();
+    Step(40);
+    ASSERT_EQ(CVUIState::CurrentState()->Type, CVUIPanelType::CharCreationClassSelection);
+    EXPECT_EQ(scene->SelectedRace, Corvane::Units::UnitRace::Squid);
+    for (std::size_t group = 0; group < 3; ++group) EXPECT_EQ(Active(scene->ClassSlotHolders[group]), group == 2) << "group " << group;
+    EXPECT_FALSE(Active(scene->CameraHolders[0]));
+    EXPECT_FALSE(Active(scene->CameraHolders[1]));
+    EXPECT_TRUE(Active(scene->CameraHolders[2]));
+}
+
+// A boss among the ranked level's first five stands in boss selection with its place's flag and aura,
+// from the shipped ranked rewards' bundle; a boss ranked elsewhere wears neither.
+TEST_F(BossSelectionSceneInTheGameTest, ARankedBossStandsWithItsPlacesFlagAndAura) {
+    ASSERT_TRUE(TestSupport::OpenContentBundles(*holder));
+    ASSERT_TRUE(TestSupport::StartTheBundleSystemOverContent());
+    Corvane::Util::Alias::Cache<Corvane::Configuration::RankedConfigurationAsset>();
+    const int ranked = Corvane::Players::RankedUtil::RankedLevelId;
+    ASSERT_NE(ranked, 0) << "the ranked level of the shipped configuration";
+    auto& player = *handler->Player;
+    player.UnlockedBossSlots = 2;
+    player.Bosses = {MakeBoss(3, Corvane::Units::UnitRace::Dragon, Corvane::Units::UnitClassNew::Warrior),
+                     MakeBoss(4, Corvane::Units::UnitRace::Skeleton, Corvane::Units::UnitClassNew::Mage)};
+    player.Bosses[0]->LastRanking = {{ranked, 2}};
+    player.Bosses[1]->LastRanking = {{ranked + 1, 1}};
+    player.SetCurrentBoss(player.Bosses[0]);
+    CharacterCreationHandler* scene = OpenSelection(2);
+    ASSERT_NE(scene, nullptr);
+    Step(10);
+    Platform::GameObject* first = scene->BossModelInstances[0].Get();
+    Platform::GameObject* second = scene->BossModelInstances[1].Get();
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_TRUE(Holds(first->GetTransform(), "flag_reward_2")) << "the second place's flag";
+    EXPECT_TRUE(Holds(first->GetTransform(), "aura_reward_2")) << "the second place's aura";
+    EXPECT_FALSE(Holds(second->GetTransform(), "flag_reward_")) << "ranked on another level";
+    EXPECT_FALSE(Holds(second->GetTransform(), "aura_reward_"));
+}
+
+}  // namespace
