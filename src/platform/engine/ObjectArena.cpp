@@ -1,5 +1,7 @@
 #include "platform/engine/ObjectArena.h"
 
+#include "platform/engine/ObjectArenaObserver.h"
+
 #include <cstdint>
 #include <new>
 
@@ -90,6 +92,7 @@ void* ObjectArena::Allocate(std::size_t size) {
     if (size > LargestPooled) return ::operator new(size);
     const std::size_t cls = ClassOf(size);
     ++allocations_;
+    if (ObjectArenaObserver::Observer observer = ObjectArenaObserver::Current()) observer(size);
     if (FreeSlot* slot = free_[cls]) {
         free_[cls] = slot->next;
         return slot;
