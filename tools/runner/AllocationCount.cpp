@@ -8,7 +8,6 @@
 #include <cstdlib>
 
 #include "platform/engine/ObjectArena.h"
-#include "platform/engine/ObjectArenaObserver.h"
 
 // Exported by the sanitizer runtime.
 extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*mallocHook)(const volatile void*, std::size_t),
@@ -32,21 +31,9 @@ void OnMalloc(const volatile void*, std::size_t size) {
 }
 void OnFree(const volatile void*) {}
 
-// An engine object comes from the arena, which the heap's hooks do not see.
-void OnArenaObject(std::size_t size) {
-    if (!watching.load(std::memory_order_relaxed) || printing) return;
-    printing = true;
-    std::fprintf(stderr, "engine object of %zu bytes in a watched frame:\n", size);
-    __sanitizer_print_stack_trace();
-    printing = false;
-}
-
 bool Installed() {
-    static const bool installed = [] {
-        if (std::getenv("TF_ALLOCATION_STACKS") == nullptr || __sanitizer_install_malloc_and_free_hooks(&OnMalloc, &OnFree) == 0) return false;
-        Platform::ObjectArenaObserver::Install(&OnArenaObject);
-        return true;
-    }();
+    static const bool installed = std::getenv("TF_ALLOCATION_STACKS") != nullptr &&
+                                  __sanitizer_install_malloc_and_free_hooks(&OnMalloc, &OnFree) != 0;
     return installed;
 }
 

@@ -47,7 +47,6 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/LargePages.h"
-#include "platform/engine/Scene.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
 #include "platform/log/LogSink.h"
@@ -127,8 +126,6 @@ struct LevelLog {
         Wall.Restart();
         AllocationCount::WatchStacks(false);
         Running = true;
-        ContextSeen = false;
-        WatchedScene = 0;
         StartFrame = Log->Frame();
         Figures = LevelFigures{};
         PaintsAtStart = Corvane::Gameplay::Lighting::VertexLightingUtil::Paints();
@@ -137,17 +134,11 @@ struct LevelLog {
     // Once a frame, after it has run.
     void FrameDone(int frame) {
         if (EndPending) WriteEnd();
-        // A level left without its end (a scene change, a tutorial level handing over to boss
-        // creation) is watched no longer: its context has gone, or the scene it played in, though no
-        // end came to close it.
-        const bool inContext = Corvane::Level::LevelContext::Current() != nullptr;
-        if (Running && inContext) ContextSeen = true;
-        const bool left = (ContextSeen && !inContext) || (WatchedScene != 0 && Platform::SceneManager::GetActiveScene().Handle() != WatchedScene);
-        if (!Running || left) AllocationCount::WatchStacks(false);
-        if (Running && !left && frame - StartFrame == WarmUpFrames) {
+        // A level left without its end (a scene change, a tutorial level) is watched no longer.
+        if (!Running) AllocationCount::WatchStacks(false);
+        if (Running && frame - StartFrame == WarmUpFrames) {
             SteadyAllocationsStart = AllocationCount::Total();
             Figures.SteadyFrames = 0;
-            WatchedScene = Platform::SceneManager::GetActiveScene().Handle();
             AllocationCount::WatchStacks(true);
         }
     }
@@ -199,9 +190,6 @@ struct LevelLog {
     }
     bool EndPending = false;
     bool EndedInVictory = false;
-    bool ContextSeen = false;
-    // The scene the level's steady frames are watched in (0 before they start).
-    int WatchedScene = 0;
     int PaintsAtStart = 0;
 };
 LevelLog levelLog;

@@ -1,7 +1,5 @@
 #include "platform/engine/ObjectArena.h"
 
-#include "platform/engine/ObjectArenaObserver.h"
-
 #include <cstdint>
 #include <new>
 
@@ -92,7 +90,6 @@ void* ObjectArena::Allocate(std::size_t size) {
     if (size > LargestPooled) return ::operator new(size);
     const std::size_t cls = ClassOf(size);
     ++allocations_;
-    if (ObjectArenaObserver::Observer observer = ObjectArenaObserver::Current()) observer(size);
     if (FreeSlot* slot = free_[cls]) {
         free_[cls] = slot->next;
         return slot;

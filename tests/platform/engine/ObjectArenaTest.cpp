@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "platform/engine/Component.h"
-#include "platform/engine/ObjectArenaObserver.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 
@@ -17,28 +16,6 @@ namespace {
 using Platform::ObjectArena;
 
 std::uintptr_t Address(const void* p) { return reinterpret_cast<std::uintptr_t>(p); }
-
-std::vector<std::size_t>& HeardSizes() {
-    static std::vector<std::size_t> sizes;
-    return sizes;
-}
-
-// The runner's allocation watch hears of each engine object an arena hands out, reused slots too.
-TEST(ObjectArenaTest, AnInstalledObserverHearsEachObjectHandedOutAndNoneOnceItIsGone) {
-    HeardSizes().clear();
-    ObjectArena arena;
-    Platform::ObjectArenaObserver::Install(+[](std::size_t bytes) { HeardSizes().push_back(bytes); });
-    void* a = arena.Allocate(24);
-    arena.Release(a, 24);
-    void* b = arena.Allocate(24);
-    void* c = arena.Allocate(100);
-    Platform::ObjectArenaObserver::Install(nullptr);
-    void* d = arena.Allocate(100);
-    EXPECT_EQ(HeardSizes(), (std::vector<std::size_t>{24, 24, 100}));
-    arena.Release(b, 24);
-    arena.Release(c, 100);
-    arena.Release(d, 100);
-}
 
 TEST(ObjectArenaTest, PacksObjectsOfOneSizeSideBySideInTheOrderTheyAreMade) {
     ObjectArena arena;
