@@ -225,6 +225,16 @@ protected:
         UI::UIContent::Install(&content);
         return true;
     }
+    // The mode's shipped confirmation popup, the leave warning, handed over when the test lets it arrive.
+    bool HoldTheLeaveWarning(TestSupport::HeldTemplateContent& content) {
+        auto confirmation = Platform::SceneTemplate::Load("bundles/popups/multiplayergenericconfirmation", "MultiplayerGenericConfirmationPopup");
+        EXPECT_TRUE(confirmation) << confirmation.Error;
+        if (!confirmation) return false;
+        leaveWarning = confirmation.Asset;
+        content.Templates["MultiplayerGenericConfirmationPopup"] = confirmation.Asset->Prototype();
+        UI::UIContent::Install(&content);
+        return true;
+    }
     bool PopupsClosed(int frames) {
         for (int frame = 0; frame < frames; ++frame) {
             UI::PopupHandler* popups = UI::PopupHandler::Instance();
@@ -240,6 +250,7 @@ protected:
     std::shared_ptr<Platform::FakeHttpTransport> transport;
     TestSupport::PipelineEnvironment env;
     std::shared_ptr<Platform::SceneTemplate> buyPopup;
+    std::shared_ptr<Platform::SceneTemplate> leaveWarning;
 };
 
 TEST_F(MatchEntryInTheGameTest, TheChoiceScreenSkipsOnceForItsPriceAndHandsTheModelsOnShowToTheBattle) {
@@ -535,11 +546,8 @@ TEST_F(MatchEntryInTheGameTest, TheShippedModelCameraRisesOnceOpenIsLoweredUnder
     EXPECT_EQ(camera->depth, 3);
 
     // The shipped leave warning: the models go under it while it shows and come back once it is refused.
-    auto confirmation = Platform::SceneTemplate::Load("bundles/popups/multiplayergenericconfirmation", "MultiplayerGenericConfirmationPopup");
-    ASSERT_TRUE(confirmation) << confirmation.Error;
     TestSupport::HeldTemplateContent content;
-    content.Templates["MultiplayerGenericConfirmationPopup"] = confirmation.Asset->Prototype();
-    UI::UIContent::Install(&content);
+    ASSERT_TRUE(HoldTheLeaveWarning(content));
     handler->Player->MultiplayerData->WinStreak = 2;
     screen->CustomBack();
     content.Arrive();
@@ -1033,11 +1041,8 @@ TEST_F(MatchEntryInTheGameTest, BackLeavesAtAStreakOfNoneAndAsksBeforeForfeiting
     ASSERT_EQ(UI::CVUIState::CurrentState()->Type, UI::CVUIPanelType::Multiplayer_ChooseTeamState);
     ASSERT_NE(UI::PopupHandler::Instance(), nullptr) << "the arena's popups";
     // The mode's confirmation popup, as the game's bundles hand it over.
-    auto confirmation = Platform::SceneTemplate::Load("bundles/popups/multiplayergenericconfirmation", "MultiplayerGenericConfirmationPopup");
-    ASSERT_TRUE(confirmation) << confirmation.Error;
     TestSupport::HeldTemplateContent content;
-    content.Templates["MultiplayerGenericConfirmationPopup"] = confirmation.Asset->Prototype();
-    UI::UIContent::Install(&content);
+    ASSERT_TRUE(HoldTheLeaveWarning(content));
     handler->Player->MultiplayerData->WinStreak = 0;
     screen->CustomBack();
     EXPECT_EQ(ShownPopup(30), nullptr) << "nothing to lose: no question";
@@ -1071,11 +1076,8 @@ TEST_F(MatchEntryInTheGameTest, TheBackKeysLeaveWarningConfirmedByTapForfeitsThe
     machineObject->AddComponent<UI::CVUIStateMachine>()->DebugOn = true;
     MultiplayerGameplayChooseScreen* screen = OpenTheChoiceScreen();
     ASSERT_NE(screen, nullptr);
-    auto confirmation = Platform::SceneTemplate::Load("bundles/popups/multiplayergenericconfirmation", "MultiplayerGenericConfirmationPopup");
-    ASSERT_TRUE(confirmation) << confirmation.Error;
     TestSupport::HeldTemplateContent content;
-    content.Templates["MultiplayerGenericConfirmationPopup"] = confirmation.Asset->Prototype();
-    UI::UIContent::Install(&content);
+    ASSERT_TRUE(HoldTheLeaveWarning(content));
     handler->Player->MultiplayerData->WinStreak = 2;
     // The device's back key, read as the game's boot keeps it for the run.
     const Platform::SceneTemplate* backKey = Game::GameScenes::Template("boot/AndroidUtil");
