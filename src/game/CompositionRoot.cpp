@@ -718,7 +718,7 @@ void CompositionRoot::InstallPools() {
 
 // What the lower layers read of the upper ones, and the kill-reward handler.
 void CompositionRoot::InstallHooks() {
-    _installs.Call([] { Util::LocalizedText::Install(&Localization::LocalizationUtil::MainText); }, [] { Util::LocalizedText::Install(nullptr); });
+    _installs.Call([] { Util::LocalizedText::Install(&Localization::LocalizationUtil::MainText, &Localization::LocalizationUtil::FindMainText); }, [] { Util::LocalizedText::Install(nullptr); });
 
     // An objective's or an AI boss's tracker of a kind: its template, which the level's display carries.
     _installs.Set(Level::InLevelTracker::TrackerTemplates, &LevelTrackerTemplates::Template);

@@ -13,6 +13,7 @@
 #include "app/localization/LocalizeLabel.h"
 #include "platform/ui/Label.h"
 #include "core/registry/Alias.h"
+#include "core/util/LocalizedText.h"
 #include "platform/assets/AssetBundle.h"
 #include "platform/engine/GameObject.h"
 #include "platform/gzip/Gzip.h"
@@ -132,6 +133,39 @@ TEST_F(LocalizationLoadTest, AGermanDeviceWithGermanOfferedLoadsTheGermanTable) 
     EXPECT_EQ(LocalizationUtil::GetLocalizedText("GenericDefault"), "Standard");
     EXPECT_EQ(LocalizationUtil::Fonts[0], "Romulus-DE");
     EXPECT_EQ(Corvane::Util::Alias::Get<Corvane::Util::TextTable>(), LocalizationUtil::Main);
+}
+
+// What a line said while a level plays reads: the same text as the copies, where the table keeps it.
+TEST_F(LocalizationLoadTest, AKeysTextIsFoundWhereTheTableKeepsItAsTheCopiesReadIt) {
+    LocalizationUtil::DeviceLanguage = SystemLanguage::German;
+    LocalizationUtil::Setup([] {});
+    Step(2);
+    const struct {
+        const char* key;
+        const char* text;
+    } rows[] = {{"Hello", "Hallo"}, {"Missing", "Standard"}, {"GenericDefault", "Standard"}};
+    for (const auto& row : rows) {
+        const std::string* found = LocalizationUtil::FindMainText(row.key);
+        ASSERT_NE(found, nullptr) << row.key;
+        EXPECT_EQ(*found, row.text) << row.key;
+        EXPECT_EQ(*found, LocalizationUtil::GetLocalizedText(row.key)) << row.key;
+    }
+    const std::string* hello = LocalizationUtil::FindMainText("Hello");
+    EXPECT_EQ(LocalizationUtil::FindMainText("Hello"), hello) << "the table's own text, not a copy";
+    // The core's reading: through the finder the game installs; without one, the lookup's copy; none
+    // for an empty text or no lookup.
+    using Corvane::Util::LocalizedText;
+    LocalizedText::Install(&LocalizationUtil::MainText, &LocalizationUtil::FindMainText);
+    EXPECT_EQ(LocalizedText::Find("Hello"), hello);
+    LocalizedText::Install(&LocalizationUtil::MainText);
+    const std::string* copy = LocalizedText::Find("Hello");
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(*copy, "Hallo");
+    EXPECT_NE(copy, hello);
+    LocalizedText::Install(+[](std::string_view) { return std::string(); });
+    EXPECT_EQ(LocalizedText::Find("Hello"), nullptr);
+    LocalizedText::Install(nullptr);
+    EXPECT_EQ(LocalizedText::Find("Hello"), nullptr);
 }
 
 TEST_F(LocalizationLoadTest, ALanguageThatIsNotOfferedFallsBackToEnglish) {

@@ -37,6 +37,7 @@
 #include "support/GameFixture.h"
 #include "support/MapScreenFixture.h"
 #include "support/ServicePipelineFixture.h"
+#include "support/ShippedLairFixture.h"
 #include "support/ShippedTexts.h"
 #include "support/TapByName.h"
 #include "ui/CVUIState.h"
@@ -54,33 +55,23 @@ using Corvane::UI::CVUIState;
 using Corvane::Util::Alias;
 using Platform::DateTime;
 
-class EventsInTheGameTest : public TestSupport::MapScreenOn<TestSupport::GameFixture> {
+class EventsInTheGameTest : public TestSupport::ShippedScenesOn<TestSupport::GameFixture> {
 protected:
     void SetUp() override {
-        MapScreenOn::SetUp();
+        ShippedScenesOn::SetUp();
         if (HasFatalFailure()) return;
-        Platform::AssetLoader::ResetContentRoot();
-        GameScenes::Release();
         clock = Platform::GameObject::Create("GameManager")->AddComponent<TestSupport::FixedServerClock>();
         Alias::Manager<Corvane::Util::IServerClock>().Set(clock);
-        holder = Platform::GameObject::Create("Holder")->AddComponent<Corvane::Utils::ConfigAssetHolder>();
-        Alias::Holder = Platform::ObjectRef<Corvane::Utils::ConfigAssetHolder>(holder);
         ASSERT_TRUE(holder->LoadAuthored());
         ASSERT_TRUE(TestSupport::OpenContentBundles(*holder));
         Alias::Cache<Corvane::Events::EventsSettingsAsset>();
         ASSERT_NE(Alias::Get<Corvane::Events::EventsSettingsAsset>(), nullptr) << "the events settings load from the misc bundle";
-        handler->Player->SetCurrentBoss(boss);
         TestSupport::LoadShippedTexts();
     }
     void TearDown() override {
-        Platform::UI::TouchDriver::Reset();
         Corvane::Events::TimedEventUtil::Release();
         Corvane::Events::EventUtil::Release();
-        MapScreenOn::TearDown();
-        GameScenes::Release();
-        // A test that set the bundles up (the mystery shop's) leaves none of them to the next test.
-        Corvane::Assets::CVAssetManager::Release();
-        Corvane::Localization::LocalizationUtil::Main.reset();
+        ShippedScenesOn::TearDown();
         Alias::Manager<Corvane::Util::IServerClock>().Reset();
     }
     void OpenLair() {
@@ -91,7 +82,6 @@ protected:
     }
 
     TestSupport::FixedServerClock* clock = nullptr;
-    Corvane::Utils::ConfigAssetHolder* holder = nullptr;
 };
 
 TEST_F(EventsInTheGameTest, TheEventsButtonOpensTheShippedRotationsRunningAndComingEvents) {

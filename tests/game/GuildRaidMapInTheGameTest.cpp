@@ -38,6 +38,7 @@
 #include "support/MapScreenFixture.h"
 #include "support/PlayedTutorialsOfTheGame.h"
 #include "support/ScriptedGameFixture.h"
+#include "support/ShippedLairFixture.h"
 #include "support/TapByName.h"
 #include "ui/CVUIState.h"
 #include "ui/GenericConfirmationPopup.h"
@@ -58,24 +59,12 @@ bool Under(const Platform::GameObject* object, const Platform::GameObject* root)
     return false;
 }
 
-class GuildRaidMapInTheGameTest : public TestSupport::MapScreenOn<TestSupport::ScriptedGameFixture> {
+class GuildRaidMapInTheGameTest : public TestSupport::ShippedScenesOn<TestSupport::ScriptedGameFixture> {
 protected:
     void SetUp() override {
-        MapScreenOn::SetUp();
+        ShippedScenesOn::SetUp();
         if (HasFatalFailure()) return;
-        Platform::AssetLoader::ResetContentRoot();
-        GameScenes::Release();
-        ASSERT_TRUE(TestSupport::LoadShippedContent(Alias::Holder.Get()));
-        handler->Player->SetCurrentBoss(boss);
-    }
-    void TearDown() override {
-        Platform::UI::TouchDriver::Reset();
-        Corvane::Level::LevelManager::CurrentLevel = nullptr;
-        Corvane::Level::LevelManager::CurrentLocation = nullptr;
-        MapScreenOn::TearDown();
-        GameScenes::Release();
-        Corvane::Assets::CVAssetManager::Release();
-        Corvane::Localization::LocalizationUtil::Main.reset();
+        ASSERT_TRUE(TestSupport::LoadShippedContent(holder));
     }
     std::vector<std::size_t> SentTo(const std::string& route) const {
         std::vector<std::size_t> found;

@@ -48,6 +48,7 @@
 #include "support/MapScreenFixture.h"
 #include "support/PlayedTutorialsOfTheGame.h"
 #include "support/ScriptedGameFixture.h"
+#include "support/ShippedLairFixture.h"
 #include "support/ShippedTexts.h"
 #include "support/TapByName.h"
 #include "ui/CVUIState.h"
@@ -67,32 +68,20 @@ using Corvane::UI::CVUIState;
 using Corvane::UI::PopupHandler;
 using Corvane::Util::Alias;
 
-class LairHomeInTheGameTest : public TestSupport::MapScreenOn<TestSupport::ScriptedGameFixture> {
+class LairHomeInTheGameTest : public TestSupport::ShippedScenesOn<TestSupport::ScriptedGameFixture> {
 protected:
     void SetUp() override {
-        MapScreenOn::SetUp();
+        ShippedScenesOn::SetUp();
         if (HasFatalFailure()) return;
-        Platform::AssetLoader::ResetContentRoot();
-        GameScenes::Release();
-        holder = Alias::Holder.Get();
         ASSERT_TRUE(TestSupport::LoadShippedContent(holder));
         // As the boot caches every registered asset.
         Alias::Cache<Corvane::ShopEvent::ShopEventConfigAsset>();
         Alias::Cache<Corvane::Configuration::MiscConfiguration>();
-        handler->Player->SetCurrentBoss(boss);
         // A player who has played the lair's tutorials: the community notice waits for the guild's.
         TestSupport::PlayTheLairsTutorials();
         // The bundles' manifest and lookup table, as the boot reads them, for the popups' bundles.
         Platform::TaskScheduler::Start(Platform::TaskScheduler::PersistentHost, Corvane::Assets::AssetBundleUtil::Init());
         Step(4);
-    }
-    void TearDown() override {
-        Platform::UI::TouchDriver::Reset();
-        MapScreenOn::TearDown();
-        GameScenes::Release();
-        Corvane::Assets::CVAssetManager::Release();
-        Corvane::Localization::LocalizationUtil::Main.reset();
-        Platform::Application::Release();
     }
     void EnterLair() {
         ASSERT_TRUE(GameScenes::Build("lair"));
@@ -108,7 +97,6 @@ protected:
         return transport->SentCount();
     }
 
-    Corvane::Utils::ConfigAssetHolder* holder = nullptr;
 };
 
 TEST_F(LairHomeInTheGameTest, TheLairsOneFrameLoopFiresATimer) {

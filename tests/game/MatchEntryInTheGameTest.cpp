@@ -39,7 +39,11 @@
 #include "platform/ui/Label.h"
 #include "platform/audio/PlaylistController.h"
 #include "platform/ui/Widget.h"
+#include "platform/log/LogSink.h"
 #include "platform/ui/TouchDriver.h"
+#include "net/records/pvp/EndGameResult.h"
+#include "pvp/ui/MultiplayerEndGamePanel.h"
+#include "platform/input/Keyboard.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/net/FakeHttpTransport.h"
 #include "platform/tasks/TaskScheduler.h"
@@ -221,6 +225,16 @@ protected:
         UI::UIContent::Install(&content);
         return true;
     }
+    // The mode's shipped confirmation popup, the leave warning, handed over when the test lets it arrive.
+    bool HoldTheLeaveWarning(TestSupport::HeldTemplateContent& content) {
+        auto confirmation = Platform::SceneTemplate::Load("bundles/popups/multiplayergenericconfirmation", "MultiplayerGenericConfirmationPopup");
+        EXPECT_TRUE(confirmation) << confirmation.Error;
+        if (!confirmation) return false;
+        leaveWarning = confirmation.Asset;
+        content.Templates["MultiplayerGenericConfirmationPopup"] = confirmation.Asset->Prototype();
+        UI::UIContent::Install(&content);
+        return true;
+    }
     bool PopupsClosed(int frames) {
         for (int frame = 0; frame < frames; ++frame) {
             UI::PopupHandler* popups = UI::PopupHandler::Instance();
@@ -236,6 +250,7 @@ protected:
     std::shared_ptr<Platform::FakeHttpTransport> transport;
     TestSupport::PipelineEnvironment env;
     std::shared_ptr<Platform::SceneTemplate> buyPopup;
+    std::shared_ptr<Platform::SceneTemplate> leaveWarning;
 };
 
 TEST_F(MatchEntryInTheGameTest, TheChoiceScreenSkipsOnceForItsPriceAndHandsTheModelsOnShowToTheBattle) {
@@ -531,11 +546,8 @@ TEST_F(MatchEntryInTheGameTest, TheShippedModelCameraRisesOnceOpenIsLoweredUnder
     EXPECT_EQ(camera->depth, 3);
 
     // The shipped leave warning: the models go under it while it shows and come back once it is refused.
-    auto confirmation = Platform::SceneTemplate::Load("bundles/popups/multiplayergenericconfirmation", "MultiplayerGenericConfirmationPopup");
-    ASSERT_TRUE(confirmation) << confirmation.Error;
     TestSupport::HeldTemplateContent content;
-    content.Templates["MultiplayerGenericConfirmationPopup"] = confirmation.Asset->Prototype();
-    UI::UIContent::Install(&content);
+    ASSERT_TRUE(HoldTheLeaveWarning(content));
     handler->Player->MultiplayerData->WinStreak = 2;
     screen->CustomBack();
     content.Arrive();
@@ -1029,11 +1041,8 @@ TEST_F(MatchEntryInTheGameTest, BackLeavesAtAStreakOfNoneAndAsksBeforeForfeiting
     ASSERT_EQ(UI::CVUIState::CurrentState()->Type, UI::CVUIPanelType::Multiplayer_ChooseTeamState);
     ASSERT_NE(UI::PopupHandler::Instance(), nullptr) << "the arena's popups";
     // The mode's confirmation popup, as the game's bundles hand it over.
-    auto confirmation = Platform::SceneTemplate::Load("bundles/popups/multiplayergenericconfirmation", "MultiplayerGenericConfirmationPopup");
-    ASSERT_TRUE(confirmation) << confirmation.Error;
     TestSupport::HeldTemplateContent content;
-    content.Templates["MultiplayerGenericConfirmationPopup"] = confirmation.Asset->Prototype();
-    UI::UIContent::Install(&content);
+    ASSERT_TRUE(HoldTheLeaveWarning(content));
     handler->Player->MultiplayerData->WinStreak = 0;
     screen->CustomBack();
     EXPECT_EQ(ShownPopup(30), nullptr) << "nothing to lose: no question";
@@ -1052,6 +1061,54 @@ TEST_F(MatchEntryInTheGameTest, BackLeavesAtAStreakOfNoneAndAsksBeforeForfeiting
     EXPECT_NE(UrlOf(1).find("api/multiplayer/end_game_quick_play"), std::string::npos) << "a forfeit is a lost quick-play match: " << UrlOf(1);
     Manager::ForfeitMatch();
     Step(5, RunnerDt);
+    EXPECT_EQ(transport->SentCount(), 2u) << "one report per match";
+}
+
+// Leaving the arena as a player leaves it: the device's back key on the choice screen, with a streak
+// to lose, asks first; the leave warning's yes is tapped, the match goes to the server as a lost quick
+// play, the streak goes with the server's answer and the game returns to the mode's lair with no end
+// screen. A second press of back in the lair forfeits nothing more.
+TEST_F(MatchEntryInTheGameTest, TheBackKeysLeaveWarningConfirmedByTapForfeitsTheMatchAndReturnsToTheModeLairWithoutAnEndScreen) {
+    // The boot scene's state machine, which keeps the arena's interface root as the current scene's;
+    // it names each state it is asked to open.
+    Platform::GameObject* machineObject = Platform::GameObject::Create("StateMachine");
+    Platform::Object::DontDestroyOnLoad(machineObject);
+    machineObject->AddComponent<UI::CVUIStateMachine>()->DebugOn = true;
+    MultiplayerGameplayChooseScreen* screen = OpenTheChoiceScreen();
+    ASSERT_NE(screen, nullptr);
+    TestSupport::HeldTemplateContent content;
+    ASSERT_TRUE(HoldTheLeaveWarning(content));
+    handler->Player->MultiplayerData->WinStreak = 2;
+    // The device's back key, read as the game's boot keeps it for the run.
+    const Platform::SceneTemplate* backKey = Game::GameScenes::Template("boot/AndroidUtil");
+    ASSERT_NE(backKey, nullptr);
+    Platform::Object::DontDestroyOnLoad(backKey->Instantiate());
+    Step(2, RunnerDt);
+    Platform::Keyboard::Tap(Platform::KeyCode::Escape);
+    Step(1, RunnerDt);
+    content.Arrive();
+    UI::GenericConfirmationPopup* question = ShownPopup(120);
+    UI::UIContent::Install(nullptr);
+    ASSERT_NE(question, nullptr) << "the back key opens the leave warning";
+    EXPECT_EQ(transport->SentCount(), 1u) << "nothing reported before the answer";
+    ASSERT_NE(question->ConfirmButtonBehaviour.Get(), nullptr);
+    Platform::LogSink::Clear();
+    ASSERT_TRUE(Platform::UI::TouchDriver::Tap(question->ConfirmButtonBehaviour->GetGameObject()).Reached);
+    for (int frame = 0; frame < 30 && transport->SentCount() < 2u; ++frame) Step(1, RunnerDt);
+    ASSERT_EQ(transport->SentCount(), 2u);
+    EXPECT_NE(UrlOf(1).find("api/multiplayer/end_game_quick_play"), std::string::npos) << UrlOf(1);
+    Records::EndGameResult result;
+    transport->Answer(1, Platform::FakeHttpAnswer::Ok(Wire::MessagePackSerializer::Serialize(result), 0));
+    // The warning closes as it is answered, and the machine takes no change of state under a popup
+    // that animates: the way back is asked once it has gone.
+    const auto askedForTheModeLair = [] { return Platform::LogSink::Contains("Multiplayer_LairSceneState"); };
+    for (int frame = 0; frame < 120 && !askedForTheModeLair(); ++frame) Step(1, RunnerDt);
+    EXPECT_TRUE(askedForTheModeLair()) << "the forfeit asks the state machine for the mode's lair";
+    for (int frame = 0; frame < 60 && handler->Player->MultiplayerData->WinStreak != 0; ++frame) Step(1, RunnerDt);
+    EXPECT_EQ(handler->Player->MultiplayerData->WinStreak, 0) << "the server's answer to the lost match ends the streak";
+    EXPECT_EQ(Platform::Object::FindObjectOfType<Multiplayer::GUI::Panels::MultiplayerEndGamePanel>(), nullptr) << "a forfeit opens no end screen";
+    Platform::Keyboard::Tap(Platform::KeyCode::Escape);
+    Step(10, RunnerDt);
     EXPECT_EQ(transport->SentCount(), 2u) << "one report per match";
 }
 

@@ -27,6 +27,7 @@
 #include "support/ContentBundles.h"
 #include "support/MapScreenFixture.h"
 #include "support/ScriptedGameFixture.h"
+#include "support/ShippedLairFixture.h"
 #include "support/TapByName.h"
 #include "ui/CVUIState.h"
 #include "ui/PopupHandler.h"
@@ -40,28 +41,15 @@ using Corvane::UI::CVUIPanelType;
 using Corvane::UI::CVUIState;
 using Corvane::Util::Alias;
 
-class RankedTopHundredInTheGameTest : public TestSupport::MapScreenOn<TestSupport::ScriptedGameFixture> {
+class RankedTopHundredInTheGameTest : public TestSupport::ShippedScenesOn<TestSupport::ScriptedGameFixture> {
 protected:
     void SetUp() override {
-        MapScreenOn::SetUp();
+        ShippedScenesOn::SetUp();
         if (HasFatalFailure()) return;
-        Platform::AssetLoader::ResetContentRoot();
-        GameScenes::Release();
         // The pipeline's holder takes the content's authored assets too.
-        holder = Alias::Holder.Get();
         ASSERT_TRUE(TestSupport::LoadShippedContent(holder));
         Alias::Cache<Corvane::Configuration::RankedConfigurationAsset>();
         ASSERT_NE(Alias::Get<Corvane::Configuration::RankedConfigurationAsset>(), nullptr) << "the ranked levels load from the misc bundle";
-        handler->Player->SetCurrentBoss(boss);
-    }
-    void TearDown() override {
-        Platform::UI::TouchDriver::Reset();
-        Corvane::Level::LevelManager::CurrentLevel = nullptr;
-        Corvane::Level::LevelManager::CurrentLocation = nullptr;
-        MapScreenOn::TearDown();
-        GameScenes::Release();
-        Corvane::Assets::CVAssetManager::Release();
-        Corvane::Localization::LocalizationUtil::Main.reset();
     }
     // The index of the first request sent to that route, or the count sent when none was.
     std::size_t SentTo(const std::string& url) const {
@@ -71,7 +59,6 @@ protected:
         return transport->SentCount();
     }
 
-    Corvane::Utils::ConfigAssetHolder* holder = nullptr;
 };
 
 TEST_F(RankedTopHundredInTheGameTest, TheRankedScreensButtonOpensTheShippedTopHundredFilledFromTheFullRanking) {

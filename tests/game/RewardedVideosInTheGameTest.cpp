@@ -51,6 +51,7 @@
 #include "support/MapScreenFixture.h"
 #include "support/PlayedTutorialsOfTheGame.h"
 #include "support/ScriptedGameFixture.h"
+#include "support/ShippedLairFixture.h"
 #include "support/TapByName.h"
 #include "ui/CVUIState.h"
 #include "ui/GenericConfirmationPopup.h"
@@ -69,19 +70,15 @@ using TestSupport::Tap;
 constexpr float StoredMusic = 0.25f;
 constexpr float StoredSfx = 0.4f;
 
-class RewardedVideosInTheGameTest : public TestSupport::MapScreenOn<TestSupport::ScriptedGameFixture> {
+class RewardedVideosInTheGameTest : public TestSupport::ShippedScenesOn<TestSupport::ScriptedGameFixture> {
 protected:
     void SetUp() override {
-        MapScreenOn::SetUp();
+        ShippedScenesOn::SetUp();
         if (HasFatalFailure()) return;
-        Platform::AssetLoader::ResetContentRoot();
-        GameScenes::Release();
         RewardedVideoNetwork::Release();
         VideoAdUtil::Release();
         // The audio as a fresh start of the game finds it, whatever volumes an earlier test set.
         AudioManager::Release();
-        holder = Corvane::Util::Alias::Holder.Get();
-        ASSERT_NE(holder, nullptr);
         ASSERT_TRUE(holder->LoadAuthored());
         // No asset server on this device: the bundles come from the content folder.
         auto network = holder->Get<Corvane::Network::NetworkConfiguration>();
@@ -99,15 +96,10 @@ protected:
         Platform::PlayerPrefs::SetInt("hasAskedDownloadProfile", 1);
     }
     void TearDown() override {
-        Platform::UI::TouchDriver::Reset();
         VideoAdUtil::Release();
         RewardedVideoNetwork::Release();
-        MapScreenOn::TearDown();
+        ShippedScenesOn::TearDown();
         AudioManager::Release();
-        GameScenes::Release();
-        Corvane::Assets::CVAssetManager::Release();
-        Corvane::Localization::LocalizationUtil::Main.reset();
-        Platform::Application::Release();
     }
 
     // The boot scene as the game starts, run until it has set its rewarded videos up.
@@ -126,7 +118,6 @@ protected:
         ASSERT_TRUE(RewardedVideoNetwork::HasListener()) << "the boot stopped at: " << boot->Step();
     }
 
-    Corvane::Utils::ConfigAssetHolder* holder = nullptr;
 };
 
 // Volumes the player set in an earlier session are the ones the boot plays at; the ad network is

@@ -26,11 +26,6 @@ using Corvane::UI::CVUIStateMachine;
 
 class SceneStatesInTheGameTest : public TestSupport::ShippedLairFixture {
 protected:
-    void TearDown() override {
-        LevelManager::CurrentLocation = nullptr;
-        LevelManager::NextLocation = nullptr;
-        ShippedLairFixture::TearDown();
-    }
     CVUIStateMachine* ShippedMachine() {
         // The scenes the game binds to the scene manager, as its start-up binds them.
         GameScenes::Register();

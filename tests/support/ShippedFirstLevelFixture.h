@@ -40,15 +40,10 @@ namespace TestSupport {
 // hero, the bar's ready skills tapped until the level ends.
 class ShippedFirstLevelFixture : public SwampLevelFixture {
 protected:
-    static constexpr std::uint32_t DrawSeed = 7;
     void SetUp() override {
         using namespace Corvane;
         SwampLevelFixture::SetUp();
         if (HasFatalFailure()) return;
-        // A level's fights draw from the game's generator and the engine's: each test seeds both, so
-        // that what it plays does not depend on what the tests before it in the process drew.
-        Corvane::Gameplay::Wrappers::CVRandom::GlobalRandom().SetSeed(DrawSeed);
-        Platform::Random::Engine().SetSeed(DrawSeed);
         auto shipped = Platform::AssetLoader::Load<std::vector<Corvane::Level::LocationAsset>>("holder", "Locations");
         ASSERT_TRUE(shipped) << shipped.Error;
         ASSERT_FALSE(shipped.Asset->empty());

@@ -2,38 +2,59 @@
 
 #include <gtest/gtest.h>
 
+#include <type_traits>
+
+#include "app/assets/CVAssetManager.h"
+#include "app/localization/LocalizationUtil.h"
 #include "core/registry/Alias.h"
 #include "core/registry/ConfigAssetHolder.h"
 #include "game/GameScenes.h"
+#include "level/flow/scene/LevelManager.h"
 #include "platform/assets/AssetLoader.h"
+#include "platform/device/Application.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/TouchDriver.h"
 #include "ui/CVUIState.h"
 #include "support/ContentBundles.h"
 #include "support/GameFixture.h"
 #include "support/MapScreenFixture.h"
+#include "support/ScriptedGameFixture.h"
 
 namespace TestSupport {
 
-// The lair's whole-game tests stand on what the game installs: the content read from its shipped
-// root, a configuration holder with its authored assets, as the start-up makes it, and the player's
-// current boss. The scenes a test builds go with it, as does any touch it left down.
-class ShippedLairFixture : public MapScreenOn<GameFixture> {
+// The whole-game tests of the lair and its screens stand on what the game installs: the content read
+// from its shipped root, a configuration holder as the start-up makes it (the scripted pipeline's own
+// where the test runs on one), and the player's current boss. A test loads the holder's content it
+// needs. What a test's scenes and screens leave goes with it: any touch still down, the level and
+// locations the map chose, the scenes it built, the bundles it opened, the text table and the
+// application's state.
+template <class Pipeline>
+class ShippedScenesOn : public MapScreenOn<Pipeline> {
 protected:
     void SetUp() override {
-        MapScreenOn::SetUp();
-        if (HasFatalFailure()) return;
+        MapScreenOn<Pipeline>::SetUp();
+        if (this->HasFatalFailure()) return;
         Platform::AssetLoader::ResetContentRoot();
         Corvane::Game::GameScenes::Release();
-        holder = Platform::GameObject::Create("Holder")->AddComponent<Corvane::Utils::ConfigAssetHolder>();
-        Corvane::Util::Alias::Holder = Platform::ObjectRef<Corvane::Utils::ConfigAssetHolder>(holder);
-        ASSERT_TRUE(holder->LoadAuthored());
-        handler->Player->SetCurrentBoss(boss);
+        if constexpr (std::is_base_of_v<ScriptedGameFixture, Pipeline>) {
+            holder = Corvane::Util::Alias::Holder.Get();
+            ASSERT_NE(holder, nullptr) << "the pipeline installs the configuration holder";
+        } else {
+            holder = Platform::GameObject::Create("Holder")->AddComponent<Corvane::Utils::ConfigAssetHolder>();
+            Corvane::Util::Alias::Holder = Platform::ObjectRef<Corvane::Utils::ConfigAssetHolder>(holder);
+        }
+        this->handler->Player->SetCurrentBoss(this->boss);
     }
     void TearDown() override {
         Platform::UI::TouchDriver::Reset();
-        MapScreenOn::TearDown();
+        Corvane::Level::LevelManager::CurrentLevel = nullptr;
+        Corvane::Level::LevelManager::CurrentLocation = nullptr;
+        Corvane::Level::LevelManager::NextLocation = nullptr;
+        MapScreenOn<Pipeline>::TearDown();
         Corvane::Game::GameScenes::Release();
+        Corvane::Assets::CVAssetManager::Release();
+        Corvane::Localization::LocalizationUtil::Main.reset();
+        Platform::Application::Release();
     }
 
     // The shipped lair scene on the shipped playthroughs, shown.
@@ -51,6 +72,16 @@ protected:
     }
 
     Corvane::Utils::ConfigAssetHolder* holder = nullptr;
+};
+
+// The lair's whole-game tests on the plain game: the holder with its authored assets.
+class ShippedLairFixture : public ShippedScenesOn<GameFixture> {
+protected:
+    void SetUp() override {
+        ShippedScenesOn::SetUp();
+        if (HasFatalFailure()) return;
+        ASSERT_TRUE(holder->LoadAuthored());
+    }
 };
 
 }  // namespace TestSupport

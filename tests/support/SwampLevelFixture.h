@@ -1,9 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "app/assets/AssetBundleUtil.h"
 #include "core/registry/Alias.h"
+#include "core/util/CVRandom.h"
 #include "game/LevelPlayReport.h"
 #include "game/LevelScene.h"
 #include "game/LevelSceneLoader.h"
@@ -18,6 +20,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/math/Random.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "player/handler/PlayerHandler.h"
 #include "player/model/Player.h"
@@ -36,6 +39,7 @@ namespace TestSupport {
 // a test may change before it plays.
 class SwampLevelFixture : public GameFixture {
 protected:
+    static constexpr std::uint32_t DrawSeed = 7;
     void SetUp() override {
         using namespace Corvane;
         GameFixture::SetUp();
@@ -77,6 +81,10 @@ protected:
         Handler->Player->Bosses.push_back(boss);
         Corvane::Game::LevelScene::Register();
         Platform::SceneManager::RegisterSceneBuilder("Empty", [](Platform::Scene&) {});
+        // A level's fights draw from the game's generator and the engine's: each test starts both from
+        // the same seed, so that what it plays does not depend on what the tests before it drew.
+        Gameplay::Wrappers::CVRandom::GlobalRandom().SetSeed(DrawSeed);
+        Platform::Random::Engine().SetSeed(DrawSeed);
     }
     void TearDown() override {
         using namespace Corvane;

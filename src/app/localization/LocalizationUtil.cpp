@@ -21,6 +21,18 @@
 namespace Corvane::Localization {
 
 namespace {
+// The key a lookup by reference is read with: its room, grown to the longest key once, is kept.
+std::string& FindMainTextKey() {
+    static std::string key = [] {
+        std::string room;
+        room.reserve(64);
+        return room;
+    }();
+    return key;
+}
+}  // namespace
+
+namespace {
 
 bool mainLoaded = false;
 bool shopLoaded = false;
@@ -276,6 +288,8 @@ void LocalizationUtil::SetLoadedTable(std::shared_ptr<LocalizationManager> table
     };
     FormatItemCoreNameKey = read("FormatIemCoreNameKey");
     FormatItemAlloyNameKey = read("FormatIemAlloyNameKey");
+    // The lookups by reference read their keys in room taken now, before any level plays.
+    FindMainTextKey();
     CacheMainTable();
     // Subscribers hear of the table before it counts as loaded.
     OnManagerLoaded.Call(LocalizationManagerType::Main);
@@ -304,6 +318,21 @@ void LocalizationUtil::Change(SystemLanguage language, ChangeSave save) {
 std::string LocalizationUtil::GetTextFormated(std::string_view key, const std::vector<std::string>& parameters) {
     const std::vector<std::string_view> args(parameters.begin(), parameters.end());
     return Util::TextFormat::Format(GetLocalizedText(key), args);
+}
+
+const std::string* LocalizationUtil::FindMainText(std::string_view key) {
+    const LocalizationManager* table = GetManagerByType(LocalizationManagerType::Main);
+    if (table == nullptr) return nullptr;
+    std::string& wanted = FindMainTextKey();
+    // As GetLocalizedText reads the main table: the default key's text, then the default text.
+    wanted.assign(key == "GenericDefault" ? std::string_view("GenericDefaultText") : key);
+    auto it = table->Data.find(wanted);
+    if (it == table->Data.end()) {
+        wanted.assign("GenericDefaultText");
+        it = table->Data.find(wanted);
+    }
+    if (it == table->Data.end() || it->second.empty()) return nullptr;
+    return &it->second;
 }
 
 std::string LocalizationUtil::MainTableText(std::string_view key) {

@@ -140,6 +140,8 @@ public:
 
     // The text of a key in the main table; what the core's text lookup reads.
     static std::string MainText(std::string_view key) { return GetLocalizedText(key, LocalizationManagerType::Main); }
+    // The main table's text that MainText copies, where the table keeps it; none for an empty one.
+    static const std::string* FindMainText(std::string_view key);
     // The text of a key that a screen reads straight from the main table, which has no default for
     // it: a key the table lacks shows as itself and is logged, rather than as an unrelated default.
     static std::string MainTableText(std::string_view key);

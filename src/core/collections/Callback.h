@@ -41,6 +41,10 @@ public:
         return *this;
     }
 
+    // Room for that many entries, taken as the owner is made rather than as subscribers come while
+    // a level plays.
+    void Reserve(std::size_t quantity) { _callbacks.reserve(quantity); }
+
     // No duplicate test: an action registered twice is called twice.
     void Register(const ActionType& callback) {
         if (!callback) {

@@ -42,6 +42,8 @@ void Tweens::Init(const TweenSettings& settings, int tweenersCapacity, int seque
     initialized_ = true;
     capacityGrowths_ = 0;
     SetTweensCapacity(tweenersCapacity, sequencesCapacity);
+    // The record of starts keeps its last ones in room taken here, not as a level's tweens start.
+    started_.reserve(MaxRecordsKept);
     Engine::AddService(&Service());
 }
 

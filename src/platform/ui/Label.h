@@ -18,7 +18,11 @@ enum class LabelEffect { None = 0, Shadow = 1, Outline = 2, Outline8 = 3 };
 class Label : public Widget {
 public:
     const std::string& Text() const { return text_; }
-    void SetText(std::string text) { text_ = std::move(text); }
+    // A copied text goes into the room the label's text has, so a label given room beforehand (a
+    // bubble's line, shown while a level plays) takes a new line without asking the heap.
+    void SetText(const std::string& text) { text_ = text; }
+    void SetText(std::string&& text) { text_ = std::move(text); }
+    void ReserveText(std::size_t room) { text_.reserve(room); }
     // Text that came from a player (names, chat): its "[" cannot open markup.
     void SetPlayerText(std::string_view text);
     std::string PlainText() const;

@@ -8,18 +8,35 @@
 
 namespace Platform::UI {
 
-std::vector<Transform*> Table::LaidOut() const {
-    Transform* own = GetTransform();
-    std::vector<Transform*> children;
+namespace {
+
+void CollectLaidOut(Transform* own, Table::Sorting sort, std::vector<Transform*>& children) {
+    children.clear();
     for (std::size_t i = 0; i < own->ChildCount(); ++i) {
         Transform* child = own->GetChild(i);
         if (child->GetGameObject()->ActiveSelf()) children.push_back(child);
     }
-    if (Sort == Sorting::Alphabetic) {
+    if (sort == Table::Sorting::Alphabetic) {
         std::stable_sort(children.begin(), children.end(), [](Transform* a, Transform* b) {
             return a->GetGameObject()->Name() < b->GetGameObject()->Name();
         });
     }
+}
+
+// The children a layout walks, filled in place: a table laid out while a level plays (the objective
+// list as it expands) asks nothing of the heap once the list has had the room of its largest table.
+// A layout started while another runs takes a list of its own.
+std::vector<Transform*>& LayoutList() {
+    static std::vector<Transform*> list;
+    return list;
+}
+bool layoutRunning = false;
+
+}  // namespace
+
+std::vector<Transform*> Table::LaidOut() const {
+    std::vector<Transform*> children;
+    CollectLaidOut(GetTransform(), Sort, children);
     return children;
 }
 
@@ -30,7 +47,12 @@ void Table::Reposition() {
     int column = 0;
     float right = 0.0f;
     float bottom = 0.0f;
-    for (Transform* child : LaidOut()) {
+    std::vector<Transform*> ownList;
+    const bool nested = layoutRunning;
+    std::vector<Transform*>& children = nested ? ownList : LayoutList();
+    CollectLaidOut(GetTransform(), Sort, children);
+    layoutRunning = true;
+    for (Transform* child : children) {
         GameObject* go = child->GetGameObject();
         const Widget* w = go->GetComponent<Widget>();
         const Table* inner = w == nullptr ? go->GetComponent<Table>() : nullptr;
@@ -52,6 +74,7 @@ void Table::Reposition() {
             rowHeight = 0.0f;
         }
     }
+    layoutRunning = nested;
     laidWidth_ = right;
     laidHeight_ = bottom;
     RepositionNow = false;

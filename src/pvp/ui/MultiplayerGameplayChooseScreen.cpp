@@ -1,5 +1,7 @@
 #include "pvp/ui/MultiplayerGameplayChooseScreen.h"
 
+#include "platform/tasks/TaskScheduler.h"
+
 #include "pvp/match/LifeBar.h"
 
 #include <algorithm>
@@ -884,6 +886,16 @@ void MultiplayerGameplayChooseScreen::OnDestroy() {
     BasePanel::OnDestroy();
 }
 
+Platform::Task MultiplayerGameplayChooseScreen::ReturnOnceThePopupsRest() {
+    // Frame-stepped, reading the handler afresh each frame: the arena and its popups may go meanwhile.
+    for (;;) {
+        const UI::PopupHandler* popups = UI::PopupHandler::Instance();
+        if (popups == nullptr || !popups->IsAnimating()) break;
+        co_yield nullptr;
+    }
+    MultiplayerGameplayUtil::ReturnToModeLair();
+}
+
 void MultiplayerGameplayChooseScreen::CustomBack() {
     Gameplay::Pool::Scene::ScenePool::CanRemoveObjectFromPool = false;
     Platform::ObjectRef<MultiplayerGameplayChooseScreen> self(this);
@@ -923,7 +935,9 @@ void MultiplayerGameplayChooseScreen::CustomBack() {
                 return;
             }
             Manager::ForfeitMatch();
-            MultiplayerGameplayUtil::ReturnToModeLair();
+            // The warning is still closing, and the state machine takes no change of state under a
+            // popup that animates: the way back waits for it to have gone.
+            Platform::TaskScheduler::Start(Platform::TaskScheduler::PersistentHost, ReturnOnceThePopupsRest());
         },
         text("GenericLeaveBattleWarningTitleKey"), text("GenericLeaveBattleWarningdDescKey"), text("GenericYes"), text("GenericNo"));
 }

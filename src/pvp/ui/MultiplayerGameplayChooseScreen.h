@@ -176,6 +176,8 @@ private:
     void MakeCards();
 
     Platform::Task InitialLoadPlayers();
+    // Back to the mode's lair once no popup animates (the leave warning confirmed is closing).
+    static Platform::Task ReturnOnceThePopupsRest();
     Platform::Task LoadPlayerMinions();
     Platform::Task InnerLoadOpponentMinions(std::shared_ptr<POCO::Multiplayer::Opponent> opponent);
     Platform::Task LoadOpponentMinions();

@@ -51,4 +51,18 @@ TEST_F(LabelTest, KeepsMarkupRawAndShowsPlayerTextLiterally) {
     EXPECT_EQ(label->PlainText(), "[ff0000]Evil");
 }
 
+// A label given room takes a copied text into that room (a bubble's line shown while a level plays
+// asks nothing of the heap), and a moved text as it is.
+TEST_F(LabelTest, ALabelGivenRoomTakesACopiedTextIntoItsRoom) {
+    auto* label = Platform::GameObject::Create("L")->AddComponent<Platform::UI::Label>();
+    label->ReserveText(160);
+    const char* room = label->Text().data();
+    const std::string line = "A line longer than the sixteen characters a string holds in place.";
+    label->SetText(line);
+    EXPECT_EQ(label->Text(), line);
+    EXPECT_EQ(label->Text().data(), room) << "the copy went into the label's room";
+    label->SetText(std::string("Short"));
+    EXPECT_EQ(label->Text(), "Short");
+}
+
 }  // namespace

@@ -22,6 +22,7 @@
 #include "screens/map/ingame/LevelConditionProgressPanel.h"
 #include "screens/map/ingame/LevelConditionTimeGui.h"
 #include "screens/map/ingame/ObjectiveItemGui.h"
+#include "support/AllocationCounter.h"
 #include "support/MapScreenFixture.h"
 
 namespace {
@@ -205,6 +206,42 @@ TEST_F(ObjectiveTrackerTest, AFailedRowIsStruckThroughOnce) {
     EXPECT_EQ(LabelOf(row), "[s]- <Goal4>[/s]");
 }
 
+// The list expands and a row fails while the level plays: the table is laid out on the frame after
+// each expansion, once however often it was asked within a frame, and neither asks the heap.
+TEST_F(ObjectiveTrackerTest, AnExpansionLaysTheTableOutOnTheNextFrameAndAFailedRowAllocatesNothing) {
+    if (!TestSupport::AllocationCounter::Available()) GTEST_SKIP() << "allocations are counted in sanitized builds";
+    LevelConditionProgressPanel* panel = MakePanel();
+    Step();
+    auto failing = Condition(4);
+    SetUpConditions({Condition(1), failing});
+    Seconds(8.0f);  // the first display has shown the list and hidden it again
+    ASSERT_FALSE(panel->Expanded());
+    auto* table = container->GetComponent<Platform::UI::Table>();
+    int before = table->Repositions();
+    panel->OnButtonClick();
+    EXPECT_TRUE(panel->Expanded());
+    EXPECT_EQ(table->Repositions(), before) << "laid out on the next frame, not in the call";
+    Step();
+    EXPECT_EQ(table->Repositions(), before + 1);
+    Seconds(1.0f);  // the fade in has ended
+    before = table->Repositions();
+    std::size_t made = 0;
+    {
+        TestSupport::AllocationCounter counter;
+        panel->RepositionTable();
+        panel->RepositionTable();
+        Step();
+        EXPECT_EQ(table->Repositions(), before + 1) << "one layout for the frame's asks";
+        Step(3);
+        EXPECT_EQ(table->Repositions(), before + 1);
+        failing->Result = LevelConditionResult::Failed;
+        failing->CallOnComplete();
+        made = counter.Count();
+    }
+    EXPECT_EQ(LabelOf(panel->RowOf(4)), "[s]- <Goal4>[/s]");
+    EXPECT_EQ(made, 0u);
+}
+
 TEST_F(ObjectiveTrackerTest, ASecondSetUpEventRefreshesTheRowsInsteadOfDoublingThem) {
     LevelConditionProgressPanel* panel = MakePanel();
     Step();
@@ -265,6 +302,8 @@ TEST_F(ObjectiveTrackerTest, AListGoneWhileItsDisplayRunsIsNeverReached) {
     auto hidden = Condition(2, false);
     auto shown = Condition(1);
     SetUpConditions({shown, hidden});
+    // Its layout asked for and not yet done when it goes.
+    panel->RepositionTable();
     Platform::Object::Destroy(panel->GetGameObject());
     Step();
     // Every registration went with it, hidden conditions' too.

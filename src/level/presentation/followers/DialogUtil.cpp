@@ -62,9 +62,10 @@ bool DialogUtil::GetDialogDummy(const Gameplay::Unit::Components::DummyReference
     return true;
 }
 
-std::string DialogUtil::TextOf(const std::string& key) {
-    std::string text = Util::LocalizedText::Get(key);
-    return text.empty() ? key : text;
+const std::string& DialogUtil::TextOf(const std::string& key) {
+    // Read where the table keeps it: a line said while a level plays copies no text.
+    const std::string* text = Util::LocalizedText::Find(key);
+    return text != nullptr ? *text : key;
 }
 
 bool DialogUtil::Open(Platform::GameObject* anchor, const std::string& text, float duration, bool important) {

@@ -44,7 +44,7 @@ public:
     static bool ShowDialog(Gameplay::Unit::IEntity& entity, const std::string& key, float duration, bool important);
     static bool GetDialogDummy(const Gameplay::Unit::Components::DummyReferencesComponent& dummies, Platform::GameObject*& anchor);
     // The line of a key; a key the text table lacks shows the key itself.
-    static std::string TextOf(const std::string& key);
+    static const std::string& TextOf(const std::string& key);
 
 private:
     static bool TryShow(DialogueAction action, Gameplay::Unit::IEntity& entity);

@@ -19,6 +19,9 @@ using Gameplay::Level::ILevelCondition;
 using Gameplay::Level::LevelConditionResult;
 
 namespace {
+// Longer than any shipped objective line with its marks.
+constexpr std::size_t StruckTextRoom = 160;
+
 const Configuration::MiscColorsConfigurationAsset& Colors() {
     static const Configuration::MiscColorsConfigurationAsset defaults;
     auto loaded = Util::Alias::Get<Configuration::MiscColorsConfigurationAsset>();
@@ -65,14 +68,19 @@ void LevelConditionGui::ColorizeAndDecorateLabel(ILevelCondition& levelCondition
     switch (levelCondition.Result) {
         case LevelConditionResult::Failed:
             label->SetColor(overrideColor.value_or(FailureColor()));
-            label->SetText("[s]" + label->Text() + "[/s]");
+            _struckText.assign("[s]").append(label->Text()).append("[/s]");
+            label->SetText(std::move(_struckText));
             break;
         case LevelConditionResult::OnGoing: label->SetColor(overrideColor.value_or(RegularColor())); break;
         case LevelConditionResult::Completed: label->SetColor(overrideColor.value_or(SuccessColor())); break;
     }
 }
 
+void LevelConditionGui::Awake() { _struckText.reserve(StruckTextRoom); }
+
 void LevelConditionGui::RemapReferences(const Platform::CloneMap& map) {
+    // A row is cloned as the list is made, and may wait inactive, unawakened, until it fails.
+    _struckText.reserve(StruckTextRoom);
     Label = map.Map(Label);
     ProgressPanel = map.Map(ProgressPanel);
 }

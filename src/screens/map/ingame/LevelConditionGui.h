@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "level/flow/conditions/ILevelCondition.h"
 #include "platform/engine/Component.h"
@@ -33,6 +34,7 @@ public:
     static Platform::Color FailureColor();
     static Platform::Color RegularColor();
 
+    void Awake() override;
     void RemapReferences(const Platform::CloneMap& map) override;
 
 protected:
@@ -41,6 +43,11 @@ protected:
     // the progress is logged and shown as it is.
     static std::string FormatShortText(const std::string& key, const std::string& progress);
     bool _hasWarned = false;
+
+private:
+    // The failed line's struck-through text is written here, in room the row takes at its making:
+    // a condition fails while the level plays.
+    std::string _struckText;
 };
 
 }  // namespace Objective

@@ -9,6 +9,7 @@
 #include "level/flow/conditions/LevelConditionManager.h"
 #include "level/flow/conditions/UnitFromSpawnPointMustKeepHealthAboveCondition.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/Time.h"
 #include "platform/log/LogSink.h"
 #include "platform/tween/Ease.h"
 #include "platform/math/Mathf.h"
@@ -49,6 +50,7 @@ void LevelConditionProgressPanel::Start() {
     ButtonBinding::Bind(FrameButton, this, [](LevelConditionProgressPanel& p) { p.OnButtonClick(); });
     _levelConditiontems.clear();
     _failedLevelConditions.clear();
+    if (!_repositionJob) _repositionJob.emplace(Jobs::Job::Make(RepositionWhenAsked(Platform::ObjectRef<LevelConditionProgressPanel>(this))));
     LevelConditionManager* manager = LevelConditionManager::Instance();
     if (manager->Initialized()) {
         _levelConditions = manager->AllLevelConditions;
@@ -67,6 +69,8 @@ void LevelConditionProgressPanel::OnAllLevelConditionsRegistered() {
         _addedRegistered = true;
     }
     _levelConditions = manager->AllLevelConditions;
+    // Room for every condition to fail: a failure comes while the level plays.
+    _failedLevelConditions.reserve(_levelConditions.size());
     // A copy: adding rows may let the manager's list grow underneath.
     const std::vector<Gameplay::Level::LevelConditionPtr> conditions = _levelConditions;
     for (const auto& condition : conditions) {
@@ -294,7 +298,8 @@ Platform::Task LevelConditionProgressPanel::TimedExpand(Platform::ObjectRef<Leve
 }
 
 void LevelConditionProgressPanel::RepositionTable() {
-    Jobs::Job::Make(WaitAndReposition(Platform::ObjectRef<LevelConditionProgressPanel>(this), 0.0f));
+    _repositionAsked = true;
+    _repositionAskedFrame = Platform::Time::frameCount();
 }
 
 void LevelConditionProgressPanel::ResizePanel() {
@@ -312,20 +317,27 @@ void LevelConditionProgressPanel::ResizePanel() {
 
 Platform::Task LevelConditionProgressPanel::WaitAndReposition(Platform::ObjectRef<LevelConditionProgressPanel> self,
                                                               float wait) {
-    if (wait > 0.0f) {
-        co_yield Platform::WaitForSeconds{wait};
-        if (LevelConditionProgressPanel* panel = self.Get()) panel->RepositionTable();
-        co_return;
+    if (wait > 0.0f) co_yield Platform::WaitForSeconds{wait};
+    if (LevelConditionProgressPanel* panel = self.Get()) panel->RepositionTable();
+}
+
+Platform::Task LevelConditionProgressPanel::RepositionWhenAsked(Platform::ObjectRef<LevelConditionProgressPanel> self) {
+    for (;;) {
+        co_yield nullptr;
+        LevelConditionProgressPanel* panel = self.Get();
+        if (panel == nullptr) co_return;
+        // Asked on this frame: the rows it added are laid out on the next, as the table expects.
+        if (!panel->_repositionAsked || panel->_repositionAskedFrame == Platform::Time::frameCount()) continue;
+        panel->_repositionAsked = false;
+        if (auto* table = panel->_objectivesTable.Get()) table->Reposition();
+        if (auto* scroll = panel->ScrollLevelConditions.Get()) scroll->ResetPosition();
     }
-    co_yield nullptr;
-    LevelConditionProgressPanel* panel = self.Get();
-    if (panel == nullptr) co_return;
-    if (auto* table = panel->_objectivesTable.Get()) table->Reposition();
-    if (auto* scroll = panel->ScrollLevelConditions.Get()) scroll->ResetPosition();
 }
 
 void LevelConditionProgressPanel::OnDestroy() {
     StopTimedDisplay();
+    if (_repositionJob) _repositionJob->Kill();
+    _repositionJob.reset();
     _alphaTweener.Kill();
     _levelConditiontems.clear();
     _failedLevelConditions.clear();

@@ -80,12 +80,18 @@ private:
     void StartTimedDisplay(float delay, float time);
     static Platform::Task TimedExpand(Platform::ObjectRef<LevelConditionProgressPanel> self, float delay, float time);
     static Platform::Task WaitAndReposition(Platform::ObjectRef<LevelConditionProgressPanel> self, float wait);
+    static Platform::Task RepositionWhenAsked(Platform::ObjectRef<LevelConditionProgressPanel> self);
     std::string RowKey(const Gameplay::Level::ILevelCondition& condition) const;
 
     Platform::ObjectRef<Platform::BoxCollider> _objectivesFrameCollider;
     Platform::ObjectRef<Platform::GameObject> _objectivesFrameGO;
     Platform::ObjectRef<Platform::UI::Table> _objectivesTable;
     std::optional<Jobs::Job> _timedExpandedJob;
+    // One job for the panel's life lays the table out on the frame after it is asked, so that an
+    // expansion while the level plays starts no job of its own.
+    std::optional<Jobs::Job> _repositionJob;
+    bool _repositionAsked = false;
+    int _repositionAskedFrame = 0;
     std::vector<Gameplay::Level::LevelConditionPtr> _levelConditions;
     // The conditions this panel is registered on, each once, held weakly: a condition that has gone
     // (its manager cleared it) has taken its event lists with it.

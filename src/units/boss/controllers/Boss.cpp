@@ -24,6 +24,12 @@ Boss::Boss(const Boss& other)
       TrinketActiveSkill(other.TrinketActiveSkill),
       PassiveSkillInstances(other.PassiveSkillInstances) {
     Kind = EntityKind::Boss;
+    ReserveListeners();
+}
+
+void Boss::ReserveListeners() {
+    // The controller's walk to a tapped point and a skill's follow of its target listen together.
+    MovementComponent.OnReachTarget.Reserve(2);
 }
 
 void Boss::ReleaseSkills() {

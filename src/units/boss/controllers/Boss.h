@@ -59,7 +59,10 @@ public:
     // The passive skill objects made from PassiveSkillInstances by the set-up; the caster points into them.
     std::vector<std::unique_ptr<Skills::IPassiveSkill>> OwnedPassiveSkills;
 
-    Boss() { Kind = EntityKind::Boss; }
+    Boss() {
+        Kind = EntityKind::Boss;
+        ReserveListeners();
+    }
     Boss(const Boss& other);
 
     // Releases every skill once (their timers and registrations end with them).
@@ -68,6 +71,8 @@ public:
     void OnDestroy() override;
 
 private:
+    void ReserveListeners();
+
     bool _skillsReleased = false;
 };
 

@@ -18,7 +18,9 @@ public:
     int Level = 1;
     float Scale = 1.0f;
     Teams Team = Teams::PlayerTeam;
-    Callback<IUnitComponent*> OnDeathCallback{1};
+    // Every enemy that targets the boss listens for its death: room for a level's enemies alive at
+    // once (20 unless the level says otherwise) and the boss's own listeners.
+    Callback<IUnitComponent*> OnDeathCallback{32};
     Callback<IUnitComponent*> OnLateDeathCallback{1};
 
     int GetLevel() const override { return Level; }

@@ -31,9 +31,14 @@ public:
     void RemoveFollower(bool instant) override;
     Platform::Task CloseDialogue();
 
+    // Room for a line longer than any shipped one: a bubble made ready at the set-up takes its lines
+    // while the level plays.
+    static constexpr std::size_t LineRoom = 160;
+
     void RemapReferences(const Platform::CloneMap& map) override {
         UIFollowTargetPointingEnhanced::RemapReferences(map);
         DialogueText = map.Map(DialogueText);
+        if (Platform::UI::Label* label = DialogueText.Get()) label->ReserveText(LineRoom);
     }
 
 private:
