@@ -59,9 +59,9 @@ NOT_YET_PLACED = {
         "NotificationIconGuildMenu",
     ),
     "the tutorials' references and scripts": (
-        "DynamicSkillTutorialReferences", "EndGamePanelFailureInitialTutorial", "GuildRaidTutorialReferences",
+        "GuildRaidTutorialReferences",
         "GuildTutorialReferences", "MailboxTutorialReferences",
-        "MultiplayerFirstFightTutorialReferences", "PlayAgainTutorialReferences", "PlayAgainTutorialScript",
+        "PlayAgainTutorialReferences", "PlayAgainTutorialScript",
     ),
     "the levels' spawn options, points, bakers and path pieces": (
         "DelayBaker", "DropCalculator", "FixSpawnPointPositions",
