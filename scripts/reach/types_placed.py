@@ -57,9 +57,7 @@ NOT_YET_PLACED = {
     "social hub's guild button)": (
     ),
     "the tutorials' references and scripts": (
-        "DynamicSkillTutorialReferences", "EndGamePanelFailureInitialTutorial",
-
-        "MultiplayerFirstFightTutorialReferences", "PlayAgainTutorialReferences", "PlayAgainTutorialScript",
+        "PlayAgainTutorialReferences", "PlayAgainTutorialScript",
     ),
     "the levels' spawn options, points, bakers and path pieces": (
         "DelayBaker", "DropCalculator", "FixSpawnPointPositions",

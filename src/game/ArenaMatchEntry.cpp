@@ -3,10 +3,12 @@
 #include <string>
 
 #include "platform/assets/AssetLoader.h"
+#include "platform/assets/SceneTemplate.h"
 #include "platform/camera/Camera.h"
 #include "platform/log/LogSink.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Object.h"
 #include "platform/engine/Transform.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/ui/Widget.h"
@@ -161,6 +163,25 @@ Multiplayer::ChooseTeamMinionGrid* LineUp(Platform::GameObject& parent, const st
 }
 }  // namespace
 
+namespace {
+// The content's references of the mode's tutorials ("scenes/arena/MultiplayerFirstFightTutorialReferences"),
+// placed on the scene state and pointed at the buttons built here; without them they are made here,
+// so that the tutorials still find the choice screen's buttons.
+Tutorials::MultiplayerFirstFightTutorialReferences* FirstFightReferences(Platform::GameObject& sceneState) {
+    using References = Tutorials::MultiplayerFirstFightTutorialReferences;
+    auto authored = Platform::SceneTemplate::Load("scenes/arena", "MultiplayerFirstFightTutorialReferences");
+    Platform::GameObject* placed = authored ? authored.Asset->Instantiate() : nullptr;
+    if (auto* references = placed != nullptr ? placed->GetComponent<References>() : nullptr) {
+        placed->SetName("MultiplayerFirstFightTutorialReferences");
+        placed->GetTransform().SetParent(&sceneState.GetTransform(), false);
+        return references;
+    }
+    Platform::Debug::LogError("ArenaMatchEntry: " + (authored ? std::string("the first fight's tutorial references lack their component") : authored.Error));
+    if (placed != nullptr) Platform::Object::Destroy(placed);
+    return AddEntryChild(sceneState, "MultiplayerFirstFightTutorialReferences")->AddComponent<References>();
+}
+}  // namespace
+
 void ArenaMatchEntry::Build(Platform::GameObject& sceneState, UI::CVUIState& root) {
     root.Panel = AddEntryChild(sceneState, "MatchEntry")->AddComponent<Multiplayer::InitialGameplayPanel>();
     // The mode's state of the battle scene: it holds the choice screen.
@@ -243,7 +264,7 @@ void ArenaMatchEntry::Build(Platform::GameObject& sceneState, UI::CVUIState& roo
     screen->Party = party;
     screen->SlotChooser = &slots->GetTransform();
     // The mode's tutorials watch the choice screen's fight and skip through it.
-    auto* tutorial = AddEntryChild(sceneState, "MultiplayerFirstFightTutorialReferences")->AddComponent<Tutorials::MultiplayerFirstFightTutorialReferences>();
+    auto* tutorial = FirstFightReferences(sceneState);
     tutorial->ChooseFightButton = screen->PlayButton->GetComponent<UI::UIButtonEnhanced>();
     tutorial->ChooseSkipButton = skip->GetComponent<UI::UIButtonEnhanced>();
     choose->SetActive(false);

@@ -85,6 +85,20 @@ void InitialTutorialScene::AddInterface() {
         if (state->Type != UI::CVUIPanelType::GameplayFailureState) continue;
         Platform::GameObject* screen = state->GetGameObject();
         if (UI::BasePanel* plain = state->Panel.Get()) Platform::Object::Destroy(plain);
+        auto authored = Platform::SceneTemplate::Load(LevelFolder, FailureScreenTemplate);
+        Platform::GameObject* placed = authored ? authored.Asset->Instantiate() : nullptr;
+        auto* content = placed != nullptr ? placed->GetComponent<GUI::Panels::EndGamePanelFailureInitialTutorial>() : nullptr;
+        Platform::Transform* button = placed != nullptr ? placed->GetTransform().Find(ReleaseButtonName) : nullptr;
+        if (content != nullptr && button != nullptr && button->GetGameObject()->GetComponent<UI::UIButtonEnhanced>() != nullptr) {
+            placed->SetName(std::string(FailureScreenTemplate));
+            placed->GetTransform().SetParent(&screen->GetTransform(), false);
+            state->Panel = content;
+            continue;
+        }
+        // Without its authored screen the tutorial still ends: the screen is made in code.
+        Platform::Debug::LogError("InitialTutorialScene: " +
+                                  (authored ? std::string("the failure screen lacks its panel or its release button") : authored.Error));
+        if (placed != nullptr) Platform::Object::Destroy(placed);
         state->Panel = screen->AddComponent<GUI::Panels::EndGamePanelFailureInitialTutorial>();
         Platform::GameObject* release = Platform::GameObject::Create(std::string(ReleaseButtonName));
         release->GetTransform().SetParent(&screen->GetTransform(), false);

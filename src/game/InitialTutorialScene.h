@@ -18,7 +18,8 @@ namespace Corvane::Game {
 // the last steps ask for) shows with the play substate. A missing or broken location is logged and
 // the level object is not built. The level object is the content's ("scenes/initialtutorial/Level":
 // the start, its game-logic holder, the scene controller and the loader); one that does not load or
-// lacks a piece is logged and made in code instead.
+// lacks a piece is logged and made in code instead; so is the failure screen
+// ("scenes/initialtutorial/FailureScreen").
 class InitialTutorialScene {
 public:
     static constexpr std::string_view LocationFolder = "levels/tutorial";
@@ -28,6 +29,9 @@ public:
     static constexpr std::string_view LevelFolder = "scenes/initialtutorial";
     static constexpr std::string_view LevelObjectTemplate = "Level";
 
+    // The failure screen as the content authors it: "scenes/initialtutorial/FailureScreen", its
+    // panel with the release button under it.
+    static constexpr std::string_view FailureScreenTemplate = "FailureScreen";
     static constexpr std::string_view ReleaseButtonName = "ReleaseSpiritButton";
 
     static void Build();

@@ -19,6 +19,10 @@
 #include "platform/engine/Transform.h"
 #include "platform/log/LogSink.h"
 #include "support/SwampLevelFixture.h"
+#include "ui/UIClickAction.h"
+#include "ui/CVUIState.h"
+#include "ui/CVUIPanelType.h"
+#include "screens/map/results/EndGamePanelFailureInitialTutorial.h"
 #include "tutorial/first_level/IngameTutorialGameInitialization.h"
 #include "tutorial/first_level/IngameTutorialManager.h"
 #include "tutorial/first_level/InitialTutorialPlayerHandler.h"
@@ -106,6 +110,36 @@ TEST_F(InitialTutorialSceneInTheGameTest, TheLevelObjectIsTheContentsStartContro
     EXPECT_FLOAT_EQ(controller->TimeToWaitAfterSuccess, 1.0f);
     EXPECT_FLOAT_EQ(controller->TimeToWaitAfterFailure, 1.0f);
     EXPECT_NE(level->GetComponent<Game::LevelSceneLoader>(), nullptr);
+}
+
+// The failure substate's screen is the content's: its panel under the substate's object, and the
+// release button whose click action ends the scene's tutorial, none of them made in code instead.
+TEST_F(InitialTutorialSceneInTheGameTest, TheFailureScreenIsTheContentsPanelWhoseReleaseEndsTheTutorial) {
+    Platform::LogSink::Clear();
+    ASSERT_NE(EnterTutorial(), nullptr);
+    EXPECT_FALSE(Platform::LogSink::Contains(Platform::LogLevel::Error, "InitialTutorialScene:"));
+    Platform::GameObject* holder = Platform::GameObject::Find("UIStateHolder");
+    ASSERT_NE(holder, nullptr);
+    UI::CVUIState* failure = nullptr;
+    for (UI::CVUIState* state : holder->GetComponentsInChildren<UI::CVUIState>(true)) {
+        if (state->Type == UI::CVUIPanelType::GameplayFailureState) failure = state;
+    }
+    ASSERT_NE(failure, nullptr);
+    auto* panel = dynamic_cast<GUI::Panels::EndGamePanelFailureInitialTutorial*>(failure->Panel.Get());
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->GetGameObject()->Name(), "FailureScreen");
+    EXPECT_EQ(panel->GetGameObject()->GetTransform().Parent(), &failure->GetGameObject()->GetTransform());
+    EXPECT_EQ(holder->GetComponentsInChildren<GUI::Panels::EndGamePanelFailureInitialTutorial>(true).size(), 1u);
+    Platform::Transform* release = panel->GetGameObject()->GetTransform().Find("ReleaseSpiritButton");
+    ASSERT_NE(release, nullptr);
+    auto* click = release->GetGameObject()->GetComponent<UI::UIClickAction>();
+    ASSERT_NE(click, nullptr);
+    EXPECT_EQ(click->Method, "EndGamePanelFailureInitialTutorial.ReleaseSpiritButton");
+    EXPECT_EQ(click->Target.Get(), panel->GetGameObject());
+    ASSERT_TRUE(Tutorials::InitialTutorialPlayerHandler::StandsIn());
+    click->Run();
+    Step(3, Dt);
+    EXPECT_FALSE(Tutorials::InitialTutorialPlayerHandler::StandsIn()) << "the script's end has begun";
 }
 
 TEST_F(InitialTutorialSceneInTheGameTest, TheRealHandlerComesBackWhenTheTutorialsSceneGoes) {

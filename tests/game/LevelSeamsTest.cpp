@@ -16,6 +16,9 @@
 #include "game/CompositionRoot.h"
 #include "game/HeadlessBossModels.h"
 #include "game/LevelSoccerServices.h"
+#include "tutorial/lair/DynamicSkillTutorialReferences.h"
+#include "level/presentation/hud/BossSkillItem.h"
+#include "units/npc/encounters/soccer/BallController.h"
 #include "platform/engine/Engine.h"
 #include "items/bosses/BossModelSpawner.h"
 #include "items/equipment/IModelAssetSource.h"
@@ -305,6 +308,26 @@ protected:
         return nullptr;
     }
 };
+
+// The ball level carries the dynamic skill tutorial's references: the name of its skill bar's
+// button for the kick, which the level's bar makes, and the ball's unit, whose arrow the tutorial shows.
+TEST_F(LevelSeamsPlayTest, TheBallLevelCarriesTheDynamicSkillTutorialsReferencesNamingItsKicksButton) {
+    Corvane::Level::Level* soccer = nullptr;
+    for (auto& level : Swamp.Levels) {
+        if (level.Id == 1106) soccer = &level;
+    }
+    ASSERT_NE(soccer, nullptr);
+    ASSERT_NE(EnterUntilTheFirstHero(*soccer), nullptr);
+    const auto found = Platform::Object::FindObjectsOfType<Tutorials::DynamicSkillTutorialReferences>();
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0]->SkillItemIndex, 1);
+    EXPECT_EQ(found[0]->SkillButtonName, "SpecialSkillItem(Clone)");
+    Step(60, Dt);
+    Platform::GameObject* button = Platform::GameObject::Find(found[0]->SkillButtonName);
+    ASSERT_NE(button, nullptr) << "the bar's button for the level's dynamic skill";
+    EXPECT_NE(button->GetComponent<Gameplay::UI::Ingame::BossSkillItem>(), nullptr);
+    EXPECT_NE(Gameplay::Unit::Encounters::BallController::Ball(), nullptr);
+}
 
 // The unit rules run on the level's unit context while a level plays, and it carries the unit
 // services the game gives every level, not a test's.

@@ -212,6 +212,10 @@ TEST_F(PvpQuickplayTutorialsInTheGameTest, TheLoseTutorialsMatchIsLostAsAuthored
     // The arena's choice screen, its fight button under the tutorial's arrow.
     Tutorials::MultiplayerFirstFightTutorialReferences* arena = OpenedChoiceScreen();
     ASSERT_NE(arena, nullptr) << "the tutorial's match opens the arena's choice screen" << Where();
+    // The references are the content's, placed on the match's scene state, none made in code instead.
+    EXPECT_FALSE(Platform::LogSink::Contains(Platform::LogLevel::Error, "MultiplayerFirstFightTutorialReferences"));
+    EXPECT_FALSE(Platform::LogSink::Contains(Platform::LogLevel::Error, "the first fight's tutorial references"));
+    EXPECT_EQ(Platform::Object::FindObjectsOfType<Tutorials::MultiplayerFirstFightTutorialReferences>().size(), 1u);
     ASSERT_NE(running.Get(), nullptr) << "the tutorial lives through the match's scene";
     EXPECT_EQ(Multiplayer::MultiplayerGameplayManager::CurrentGameType, Multiplayer::GameType::TUTORIAL_QUICKPLAY);
     ASSERT_NE(arena->ChooseFightButton.Get(), nullptr);
