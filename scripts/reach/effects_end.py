@@ -12,9 +12,12 @@ object or below it), and every child must be able to end: on its own object or a
   CvEffectShuriken   when its particle system does not loop  yes
   CvCurveAnimation   unless it repeats or AutoDisable is off yes
   CvAnimationEffect  no                                      no
-  CvLineRenderer     no                                      no (it hides its line)
+  CvLineRenderer     when its followed target goes           yes (it hides its line and its object)
+  LineGfx (no child) after its time to live, the frame after it shows (nothing sets it up)
 
-A child on an object that nothing deactivates keeps its effect out of its pool for good.
+A line is counted as no ender: most are played at fixed points and never stopped, so their object needs
+a kind that ends it by itself (a curve). A child on an object that nothing deactivates keeps its effect
+out of its pool for good.
 """
 import _common
 
@@ -31,7 +34,7 @@ STILL_OPEN = {
 def _ending(obj):
     """Whether a child kind on this object deactivates it (by itself or when the effect stops)."""
     comps = {c.get("type"): c.get("fields", {}) or {} for c in _common.components(obj)}
-    if "CvEffectObject" in comps or "CvEffectShuriken" in comps:
+    if "CvEffectObject" in comps or "CvEffectShuriken" in comps or "LineGfx" in comps:
         return True
     curve = comps.get("CvCurveAnimation")
     return curve is not None
