@@ -122,9 +122,9 @@ enum class AfterTheTap { Nothing, WalkAway, PointAtTheHero };
 
 // The pooled effects a cast plays, watched in the level's pools every frame: each must be seen out of
 // its pool (played) and, once its time has passed, be back in it with every copy the pool made.
-class EffectWatch {
+class CastEffectWatch {
 public:
-    explicit EffectWatch(std::vector<int> ids) : _ids(std::move(ids)), _seen(_ids.size(), false) {}
+    explicit CastEffectWatch(std::vector<int> ids) : _ids(std::move(ids)), _seen(_ids.size(), false) {}
 
     void Look() {
         for (std::size_t i = 0; i < _ids.size(); ++i) _seen[i] = _seen[i] || Out(_ids[i]) > 0;
@@ -221,7 +221,7 @@ protected:
         bool tapped = false;
         int tappedAt = 0;
         bool hit = false;
-        EffectWatch watch(std::move(effects));
+        CastEffectWatch watch(std::move(effects));
         for (int frame = 0; frame < static_cast<int>(90.0f / Dt) && !hit && !Game::LevelPlayReport::Current().Ended; ++frame) {
             Step(1, Dt);
             watch.Look();
@@ -507,9 +507,9 @@ TEST_F(BossStatusSkillsInTheGameTest, EachTreeSkillCastFromTheBarHasItsEffectInT
 }
 
 // The playing copy's object of that name: a copy out of its pool is active, the templates are not.
-Platform::GameObject* Playing(const char* name) { return Platform::GameObject::Find(name); }
+Platform::GameObject* PlayingEffectPart(const char* name) { return Platform::GameObject::Find(name); }
 
-bool Triggered(Platform::GameObject* go, const char* trigger) {
+bool EffectPartTriggered(Platform::GameObject* go, const char* trigger) {
     auto* animator = go != nullptr ? go->GetComponent<Platform::Animator>() : nullptr;
     if (animator == nullptr) return false;
     const float hash = static_cast<float>(Platform::Animator::StringToHash(trigger));
@@ -526,8 +526,8 @@ bool Triggered(Platform::GameObject* go, const char* trigger) {
 TEST_F(BossStatusSkillsInTheGameTest, TheWispsAndTheBlinksPiecesPlayInTheLevelAsShipped) {
     bool bodyPlays = false, strikeFromAbove = false, textureScrolls = false, flickered = false;
     const auto wispPlays = [&](IBossSkillComponent&) {
-        bodyPlays = bodyPlays || Triggered(Playing("MageWispGfx-Body"), "Play");
-        if (Platform::GameObject* bolt = Playing("MageWispStrikeGfx-Bolt")) {
+        bodyPlays = bodyPlays || EffectPartTriggered(PlayingEffectPart("MageWispGfx-Body"), "Play");
+        if (Platform::GameObject* bolt = PlayingEffectPart("MageWispStrikeGfx-Bolt")) {
             auto* line = bolt->GetComponent<Platform::LineRenderer>();
             auto* uv = bolt->GetComponent<Gameplay::Gfx::CvLineUvAnimation>();
             Platform::Transform* flicker = bolt->GetTransform().Find("MageWispStrikeGfx-Flicker");
@@ -551,7 +551,7 @@ TEST_F(BossStatusSkillsInTheGameTest, TheWispsAndTheBlinksPiecesPlayInTheLevelAs
     ASSERT_TRUE(Platform::SceneManager::LoadScene("Empty"));
     Step(2);
 
-    const auto sigilSpins = [](IBossSkillComponent&) { return Triggered(Playing("MageBlinkGfx-Sigil"), "Spin"); };
+    const auto sigilSpins = [](IBossSkillComponent&) { return EffectPartTriggered(PlayingEffectPart("MageBlinkGfx-Sigil"), "Spin"); };
     CastFromTheBar(POCO::UnitClassNew::Mage, POCO::UnitRace::Skeleton, Units::BossClass::Mage, "BossMageMoveBlink", 8.0f, sigilSpins, 0, {},
                    AfterTheTap::WalkAway);
     ASSERT_TRUE(Platform::SceneManager::LoadScene("Empty"));
