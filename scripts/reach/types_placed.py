@@ -34,8 +34,8 @@ NOT_PLACED_ON_PURPOSE = {
 NOT_YET_PLACED = {
     "the effects' children and triggers": (
         "AnimGFXTrigger", "AnimationMessager",
-        "CvPositionAnimation", "CvRotationAnimation", "CvScaleAnimation",
-        "CvTrailUvAnimation", "CvUvAnimation", "GFXHide", "GFXLoop", "GFXRepeater",
+        "CvRotationAnimation", "CvScaleAnimation",
+        "CvTrailUvAnimation", "CvUvAnimation", "GFXLoop", "GFXRepeater",
         "MeshNormalRecalculator", "ParticleSystemController", "SimpleUVAnimator",
         "TrailAnimGFXTrigger", "TrailRenderer",
     ),

@@ -28,6 +28,9 @@
 #include "level/flow/scene/LevelManager.h"
 #include "level/presentation/PoolableGFXHandler.h"
 #include "level/presentation/effects/CvLineUvAnimation.h"
+#include "level/presentation/effects/CvPositionAnimation.h"
+#include "level/presentation/effects/GFXLineRenderer.h"
+#include "level/presentation/effects/LineGfx.h"
 #include "level/presentation/hud/BossSkillBarHandler.h"
 #include "level/presentation/hud/BossSkillItem.h"
 #include "net/records/config/BossModel.h"
@@ -519,35 +522,62 @@ bool EffectPartTriggered(Platform::GameObject* go, const char* trigger) {
 }
 
 // The pieces of the Mage's wisp and blink as the shipped effects place them, seen in the first level
-// as the skills are cast from the bar: the wisp's body is told to play as it shows; each strike is a
-// line that comes down from 10 above the boss to the struck hero with the line's texture scrolled
-// along it, and its flicker draws one frame between the line's two ends and hides; the blink's sigil is
-// told to spin where the boss lands, a moment after its flash begins.
+// as the skills are cast from the bar: the wisp's body is told to play as it shows, rises from 0.5 to
+// 1.5 over its timeline's first stage and is told to hover; once the skill stops the wisp (after its
+// 5 s), the body sinks through the timeline's last stage, and the wisp is back in its pool after it.
+// Each strike is a line that comes down from 10 above the boss to the struck hero with the line's
+// texture scrolled along it; its flicker draws between the line's two ends for its 0.1 s and hides
+// while the line still shows; the strike's line object, baked with the pooled strike, is stopped by
+// its hide 0.25 s after it shows and confirms its end. The blink's sigil is told to spin where the boss
+// lands, a moment after its flash begins.
 TEST_F(BossStatusSkillsInTheGameTest, TheWispsAndTheBlinksPiecesPlayInTheLevelAsShipped) {
-    bool bodyPlays = false, strikeFromAbove = false, textureScrolls = false, flickered = false;
+    bool bodyPlays = false, bodyLow = false, bodyRose = false, bodyHovers = false, bodySinks = false;
+    bool strikeFromAbove = false, textureScrolls = false, flickerDrawn = false, flickerHidFirst = false, lineObjectStopped = false;
     const auto wispPlays = [&](IBossSkillComponent&) {
-        bodyPlays = bodyPlays || EffectPartTriggered(PlayingEffectPart("MageWispGfx-Body"), "Play");
+        if (Platform::GameObject* body = PlayingEffectPart("MageWispGfx-Body")) {
+            bodyPlays = bodyPlays || EffectPartTriggered(body, "Play");
+            bodyHovers = bodyHovers || EffectPartTriggered(body, "Hover");
+            auto* staged = body->GetComponent<Gameplay::Gfx::CvPositionAnimation>();
+            const float y = body->GetTransform().LocalPosition().y;
+            if (staged != nullptr && staged->CurrentStage() == 0 && y < 1.0f) bodyLow = true;
+            if (staged != nullptr && staged->CurrentStage() == 1 && y >= 1.45f) bodyRose = bodyLow;
+            if (staged != nullptr && staged->CurrentStage() == 2 && y < 1.45f) bodySinks = bodyRose;
+        }
         if (Platform::GameObject* bolt = PlayingEffectPart("MageWispStrikeGfx-Bolt")) {
             auto* line = bolt->GetComponent<Platform::LineRenderer>();
             auto* uv = bolt->GetComponent<Gameplay::Gfx::CvLineUvAnimation>();
             Platform::Transform* flicker = bolt->GetTransform().Find("MageWispStrikeGfx-Flicker");
             auto* flickerLine = flicker != nullptr ? flicker->GetGameObject()->GetComponent<Platform::LineRenderer>() : nullptr;
+            auto* flickerLife = flicker != nullptr ? flicker->GetGameObject()->GetComponent<Gameplay::Gfx::LineGfx>() : nullptr;
             if (line != nullptr && Platform::Mathf::Approximately(line->GetPosition(0).y, 10.0f) && line->startWidth == 0.3f) {
                 strikeFromAbove = true;
             }
             textureScrolls = textureScrolls ||
                              (uv != nullptr && uv->Enabled() && uv->Materials().size() == 1 && uv->ScrollingSpeed().x > 0.0f);
-            flickered = flickered || (flickerLine != nullptr && line != nullptr && !flicker->GetGameObject()->ActiveSelf() &&
-                                      flickerLine->GetPosition(0) == line->GetPosition(0) && flickerLine->GetPosition(1) == line->GetPosition(1));
+            const bool between = flickerLine != nullptr && line != nullptr && flickerLine->GetPosition(0) == line->GetPosition(0) &&
+                                 flickerLine->GetPosition(1) == line->GetPosition(1);
+            if (between && flickerLife != nullptr && flickerLife->TimeToLive() == 0.1f) {
+                flickerDrawn = flickerDrawn || flicker->GetGameObject()->ActiveSelf();
+                flickerHidFirst = flickerHidFirst || (flickerDrawn && !flicker->GetGameObject()->ActiveSelf() && line->Enabled());
+            }
+            // The strike's own object, the bolt's parent (a copy's name is the template's and more): its hide
+            // stops it after the bolt has gone, so a copy shows it confirmed when it strikes again.
+            auto* lineObject = bolt->GetTransform().Parent()->GetGameObject()->GetComponent<Gameplay::Gfx::GFXLineRenderer>();
+            lineObjectStopped = lineObjectStopped || (lineObject != nullptr && !lineObject->Children().empty() && lineObject->Confirmed());
         }
-        return bodyPlays && strikeFromAbove && textureScrolls && flickered;
+        return bodyPlays && bodyHovers && bodySinks && strikeFromAbove && textureScrolls && flickerHidFirst && lineObjectStopped;
     };
     CastFromTheBar(POCO::UnitClassNew::Mage, POCO::UnitRace::Skeleton, Units::BossClass::Mage, "BossMageFollowerAttackerLineRender", 6.0f,
-                   wispPlays, 0);
+                   wispPlays, 0, {}, AfterTheTap::Nothing, {7606, 7607});
     EXPECT_TRUE(bodyPlays) << "the wisp's body was told to play";
+    EXPECT_TRUE(bodyRose) << "the body rose from 0.5 to 1.5 through the timeline's first stage";
+    EXPECT_TRUE(bodyHovers) << "the body was told to hover once it rose";
+    EXPECT_TRUE(bodySinks) << "the skill's stop sent the body through the timeline's last stage";
     EXPECT_TRUE(strikeFromAbove) << "a strike came down from 10 above the boss, 0.3 wide";
     EXPECT_TRUE(textureScrolls) << "the strike's texture scrolled along its line";
-    EXPECT_TRUE(flickered) << "the flicker drew between the strike's ends and hid";
+    EXPECT_TRUE(flickerDrawn) << "the flicker drew between the strike's ends";
+    EXPECT_TRUE(flickerHidFirst) << "the flicker hid after its 0.1 s, while the line still showed";
+    EXPECT_TRUE(lineObjectStopped) << "the strike's line object was stopped by its hide and confirmed its end";
     ASSERT_TRUE(Platform::SceneManager::LoadScene("Empty"));
     Step(2);
 

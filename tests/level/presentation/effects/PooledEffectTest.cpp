@@ -7,12 +7,16 @@
 
 #include "level/presentation/GfxUtil.h"
 #include "level/presentation/PoolableGFXHandler.h"
+#include "level/presentation/effects/CvAnimationEffect.h"
+#include "level/presentation/effects/CvEffectInfo.h"
 #include "level/presentation/effects/CvEffectObject.h"
+#include "level/presentation/effects/CvPositionAnimation.h"
 #include "level/presentation/effects/CvEffectShuriken.h"
 #include "level/presentation/effects/GFXUtil.h"
 #include "level/presentation/effects/GfxRunHandle.h"
 #include "platform/audio/AudioManager.h"
 #include "platform/log/LogSink.h"
+#include "platform/math/AnimationCurve.h"
 #include "platform/particles/ParticleSystem.h"
 #include "support/PresentationFixture.h"
 
@@ -250,6 +254,66 @@ TEST_F(PooledEffectTest, LoopSoundFollowsTheRunAndFadesAtStop) {
     Run(0.15f);
     EXPECT_FALSE(loop.IsPlaying());
     EXPECT_EQ(AudioManager::JournalOf(AudioCall::Kind::Play3DAtTransform)[0].Name, "Start");
+}
+
+// A child whose object moves through a staged timeline: the effect's bake bakes the copy's own timeline,
+// and a graceful stop runs it to its last stage, whose end switches the object off and so ends the
+// child; an immediate stop ends it within the call. A timeline gone before the stop is skipped.
+TEST_F(PooledEffectTest, AStopRunsTheTimelinesBelowTheEffectToTheirEnd) {
+    Handler* templ = EffectTemplate("staged", 18);
+    auto* child = Child<CvAnimationEffect>(templ->GetGameObject(), "body");
+    auto* info = child->GetGameObject()->AddComponent<CvEffectInfo>();
+    // A rise of 0.4 s, a hover that repeats, a 0.5 s sink.
+    info->Stages = {{0.4f, 0.0f, false, 0.0f}, {1.0f, 0.0f, true, 0.0f}, {0.5f, 0.0f, false, 0.0f}};
+    auto* rise = child->GetGameObject()->AddComponent<CvPositionAnimation>();
+    rise->Local = true;
+    for (float y : {1.5f, 1.5f, 0.5f}) {
+        CvPositionStage stage;
+        CvPositionCurve curve;
+        curve.AnimationCurve = Platform::AnimationCurve::Linear(0, 0, 1, 1);
+        curve.Y = true;
+        curve.ValueScale = y;
+        stage.CurveList.push_back(curve);
+        rise->Stages.push_back(stage);
+    }
+    EffectPool* pool = RegisterScenePool(templ, 1);
+    for (const bool immediate : {false, true}) {
+        SCOPED_TRACE(immediate ? "immediate" : "graceful");
+        Handler* gfx = GfxUtil::PlayPooledGfxAtPosition(18, Vector3(), Vector3(1, 1, 1), 1.0f);
+        ASSERT_NE(gfx, nullptr);
+        ASSERT_EQ(gfx->Timelines().size(), 1u);
+        CvEffectInfo* timeline = gfx->Timelines()[0].Get();
+        ASSERT_NE(timeline, nullptr);
+        EXPECT_NE(timeline, info) << "the copy's own timeline";
+        EXPECT_TRUE(timeline->GetTransform()->IsChildOf(gfx->GetTransform()));
+        auto* moving = timeline->GetGameObject()->GetComponent<CvPositionAnimation>();
+        Run(0.6f);
+        EXPECT_EQ(moving->CurrentStage(), 1) << "hovering";
+        EXPECT_NEAR(moving->GetTransform()->LocalPosition().y, 1.5f, 0.05f);
+        gfx->Stop(immediate);
+        if (immediate) {
+            EXPECT_TRUE(gfx->Finished());
+            EXPECT_TRUE(moving->StageBlocked());
+        } else {
+            Run(0.25f);
+            EXPECT_EQ(moving->CurrentStage(), 2) << "sinking";
+            EXPECT_LT(moving->GetTransform()->LocalPosition().y, 1.4f);
+            EXPECT_FALSE(gfx->Finished()) << "the sink lasts 0.5 s";
+            Run(0.3f);
+            EXPECT_TRUE(gfx->Finished());
+        }
+        Run(0.02f);
+        EXPECT_EQ(pool->FreeCount(), 1);
+    }
+    Handler* gfx = GfxUtil::PlayPooledGfxAtPosition(18, Vector3(), Vector3(1, 1, 1), 1.0f);
+    ASSERT_NE(gfx, nullptr);
+    Platform::Object::Destroy(gfx->Timelines()[0].Get());
+    Frame(0.01f);
+    gfx->Stop(false);
+    Run(1.0f);
+    EXPECT_FALSE(gfx->Finished()) << "nothing left to end the child";
+    Platform::Object::Destroy(gfx->GetGameObject());
+    Run(0.1f);
 }
 
 TEST_F(PooledEffectTest, DestroyingAnEffectWithWorkPendingLeavesNothingBehind) {
