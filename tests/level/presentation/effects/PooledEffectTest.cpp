@@ -11,6 +11,8 @@
 #include "level/presentation/effects/CvEffectInfo.h"
 #include "level/presentation/effects/CvEffectObject.h"
 #include "level/presentation/effects/CvPositionAnimation.h"
+#include "level/presentation/effects/GFXHide.h"
+#include "level/presentation/effects/GFXLineRenderer.h"
 #include "level/presentation/effects/CvEffectShuriken.h"
 #include "level/presentation/effects/GFXUtil.h"
 #include "level/presentation/effects/GfxRunHandle.h"
@@ -314,6 +316,55 @@ TEST_F(PooledEffectTest, AStopRunsTheTimelinesBelowTheEffectToTheirEnd) {
     EXPECT_FALSE(gfx->Finished()) << "nothing left to end the child";
     Platform::Object::Destroy(gfx->GetGameObject());
     Run(0.1f);
+}
+
+// A template authored active (its root's object shown, as a level's templates hold it under an
+// inactive holder): each copy rests inactive, baked, until it is played, so its first run enables its
+// children as every later run does and its timeline steps on from its first stage. The line object on
+// it is baked with it, and its hide, 0.25 s after the copy shows, fades the children the effect played
+// and confirms its end at once (it activated none of them itself).
+TEST_F(PooledEffectTest, ACopyOfAnActiveTemplateRestsUntilPlayedAndItsLineObjectIsBakedWithIt) {
+    Handler* templ = EffectTemplate("shown", 19);
+    auto* ps = Child<Platform::ParticleSystem>(templ->GetGameObject(), "spark");
+    ps->Loop = true;
+    ps->StartLifetime = 0.3f;
+    ps->GetGameObject()->AddComponent<CvEffectShuriken>();
+    ps->GetGameObject()->SetActive(true);
+    auto* body = Child<CvAnimationEffect>(templ->GetGameObject(), "body")->GetGameObject();
+    body->AddComponent<CvEffectInfo>()->Stages = {{0.1f, 0.0f, false, 0.0f}, {1.0f, 0.0f, true, 0.0f}};
+    body->AddComponent<CvPositionAnimation>()->Stages.resize(2);
+    body->SetActive(true);
+    templ->GetGameObject()->AddComponent<GFXLineRenderer>();
+    templ->GetGameObject()->AddComponent<GFXHide>()->LimitTime = 0.25f;
+    templ->GetGameObject()->SetActive(true);
+    Corvane::Gameplay::Pool::Scene::ScenePool::AddToPool<Handler>(templ->GetGameObject(), 19, 1);
+    templ->GetGameObject()->SetActive(false);
+    auto* table = SceneEffectPools();
+    ASSERT_NE(table, nullptr);
+    EffectPool* pool = table->Item(19, nullptr);
+    ASSERT_NE(pool, nullptr);
+    Handler* gfx = GfxUtil::PlayPooledGfxAtPosition(19, Vector3(), Vector3(1, 1, 1), 1.0f);
+    ASSERT_NE(gfx, nullptr);
+    auto* copyLine = gfx->GetGameObject()->GetComponent<GFXLineRenderer>();
+    ASSERT_NE(copyLine, nullptr);
+    ASSERT_EQ(copyLine->Children().size(), 2u) << "baked with the pooled copy";
+    EXPECT_EQ(copyLine->Children()[0].Get(), ChildOf(gfx, 0));
+    EXPECT_EQ(gfx->ActivatedEffects, 2);
+    auto* staged = ChildOf(gfx, 1)->GetGameObject()->GetComponent<CvPositionAnimation>();
+    auto* spark = ChildOf(gfx, 0)->GetGameObject()->GetComponent<Platform::ParticleSystem>();
+    EXPECT_TRUE(spark->IsPlaying()) << "the first run started the looping spark";
+    Run(0.2f);
+    EXPECT_EQ(staged->CurrentStage(), 1) << "the first run's timeline, baked before the copy first showed, moves on";
+    EXPECT_FALSE(copyLine->Confirmed());
+    Run(0.1f);
+    EXPECT_TRUE(copyLine->Confirmed()) << "its hide stopped it";
+    for (int i = 0; i < 100 && ChildOf(gfx, 0)->GetGameObject()->ActiveSelf(); ++i) Frame(0.01f);
+    EXPECT_FALSE(ChildOf(gfx, 0)->GetGameObject()->ActiveSelf()) << "the faded spark ended";
+    gfx->Stop(false);
+    for (int i = 0; i < 200 && !gfx->Finished(); ++i) Frame(0.01f);
+    EXPECT_TRUE(gfx->Finished()) << "the stop ran the timeline to its end";
+    Run(0.02f);
+    EXPECT_EQ(pool->FreeCount(), 1);
 }
 
 TEST_F(PooledEffectTest, DestroyingAnEffectWithWorkPendingLeavesNothingBehind) {
