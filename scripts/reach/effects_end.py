@@ -12,9 +12,14 @@ object or below it), and every child must be able to end: on its own object or a
   CvEffectShuriken   when its particle system does not loop  yes
   CvCurveAnimation   unless it repeats or AutoDisable is off yes
   CvAnimationEffect  no                                      no
-  CvLineRenderer     no                                      no (it hides its line)
+  CvLineRenderer     when its followed target goes           yes (it hides its line and its object)
+  LineGfx (no child) after its time to live (TimeToLive, 0 for the frame after it shows)
+  CvEffectInfo (no child, with stages) no                    yes (after its last stage; a pooled effect stops it)
 
-A child on an object that nothing deactivates keeps its effect out of its pool for good.
+A line is counted as no ender: most are played at fixed points and never stopped, so their object needs
+a kind that ends it by itself (a curve). A curve with AutoDisable off is counted as none either: it is
+made to hold its last frame, so an effect played and never stopped would keep it out for good. A child
+on an object that nothing deactivates keeps its effect out of its pool for good.
 """
 import _common
 
@@ -31,10 +36,12 @@ STILL_OPEN = {
 def _ending(obj):
     """Whether a child kind on this object deactivates it (by itself or when the effect stops)."""
     comps = {c.get("type"): c.get("fields", {}) or {} for c in _common.components(obj)}
-    if "CvEffectObject" in comps or "CvEffectShuriken" in comps:
+    if "CvEffectObject" in comps or "CvEffectShuriken" in comps or "LineGfx" in comps:
+        return True
+    if comps.get("CvEffectInfo", {}).get("Stages"):
         return True
     curve = comps.get("CvCurveAnimation")
-    return curve is not None
+    return curve is not None and curve.get("AutoDisable", True) is not False
 
 
 def check(root):

@@ -26,14 +26,7 @@ PENDING = {
     ('BossMeleeBlinkAttack', 6301), ('BossMeleeBlinkAttack', 6302), ('BossMeleeBlinkMultipleAttack', 6201),
     ('BossMeleeDamageAround', 5701), ('BossMeleeLineDamage', 5601), ('BossMeleeLineRange', 6001),
     ('BossMeleeMoveDamageInterval', 3801), ('BossMeleeMoveLine', 5901), ('BossMeleeMultipleLineDamageSlow', 5801),
-    ('BossMeleePullNearbyEnemies', 6701), ('BossMageAreaInfestateDot', 7010), ('BossMageAreaInfestateDot', 7604),
-    ('BossMageFollowerAttackerLineRender', 7012), ('BossMageFollowerAttackerLineRender', 7606), ('BossMageFollowerAttackerLineRender', 7607),
-    ('BossMageLineProjectileTeam', 7001), ('BossMageMoveBlink', 7201), ('BossMageMultipleSeekerProjectile', 7002),
-    ('BossMageOrbSummon', 7004), ('BossMageProjectileFromAboveAttack', 7003), ('BossRangedArcExplodeOnLocationDotRootAttack', 7515),
-    ('BossRangedConeMultipleLineAttack', 7514), ('BossRangedHotSelfBuffAttack', 7502), ('BossRangedJumpExplodeAttack', 7522),
-    ('BossRangedLineAttack', 7511), ('BossRangedLineDotAttack', 7512), ('BossRangedLineSlowAttack', 7513),
-    ('BossRangedMoveMultipleProjectileIntervalAttack', 7517), ('BossRangedMovePlaceBombAttack', 7520), ('BossRangedPlaceBombCircleAttack', 7521),
-    ('BossRangedSelfBuffAttack', 7501), ('BossRangedStationaryMultipleLineProjectileAttack', 7518),
+    ('BossMeleePullNearbyEnemies', 6701),
 }
 
 

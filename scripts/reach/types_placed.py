@@ -33,9 +33,9 @@ NOT_PLACED_ON_PURPOSE = {
 # Registered types no shipped scene places yet, by area: each an open gap; the list may only shrink.
 NOT_YET_PLACED = {
     "the effects' children and triggers": (
-        "AnimGFXTrigger", "AnimationMessager", "CvAnimatedObject", "CvAnimationEffect", "CvEffectInfo", "CvEffectObject",
-        "CvLineUvAnimation", "CvPositionAnimation", "CvRotationAnimation", "CvScaleAnimation",
-        "CvTrailUvAnimation", "CvUvAnimation", "GFXHide", "GFXLineRenderer", "GFXLoop", "GFXRepeater", "LineGfx",
+        "AnimGFXTrigger", "AnimationMessager",
+        "CvRotationAnimation", "CvScaleAnimation",
+        "CvTrailUvAnimation", "CvUvAnimation", "GFXLoop", "GFXRepeater",
         "MeshNormalRecalculator", "ParticleSystemController", "SimpleUVAnimator",
         "TrailAnimGFXTrigger", "TrailRenderer",
     ),

@@ -325,7 +325,14 @@ void RegisterEffectHandlers() {
     ComponentTypeRegistry::Register<Gfx::GFXHide>("GFXHide").Field("LimitTime", &Gfx::GFXHide::LimitTime);
     ComponentTypeRegistry::Register<Gfx::LineGfx>("LineGfx")
         .Link("StartTarget", EffectLink<Gfx::LineGfx>(&Gfx::LineGfx::StartTarget))
-        .Link("FinishTarget", EffectLink<Gfx::LineGfx>(&Gfx::LineGfx::FinishTarget));
+        .Link("FinishTarget", EffectLink<Gfx::LineGfx>(&Gfx::LineGfx::FinishTarget))
+        // No code gives a line its time to live: the template sets it up, as a designer would.
+        .Custom("TimeToLive", [](Gfx::LineGfx& line, const nlohmann::json& v) {
+            float seconds = 0.0f;
+            Platform::TemplateValues::Read(v, seconds);
+            if (!(seconds >= 0.0f)) throw TemplateFieldError("expects a time to live of 0 seconds or more");
+            line.Setup(seconds);
+        });
 }
 
 void RegisterTriggers() {

@@ -4,7 +4,9 @@
 // hero slowed, and the Warrior's pull and the Mage's pulling area catch one and drag it in. With the heroes' former flags (damage and death only)
 // none of them lands. Every other skill of the classes' trees, cast the same way from its shipped
 // catalogue entry, has its own effect there too: the Mage's orb ring, the hits, the moves, the buffs,
-// the root and the turned hero.
+// the root and the turned hero. Every pooled effect a Mage's or an Archer's cast plays (its cast
+// flash, the blasts, loops, lines and flashes of its kind) is seen out of the level's pool and back in
+// it once its time has passed.
 
 #include <gtest/gtest.h>
 
@@ -20,19 +22,28 @@
 
 #include "game/LevelPlayReport.h"
 #include "game/LevelScene.h"
+#include "core/pools/scene/ScenePool.h"
 #include "core/registry/Alias.h"
 #include "level/flow/LocationAsset.h"
 #include "level/flow/scene/LevelManager.h"
+#include "level/presentation/PoolableGFXHandler.h"
+#include "level/presentation/effects/CvLineUvAnimation.h"
+#include "level/presentation/effects/CvPositionAnimation.h"
+#include "level/presentation/effects/GFXLineRenderer.h"
+#include "level/presentation/effects/LineGfx.h"
 #include "level/presentation/hud/BossSkillBarHandler.h"
 #include "level/presentation/hud/BossSkillItem.h"
 #include "net/records/config/BossModel.h"
 #include "net/records/config/UnitTypeText.h"
+#include "platform/animation/Animator.h"
 #include "platform/assets/AssetLoader.h"
 #include "platform/camera/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/input/Touchscreen.h"
 #include "platform/log/LogSink.h"
+#include "platform/math/Mathf.h"
+#include "platform/render/LineRenderer.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/ui/TouchDriver.h"
 #include "player/handler/PlayerHandler.h"
@@ -112,6 +123,45 @@ bool TheAreaPullsAHero(IBossSkillComponent& skill) {
 // What the finger does once a skill's button was tapped, besides aiming it.
 enum class AfterTheTap { Nothing, WalkAway, PointAtTheHero };
 
+// The pooled effects a cast plays, watched in the level's pools every frame: each must be seen out of
+// its pool (played) and, once its time has passed, be back in it with every copy the pool made.
+class CastEffectWatch {
+public:
+    explicit CastEffectWatch(std::vector<int> ids) : _ids(std::move(ids)), _seen(_ids.size(), false) {}
+
+    void Look() {
+        for (std::size_t i = 0; i < _ids.size(); ++i) _seen[i] = _seen[i] || Out(_ids[i]) > 0;
+    }
+    // Every effect was played and none is out any more.
+    bool Settled() const {
+        for (std::size_t i = 0; i < _ids.size(); ++i) {
+            if (!_seen[i] || Out(_ids[i]) != 0) return false;
+        }
+        return true;
+    }
+    void Expect() const {
+        for (std::size_t i = 0; i < _ids.size(); ++i) {
+            const auto* pool = Pool(_ids[i]);
+            ASSERT_NE(pool, nullptr) << "effect " << _ids[i] << " is pooled with the level";
+            EXPECT_TRUE(_seen[i]) << "effect " << _ids[i] << " was played by the cast";
+            EXPECT_EQ(pool->FreeCount(), pool->InstantiatedCount()) << "effect " << _ids[i] << " is back in its pool after its time";
+        }
+    }
+
+private:
+    static const Gameplay::Pool::CVPool<Gameplay::Gfx::PoolableGFXHandler>* Pool(int id) {
+        auto* pools = Gameplay::Pool::Scene::ScenePool::Pools<Gameplay::Gfx::PoolableGFXHandler>();
+        return pools != nullptr ? pools->Item(id, nullptr) : nullptr;
+    }
+    static int Out(int id) {
+        const auto* pool = Pool(id);
+        return pool != nullptr ? pool->InstantiatedCount() - pool->FreeCount() : 0;
+    }
+
+    std::vector<int> _ids;
+    std::vector<bool> _seen;
+};
+
 class BossStatusSkillsInTheGameTest : public TestSupport::ShippedFirstLevelFixture {
 protected:
     // The player's one boss as the server stores it, the given skill equipped on its bar.
@@ -122,10 +172,13 @@ protected:
     // The class tree's skill of the shipped catalogue that names the template, equipped on the stored
     // boss's bar, its button tapped whenever it is ready and a hero stands within its reach, aimed
     // (when it aims) at the floor under the nearest hero; every frame from the first tap on asks
-    // whether the skill landed.
+    // whether the skill landed. The pooled effects the cast plays are watched from the start; once it
+    // landed the level plays on until each was played and is back in its pool, for at most 10 s (the
+    // longest, the wisp, lasts 5 s).
     void CastFromTheBar(POCO::UnitClassNew unitClass, POCO::UnitRace race, Units::BossClass skillClass, const char* templateName,
                         float reach, const std::function<bool(IBossSkillComponent&)>& landed, int level,
-                        const std::function<void()>& atTheFirstTap = {}, AfterTheTap after = AfterTheTap::Nothing) {
+                        const std::function<void()>& atTheFirstTap = {}, AfterTheTap after = AfterTheTap::Nothing,
+                        std::vector<int> effects = {}) {
         // The shipped catalogue's entry of the class's tree that names the template.
         const auto catalogue = Util::Alias::Get<Units::SkillCollectionAsset>();
         ASSERT_NE(catalogue, nullptr);
@@ -171,8 +224,10 @@ protected:
         bool tapped = false;
         int tappedAt = 0;
         bool hit = false;
+        CastEffectWatch watch(std::move(effects));
         for (int frame = 0; frame < static_cast<int>(90.0f / Dt) && !hit && !Game::LevelPlayReport::Current().Ended; ++frame) {
             Step(1, Dt);
+            watch.Look();
             hit = tapped && landed(*button->Component);
             // Half a second after the tap, and each second after, the finger sends the boss a few steps
             // away from the nearest hero (a skill that acts on the boss's walk) or points at the hero (one
@@ -192,6 +247,7 @@ protected:
             if (!tapped) tappedAt = frame;
             tapped = true;
             Step(1, Dt);
+            watch.Look();
             Vector3 hero;
             const bool aimed = Gameplay::Unit::BossSkillGizmoUtil::RangeGizmo() != 0 || Gameplay::Unit::BossSkillGizmoUtil::DirectionGizmo() != 0;
             if (aimed && NearestHero(hero)) TapFloor(hero);
@@ -199,6 +255,11 @@ protected:
         }
         EXPECT_TRUE(tapped) << "a hero came within the skill's reach and its button was tapped";
         EXPECT_TRUE(hit) << TheLevelsErrors();
+        for (int frame = 0; frame < static_cast<int>(10.0f / Dt) && !watch.Settled(); ++frame) {
+            Step(1, Dt);
+            watch.Look();
+        }
+        watch.Expect();
         // A lent skill brings every template it plays: its thralls, its cast and its landing.
         if (lent) {
             for (const auto& entry : Platform::LogSink::Entries()) {
@@ -237,6 +298,7 @@ TEST_F(BossStatusSkillsInTheGameTest, EachSlowingOrPullingSkillCastFromTheBarLan
         float Reach;  // the template's range: within it the finger taps
         bool (*Landed)(IBossSkillComponent&);
         int Level;  // of the swamp's: the combo's last hit slows only a hero it leaves alive, so it fights the stronger second
+        std::vector<int> Effects = {};  // the pooled effects its cast plays
     } cases[] = {
         {"the Warrior's combo slows", POCO::UnitClassNew::Warrior, POCO::UnitRace::Dragon, Units::BossClass::Warrior,
          "BossMeleeMultipleLineDamageSlow", 5.0f, &AHeroIsSlowed, 0},
@@ -245,13 +307,13 @@ TEST_F(BossStatusSkillsInTheGameTest, EachSlowingOrPullingSkillCastFromTheBarLan
         {"the Warrior's pull slows", POCO::UnitClassNew::Warrior, POCO::UnitRace::Skeleton, Units::BossClass::Warrior,
          "BossMeleePullNearbyEnemies", 8.0f, &AHeroIsSlowed, 0},
         {"the Archer's slowing shot slows", POCO::UnitClassNew::Archer, POCO::UnitRace::Squid, Units::BossClass::Archer,
-         "BossRangedLineSlowAttack", 14.0f, &AHeroIsSlowed, 0},
+         "BossRangedLineSlowAttack", 14.0f, &AHeroIsSlowed, 0, {7513}},
         {"the Mage's pulling area pulls", POCO::UnitClassNew::Mage, POCO::UnitRace::Skeleton, Units::BossClass::Mage,
-         "BossMageAoEContinuousStunAttack", 8.0f, &TheAreaPullsAHero, 0},
+         "BossMageAoEContinuousStunAttack", 8.0f, &TheAreaPullsAHero, 0, {7006, 7602}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.What);
-        CastFromTheBar(c.Class, c.Race, c.SkillClass, c.Template, c.Reach, c.Landed, c.Level);
+        CastFromTheBar(c.Class, c.Race, c.SkillClass, c.Template, c.Reach, c.Landed, c.Level, {}, AfterTheTap::Nothing, c.Effects);
         ASSERT_TRUE(Platform::SceneManager::LoadScene("Empty"));
         Step(2);
     }
@@ -274,7 +336,7 @@ bool TheOrbsCircleAndHurtAHero(IBossSkillComponent& skill) {
 // template 7301, pooled with the level) and the ring's orbs hurt a hero.
 TEST_F(BossStatusSkillsInTheGameTest, TheMagesOrbCastFromTheBarCirclesTheBossAndHurtsAHero) {
     CastFromTheBar(POCO::UnitClassNew::Mage, POCO::UnitRace::Skeleton, Units::BossClass::Mage, "BossMageOrbSummon", 6.0f,
-                   &TheOrbsCircleAndHurtAHero, 0);
+                   &TheOrbsCircleAndHurtAHero, 0, {}, AfterTheTap::Nothing, {7004});
     EXPECT_FALSE(Platform::LogSink::Contains("no orb holder"));
     ASSERT_TRUE(Platform::SceneManager::LoadScene("Empty"));
     Step(2);
@@ -378,7 +440,8 @@ enum class CastEffect { HurtsAHero, MovesTheBoss, StrengthensTheBoss, RootsAHero
 
 // Each active skill of the three classes' shipped trees not cast above, cast from the bar with the
 // auto-fight off in the campaign's first level, and each shared skill in the level that lends it, and
-// the effect its kind promises seen in the level after the first tap.
+// the effect its kind promises seen in the level after the first tap; the Mage's and the Archer's pooled
+// effects played and back in their pools.
 TEST_F(BossStatusSkillsInTheGameTest, EachTreeSkillCastFromTheBarHasItsEffectInTheFirstLevel) {
     using POCO::UnitClassNew;
     using Units::BossClass;
@@ -389,6 +452,7 @@ TEST_F(BossStatusSkillsInTheGameTest, EachTreeSkillCastFromTheBarHasItsEffectInT
         CastEffect Effect;
         AfterTheTap After = AfterTheTap::Nothing;
         int Level = 0;           // of the swamp's: the arc's blast kills the first level's heroes, whom a root would outlive
+        std::vector<int> Effects = {};  // the pooled effects its cast plays, each back in its pool after its time
     } cases[] = {
         {BossClass::Warrior, "BossMeleeLineDamage", 6.0f, CastEffect::HurtsAHero},
         {BossClass::Warrior, "BossMeleeDamageAround", 2.5f, CastEffect::HurtsAHero},
@@ -397,29 +461,29 @@ TEST_F(BossStatusSkillsInTheGameTest, EachTreeSkillCastFromTheBarHasItsEffectInT
         {BossClass::Warrior, "BossMeleeBlinkAttack", 12.0f, CastEffect::HurtsAHero},
         {BossClass::Warrior, "BossMeleeMoveDamageInterval", 3.0f, CastEffect::HurtsAHero},
         {BossClass::Warrior, "BossMeleeBlinkMultipleAttack", 10.0f, CastEffect::HurtsAHero},
-        {BossClass::Mage, "BossMageAreaInfestateDot", 6.0f, CastEffect::HurtsAHero},
-        {BossClass::Mage, "BossMageChainLightning", 7.0f, CastEffect::HurtsAHero},
-        {BossClass::Mage, "BossMageFollowerAttackerLineRender", 6.0f, CastEffect::HurtsAHero},
-        {BossClass::Mage, "BossMageLineProjectileTeam", 14.0f, CastEffect::TurnsAHero},
-        {BossClass::Mage, "BossMageMoveBlink", 8.0f, CastEffect::MovesTheBoss, AfterTheTap::WalkAway},
-        {BossClass::Mage, "BossMageMultipleSeekerProjectile", 10.0f, CastEffect::HurtsAHero},
-        {BossClass::Mage, "BossMageProjectileFromAboveAttack", 8.0f, CastEffect::HurtsAHero},
-        {BossClass::Archer, "BossRangedLineAttack", 16.0f, CastEffect::HurtsAHero},
-        {BossClass::Archer, "BossRangedLineDotAttack", 14.0f, CastEffect::HurtsAHero},
-        {BossClass::Archer, "BossRangedConeMultipleLineAttack", 12.0f, CastEffect::HurtsAHero},
-        {BossClass::Archer, "BossRangedArcExplodeOnLocationDotRootAttack", 14.0f, CastEffect::RootsAHero, AfterTheTap::Nothing, 1},
-        {BossClass::Archer, "BossRangedSelfBuffAttack", 10.0f, CastEffect::StrengthensTheBoss},
-        {BossClass::Archer, "BossRangedHotSelfBuffAttack", 10.0f, CastEffect::StrengthensTheBoss},
-        {BossClass::Archer, "BossRangedPlaceBombCircleAttack", 6.0f, CastEffect::HurtsAHero},
-        {BossClass::Archer, "BossRangedMovePlaceBombAttack", 8.0f, CastEffect::MovesTheBoss},
-        {BossClass::Archer, "BossRangedJumpExplodeAttack", 6.0f, CastEffect::HurtsAHero},
-        {BossClass::Archer, "BossRangedStationaryMultipleLineProjectileAttack", 14.0f, CastEffect::HurtsAHero, AfterTheTap::PointAtTheHero},
-        {BossClass::Archer, "BossRangedMoveMultipleProjectileIntervalAttack", 12.0f, CastEffect::HurtsAHero, AfterTheTap::WalkAway},
+        {BossClass::Mage, "BossMageAreaInfestateDot", 6.0f, CastEffect::HurtsAHero, AfterTheTap::Nothing, 0, {7010, 7604}},
+        {BossClass::Mage, "BossMageChainLightning", 7.0f, CastEffect::HurtsAHero, AfterTheTap::Nothing, 0, {7011, 7605}},
+        {BossClass::Mage, "BossMageFollowerAttackerLineRender", 6.0f, CastEffect::HurtsAHero, AfterTheTap::Nothing, 0, {7012, 7606, 7607}},
+        {BossClass::Mage, "BossMageLineProjectileTeam", 14.0f, CastEffect::TurnsAHero, AfterTheTap::Nothing, 0, {7001}},
+        {BossClass::Mage, "BossMageMoveBlink", 8.0f, CastEffect::MovesTheBoss, AfterTheTap::WalkAway, 0, {7201}},
+        {BossClass::Mage, "BossMageMultipleSeekerProjectile", 10.0f, CastEffect::HurtsAHero, AfterTheTap::Nothing, 0, {7002}},
+        {BossClass::Mage, "BossMageProjectileFromAboveAttack", 8.0f, CastEffect::HurtsAHero, AfterTheTap::Nothing, 0, {7003}},
+        {BossClass::Archer, "BossRangedLineAttack", 16.0f, CastEffect::HurtsAHero, AfterTheTap::Nothing, 0, {7511}},
+        {BossClass::Archer, "BossRangedLineDotAttack", 14.0f, CastEffect::HurtsAHero, AfterTheTap::Nothing, 0, {7512}},
+        {BossClass::Archer, "BossRangedConeMultipleLineAttack", 12.0f, CastEffect::HurtsAHero, AfterTheTap::Nothing, 0, {7514}},
+        {BossClass::Archer, "BossRangedArcExplodeOnLocationDotRootAttack", 14.0f, CastEffect::RootsAHero, AfterTheTap::Nothing, 1, {7515}},
+        {BossClass::Archer, "BossRangedSelfBuffAttack", 10.0f, CastEffect::StrengthensTheBoss, AfterTheTap::Nothing, 0, {7501}},
+        {BossClass::Archer, "BossRangedHotSelfBuffAttack", 10.0f, CastEffect::StrengthensTheBoss, AfterTheTap::Nothing, 0, {7502}},
+        {BossClass::Archer, "BossRangedPlaceBombCircleAttack", 6.0f, CastEffect::HurtsAHero, AfterTheTap::Nothing, 0, {7521}},
+        {BossClass::Archer, "BossRangedMovePlaceBombAttack", 8.0f, CastEffect::MovesTheBoss, AfterTheTap::Nothing, 0, {7520}},
+        {BossClass::Archer, "BossRangedJumpExplodeAttack", 6.0f, CastEffect::HurtsAHero, AfterTheTap::Nothing, 0, {7522}},
+        {BossClass::Archer, "BossRangedStationaryMultipleLineProjectileAttack", 14.0f, CastEffect::HurtsAHero, AfterTheTap::PointAtTheHero, 0, {7518, 7619}},
+        {BossClass::Archer, "BossRangedMoveMultipleProjectileIntervalAttack", 12.0f, CastEffect::HurtsAHero, AfterTheTap::WalkAway, 0, {7517}},
         {BossClass::Warrior, "BossMeleeSummonMultiple", 12.0f, CastEffect::BringsAnAlly},
-        {BossClass::Mage, "BossMageArcExplosiveAttack", 12.0f, CastEffect::HurtsAHero},
-        {BossClass::Mage, "BossMageAoEContinuousDamageStealAttack", 8.0f, CastEffect::HurtsAHero},
-        {BossClass::Archer, "BossRangedAoEContinuousRootAttack", 10.0f, CastEffect::RootsAHero},
-        {BossClass::Archer, "skills/archer/second", 8.0f, CastEffect::MovesTheBoss},
+        {BossClass::Mage, "BossMageArcExplosiveAttack", 12.0f, CastEffect::HurtsAHero, AfterTheTap::Nothing, 0, {7008}},
+        {BossClass::Mage, "BossMageAoEContinuousDamageStealAttack", 8.0f, CastEffect::HurtsAHero, AfterTheTap::Nothing, 0, {7005, 7601}},
+        {BossClass::Archer, "BossRangedAoEContinuousRootAttack", 10.0f, CastEffect::RootsAHero, AfterTheTap::Nothing, 0, {7516, 7616}},
+        {BossClass::Archer, "skills/archer/second", 8.0f, CastEffect::MovesTheBoss, AfterTheTap::Nothing, 0, {7520}},
         // The shared skills no tree holds, lent by the Uprising (3101, the swamp's tenth level) to every class.
         {BossClass::Any, "BossSummonAttack", 12.0f, CastEffect::BringsAnAlly, AfterTheTap::Nothing, 9},
         {BossClass::Any, "BossConvertTeam", 6.0f, CastEffect::TurnsAHero, AfterTheTap::Nothing, 9},
@@ -439,10 +503,89 @@ TEST_F(BossStatusSkillsInTheGameTest, EachTreeSkillCastFromTheBarHasItsEffectInT
         const UnitClassNew bossClass = c.SkillClass == BossClass::Mage     ? UnitClassNew::Mage
                                        : c.SkillClass == BossClass::Archer ? UnitClassNew::Archer
                                                                            : UnitClassNew::Warrior;
-        CastFromTheBar(bossClass, POCO::UnitRace::Skeleton, c.SkillClass, c.Template, c.Reach, landed, c.Level, [&baseline] { baseline.Take(); }, c.After);
+        CastFromTheBar(bossClass, POCO::UnitRace::Skeleton, c.SkillClass, c.Template, c.Reach, landed, c.Level, [&baseline] { baseline.Take(); }, c.After, c.Effects);
         ASSERT_TRUE(Platform::SceneManager::LoadScene("Empty"));
         Step(2);
     }
+}
+
+// The playing copy's object of that name: a copy out of its pool is active, the templates are not.
+Platform::GameObject* PlayingEffectPart(const char* name) { return Platform::GameObject::Find(name); }
+
+bool EffectPartTriggered(Platform::GameObject* go, const char* trigger) {
+    auto* animator = go != nullptr ? go->GetComponent<Platform::Animator>() : nullptr;
+    if (animator == nullptr) return false;
+    const float hash = static_cast<float>(Platform::Animator::StringToHash(trigger));
+    return std::any_of(animator->Journal().begin(), animator->Journal().end(), [hash](const Platform::AnimatorCall& call) {
+        return call.Op == Platform::AnimatorCall::Kind::SetTrigger && call.Value == hash;
+    });
+}
+
+// The pieces of the Mage's wisp and blink as the shipped effects place them, seen in the first level
+// as the skills are cast from the bar: the wisp's body is told to play as it shows, rises from 0.5 to
+// 1.5 over its timeline's first stage and is told to hover; once the skill stops the wisp (after its
+// 5 s), the body sinks through the timeline's last stage, and the wisp is back in its pool after it.
+// Each strike is a line that comes down from 10 above the boss to the struck hero with the line's
+// texture scrolled along it; its flicker draws between the line's two ends for its 0.1 s and hides
+// while the line still shows; the strike's line object, baked with the pooled strike, is stopped by
+// its hide 0.25 s after it shows and confirms its end. The blink's sigil is told to spin where the boss
+// lands, a moment after its flash begins.
+TEST_F(BossStatusSkillsInTheGameTest, TheWispsAndTheBlinksPiecesPlayInTheLevelAsShipped) {
+    bool bodyPlays = false, bodyLow = false, bodyRose = false, bodyHovers = false, bodySinks = false;
+    bool strikeFromAbove = false, textureScrolls = false, flickerDrawn = false, flickerHidFirst = false, lineObjectStopped = false;
+    const auto wispPlays = [&](IBossSkillComponent&) {
+        if (Platform::GameObject* body = PlayingEffectPart("MageWispGfx-Body")) {
+            bodyPlays = bodyPlays || EffectPartTriggered(body, "Play");
+            bodyHovers = bodyHovers || EffectPartTriggered(body, "Hover");
+            auto* staged = body->GetComponent<Gameplay::Gfx::CvPositionAnimation>();
+            const float y = body->GetTransform().LocalPosition().y;
+            if (staged != nullptr && staged->CurrentStage() == 0 && y < 1.0f) bodyLow = true;
+            if (staged != nullptr && staged->CurrentStage() == 1 && y >= 1.45f) bodyRose = bodyLow;
+            if (staged != nullptr && staged->CurrentStage() == 2 && y < 1.45f) bodySinks = bodyRose;
+        }
+        if (Platform::GameObject* bolt = PlayingEffectPart("MageWispStrikeGfx-Bolt")) {
+            auto* line = bolt->GetComponent<Platform::LineRenderer>();
+            auto* uv = bolt->GetComponent<Gameplay::Gfx::CvLineUvAnimation>();
+            Platform::Transform* flicker = bolt->GetTransform().Find("MageWispStrikeGfx-Flicker");
+            auto* flickerLine = flicker != nullptr ? flicker->GetGameObject()->GetComponent<Platform::LineRenderer>() : nullptr;
+            auto* flickerLife = flicker != nullptr ? flicker->GetGameObject()->GetComponent<Gameplay::Gfx::LineGfx>() : nullptr;
+            if (line != nullptr && Platform::Mathf::Approximately(line->GetPosition(0).y, 10.0f) && line->startWidth == 0.3f) {
+                strikeFromAbove = true;
+            }
+            textureScrolls = textureScrolls ||
+                             (uv != nullptr && uv->Enabled() && uv->Materials().size() == 1 && uv->ScrollingSpeed().x > 0.0f);
+            const bool between = flickerLine != nullptr && line != nullptr && flickerLine->GetPosition(0) == line->GetPosition(0) &&
+                                 flickerLine->GetPosition(1) == line->GetPosition(1);
+            if (between && flickerLife != nullptr && flickerLife->TimeToLive() == 0.1f) {
+                flickerDrawn = flickerDrawn || flicker->GetGameObject()->ActiveSelf();
+                flickerHidFirst = flickerHidFirst || (flickerDrawn && !flicker->GetGameObject()->ActiveSelf() && line->Enabled());
+            }
+            // The strike's own object, the bolt's parent (a copy's name is the template's and more): its hide
+            // stops it after the bolt has gone, so a copy shows it confirmed when it strikes again.
+            auto* lineObject = bolt->GetTransform().Parent()->GetGameObject()->GetComponent<Gameplay::Gfx::GFXLineRenderer>();
+            lineObjectStopped = lineObjectStopped || (lineObject != nullptr && !lineObject->Children().empty() && lineObject->Confirmed());
+        }
+        return bodyPlays && bodyHovers && bodySinks && strikeFromAbove && textureScrolls && flickerHidFirst && lineObjectStopped;
+    };
+    CastFromTheBar(POCO::UnitClassNew::Mage, POCO::UnitRace::Skeleton, Units::BossClass::Mage, "BossMageFollowerAttackerLineRender", 6.0f,
+                   wispPlays, 0, {}, AfterTheTap::Nothing, {7606, 7607});
+    EXPECT_TRUE(bodyPlays) << "the wisp's body was told to play";
+    EXPECT_TRUE(bodyRose) << "the body rose from 0.5 to 1.5 through the timeline's first stage";
+    EXPECT_TRUE(bodyHovers) << "the body was told to hover once it rose";
+    EXPECT_TRUE(bodySinks) << "the skill's stop sent the body through the timeline's last stage";
+    EXPECT_TRUE(strikeFromAbove) << "a strike came down from 10 above the boss, 0.3 wide";
+    EXPECT_TRUE(textureScrolls) << "the strike's texture scrolled along its line";
+    EXPECT_TRUE(flickerDrawn) << "the flicker drew between the strike's ends";
+    EXPECT_TRUE(flickerHidFirst) << "the flicker hid after its 0.1 s, while the line still showed";
+    EXPECT_TRUE(lineObjectStopped) << "the strike's line object was stopped by its hide and confirmed its end";
+    ASSERT_TRUE(Platform::SceneManager::LoadScene("Empty"));
+    Step(2);
+
+    const auto sigilSpins = [](IBossSkillComponent&) { return EffectPartTriggered(PlayingEffectPart("MageBlinkGfx-Sigil"), "Spin"); };
+    CastFromTheBar(POCO::UnitClassNew::Mage, POCO::UnitRace::Skeleton, Units::BossClass::Mage, "BossMageMoveBlink", 8.0f, sigilSpins, 0, {},
+                   AfterTheTap::WalkAway);
+    ASSERT_TRUE(Platform::SceneManager::LoadScene("Empty"));
+    Step(2);
 }
 
 // What each shipped unit template, as its file ships, lets happen to it: the heroes take every status the boss's skills

@@ -116,6 +116,7 @@ TEST_F(PresentationTemplatesTest, EveryEffectAndSoundComponentCanBeNamedAndAnUnu
         {"GFXOnce", R"({"AdditionalSounds": [{"Pitch": 1}]})", "Pitch"},
         {"PlaylistController", R"({"Clips": [{"ClipLength": 3}]})", "Name"},
         {"SimpleUVAnimator", R"({"UVOffsetSpeed": [1]})", "[x, y]"},
+        {"LineGfx", R"({"TimeToLive": -1})", "time to live"},
     };
     for (const auto& row : bad) {
         nlohmann::json document = nlohmann::json::parse(R"({"objects": [{"name": "Holder", "active": false, "components": []}]})");

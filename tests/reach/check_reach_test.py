@@ -69,6 +69,10 @@ EFFECTS = template(
     obj("Animator", "Holder", "CvAnimationEffect"),
     obj("LineAlone", None, "PoolableGFXLineHandler"), obj("Line", "LineAlone", "CvLineRenderer"),
     obj("Curve", None, "PoolableGFXHandler", "CvCurveAnimation"),
+    obj("HeldCurve", None, "PoolableGFXHandler", "CvCurveAnimation", CvCurveAnimation={"AutoDisable": False}),
+    obj("Staged", None, "PoolableGFXHandler"),
+    obj("Rising", "Staged", "CvAnimationEffect", "CvEffectInfo", CvEffectInfo={"Stages": [{"Duration": 0.4}]}),
+    obj("Unstaged", None, "PoolableGFXHandler"), obj("Still", "Unstaged", "CvAnimationEffect", "CvEffectInfo"),
     obj("NotAnEffect", None, "SpawnPoint"))
 
 
@@ -118,8 +122,10 @@ CASES = [
      {"content/bundles/fx/Effects.json": EFFECTS},
      ["the effect Childless (PoolableGFXHandler) has no child effect",
       "the effect OnlyAnimated (SimpleGFXHandler): its child Anim is on an object no child effect deactivates",
-      "the effect LineAlone (PoolableGFXLineHandler): its child Line is on an object no child effect deactivates"],
-     ["effect Ends ", "effect AnimatedBelowAnObject ", "effect Curve ", "NotAnEffect"]),
+      "the effect LineAlone (PoolableGFXLineHandler): its child Line is on an object no child effect deactivates",
+      "the effect HeldCurve (PoolableGFXHandler): its child HeldCurve is on an object no child effect deactivates",
+      "the effect Unstaged (PoolableGFXHandler): its child Still is on an object no child effect deactivates"],
+     ["effect Ends ", "effect AnimatedBelowAnObject ", "effect Curve ", "effect Staged ", "NotAnEffect"]),
     ("spawner_points",
      {"content/holder/Locations.json": LOCATIONS, "content/levels/l/Full.json": spawner(),
       "content/levels/l/NoHired.json": spawner(hired=False),

@@ -5,6 +5,8 @@
 #include "level/presentation/GfxUtil.h"
 #include "level/presentation/GraphicsQualitySetting.h"
 #include "level/presentation/effects/CvEffect.h"
+#include "level/presentation/effects/CvEffectInfo.h"
+#include "level/presentation/effects/GFXHandler.h"
 #include "level/presentation/effects/GFXUtil.h"
 #include "level/presentation/sound/SoundUtil.h"
 #include "platform/engine/CloneMap.h"
@@ -33,7 +35,8 @@ PoolableGFXHandler::PoolableGFXHandler(const PoolableGFXHandler& other)
       ScheduledSounds(other.ScheduledSounds),
       ChildParticles(other.ChildParticles),
       ChildParticlesLength(other.ChildParticlesLength),
-      HasBeenBaked(other.HasBeenBaked) {
+      HasBeenBaked(other.HasBeenBaked),
+      _timelines(other._timelines) {
     SetId(0);
 }
 
@@ -42,6 +45,7 @@ PoolableGFXHandler::~PoolableGFXHandler() = default;
 void PoolableGFXHandler::RemapReferences(const Platform::CloneMap& map) {
     for (auto& child : ChildParticles) child = map.Map(child);
     for (auto& sound : ScheduledSounds) sound.TransformToPlayAt = map.Map(sound.TransformToPlayAt);
+    for (auto& timeline : _timelines) timeline = map.Map(timeline);
 }
 
 CvEffect* PoolableGFXHandler::Child(int32_t index) const {
@@ -49,7 +53,15 @@ CvEffect* PoolableGFXHandler::Child(int32_t index) const {
 }
 
 void PoolableGFXHandler::Bake() {
-    CvEffect::BakeChildren(GetGameObject(), ChildParticles);
+    Platform::GameObject* owner = GetGameObject();
+    // An effect object's bake numbers its own children; the effect's numbering, done last, is the one kept.
+    for (GFXHandler* object : owner->GetComponentsInChildren<GFXHandler>(true)) object->Bake();
+    CvEffect::BakeChildren(owner, ChildParticles);
+    _timelines.clear();
+    for (CvEffectInfo* timeline : owner->GetComponentsInChildren<CvEffectInfo>(true)) {
+        timeline->BakeEffects();
+        _timelines.emplace_back(timeline);
+    }
     // The count is a plain int: an effect may hold any number of children.
     ChildParticlesLength = static_cast<int32_t>(ChildParticles.size());
     HasBeenBaked = true;
@@ -57,6 +69,10 @@ void PoolableGFXHandler::Bake() {
 
 void PoolableGFXHandler::Init() {
     if (_initialized) return;
+    // A fresh copy rests inactive until its first play: a copy of an active template would otherwise
+    // have started its children before they were baked and listened to, and its first run would
+    // never enable them again.
+    if (GetGameObject()->ActiveSelf()) GetGameObject()->SetActive(false);
     if (!HasBeenBaked) Bake();
     _initialized = true;
     _scheduledSounds.Prepare(ScheduledSounds);
@@ -198,6 +214,12 @@ void PoolableGFXHandler::Stop(bool immediate) {
         return;
     }
     const uint32_t run = _run;
+    // A timeline ends its object after its last stage (or its fade, at once): a child effect there
+    // ends with it.
+    for (const auto& ref : _timelines) {
+        CvEffectInfo* timeline = ref.Get();
+        if (timeline != nullptr && timeline->GetGameObject()->ActiveInHierarchy()) timeline->Stop(immediate);
+    }
     if (immediate) {
         GetTransform()->SetParent(nullptr);
         for (std::size_t k = 0; k < _playing.size() && run == _run; ++k) {

@@ -22,6 +22,7 @@
 namespace Corvane::Gameplay::Gfx {
 
 class CvEffect;
+class CvEffectInfo;
 
 // A pooled visual effect: one component on an effect template whose child effects (CvEffect) are
 // activated after their delays when it plays, keyed in the pools by UniqueId. Once every child it
@@ -66,6 +67,8 @@ public:
 
     // One-time preparation of a fresh instance (bakes first when the template was not baked).
     virtual void Init();
+    // Collects the child effects; bakes the effect objects and the staged-animation timelines below
+    // the effect too, which nothing else prepares inside a pool.
     void Bake() override;
 
     void Setup(Pool::CVPool<PoolableGFXHandler>* pool, PoolableGFXHandler* instance) override;
@@ -88,6 +91,7 @@ public:
     bool FreePending() const { return _deactivateWaitForSecondsInstance.InstanceId != 0; }
     Pool::CVPool<PoolableGFXHandler>* OwningPool() const { return _pool; }
     const Platform::Audio::VariationHandle& LoopVariation() const { return _loopVariation; }
+    const std::vector<Platform::ObjectRef<CvEffectInfo>>& Timelines() const { return _timelines; }
 
     void OnDestroy() override;
 
@@ -110,6 +114,8 @@ private:
     void EndLoopSound();
 
     Pool::CVPool<PoolableGFXHandler>* _pool = nullptr;
+    // The staged-animation timelines below the effect, baked with it: a stop ends their stages too.
+    std::vector<Platform::ObjectRef<CvEffectInfo>> _timelines;
     Platform::Vector3 _originalScale;
     Platform::Audio::VariationHandle _loopVariation;
     Sound::ScheduledSoundSet _scheduledSounds;

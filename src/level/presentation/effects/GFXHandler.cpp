@@ -150,8 +150,9 @@ void GFXHandler::Stop(bool immediate) {
             child->GetGameObject()->SetActive(false);
         }
     }
-    // Nothing activated, or every activated child had already ended: nobody is left to report.
-    if (_activatedEffects == _deactivatedEffects) OnDeathConfirmed();
+    // Nothing activated (children another owner played end uncounted), or every activated child had
+    // already ended: nobody is left to report.
+    if (_activatedEffects == 0 || _activatedEffects == _deactivatedEffects) OnDeathConfirmed();
 }
 
 void GFXHandler::OnDeath() {

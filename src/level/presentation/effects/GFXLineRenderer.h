@@ -1,6 +1,7 @@
 #pragma once
 
 #include "level/presentation/effects/GFXHandler.h"
+#include "platform/engine/CloneMap.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/Transform.h"
 #include "platform/math/Vector3.h"
@@ -15,6 +16,13 @@ public:
     Platform::Vector3 TargetPosition;
     float StartWidth = 1.0f;
     float EndWidth = 1.0f;
+
+    // A copy keeps the ends inside its own copy, not the template's.
+    void RemapReferences(const Platform::CloneMap& map) override {
+        GFXHandler::RemapReferences(map);
+        SourceTransform = map.Map(SourceTransform);
+        TargetTransform = map.Map(TargetTransform);
+    }
 
     using GFXHandler::Play;
     void Play(const Platform::Vector3& targetPos) {

@@ -1,9 +1,15 @@
 #include "level/presentation/effects/LineGfx.h"
 
+#include "platform/engine/CloneMap.h"
 #include "platform/engine/GameObject.h"
 #include "platform/render/LineRenderer.h"
 
 namespace Corvane::Gameplay::Gfx {
+
+void LineGfx::RemapReferences(const Platform::CloneMap& map) {
+    StartTarget = map.Map(StartTarget);
+    FinishTarget = map.Map(FinishTarget);
+}
 
 void LineGfx::OnEnable() { StartCoroutine(LiveThenHide(this, _timeToLive)); }
 

@@ -15,6 +15,9 @@ public:
     Platform::ObjectRef<Platform::Transform> FinishTarget;
 
     void Setup(float timeToLive) { _timeToLive = timeToLive; }
+    float TimeToLive() const { return _timeToLive; }
+    // A copy draws between its own copy's ends, not the template's.
+    void RemapReferences(const Platform::CloneMap& map) override;
     void OnEnable() override;
     void Update() override;
 

@@ -5,6 +5,8 @@
 #include "level/presentation/effects/GFXHide.h"
 #include "level/presentation/effects/GFXLineRenderer.h"
 #include "level/presentation/effects/GFXOnce.h"
+#include "level/presentation/effects/LineGfx.h"
+#include "platform/render/LineRenderer.h"
 #include "platform/audio/AudioManager.h"
 #include "support/PresentationFixture.h"
 
@@ -121,6 +123,51 @@ TEST_F(EffectObjectsTest, HideStopsItsLineOnceAfterTheLimit) {
     EXPECT_EQ(done.n, 1);
     Run(3.0f, 0.05f);
     EXPECT_EQ(done.n, 1);
+}
+
+// A copy of an effect whose line pieces link objects of its own (a flicker between a line's two ends,
+// a line effect's ends) links its own copy's objects, not the template's: the copy's flicker draws
+// where the copy's ends stand, for one frame, and hides.
+TEST_F(EffectObjectsTest, ACopysLinesLinkTheCopysOwnEnds) {
+    GameObject* root = GameObject::Create("strike");
+    root->SetActive(false);
+    auto* effect = root->AddComponent<GFXLineRenderer>();
+    GameObject* top = GameObject::Create("top");
+    top->GetTransform().SetParent(&root->GetTransform(), false);
+    GameObject* hit = GameObject::Create("hit");
+    hit->GetTransform().SetParent(&root->GetTransform(), false);
+    hit->GetTransform().SetLocalPosition(Platform::Vector3(0, 0, 4));
+    effect->SourceTransform = &top->GetTransform();
+    effect->TargetTransform = &hit->GetTransform();
+    GameObject* flicker = GameObject::Create("flicker");
+    flicker->GetTransform().SetParent(&root->GetTransform(), false);
+    auto* drawer = flicker->AddComponent<Platform::LineRenderer>();
+    auto* line = flicker->AddComponent<LineGfx>();
+    line->StartTarget = &top->GetTransform();
+    line->FinishTarget = &hit->GetTransform();
+
+    GameObject* copy = Platform::Object::Instantiate(root);
+    copy->GetTransform().SetPosition(Platform::Vector3(10, 0, 0));
+    Platform::Transform* copyTop = copy->GetTransform().Find("top");
+    Platform::Transform* copyHit = copy->GetTransform().Find("hit");
+    Platform::Transform* copyFlicker = copy->GetTransform().Find("flicker");
+    ASSERT_NE(copyTop, nullptr);
+    ASSERT_NE(copyHit, nullptr);
+    ASSERT_NE(copyFlicker, nullptr);
+    auto* copyEffect = copy->GetComponent<GFXLineRenderer>();
+    EXPECT_EQ(copyEffect->SourceTransform.Get(), copyTop);
+    EXPECT_EQ(copyEffect->TargetTransform.Get(), copyHit);
+    auto* copyLine = copyFlicker->GetGameObject()->GetComponent<LineGfx>();
+    EXPECT_EQ(copyLine->StartTarget.Get(), copyTop);
+    EXPECT_EQ(copyLine->FinishTarget.Get(), copyHit);
+
+    copy->SetActive(true);
+    Frame();
+    auto* copyDrawer = copyFlicker->GetGameObject()->GetComponent<Platform::LineRenderer>();
+    EXPECT_EQ(copyDrawer->GetPosition(0), Platform::Vector3(10, 0, 0));
+    EXPECT_EQ(copyDrawer->GetPosition(1), Platform::Vector3(10, 0, 4));
+    EXPECT_EQ(drawer->GetPosition(1), Platform::Vector3()) << "the template's line is left as it was";
+    EXPECT_FALSE(copyFlicker->GetGameObject()->ActiveSelf()) << "a flicker nobody gave a life hides in the frame it drew";
 }
 
 }  // namespace

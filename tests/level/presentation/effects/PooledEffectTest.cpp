@@ -7,12 +7,18 @@
 
 #include "level/presentation/GfxUtil.h"
 #include "level/presentation/PoolableGFXHandler.h"
+#include "level/presentation/effects/CvAnimationEffect.h"
+#include "level/presentation/effects/CvEffectInfo.h"
 #include "level/presentation/effects/CvEffectObject.h"
+#include "level/presentation/effects/CvPositionAnimation.h"
+#include "level/presentation/effects/GFXHide.h"
+#include "level/presentation/effects/GFXLineRenderer.h"
 #include "level/presentation/effects/CvEffectShuriken.h"
 #include "level/presentation/effects/GFXUtil.h"
 #include "level/presentation/effects/GfxRunHandle.h"
 #include "platform/audio/AudioManager.h"
 #include "platform/log/LogSink.h"
+#include "platform/math/AnimationCurve.h"
 #include "platform/particles/ParticleSystem.h"
 #include "support/PresentationFixture.h"
 
@@ -250,6 +256,115 @@ TEST_F(PooledEffectTest, LoopSoundFollowsTheRunAndFadesAtStop) {
     Run(0.15f);
     EXPECT_FALSE(loop.IsPlaying());
     EXPECT_EQ(AudioManager::JournalOf(AudioCall::Kind::Play3DAtTransform)[0].Name, "Start");
+}
+
+// A child whose object moves through a staged timeline: the effect's bake bakes the copy's own timeline,
+// and a graceful stop runs it to its last stage, whose end switches the object off and so ends the
+// child; an immediate stop ends it within the call. A timeline gone before the stop is skipped.
+TEST_F(PooledEffectTest, AStopRunsTheTimelinesBelowTheEffectToTheirEnd) {
+    Handler* templ = EffectTemplate("staged", 18);
+    auto* child = Child<CvAnimationEffect>(templ->GetGameObject(), "body");
+    auto* info = child->GetGameObject()->AddComponent<CvEffectInfo>();
+    // A rise of 0.4 s, a hover that repeats, a 0.5 s sink.
+    info->Stages = {{0.4f, 0.0f, false, 0.0f}, {1.0f, 0.0f, true, 0.0f}, {0.5f, 0.0f, false, 0.0f}};
+    auto* rise = child->GetGameObject()->AddComponent<CvPositionAnimation>();
+    rise->Local = true;
+    for (float y : {1.5f, 1.5f, 0.5f}) {
+        CvPositionStage stage;
+        CvPositionCurve curve;
+        curve.AnimationCurve = Platform::AnimationCurve::Linear(0, 0, 1, 1);
+        curve.Y = true;
+        curve.ValueScale = y;
+        stage.CurveList.push_back(curve);
+        rise->Stages.push_back(stage);
+    }
+    EffectPool* pool = RegisterScenePool(templ, 1);
+    for (const bool immediate : {false, true}) {
+        SCOPED_TRACE(immediate ? "immediate" : "graceful");
+        Handler* gfx = GfxUtil::PlayPooledGfxAtPosition(18, Vector3(), Vector3(1, 1, 1), 1.0f);
+        ASSERT_NE(gfx, nullptr);
+        ASSERT_EQ(gfx->Timelines().size(), 1u);
+        CvEffectInfo* timeline = gfx->Timelines()[0].Get();
+        ASSERT_NE(timeline, nullptr);
+        EXPECT_NE(timeline, info) << "the copy's own timeline";
+        EXPECT_TRUE(timeline->GetTransform()->IsChildOf(gfx->GetTransform()));
+        auto* moving = timeline->GetGameObject()->GetComponent<CvPositionAnimation>();
+        Run(0.6f);
+        EXPECT_EQ(moving->CurrentStage(), 1) << "hovering";
+        EXPECT_NEAR(moving->GetTransform()->LocalPosition().y, 1.5f, 0.05f);
+        gfx->Stop(immediate);
+        if (immediate) {
+            EXPECT_TRUE(gfx->Finished());
+            EXPECT_TRUE(moving->StageBlocked());
+        } else {
+            Run(0.25f);
+            EXPECT_EQ(moving->CurrentStage(), 2) << "sinking";
+            EXPECT_LT(moving->GetTransform()->LocalPosition().y, 1.4f);
+            EXPECT_FALSE(gfx->Finished()) << "the sink lasts 0.5 s";
+            Run(0.3f);
+            EXPECT_TRUE(gfx->Finished());
+        }
+        Run(0.02f);
+        EXPECT_EQ(pool->FreeCount(), 1);
+    }
+    Handler* gfx = GfxUtil::PlayPooledGfxAtPosition(18, Vector3(), Vector3(1, 1, 1), 1.0f);
+    ASSERT_NE(gfx, nullptr);
+    Platform::Object::Destroy(gfx->Timelines()[0].Get());
+    Frame(0.01f);
+    gfx->Stop(false);
+    Run(1.0f);
+    EXPECT_FALSE(gfx->Finished()) << "nothing left to end the child";
+    Platform::Object::Destroy(gfx->GetGameObject());
+    Run(0.1f);
+}
+
+// A template authored active (its root's object shown, as a level's templates hold it under an
+// inactive holder): each copy rests inactive, baked, until it is played, so its first run enables its
+// children as every later run does and its timeline steps on from its first stage. The line object on
+// it is baked with it, and its hide, 0.25 s after the copy shows, fades the children the effect played
+// and confirms its end at once (it activated none of them itself).
+TEST_F(PooledEffectTest, ACopyOfAnActiveTemplateRestsUntilPlayedAndItsLineObjectIsBakedWithIt) {
+    Handler* templ = EffectTemplate("shown", 19);
+    auto* ps = Child<Platform::ParticleSystem>(templ->GetGameObject(), "spark");
+    ps->Loop = true;
+    ps->StartLifetime = 0.3f;
+    ps->GetGameObject()->AddComponent<CvEffectShuriken>();
+    ps->GetGameObject()->SetActive(true);
+    auto* body = Child<CvAnimationEffect>(templ->GetGameObject(), "body")->GetGameObject();
+    body->AddComponent<CvEffectInfo>()->Stages = {{0.1f, 0.0f, false, 0.0f}, {1.0f, 0.0f, true, 0.0f}};
+    body->AddComponent<CvPositionAnimation>()->Stages.resize(2);
+    body->SetActive(true);
+    templ->GetGameObject()->AddComponent<GFXLineRenderer>();
+    templ->GetGameObject()->AddComponent<GFXHide>()->LimitTime = 0.25f;
+    templ->GetGameObject()->SetActive(true);
+    Corvane::Gameplay::Pool::Scene::ScenePool::AddToPool<Handler>(templ->GetGameObject(), 19, 1);
+    templ->GetGameObject()->SetActive(false);
+    auto* table = SceneEffectPools();
+    ASSERT_NE(table, nullptr);
+    EffectPool* pool = table->Item(19, nullptr);
+    ASSERT_NE(pool, nullptr);
+    Handler* gfx = GfxUtil::PlayPooledGfxAtPosition(19, Vector3(), Vector3(1, 1, 1), 1.0f);
+    ASSERT_NE(gfx, nullptr);
+    auto* copyLine = gfx->GetGameObject()->GetComponent<GFXLineRenderer>();
+    ASSERT_NE(copyLine, nullptr);
+    ASSERT_EQ(copyLine->Children().size(), 2u) << "baked with the pooled copy";
+    EXPECT_EQ(copyLine->Children()[0].Get(), ChildOf(gfx, 0));
+    EXPECT_EQ(gfx->ActivatedEffects, 2);
+    auto* staged = ChildOf(gfx, 1)->GetGameObject()->GetComponent<CvPositionAnimation>();
+    auto* spark = ChildOf(gfx, 0)->GetGameObject()->GetComponent<Platform::ParticleSystem>();
+    EXPECT_TRUE(spark->IsPlaying()) << "the first run started the looping spark";
+    Run(0.2f);
+    EXPECT_EQ(staged->CurrentStage(), 1) << "the first run's timeline, baked before the copy first showed, moves on";
+    EXPECT_FALSE(copyLine->Confirmed());
+    Run(0.1f);
+    EXPECT_TRUE(copyLine->Confirmed()) << "its hide stopped it";
+    for (int i = 0; i < 100 && ChildOf(gfx, 0)->GetGameObject()->ActiveSelf(); ++i) Frame(0.01f);
+    EXPECT_FALSE(ChildOf(gfx, 0)->GetGameObject()->ActiveSelf()) << "the faded spark ended";
+    gfx->Stop(false);
+    for (int i = 0; i < 200 && !gfx->Finished(); ++i) Frame(0.01f);
+    EXPECT_TRUE(gfx->Finished()) << "the stop ran the timeline to its end";
+    Run(0.02f);
+    EXPECT_EQ(pool->FreeCount(), 1);
 }
 
 TEST_F(PooledEffectTest, DestroyingAnEffectWithWorkPendingLeavesNothingBehind) {
