@@ -64,15 +64,11 @@ NOT_YET_PLACED = {
         "MultiplayerFirstFightTutorialReferences", "PlayAgainTutorialReferences", "PlayAgainTutorialScript",
     ),
     "the levels' spawn options, points, bakers and path pieces": (
-        "DelayBaker", "DropCalculator", "FixSpawnPointPositions",
-        "HiredBossCompanionOption", "InitialTutorialBossSpawnPoint", "KillOnDeathGroupOption",
-        "LevelBaker", "MinionSpawnPointOption", "NavMeshCutDisableHack", "NavmeshCut",
-        "OnCarrySpawnPoint", "RanderPath", "SpawnPointColorHolder", "SpawnPointGenerator",
-        "TriggerStaySpawnPoint", "UnitTierBaker",
+        "OnCarrySpawnPoint",
     ),
     "the cutscenes and dialogue sequences": (
         "Chapter1IntroCutsceneController", "Chapter2IntroCutsceneController", "ThroneOfDarknessFinalCutsceneController",
-        "ThroneOfDarknessIntroCutsceneController", "DialogueSequenceHandler", "DialogueSequenceOnUnitSpawn",
+        "ThroneOfDarknessIntroCutsceneController", "DialogueSequenceHandler",
         "CharacterPresentationController",
     ),
 }
