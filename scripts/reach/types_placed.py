@@ -66,11 +66,6 @@ NOT_YET_PLACED = {
     "the levels' spawn options, points, bakers and path pieces": (
         "OnCarrySpawnPoint",
     ),
-    "the cutscenes and dialogue sequences": (
-        "Chapter1IntroCutsceneController", "Chapter2IntroCutsceneController", "ThroneOfDarknessFinalCutsceneController",
-        "ThroneOfDarknessIntroCutsceneController", "DialogueSequenceHandler",
-        "CharacterPresentationController",
-    ),
 }
 
 def _registered(root):

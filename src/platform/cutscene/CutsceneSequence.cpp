@@ -28,7 +28,8 @@ void CutsceneSequence::Play() {
 
 void CutsceneSequence::Update() {
     if (!_playing) return;
-    _elapsed += Time::deltaTime();
+    // Real time: a character's close-up stops the game while its timeline plays on.
+    _elapsed += Time::unscaledDeltaTime();
     ObjectRef<CutsceneSequence> self = this;
     while (_playing && _nextCue < Timeline.size() && Timeline[_nextCue].Time <= _elapsed) {
         const CutsceneCue cue = Timeline[_nextCue++];
