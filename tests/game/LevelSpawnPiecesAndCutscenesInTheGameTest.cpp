@@ -151,12 +151,24 @@ TEST_F(LevelSpawnPiecesAndCutscenesInTheGameTest, ShrineTrapsPiecesActAndItsObje
     auto* mined = On<SpawnPoint>("TrapWave2");
     auto* stay = On<SpawnPoint>("TrapWave8");
     ASSERT_TRUE(warden != nullptr && mined != nullptr && stay != nullptr);
-    bool groupFell = false, wardenAliveAtGroupFall = false, wardenFellWithGroup = false;
+    bool groupFell = false, wardenWasAlive = false, wardenAliveAtGroupFall = false, wardenFellWithGroup = false;
     bool wardenSpoke = false, lineDrawn = false, companion = false;
     float bossShare = 1.0f, allyShare = 1.0f;
     int allyDeaths = 0;
     std::map<int, LevelConditionResult> results;
+    // The mine hero's cutter stands where it was made while the hero is out.
+    Platform::ObjectRef<Platform::GameObject> mineHero;
+    bool cutterInPlace = false;
     PlayByTheBar(150.0f, [&] {
+        if (mineHero.Get() == nullptr && !mined->SpawnedEntities.empty()) {
+            if (auto* entity = dynamic_cast<Gameplay::Unit::Entity*>(mined->SpawnedEntities.front())) mineHero = entity->GetGameObject();
+        }
+        if (Platform::GameObject* hero = mineHero.Get()) {
+            if (Platform::Transform* cutter = hero->GetTransform().Find("Cutter")) {
+                const Platform::Vector3 at = cutter->LocalPosition();
+                if (hero->ActiveInHierarchy() && at.magnitude() < 0.001f) cutterInPlace = true;
+            }
+        }
         auto* manager = Gameplay::Level::LevelConditionManager::Instance();
         if (manager == nullptr || manager->LevelFinished()) return;
         // What each objective says while the level runs (the end closes those still open).
@@ -166,9 +178,10 @@ TEST_F(LevelSpawnPiecesAndCutscenesInTheGameTest, ShrineTrapsPiecesActAndItsObje
         const bool fell = On<SpawnPoint>("TrapWave1")->EntitiesKilled >= 1 && mined->EntitiesKilled >= 1;
         if (fell && !groupFell) {
             groupFell = true;
-            wardenAliveAtGroupFall = !warden->SpawnedEntities.empty() || warden->EntitiesKilled == 0;
+            wardenAliveAtGroupFall = wardenWasAlive;
             wardenFellWithGroup = warden->SpawnedEntities.empty() && warden->EntitiesKilled >= 1;
         }
+        wardenWasAlive = !warden->SpawnedEntities.empty();
         if (!warden->SpawnedEntities.empty()) {
             auto* bubbles = Followers::Dialogue::DialogueFollowerHandler::Instance();
             if (bubbles != nullptr && bubbles->DialoguesOpen() > 0) wardenSpoke = true;
@@ -196,12 +209,14 @@ TEST_F(LevelSpawnPiecesAndCutscenesInTheGameTest, ShrineTrapsPiecesActAndItsObje
         const char* What;
         bool Seen;
     } pieces[] = {
-        {"the warden fell at once when the first two waves had fallen", groupFell && wardenAliveAtGroupFall ? wardenFellWithGroup : warden->EntitiesKilled >= 1},
+        {"the warden stood when the first two waves had fallen", groupFell && wardenAliveAtGroupFall},
+        {"and fell with them", wardenFellWithGroup},
         {"the boss-held area kept a hero coming", stay->EntitiesKilled >= 1},
         {"the thrall came in", ally->EntitiesKilled + static_cast<int>(ally->SpawnedEntities.size()) >= 1},
         {"the warden's words opened over it", wardenSpoke},
         {"the mine hero's path was drawn", lineDrawn},
         {"the hired boss kept beside the player's", companion},
+        {"the mine hero's cutter stood in place while it was out", cutterInPlace},
     };
     for (const auto& row : pieces) EXPECT_TRUE(row.Seen) << row.What;
 

@@ -60,6 +60,8 @@ protected:
         ASSERT_EQ(Swamp.Levels.size(), 12u);
 
         Platform::PlayerPrefs::SetInt(Gameplay::Unit::Bosses::BossSetup::AutoFightKey, 1);
+        // A device that has seen the chapters' intros and the throne's lord once: they play once a device.
+        for (const char* seen : PlayedOnceCutscenes) Platform::PlayerPrefs::SetInt(seen, 1);
         auto* manager = Platform::GameObject::Create("GameManager");
         Platform::Object::DontDestroyOnLoad(manager);
         manager->AddComponent<App::GameManager>();
@@ -88,6 +90,7 @@ protected:
         Corvane::Level::LevelManager::CurrentLevel = nullptr;
         Players::PlayerHandler::SetInstance(nullptr);
         Platform::PlayerPrefs::DeleteKey(Gameplay::Unit::Bosses::BossSetup::AutoFightKey);
+        for (const char* seen : PlayedOnceCutscenes) Platform::PlayerPrefs::DeleteKey(seen);
         Util::Alias::Set<Units::SkillCollectionAsset>(nullptr);
         Util::Alias::Set<Configuration::PlayerAndBossConfigurationAsset>(nullptr);
         Util::Alias::Set<Configuration::UnitConfigurationAsset>(nullptr);
@@ -108,6 +111,7 @@ protected:
     }
 
     static constexpr float Dt = 1.0f / 30.0f;
+    static constexpr const char* PlayedOnceCutscenes[] = {"Chapter1Intro", "Chapter2Intro", "ThroneLordPresentation"};
     Corvane::Level::LocationAsset Swamp;
     Corvane::Players::PlayerHandler* Handler = nullptr;
     std::shared_ptr<Corvane::Configuration::PlayerAndBossConfigurationAsset> BossConfig;
