@@ -252,8 +252,6 @@ protected:
         for (const char* group : {"Evilboss-Speak", "Evilboss-Laugh"}) {
             Platform::Audio::AudioManager::CreateSoundGroup({group, {{group, 0.3f, 1.0f}}, false, "SFX"});
         }
-        // A device that has seen the lord's entry once: his close-up does not stop the game again.
-        Platform::PlayerPrefs::SetInt("ThroneLordPresentation", 1);
         Level::Level* throne = nullptr;
         for (Level::Level& level : swamp.Levels) {
             if (level.Id == ThroneLevel) throne = &level;

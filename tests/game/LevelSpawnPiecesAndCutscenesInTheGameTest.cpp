@@ -14,7 +14,6 @@
 #include <string>
 #include <vector>
 
-#include "items/bosses/HiredBossInformation.h"
 #include "level/flow/SpawnPoint.h"
 #include "level/flow/conditions/LevelCondition.h"
 #include "level/flow/conditions/LevelConditionManager.h"
@@ -54,7 +53,8 @@ protected:
         Platform::PlayerPrefs::SetInt(Gameplay::Unit::Bosses::BossSetup::AutoFightKey, 0);
         Game::LevelPlayReport::Reset();
         StoredBoss(POCO::UnitClassNew::Warrior, POCO::UnitRace::Dragon);
-        for (const char* key : {"Chapter1Intro", "Chapter2Intro", "ThroneLordPresentation"}) Platform::PlayerPrefs::DeleteKey(key);
+        // A device that has not seen the played-once cutscenes yet.
+        for (const char* key : PlayedOnceCutscenes) Platform::PlayerPrefs::DeleteKey(key);
     }
     // The map's level of that id, as the holder ships it.
     void Pick(int id) {
@@ -109,14 +109,7 @@ protected:
 // Shrine Traps with a hired boss: every piece its spawner places is seen acting, and its optional
 // objectives decide as what happened in the level says.
 TEST_F(LevelSpawnPiecesAndCutscenesInTheGameTest, ShrineTrapsPiecesActAndItsObjectivesDecide) {
-    auto hired = std::make_shared<Units::Items::HiredBossInformation>();
-    hired->Id = 4242;
-    hired->Name = "Ember";
-    hired->UnitType = Units::UnitType{Units::UnitController::Player, Units::UnitRace::Dragon, Units::UnitClassNew::Warrior,
-                                      Units::UnitSpec::None, Units::UnitSpecial::None};
-    hired->InitializeBoss();
-    hired->SetExperienceLevel(8);
-    Handler->Player->CurrentBoss()->HiredBoss = hired;
+    Hire();
     Pick(1202);
     Enter();
     ASSERT_TRUE(UntilTheBarIsBuilt());

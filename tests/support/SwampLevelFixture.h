@@ -8,6 +8,7 @@
 #include "game/LevelScene.h"
 #include "game/LevelSceneLoader.h"
 #include "items/bosses/BossInformation.h"
+#include "items/bosses/HiredBossInformation.h"
 #include "items/config/PlayerAndBossConfigurationAsset.h"
 #include "items/config/UnitConfigurationAsset.h"
 #include "level/flow/LocationAsset.h"
@@ -60,8 +61,6 @@ protected:
         ASSERT_EQ(Swamp.Levels.size(), 12u);
 
         Platform::PlayerPrefs::SetInt(Gameplay::Unit::Bosses::BossSetup::AutoFightKey, 1);
-        // A device that has seen the chapters' intros and the throne's lord once: they play once a device.
-        for (const char* seen : PlayedOnceCutscenes) Platform::PlayerPrefs::SetInt(seen, 1);
         auto* manager = Platform::GameObject::Create("GameManager");
         Platform::Object::DontDestroyOnLoad(manager);
         manager->AddComponent<App::GameManager>();
@@ -90,7 +89,6 @@ protected:
         Corvane::Level::LevelManager::CurrentLevel = nullptr;
         Players::PlayerHandler::SetInstance(nullptr);
         Platform::PlayerPrefs::DeleteKey(Gameplay::Unit::Bosses::BossSetup::AutoFightKey);
-        for (const char* seen : PlayedOnceCutscenes) Platform::PlayerPrefs::DeleteKey(seen);
         Util::Alias::Set<Units::SkillCollectionAsset>(nullptr);
         Util::Alias::Set<Configuration::PlayerAndBossConfigurationAsset>(nullptr);
         Util::Alias::Set<Configuration::UnitConfigurationAsset>(nullptr);
@@ -99,6 +97,17 @@ protected:
     }
 
     Corvane::Units::Items::BossInformation& CurrentBoss() { return *Handler->Player->Bosses.front(); }
+    // A level 8 Dragon Warrior of another player, as the hire takes it into the level.
+    void Hire() {
+        using namespace Corvane::Units;
+        auto hired = std::make_shared<Items::HiredBossInformation>();
+        hired->Id = 4242;
+        hired->Name = "Ember";
+        hired->UnitType = UnitType{UnitController::Player, UnitRace::Dragon, UnitClassNew::Warrior, UnitSpec::None, UnitSpecial::None};
+        hired->InitializeBoss();
+        hired->SetExperienceLevel(8);
+        CurrentBoss().HiredBoss = hired;
+    }
 
     // Enters the level (the fixture's own copy may be changed first) and steps until its first hero
     // has come in, within five seconds of game time; the player's boss is then in play.
@@ -111,7 +120,6 @@ protected:
     }
 
     static constexpr float Dt = 1.0f / 30.0f;
-    static constexpr const char* PlayedOnceCutscenes[] = {"Chapter1Intro", "Chapter2Intro", "ThroneLordPresentation"};
     Corvane::Level::LocationAsset Swamp;
     Corvane::Players::PlayerHandler* Handler = nullptr;
     std::shared_ptr<Corvane::Configuration::PlayerAndBossConfigurationAsset> BossConfig;
