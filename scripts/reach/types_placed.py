@@ -66,6 +66,9 @@ NOT_YET_PLACED = {
     "the levels' spawn options, points, bakers and path pieces": (
         "OnCarrySpawnPoint",
     ),
+    "the character close-up, whose slow-down holds the game-time timeline that would end it": (
+        "CharacterPresentationController",
+    ),
 }
 
 def _registered(root):

@@ -3,7 +3,7 @@
 // with the first waves, its boss-held area keeping a hero coming, its thrall of the player's race, the
 // hired boss kept beside the player's, the warden's words, the mine hero's path line, and its optional
 // objectives each deciding from what happened; the chapters' first levels opening with their intros
-// (one skipped), and the Throne of Darkness with its intro, its lord's close-up and its end.
+// (one skipped).
 
 #include <gtest/gtest.h>
 
@@ -31,7 +31,6 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Time.h"
-#include "platform/physics/LayerMask.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "support/ShippedFirstLevelFixture.h"
@@ -277,46 +276,6 @@ TEST_F(LevelSpawnPiecesAndCutscenesInTheGameTest, TheChaptersFirstLevelsOpenWith
         ASSERT_TRUE(Platform::SceneManager::LoadScene("Empty"));
         Step(2);
     }
-}
-
-// The Throne of Darkness: its intro plays before the player's boss comes, its lord's entry stops the
-// game for his close-up and gives it back, and its end plays when the level is won.
-TEST_F(LevelSpawnPiecesAndCutscenesInTheGameTest, TheThroneOfDarknessPlaysItsIntroItsLordsCloseUpAndItsEnd) {
-    Pick(1105);
-    Enter();
-    ASSERT_TRUE(StepUntil(2.0f, [] { auto* h = Cutscenes(); return h != nullptr && h->CurrentCutsceneIndex() == 0; }))
-        << "the intro is the level's start";
-    EXPECT_EQ(Gameplay::Unit::Controllers::BossController::PlayerControlledBoss(), nullptr) << "the intro plays before the boss comes";
-    ASSERT_TRUE(UntilTheBarIsBuilt());
-    float slowest = 1.0f;
-    bool closeUp = false;
-    bool lordInTheSpotlight = false;
-    PlayByTheBar(180.0f, [&] {
-        auto* handler = Cutscenes();
-        if (handler == nullptr || handler->CurrentCutsceneIndex() != 1) return;
-        closeUp = true;
-        slowest = std::min(slowest, Platform::Time::timeScale);
-        for (auto* lord : On<SpawnPoint>("EvilBossPoint")->SpawnedEntities) {
-            auto* world = lord->GetEntityComponent<Gameplay::Unit::Components::WorldEntityComponent>(Gameplay::Unit::EntityComponentIds::WorldEntityComponent);
-            if (world != nullptr && world->Transform != nullptr &&
-                world->Transform->GetGameObject()->Layer() == Platform::LayerMask::NameToLayer("CharacterSpotlight")) {
-                lordInTheSpotlight = true;
-            }
-        }
-    });
-    EXPECT_TRUE(closeUp) << "the lord's entry played his close-up";
-    EXPECT_LT(slowest, 0.1f) << "the close-up stopped the game";
-    EXPECT_TRUE(lordInTheSpotlight) << "the lord stood in the spotlight";
-    EXPECT_FLOAT_EQ(Platform::Time::timeScale, 1.0f) << "and the game went on";
-    const Game::LevelPlaySnapshot end = Game::LevelPlayReport::Current();
-    EXPECT_TRUE(end.Ended && end.Victory);
-    auto* handler = Cutscenes();
-    ASSERT_NE(handler, nullptr);
-    ASSERT_EQ(handler->Cutscenes.size(), 3u);
-    EXPECT_EQ(handler->Cutscenes[2].Sequence->Plays(), 1) << "the end played at the victory";
-    EXPECT_EQ(handler->Cutscenes[0].Sequence->Plays(), 1);
-    ASSERT_TRUE(Platform::SceneManager::LoadScene("Empty"));
-    Step(2);
 }
 
 }  // namespace

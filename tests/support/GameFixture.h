@@ -35,8 +35,8 @@ protected:
         EngineFixture::SetUp();
         // The engine's reset forgets the scene builders the composition root registered.
         Corvane::Game::LevelScene::Register();
-        // A device that has seen the chapters' intros and the throne's lord once (each plays once a
-        // device), whatever the tests before it played: a test of those cutscenes clears the keys.
+        // A device that has seen the chapters' intros once (each plays once a device), whatever the
+        // tests before it played: a test of those cutscenes clears the keys.
         for (const char* seen : PlayedOnceCutscenes) Platform::PlayerPrefs::SetInt(seen, 1);
     }
     // What the game installed goes with the test, so that a later test without the game installed
@@ -49,7 +49,7 @@ protected:
     // Whether the device reports a notched screen, as the runner's --notched-screen makes it: a suite
     // that plays on one answers true.
     virtual bool NotchedScreen() const { return false; }
-    static constexpr const char* PlayedOnceCutscenes[] = {"Chapter1Intro", "Chapter2Intro", "ThroneLordPresentation"};
+    static constexpr const char* PlayedOnceCutscenes[] = {"Chapter1Intro", "Chapter2Intro"};
 };
 
 }  // namespace TestSupport

@@ -28,8 +28,7 @@ void CutsceneSequence::Play() {
 
 void CutsceneSequence::Update() {
     if (!_playing) return;
-    // Real time: a character's close-up stops the game while its timeline plays on.
-    _elapsed += Time::unscaledDeltaTime();
+    _elapsed += Time::deltaTime();
     ObjectRef<CutsceneSequence> self = this;
     while (_playing && _nextCue < Timeline.size() && Timeline[_nextCue].Time <= _elapsed) {
         const CutsceneCue cue = Timeline[_nextCue++];

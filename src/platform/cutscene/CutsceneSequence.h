@@ -25,7 +25,7 @@ public:
 };
 
 // A cutscene of the sequencer: a timeline of a given duration that, once played, fires its cues at
-// their times (real time, so a timeline that stops the game still ends) and then its finished event. Headless, it moves nothing itself.
+// their times (game time) and then its finished event. Headless, it moves nothing itself.
 class CutsceneSequence : public Component {
 public:
     float Duration = 0.0f;
