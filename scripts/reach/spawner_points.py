@@ -5,7 +5,8 @@ The levels are every entry of content/ that names a spawner (`SpawnersAssetBundl
 `content/<bundle>/<holder>.json`, carries a `LevelConfig` whose `BossSpawner` links an object with a
 `BossSpawnPoint` and whose `HiredBossSpawner` links one with a `HiredBossSpawnPoint`: the hired boss
 spawner is required in every level but the first tutorial level (a location of the scene
-"InitialTutorial"), which plays without a hired boss. Each link of `GuildBossSpawners` names a
+"InitialTutorial"), which plays without a hired boss and hands its boss to the tutorial's boss
+controller through an `InitialTutorialBossSpawnPoint`. Each link of `GuildBossSpawners` names a
 `GuildBossSpawnPoint`, and a level whose conditions hold a `KillAllGuildBossesCondition` has at least one.
 """
 import _common
@@ -57,6 +58,8 @@ def check(root):
                 continue
             config = configs[0]
             for field, point in POINTS:
+                if field == "BossSpawner" and scene == TUTORIAL_SCENE:
+                    point = "InitialTutorialBossSpawnPoint"
                 if field == "HiredBossSpawner" and (scene == TUTORIAL_SCENE or spawner in pending):
                     continue
                 name = _link(config.get(field))

@@ -60,15 +60,9 @@ NOT_YET_PLACED = {
         "PlayAgainTutorialReferences", "PlayAgainTutorialScript",
     ),
     "the levels' spawn options, points, bakers and path pieces": (
-        "DelayBaker", "DropCalculator", "FixSpawnPointPositions",
-        "HiredBossCompanionOption", "InitialTutorialBossSpawnPoint", "KillOnDeathGroupOption",
-        "LevelBaker", "MinionSpawnPointOption", "NavMeshCutDisableHack", "NavmeshCut",
-        "OnCarrySpawnPoint", "RanderPath", "SpawnPointColorHolder", "SpawnPointGenerator",
-        "TriggerStaySpawnPoint", "UnitTierBaker",
+        "OnCarrySpawnPoint",
     ),
-    "the cutscenes and dialogue sequences": (
-        "Chapter1IntroCutsceneController", "Chapter2IntroCutsceneController", "ThroneOfDarknessFinalCutsceneController",
-        "ThroneOfDarknessIntroCutsceneController", "DialogueSequenceHandler", "DialogueSequenceOnUnitSpawn",
+    "the character close-up, whose slow-down holds the game-time timeline that would end it": (
         "CharacterPresentationController",
     ),
 }

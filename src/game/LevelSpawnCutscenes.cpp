@@ -1,5 +1,7 @@
 #include "game/LevelSpawnCutscenes.h"
 
+#include "level/flow/LevelConfig.h"
+#include "level/flow/scene/GameplaySceneConfig.h"
 #include "level/presentation/cutscenes/CutsceneHandler.h"
 #include "level/presentation/cutscenes/CutsceneManager.h"
 #include "platform/engine/GameObject.h"
@@ -22,6 +24,11 @@ void LevelSpawnCutscenes::PlayCutsceneIfNeverPlayed(Platform::GameObject* cutsce
 }
 
 Gameplay::Cutscenes::CutsceneHandler* LevelSpawnCutscenes::SceneHandler() {
+    // The level's own, which its configuration names: while the level sets up, the spawner's loaded
+    // copy (about to go) still stands beside the scene's and carries a handler too.
+    if (Gameplay::Level::LevelConfig* config = Level::GameplaySceneConfig::LevelConfig().Get()) {
+        if (Gameplay::Cutscenes::CutsceneHandler* handler = config->CutsceneHandler.Get()) return handler;
+    }
     return Platform::Object::FindObjectOfType<Gameplay::Cutscenes::CutsceneHandler>();
 }
 

@@ -28,17 +28,6 @@ using Gameplay::Unit::Controllers::AIBossController;
 
 class HiredBossInTheGameTest : public TestSupport::LevelPlayFixture {
 protected:
-    // A level 8 Dragon Warrior of another player, as the hire takes it into the level.
-    void Hire() {
-        auto hired = std::make_shared<Units::Items::HiredBossInformation>();
-        hired->Id = 4242;
-        hired->Name = "Ember";
-        hired->UnitType = Units::UnitType{Units::UnitController::Player, Units::UnitRace::Dragon, Units::UnitClassNew::Warrior,
-                                          Units::UnitSpec::None, Units::UnitSpecial::None};
-        hired->InitializeBoss();
-        hired->SetExperienceLevel(8);
-        CurrentBoss().HiredBoss = hired;
-    }
     static int Casts;
     static void CountCast(Gameplay::Unit::Components::ISkillCasterComponent*, Gameplay::Unit::Skills::ISkillComponent*) { ++Casts; }
 };

@@ -118,9 +118,10 @@ TEST_F(LevelPauseInTheGameTest, TheDisplaysObjectiveListShowsTheLevelsShownCondi
     ASSERT_TRUE(StepUntil(5.0f, &InPlay));
     auto* list = Platform::Object::FindObjectOfType<GUI::LevelConditionProgressPanel>();
     ASSERT_NE(list, nullptr) << "the display has no objective list";
-    // The kill-all objective, the stay-alive one, the optional first hero's and the two optional
-    // watchers of the first waves and of every point.
-    EXPECT_EQ(list->RowCount(), 5u);
+    // The kill-all objective, the stay-alive one, the optional first hero's, the two optional
+    // watchers of the first waves and of every point, and the level's twelve other optional objectives
+    // with the two children they have spawned by now.
+    EXPECT_EQ(list->RowCount(), 19u);
     const GUI::Objective::LevelConditionGui* killAll = list->RowOf(120201);
     const GUI::Objective::LevelConditionGui* firstHero = list->RowOf(120203);
     ASSERT_TRUE(killAll != nullptr && firstHero != nullptr);

@@ -76,13 +76,13 @@ EFFECTS = template(
     obj("NotAnEffect", None, "SpawnPoint"))
 
 
-def spawner(*, hired=True, hired_point="HiredBossSpawnPoint", guild=None):
+def spawner(*, hired=True, hired_point="HiredBossSpawnPoint", guild=None, boss_point="BossSpawnPoint"):
     fields = {"BossSpawner": {"link": "Boss"}}
     if hired:
         fields["HiredBossSpawner"] = {"link": "Hired"}
     if guild is not None:
         fields["GuildBossSpawners"] = [{"link": g} for g in guild]
-    return template(obj("Spawner", None, "LevelConfig", LevelConfig=fields), obj("Boss", "Spawner", "BossSpawnPoint"),
+    return template(obj("Spawner", None, "LevelConfig", LevelConfig=fields), obj("Boss", "Spawner", boss_point),
                     obj("Hired", "Spawner", hired_point), obj("Guild", "Spawner", "GuildBossSpawnPoint"),
                     obj("Plain", "Spawner", "SpawnPoint"))
 
@@ -97,7 +97,7 @@ LOCATIONS = [
     {"SceneName": "Game", "Levels": [level(1, "Full"), level(2, "NoHired"), level(3, "WrongHired"),
                                      level(4, "Guild", [KILL_GUILD]), level(5, "NoGuild", [KILL_GUILD]),
                                      level(6, "BadGuild")]},
-    {"SceneName": "InitialTutorial", "Levels": [level(-1, "NoHired")]},
+    {"SceneName": "InitialTutorial", "Levels": [level(-1, "Tutorial"), level(-2, "NoHired")]},
 ]
 
 # (kind, files of the tree, lines that must be named, words that must not appear)
@@ -129,14 +129,16 @@ CASES = [
     ("spawner_points",
      {"content/holder/Locations.json": LOCATIONS, "content/levels/l/Full.json": spawner(),
       "content/levels/l/NoHired.json": spawner(hired=False),
+      "content/levels/l/Tutorial.json": spawner(hired=False, boss_point="InitialTutorialBossSpawnPoint"),
       "content/levels/l/WrongHired.json": spawner(hired_point="SpawnPoint"),
       "content/levels/l/Guild.json": spawner(guild=["Guild"]), "content/levels/l/NoGuild.json": spawner(),
       "content/levels/l/BadGuild.json": spawner(guild=["Guild", "Plain"])},
      ["level 2 (content/levels/l/NoHired.json): LevelConfig links no HiredBossSpawner",
       "level 3 (content/levels/l/WrongHired.json): LevelConfig's HiredBossSpawner links Hired, which carries no HiredBossSpawnPoint",
       "level 5 (content/levels/l/NoGuild.json): a KillAllGuildBossesCondition waits for guild bosses",
-      "level 6 (content/levels/l/BadGuild.json): LevelConfig's GuildBossSpawners links Plain, which carries no GuildBossSpawnPoint"],
-     ["level 1 ", "level 4 ", "level -1 "]),
+      "level 6 (content/levels/l/BadGuild.json): LevelConfig's GuildBossSpawners links Plain, which carries no GuildBossSpawnPoint",
+      "level -2 (content/levels/l/NoHired.json): LevelConfig's BossSpawner links Boss, which carries no InitialTutorialBossSpawnPoint"],
+     ["level 1 ", "level 4 ", "level -1 ", "level -2 (content/levels/l/NoHired.json): LevelConfig links no HiredBossSpawner"]),
     ("levels_music",
      {"content/holder/Locations.json": [{"Levels": [
          dict(level(1, "Full"), MusicIndex=3, AmbienceIndex=2), dict(level(2, "Full"), MusicIndex=0, AmbienceIndex=0),

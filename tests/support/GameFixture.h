@@ -5,6 +5,7 @@
 #include "level/flow/scene/LevelManager.h"
 #include "net/service/RequestHandler.h"
 #include "platform/device/DeviceInfo.h"
+#include "platform/storage/PlayerPrefs.h"
 #include "social/news/NewsHandler.h"
 #include "ui/CVUIBackButton.h"
 #include "support/EngineFixture.h"
@@ -34,6 +35,9 @@ protected:
         EngineFixture::SetUp();
         // The engine's reset forgets the scene builders the composition root registered.
         Corvane::Game::LevelScene::Register();
+        // A device that has seen the chapters' intros once (each plays once a device), whatever the
+        // tests before it played: a test of those cutscenes clears the keys.
+        for (const char* seen : PlayedOnceCutscenes) Platform::PlayerPrefs::SetInt(seen, 1);
     }
     // What the game installed goes with the test, so that a later test without the game installed
     // meets none of its seams.
@@ -45,6 +49,7 @@ protected:
     // Whether the device reports a notched screen, as the runner's --notched-screen makes it: a suite
     // that plays on one answers true.
     virtual bool NotchedScreen() const { return false; }
+    static constexpr const char* PlayedOnceCutscenes[] = {"Chapter1Intro", "Chapter2Intro"};
 };
 
 }  // namespace TestSupport

@@ -10,6 +10,7 @@
 #include "game/LevelScene.h"
 #include "game/LevelSceneLoader.h"
 #include "items/bosses/BossInformation.h"
+#include "items/bosses/HiredBossInformation.h"
 #include "items/config/PlayerAndBossConfigurationAsset.h"
 #include "items/config/UnitConfigurationAsset.h"
 #include "level/flow/LocationAsset.h"
@@ -104,6 +105,17 @@ protected:
     }
 
     Corvane::Units::Items::BossInformation& CurrentBoss() { return *Handler->Player->Bosses.front(); }
+    // A level 8 Dragon Warrior of another player, as the hire takes it into the level.
+    void Hire() {
+        using namespace Corvane::Units;
+        auto hired = std::make_shared<Items::HiredBossInformation>();
+        hired->Id = 4242;
+        hired->Name = "Ember";
+        hired->UnitType = UnitType{UnitController::Player, UnitRace::Dragon, UnitClassNew::Warrior, UnitSpec::None, UnitSpecial::None};
+        hired->InitializeBoss();
+        hired->SetExperienceLevel(8);
+        CurrentBoss().HiredBoss = hired;
+    }
 
     // Enters the level (the fixture's own copy may be changed first) and steps until its first hero
     // has come in, within five seconds of game time; the player's boss is then in play.

@@ -4,6 +4,7 @@
 #include "level/flow/spawn/BossSpawnPoint.h"
 #include "level/flow/spawn/GuildBossSpawnPoint.h"
 #include "level/flow/spawn/HiredBossSpawnPoint.h"
+#include "level/presentation/cutscenes/CutsceneHandler.h"
 #include "platform/engine/CloneMap.h"
 
 namespace Corvane::Gameplay::Level {
@@ -14,6 +15,7 @@ void LevelConfig::RemapReferences(const Platform::CloneMap& map) {
     HiredBossSpawner = map.Map(HiredBossSpawner);
     CoinTemplate = map.Map(CoinTemplate);
     PowerUpTemplate = map.Map(PowerUpTemplate);
+    CutsceneHandler = map.Map(CutsceneHandler);
     for (auto& point : GuildBossSpawners) point = map.Map(point);
     for (auto& point : SpawnPointReferences) point = map.Map(point);
 }

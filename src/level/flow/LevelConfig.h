@@ -12,6 +12,10 @@
 #include "units/core/entities/EntityControllerType.h"
 #include "units/npc/encounters/minigames/MinigameType.h"
 
+namespace Corvane::Gameplay::Cutscenes {
+class CutsceneHandler;
+}
+
 namespace Corvane::Gameplay::Level {
 
 class BossSpawnPoint;
@@ -45,6 +49,8 @@ public:
     Platform::ObjectRef<Platform::GameObject> PowerUpTemplate;
     // The guild raid's bosses, allies and enemies (the guild-boss condition counts them).
     std::vector<Platform::ObjectRef<GuildBossSpawnPoint>> GuildBossSpawners;
+    // The level's cutscene player, an object of its spawner; none: the level plays no cutscene.
+    Platform::ObjectRef<Cutscenes::CutsceneHandler> CutsceneHandler;
     // The spawn points whose heroes the kill-all and high-score conditions count.
     std::vector<Platform::ObjectRef<SpawnPoint>> SpawnPointReferences;
     // The authored difficulty ramp, else (when dynamic) the relative difficulty by these tiers.

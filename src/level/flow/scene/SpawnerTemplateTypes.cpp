@@ -45,6 +45,7 @@
 #include "level/flow/spawn/TriggerDamage.h"
 #include "level/flow/spawn/TriggerExplode.h"
 #include "level/presentation/PooledTemplateFields.h"
+#include "level/presentation/cutscenes/CutsceneHandler.h"
 #include "platform/pathfinding/NavmeshCut.h"
 #include "platform/render/LineRenderer.h"
 #include "units/core/extras/ExtraComponents.h"
@@ -164,6 +165,8 @@ void SpawnerTemplateTypes::Register() {
                       c.SpawnPointReferences.clear();
                       for (Platform::Transform* t : points) c.SpawnPointReferences.emplace_back(LaterComponentOn<SpawnPoint>(*t));
                   })
+        .Link("CutsceneHandler",
+              [](LevelConfig& c, Platform::Transform& t) { c.CutsceneHandler = LaterComponentOn<Cutscenes::CutsceneHandler>(t); })
         .Field("AdditionalPanel", &LevelConfig::AdditionalPanel)
         .Link("CoinTemplate", [](LevelConfig& c, Platform::Transform& t) { c.CoinTemplate = t.GetGameObject(); })
         .Link("PowerUpTemplate", [](LevelConfig& c, Platform::Transform& t) { c.PowerUpTemplate = t.GetGameObject(); })

@@ -1,0 +1,281 @@
+// The levels' spawn pieces and cutscenes as the world map offers them, each level played by a finger on
+// the skill bar with the auto-fight off: Shrine Traps' editing aids gone at the start, its warden felled
+// with the first waves, its boss-held area keeping a hero coming, its thrall of the player's race, the
+// hired boss kept beside the player's, the warden's words, the mine hero's path line, and its optional
+// objectives each deciding from what happened; the chapters' first levels opening with their intros
+// (one skipped).
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "level/flow/SpawnPoint.h"
+#include "level/flow/conditions/LevelCondition.h"
+#include "level/flow/conditions/LevelConditionManager.h"
+#include "level/flow/conditions/TimeCondition.h"
+#include "level/flow/scene/DelayBaker.h"
+#include "level/flow/scene/DropCalculator.h"
+#include "level/flow/scene/FixSpawnPointPositions.h"
+#include "level/flow/scene/LevelBaker.h"
+#include "level/flow/scene/SpawnPointColorHolder.h"
+#include "level/flow/scene/SpawnPointGenerator.h"
+#include "level/flow/scene/UnitTierBaker.h"
+#include "level/presentation/cutscenes/CutsceneHandler.h"
+#include "level/presentation/followers/dialogue/DialogueFollowerHandler.h"
+#include "platform/cutscene/CutsceneSequence.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/Time.h"
+#include "platform/render/LineRenderer.h"
+#include "platform/storage/PlayerPrefs.h"
+#include "support/ShippedFirstLevelFixture.h"
+#include "units/boss/controllers/AIBossController.h"
+#include "units/core/combat/AliveUtil.h"
+#include "units/npc/movement/CompanionComponent.h"
+
+namespace {
+
+using namespace Corvane;
+using Gameplay::Level::LevelConditionResult;
+using Gameplay::Level::SpawnPoint;
+
+class LevelSpawnPiecesAndCutscenesInTheGameTest : public TestSupport::ShippedFirstLevelFixture {
+protected:
+    void SetUp() override {
+        ShippedFirstLevelFixture::SetUp();
+        if (HasFatalFailure()) return;
+        Platform::PlayerPrefs::SetInt(Gameplay::Unit::Bosses::BossSetup::AutoFightKey, 0);
+        Game::LevelPlayReport::Reset();
+        StoredBoss(POCO::UnitClassNew::Warrior, POCO::UnitRace::Dragon);
+        // A device that has not seen the played-once cutscenes yet.
+        for (const char* key : PlayedOnceCutscenes) Platform::PlayerPrefs::DeleteKey(key);
+    }
+    // The map's level of that id, as the holder ships it.
+    void Pick(int id) {
+        auto shipped = Platform::AssetLoader::Load<std::vector<Corvane::Level::LocationAsset>>("holder", "Locations");
+        ASSERT_TRUE(shipped) << shipped.Error;
+        for (const auto& location : *shipped.Asset) {
+            for (const auto& level : location.Levels) {
+                if (level.Id == id) First = level;
+            }
+        }
+        ASSERT_EQ(First.Id, id);
+    }
+    template <class C>
+    static C* On(const std::string& name) {
+        Platform::GameObject* found = Platform::GameObject::Find(name);
+        return found != nullptr ? found->GetComponent<C>() : nullptr;
+    }
+    static Gameplay::Cutscenes::CutsceneHandler* Cutscenes() {
+        return Platform::Object::FindObjectOfType<Gameplay::Cutscenes::CutsceneHandler>();
+    }
+    // The level's condition of that id, among the roots and their spawned children.
+    static Gameplay::Level::LevelCondition* Condition(int id) {
+        auto* manager = Gameplay::Level::LevelConditionManager::Instance();
+        if (manager == nullptr) return nullptr;
+        std::function<Gameplay::Level::LevelCondition*(const std::vector<Gameplay::Level::LevelConditionPtr>&)> find =
+            [&](const std::vector<Gameplay::Level::LevelConditionPtr>& list) -> Gameplay::Level::LevelCondition* {
+            for (const auto& item : list) {
+                auto* c = dynamic_cast<Gameplay::Level::LevelCondition*>(item.get());
+                if (c == nullptr) continue;
+                if (c->Id == id) return c;
+                if (auto* inner = find(c->SpawnedChilds())) return inner;
+            }
+            return nullptr;
+        };
+        return find(manager->AllLevelConditions);
+    }
+    static float HealthShare(Gameplay::Unit::Entity& unit) {
+        auto* alive = unit.GetEntityComponent<Gameplay::Unit::Components::AliveEntityComponent>(Gameplay::Unit::EntityComponentIds::AliveEntityComponent);
+        if (alive == nullptr) return 0.0f;
+        return alive->Health.CurrentValue / (alive->Health.DefaultValue + alive->Health.ModifierValue);
+    }
+    // Steps until the condition holds, within that much game time.
+    bool StepUntil(float seconds, const std::function<bool()>& done) {
+        for (int i = 0; i < static_cast<int>(seconds / Dt); ++i) {
+            if (done()) return true;
+            Step(1, Dt);
+        }
+        return done();
+    }
+};
+
+// Shrine Traps with a hired boss: every piece its spawner places is seen acting, and its optional
+// objectives decide as what happened in the level says.
+TEST_F(LevelSpawnPiecesAndCutscenesInTheGameTest, ShrineTrapsPiecesActAndItsObjectivesDecide) {
+    Hire();
+    Pick(1202);
+    Enter();
+    ASSERT_TRUE(UntilTheBarIsBuilt());
+    Step(2, Dt);
+
+    // The editing aids: the bakers are gone once the level runs, the holder, generator and fixer stay.
+    // The spawn points wake once the hired boss has come too.
+    ASSERT_TRUE(StepUntil(5.0f, [] { return Platform::GameObject::Find("TrapWave1") != nullptr; }));
+    auto* wave1 = Platform::GameObject::Find("TrapWave1");
+    Platform::GameObject* spawner = wave1->GetTransform().Parent()->Parent()->GetGameObject();
+    EXPECT_EQ(wave1->GetComponent<Gameplay::Level::DelayBaker>(), nullptr);
+    EXPECT_EQ(wave1->GetComponent<Gameplay::Level::LevelBaker>(), nullptr);
+    EXPECT_EQ(wave1->GetComponent<Gameplay::Level::UnitTierBaker>(), nullptr);
+    EXPECT_EQ(spawner->GetComponent<Gameplay::Level::DropCalculator>(), nullptr);
+    EXPECT_NE(spawner->GetComponent<Gameplay::Level::SpawnPointColorHolder>(), nullptr);
+    EXPECT_NE(spawner->GetComponent<Gameplay::Level::SpawnPointGenerator>(), nullptr);
+    EXPECT_NE(spawner->GetComponent<Gameplay::Level::FixSpawnPointPositions>(), nullptr);
+    // The thrall of the player's race takes the point's place.
+    auto* ally = On<SpawnPoint>("TrapAlly");
+    ASSERT_NE(ally, nullptr);
+    ASSERT_NE(ally->BaseConfig.ToSpawn.Get(), nullptr);
+    EXPECT_EQ(ally->BaseConfig.ToSpawn->GetGameObject()->Name(), "DragonThrall") << "a Dragon's thrall";
+
+    // The boss steps back onto the altar, as a player would, before the heroes are upon it.
+    if (auto* boss = Gameplay::Unit::Controllers::BossController::PlayerControlledBoss()) {
+        const Platform::Vector3 altar = Platform::GameObject::Find("TrapAltar")->GetTransform().Position();
+        TapFloor(altar);
+        StepUntil(3.0f, [&] { return (boss->GetTransform()->Position() - altar).magnitude() < 0.5f; });
+    }
+
+    auto* warden = On<SpawnPoint>("TrapWave7");
+    auto* mined = On<SpawnPoint>("TrapWave2");
+    auto* stay = On<SpawnPoint>("TrapWave8");
+    ASSERT_TRUE(warden != nullptr && mined != nullptr && stay != nullptr);
+    bool groupFell = false, wardenWasAlive = false, wardenAliveAtGroupFall = false, wardenFellWithGroup = false;
+    bool wardenSpoke = false, lineDrawn = false, companion = false;
+    float bossShare = 1.0f, allyShare = 1.0f;
+    int allyDeaths = 0;
+    std::map<int, LevelConditionResult> results;
+    // The mine hero's cutter stands where it was made while the hero is out.
+    Platform::ObjectRef<Platform::GameObject> mineHero;
+    bool cutterInPlace = false;
+    PlayByTheBar(150.0f, [&] {
+        if (mineHero.Get() == nullptr && !mined->SpawnedEntities.empty()) {
+            if (auto* entity = dynamic_cast<Gameplay::Unit::Entity*>(mined->SpawnedEntities.front())) mineHero = entity->GetGameObject();
+        }
+        if (Platform::GameObject* hero = mineHero.Get()) {
+            if (Platform::Transform* cutter = hero->GetTransform().Find("Cutter")) {
+                const Platform::Vector3 at = cutter->LocalPosition();
+                if (hero->ActiveInHierarchy() && at.magnitude() < 0.001f) cutterInPlace = true;
+            }
+        }
+        auto* manager = Gameplay::Level::LevelConditionManager::Instance();
+        if (manager == nullptr || manager->LevelFinished()) return;
+        // What each objective says while the level runs (the end closes those still open).
+        for (int id = 120206; id <= 120220; ++id) {
+            if (auto* c = Condition(id)) results[id] = c->Result;
+        }
+        const bool fell = On<SpawnPoint>("TrapWave1")->EntitiesKilled >= 1 && mined->EntitiesKilled >= 1;
+        if (fell && !groupFell) {
+            groupFell = true;
+            wardenAliveAtGroupFall = wardenWasAlive;
+            wardenFellWithGroup = warden->SpawnedEntities.empty() && warden->EntitiesKilled >= 1;
+        }
+        wardenWasAlive = !warden->SpawnedEntities.empty();
+        if (!warden->SpawnedEntities.empty()) {
+            auto* bubbles = Followers::Dialogue::DialogueFollowerHandler::Instance();
+            if (bubbles != nullptr && bubbles->DialoguesOpen() > 0) wardenSpoke = true;
+        }
+        for (Platform::LineRenderer* line : Platform::Object::FindObjectsOfType<Platform::LineRenderer>()) {
+            if (line->Enabled() && line->PositionCount() >= 2) lineDrawn = true;
+        }
+        if (auto* boss = Gameplay::Unit::Controllers::BossController::PlayerControlledBoss()) bossShare = std::min(bossShare, HealthShare(*boss));
+        for (const auto& unit : ally->SpawnedEntities) {
+            if (auto* entity = dynamic_cast<Gameplay::Unit::Entity*>(unit)) allyShare = std::min(allyShare, HealthShare(*entity));
+        }
+        allyDeaths = ally->EntitiesKilled;
+        if (auto* handler = Players::PlayerHandler::Instance()) {
+            if (auto* boss = Gameplay::Unit::Controllers::AIBossController::GetBoss(handler->BossForHireId)) {
+                if (boss->GetGameObject()->GetComponent<Gameplay::Unit::Npc::CompanionComponent>() != nullptr) companion = true;
+            }
+        }
+    });
+    const Game::LevelPlaySnapshot end = Game::LevelPlayReport::Current();
+    ASSERT_TRUE(end.Ended);
+    EXPECT_TRUE(end.Victory) << "the traps level stays winnable";
+    const double played = end.SimulatedSeconds;
+
+    const struct {
+        const char* What;
+        bool Seen;
+    } pieces[] = {
+        {"the warden stood when the first two waves had fallen", groupFell && wardenAliveAtGroupFall},
+        {"and fell with them", wardenFellWithGroup},
+        {"the boss-held area kept a hero coming", stay->EntitiesKilled >= 1},
+        {"the thrall came in", ally->EntitiesKilled + static_cast<int>(ally->SpawnedEntities.size()) >= 1},
+        {"the warden's words opened over it", wardenSpoke},
+        {"the mine hero's path was drawn", lineDrawn},
+        {"the hired boss kept beside the player's", companion},
+        {"the mine hero's cutter stood in place while it was out", cutterInPlace},
+    };
+    for (const auto& row : pieces) EXPECT_TRUE(row.Seen) << row.What;
+
+    const struct {
+        int Id;
+        const char* What;
+        LevelConditionResult Expected;
+    } objectives[] = {
+        {120206, "the boss kept a quarter of its health", bossShare < 0.25f ? LevelConditionResult::Failed : LevelConditionResult::OnGoing},
+        {120207, "the countdown decides nothing", LevelConditionResult::OnGoing},
+        {120208, "the 20 s timeout", played >= 21.0 ? LevelConditionResult::Failed : LevelConditionResult::OnGoing},
+        {120209, "the first wave felled in time", LevelConditionResult::Completed},
+        {120211, "the mined and the warden's points both felled", LevelConditionResult::Completed},
+        {120215, "the thrall survived", allyDeaths > 0 ? LevelConditionResult::Failed : LevelConditionResult::OnGoing},
+        {120216, "the thrall kept 30% of its health",
+         allyDeaths > 0 || allyShare < 0.3f ? LevelConditionResult::Failed : LevelConditionResult::OnGoing},
+        {120219, "the altar reached", LevelConditionResult::Completed},
+        {120220, "the shrine reached with the thrall alive", LevelConditionResult::Completed},
+    };
+    for (const auto& row : objectives) {
+        ASSERT_EQ(results.count(row.Id), 1u) << row.Id;
+        EXPECT_EQ(results[row.Id], row.Expected) << row.Id << ": " << row.What;
+    }
+    auto* countdown = dynamic_cast<Gameplay::Level::TimeCondition*>(Condition(120207));
+    ASSERT_NE(countdown, nullptr);
+    EXPECT_LT(countdown->TimeRemaining, 90) << "the countdown ran";
+    ASSERT_TRUE(Platform::SceneManager::LoadScene("Empty"));
+    Step(2);
+}
+
+// The chapters' first levels: the intro plays when the first hero comes in, once on the device; the
+// first chapter's is skipped by a double tap on the cutscene panel, the second's plays to its end.
+TEST_F(LevelSpawnPiecesAndCutscenesInTheGameTest, TheChaptersFirstLevelsOpenWithTheirIntros) {
+    const struct {
+        int Level;
+        const char* Cutscene;
+        const char* Key;
+        bool Skip;
+    } rows[] = {{1101, "Chapter1Intro", "Chapter1Intro", true}, {1201, "Chapter2Intro", "Chapter2Intro", false}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.Level);
+        Game::LevelPlayReport::Reset();
+        Pick(row.Level);
+        Enter();
+        ASSERT_TRUE(StepUntil(8.0f, [&] { auto* s = On<Platform::CutsceneSequence>(row.Cutscene); return s != nullptr && s->IsPlaying(); }))
+            << "the intro plays when the first hero comes in";
+        auto* intro = On<Platform::CutsceneSequence>(row.Cutscene);
+        EXPECT_EQ(Platform::PlayerPrefs::GetInt(row.Key, 0), 1) << "played once on this device";
+        const float started = Platform::Time::unscaledTime();
+        // The cutscene panel's double tap asks the cutscene player to skip.
+        if (row.Skip) {
+            EXPECT_TRUE(Cutscenes()->InterruptCutscene(-1));
+        }
+        ASSERT_TRUE(StepUntil(6.0f, [&] { return !intro->GetGameObject()->ActiveSelf(); }));
+        const float lasted = Platform::Time::unscaledTime() - started;
+        if (row.Skip) {
+            EXPECT_LT(lasted, intro->Duration - 1.0f) << "the double tap skipped it";
+        } else {
+            EXPECT_GE(lasted, intro->Duration - 0.1f) << "it played to its end";
+        }
+        PlayByTheBar(150.0f);
+        const Game::LevelPlaySnapshot end = Game::LevelPlayReport::Current();
+        EXPECT_TRUE(end.Ended && end.Victory);
+        EXPECT_EQ(intro->Plays(), 1);
+        ASSERT_TRUE(Platform::SceneManager::LoadScene("Empty"));
+        Step(2);
+    }
+}
+
+}  // namespace
