@@ -5,7 +5,7 @@ at its first cast and the player sees nothing.
 - The cast effect (`GfxCastId`) is baked from its class's `GFX-{class}-{specialisation}-{GfxName}` template
   (`Any` for a specialisation-independent one; `GFX-Generic-...` in boss/any for `IsGenericGfx`), so the
   asset sets `HasGfx` and `GfxName`, and that template carries a pooled effect of the id.
-- Every other id (loops, lines, explosions, projectiles, bombs, orbs, totems, weapon models) is looked up in
+- Every other id (loops, lines, explosions, a chain's strikes, projectiles, bombs, orbs, totems, weapon models) is looked up in
   the skill templates' list, boss/templates/Templates.json, whose template carries an object of that id
   (a weapon model's template, a model of its own, carries none).
 
@@ -16,17 +16,14 @@ import _common
 import skills as _skills
 
 LIST = "content/boss/templates/Templates.json"
-TEMPLATE_IDS = re.compile(r"(Gfx\w*Id|GfxToPlayOnBlink|LightningId|LineRenderId|ProjectileId|BombId|OrbId|TotemId|PrefabId)$")
+TEMPLATE_IDS = re.compile(r"(Gfx\w*Id|AttacksGfx|GfxToPlayOnBlink|LightningId|LineRenderId|ProjectileId|BombId|OrbId|TotemId|PrefabId)$")
 # A weapon model is a template of its own and carries no pooled id.
 MODEL_KEYS = {"PrefabId"}
 CLASS_NAMES = {"warrior": "Warrior", "mage": "Mage", "archer": "Archer"}
 
 # PENDING: effects of shipped skills with no template yet: (skill asset, unique id).
 PENDING = {
-    ('BossMeleeBlinkAttack', 6301), ('BossMeleeBlinkAttack', 6302), ('BossMeleeBlinkMultipleAttack', 6201),
-    ('BossMeleeDamageAround', 5701), ('BossMeleeLineDamage', 5601), ('BossMeleeLineRange', 6001),
-    ('BossMeleeMoveDamageInterval', 3801), ('BossMeleeMoveLine', 5901), ('BossMeleeMultipleLineDamageSlow', 5801),
-    ('BossMeleePullNearbyEnemies', 6701), ('BossMageAreaInfestateDot', 7010), ('BossMageAreaInfestateDot', 7604),
+    ('BossMageAreaInfestateDot', 7010), ('BossMageAreaInfestateDot', 7604),
     ('BossMageFollowerAttackerLineRender', 7012), ('BossMageFollowerAttackerLineRender', 7606), ('BossMageFollowerAttackerLineRender', 7607),
     ('BossMageLineProjectileTeam', 7001), ('BossMageMoveBlink', 7201), ('BossMageMultipleSeekerProjectile', 7002),
     ('BossMageOrbSummon', 7004), ('BossMageProjectileFromAboveAttack', 7003), ('BossRangedArcExplodeOnLocationDotRootAttack', 7515),
