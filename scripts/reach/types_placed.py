@@ -34,7 +34,7 @@ NOT_PLACED_ON_PURPOSE = {
 NOT_YET_PLACED = {
     "the effects' children and triggers": (
         "AnimGFXTrigger", "AnimationMessager", "CvAnimatedObject", "CvAnimationEffect", "CvEffectObject",
-        "CvLineUvAnimation", "GFXHide", "GFXLineRenderer", "GFXLoop", "GFXRepeater", "LineGfx",
+        "CvLineUvAnimation", "GFXHide", "GFXLineRenderer", "GFXRepeater", "LineGfx",
         "ParticleSystemController", "TrailAnimGFXTrigger",
     ),
     "the interface's widgets and buttons": (
