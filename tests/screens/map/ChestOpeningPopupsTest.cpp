@@ -41,6 +41,7 @@
 #include "screens/map/chests/OpenChestItemEffects.h"
 #include "support/EngineFixture.h"
 #include "support/HeldTemplateContent.h"
+#include "support/SceneTimerService.h"
 #include "ui/PopupHandler.h"
 #include "ui/UITemplateTypes.h"
 
@@ -141,6 +142,11 @@ TEST_F(ChestOpeningPopupsTest, TheTouchDriverTapsThroughEveryChestAndThePopupClo
 TEST_F(ChestOpeningPopupsTest, AShippedChestGlowsWhileItWaitsAndItsGlowGoesAsItOpens) {
     using Corvane::GUI::Panels::OpenChestItemEffects;
     using Corvane::GUI::Panels::OpenChestState;
+    // The lair's timers, which end the particles of a chest's effects.
+    struct Timers {
+        Timers() { TestSupport::SceneTimerService::Start(); }
+        ~Timers() { TestSupport::SceneTimerService::Stop(); }
+    } timers;
     chests.OpenChestOpeningPopup(TwoBoostersAndACage(), [this] { ++closed; });
     content.Arrive();
     ASSERT_NE(Popup(), nullptr);
