@@ -33,7 +33,7 @@ NOT_PLACED_ON_PURPOSE = {
 # Registered types no shipped scene places yet, by area: each an open gap; the list may only shrink.
 NOT_YET_PLACED = {
     "the effects' children and triggers": (
-        "AnimGFXTrigger", "AnimationMessager", "CvAnimatedObject", "CvAnimationEffect", "CvEffectObject",
+        "CvAnimatedObject", "CvAnimationEffect", "CvEffectObject",
         "CvLineUvAnimation", "GFXHide", "GFXLineRenderer", "GFXRepeater", "LineGfx",
         "ParticleSystemController", "TrailAnimGFXTrigger",
     ),
