@@ -23,11 +23,7 @@ CLASS_NAMES = {"warrior": "Warrior", "mage": "Mage", "archer": "Archer"}
 
 # PENDING: effects of shipped skills with no template yet: (skill asset, unique id).
 PENDING = {
-    ('BossMeleeBlinkAttack', 6301), ('BossMeleeBlinkAttack', 6302), ('BossMeleeBlinkMultipleAttack', 6201),
-    ('BossMeleeDamageAround', 5701), ('BossMeleeLineDamage', 5601), ('BossMeleeLineRange', 6001),
-    ('BossMeleeMoveDamageInterval', 3801), ('BossMeleeMoveLine', 5901), ('BossMeleeMultipleLineDamageSlow', 5801),
-    ('BossMeleePullNearbyEnemies', 6701),
-}
+    }
 
 
 def _ids(value, key=""):

@@ -33,11 +33,9 @@ NOT_PLACED_ON_PURPOSE = {
 # Registered types no shipped scene places yet, by area: each an open gap; the list may only shrink.
 NOT_YET_PLACED = {
     "the effects' children and triggers": (
-        "AnimGFXTrigger", "AnimationMessager",
-        "CvRotationAnimation", "CvScaleAnimation",
-        "CvTrailUvAnimation", "CvUvAnimation", "GFXLoop", "GFXRepeater",
-        "MeshNormalRecalculator", "ParticleSystemController", "SimpleUVAnimator",
-        "TrailAnimGFXTrigger", "TrailRenderer",
+        "GFXRepeater",
+        "ParticleSystemController",
+        "TrailAnimGFXTrigger",
     ),
     "the interface's widgets and buttons": (
         "BossStatsInfo", "CharacterPresentationCameraInterface", "CharacterPresentationSpeakerTexture",

@@ -588,6 +588,63 @@ TEST_F(BossStatusSkillsInTheGameTest, TheWispsAndTheBlinksPiecesPlayInTheLevelAs
     Step(2);
 }
 
+// The level's pool of the shipped effect of the unique id, or null when the level pooled none.
+Gameplay::Pool::CVPool<Gameplay::Gfx::PoolableGFXHandler>* EffectPool(int id) {
+    auto* pools = Gameplay::Pool::Scene::ScenePool::Pools<Gameplay::Gfx::PoolableGFXHandler>();
+    return pools != nullptr ? pools->Item(id, nullptr) : nullptr;
+}
+
+int EffectsOut(int id) {
+    auto* pool = EffectPool(id);
+    return pool != nullptr ? pool->InstantiatedCount() - pool->FreeCount() : 0;
+}
+
+// Each Warrior skill of the shipped tree, cast from the bar with the auto-fight off in the campaign's
+// first level, plays the effects its content names (the cast's from the class's effects, the others
+// from the skill templates' list), each pooled with the level, and every one of them, a loop the
+// skill stops included, is back in its pool within a few seconds of the cast.
+TEST_F(BossStatusSkillsInTheGameTest, EachWarriorSkillCastFromTheBarPlaysItsEffectsAndEachGoesBackToItsPool) {
+    struct Case {
+        const char* Template;
+        float Reach;
+        std::vector<int> Played;   // seen out of their pools after the tap
+        std::vector<int> Pooled;   // pooled with the level besides, played when enough heroes stand near
+    } cases[] = {
+        {"BossMeleeLineDamage", 6.0f, {5601}, {}},
+        {"BossMeleeDamageAround", 2.5f, {5701}, {}},
+        {"BossMeleeLineRange", 12.0f, {6001}, {}},
+        {"BossMeleeMoveLine", 10.0f, {5901}, {}},
+        {"BossMeleeBlinkAttack", 12.0f, {6301, 6302}, {}},
+        {"BossMeleeMoveDamageInterval", 3.0f, {3801}, {}},
+        {"BossMeleeBlinkMultipleAttack", 10.0f, {6201, 6202}, {6203, 6204}},
+        {"BossMeleeMultipleLineDamageSlow", 5.0f, {5801}, {}},
+        {"BossMeleePullNearbyEnemies", 8.0f, {6701}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Template);
+        std::vector<int> seen;
+        const auto played = [&c, &seen](IBossSkillComponent&) {
+            for (int id : c.Played) {
+                if (EffectsOut(id) > 0 && std::find(seen.begin(), seen.end(), id) == seen.end()) seen.push_back(id);
+            }
+            return seen.size() == c.Played.size();
+        };
+        CastFromTheBar(POCO::UnitClassNew::Warrior, POCO::UnitRace::Skeleton, Units::BossClass::Warrior, c.Template, c.Reach, played, 0);
+        std::vector<int> all = c.Played;
+        all.insert(all.end(), c.Pooled.begin(), c.Pooled.end());
+        for (int id : all) EXPECT_NE(EffectPool(id), nullptr) << "effect " << id << " is pooled with the level";
+        // The spin runs 3 s and the charge until it has gone its length; their loops fade once stopped.
+        const auto allBack = [&all] {
+            return std::all_of(all.begin(), all.end(), [](int id) { return EffectsOut(id) == 0; });
+        };
+        for (int frame = 0; frame < static_cast<int>(8.0f / Dt) && !allBack(); ++frame) Step(1, Dt);
+        for (int id : all) EXPECT_EQ(EffectsOut(id), 0) << "effect " << id << " is back in its pool";
+        EXPECT_FALSE(Platform::LogSink::Contains("effect pool")) << TheLevelsErrors();
+        ASSERT_TRUE(Platform::SceneManager::LoadScene("Empty"));
+        Step(2);
+    }
+}
+
 // What each shipped unit template, as its file ships, lets happen to it: the heroes take every status the boss's skills
 // give and their healers' heals; the boss's minions take their allies' help; the outpost's boss and the
 // towers stand (no knockback, pull or fear); the evil boss keeps its own stun, no other.

@@ -174,6 +174,13 @@ TEST_F(GameScenesTest, TheLairsInterfacePoolHoldsTheCurrencyFlightsAndTheyPlayFr
     EXPECT_FALSE(gold.IsRunning());
     EXPECT_FALSE(ruby.IsRunning());
     EXPECT_FALSE(Platform::LogSink::Contains(Platform::LogLevel::Error, "effect pool for unique id")) << "every flight found its effects";
+    // Each flight's pieces are back in their pools once they have played.
+    Step(60, 1.0f / 30.0f);
+    for (int id : {10000, 10001, 10002, 10003, 10004, 10005}) {
+        auto* effects = pool->GfxPool()->Item(id, nullptr);
+        ASSERT_NE(effects, nullptr);
+        EXPECT_EQ(effects->FreeCount(), effects->InstantiatedCount()) << "effect " << id;
+    }
 }
 
 TEST_F(GameScenesTest, TheSocialEntryOpensTheHubAndItsFriendsButtonTheFriendsScreen) {

@@ -14,6 +14,8 @@
 #include "game/LevelPlayReport.h"
 #include "level/presentation/PoolableGFXHandler.h"
 #include "level/presentation/effects/GfxStaticIds.h"
+#include "level/presentation/effects/SimpleGFXHandler.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
 #include "platform/storage/PlayerPrefs.h"
@@ -28,6 +30,14 @@ using Gameplay::Gfx::PoolableGFXHandler;
 
 class LevelEffectsInTheGameTest : public TestSupport::ShippedFirstLevelFixture {
 protected:
+    // The swing glints of the heroes' models (played by their attack clip's numbered event) now showing.
+    static int GlintsShowing() {
+        int showing = 0;
+        for (auto* glint : Platform::Object::FindObjectsOfType<Gameplay::Gfx::SimpleGFXHandler>()) {
+            showing += glint->GetGameObject()->Name() == "SwingGlint-Flash" && glint->GetGameObject()->ActiveInHierarchy() ? 1 : 0;
+        }
+        return showing;
+    }
     static Gameplay::Pool::CVPool<PoolableGFXHandler>* LevelPool(int32_t uniqueId) {
         auto* pool = Gameplay::Gfx::IGfxPool::Default();
         return pool != nullptr && pool->GfxPool() != nullptr ? pool->GfxPool()->Item(uniqueId) : nullptr;
@@ -35,7 +45,7 @@ protected:
 };
 
 // Level 1101 played by the bar with the auto-fight off: each of its three spawn flashes is out while
-// its hero comes in and back in its pool a second later; once the level is won and its
+// its hero comes in and back in its pool a second later, and a hero's swing glints from its clip; once the level is won and its
 // victory cheer has played, every effect of the level is back, and each pool holds what it was made
 // with (the taps' two marks and the hits' six sparks played many times over).
 TEST_F(LevelEffectsInTheGameTest, TheFlashesOfTheFirstLevelReturnToTheirPoolsAndNoPoolGrows) {
@@ -49,6 +59,7 @@ TEST_F(LevelEffectsInTheGameTest, TheFlashesOfTheFirstLevelReturnToTheirPoolsAnd
     std::vector<float> spawnTimes;
     int seen = 0;
     int checked = 0;
+    bool glinted = false;
     PlayByTheBar(180.0f, [&] {
         const float now = Platform::Time::time();
         for (; seen < Game::LevelPlayReport::Current().UnitsSpawned; ++seen) spawnTimes.push_back(now);
@@ -61,12 +72,15 @@ TEST_F(LevelEffectsInTheGameTest, TheFlashesOfTheFirstLevelReturnToTheirPoolsAnd
         EXPECT_GE(out, within(0.6f)) << "at " << now << " s a flash plays at each hero that came in";
         EXPECT_LE(out, within(1.0f)) << "at " << now << " s a flash is back in its pool after its time";
         ++checked;
+        glinted = glinted || GlintsShowing() > 0;
     });
+    EXPECT_TRUE(glinted) << "a hero's swing glints from its attack clip";
     EXPECT_EQ(spawnTimes.size(), 3u) << "the first level's three heroes came in";
     EXPECT_GT(checked, 0);
     const Game::LevelPlaySnapshot won = Game::LevelPlayReport::Current();
     ASSERT_TRUE(won.Ended && won.Victory);
     Step(static_cast<int>(3.0f / Dt), Dt);
+    EXPECT_EQ(GlintsShowing(), 0) << "each glint ended by itself";
     const struct {
         const char* What;
         int32_t Id;

@@ -33,7 +33,12 @@ void from_json(const nlohmann::json& j, AnimationClip& clip) {
             if (!e.is_object()) throw std::runtime_error("\"events\" expects a list of events");
             auto function = e.find("function");
             if (function == e.end() || !function->is_string()) throw std::runtime_error("an animation event needs its \"function\"");
-            clip.Events.push_back(AnimationEvent{function->get<std::string>(), Time(e, "time", "an animation event")});
+            int parameter = 0;
+            if (auto number = e.find("intParameter"); number != e.end()) {
+                if (!number->is_number_integer()) throw std::runtime_error("\"intParameter\" expects a whole number");
+                parameter = number->get<int>();
+            }
+            clip.Events.push_back(AnimationEvent{function->get<std::string>(), Time(e, "time", "an animation event"), parameter});
         }
     }
 }

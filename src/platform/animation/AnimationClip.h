@@ -17,7 +17,7 @@ struct AnimationClip {
     std::vector<AnimationEvent> Events;
 };
 
-// A clip asset: {"name", "length", "loop" (optional), "events": [{"function", "time"}]}; a missing or
+// A clip asset: {"name", "length", "loop" (optional), "events": [{"function", "time", "intParameter" (optional)}]}; a missing or
 // mistyped field, or a negative time, throws (the asset loader turns it into the asset's error).
 void from_json(const nlohmann::json& j, AnimationClip& clip);
 

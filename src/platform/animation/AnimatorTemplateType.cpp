@@ -43,7 +43,12 @@ void AnimatorTemplateType::Register() {
                             if (!events->is_array()) throw TemplateFieldError("\"events\" expects a list");
                             for (const auto& e : *events) {
                                 if (!e.is_object()) throw TemplateFieldError("\"events\" expects a list of events");
-                                clip.Events.push_back(AnimationEvent{Text(e, "function"), Number(e, "time", true)});
+                                int parameter = 0;
+                                if (auto number = e.find("intParameter"); number != e.end()) {
+                                    if (!number->is_number_integer()) throw TemplateFieldError("\"intParameter\" expects a whole number");
+                                    parameter = number->get<int>();
+                                }
+                                clip.Events.push_back(AnimationEvent{Text(e, "function"), Number(e, "time", true), parameter});
                             }
                         }
                         animator.AddClip(std::move(clip));

@@ -373,15 +373,19 @@ TEST_F(AnimatorTest, TemplatesDescribeClipsAndRefuseMalformedOnes) {
     Platform::AnimatorTemplateType::Register();
     auto good = Platform::SceneTemplate::Parse(nlohmann::json::parse(R"({"objects": [{"name": "Model", "components": [
         {"type": "Animator", "fields": {"Speed": 1.5, "FireEvents": false,
-            "Clips": [{"name": "Attack", "length": 0.8, "events": [{"function": "OnSkillApply", "time": 0.3}]}]}}]}]})"), "Model");
+            "Clips": [{"name": "Attack", "length": 0.8, "events": [{"function": "OnSkillApply", "time": 0.3},
+                {"function": "NewEvent", "time": 0.5, "intParameter": 103}]}]}}]}]})"), "Model");
     ASSERT_TRUE(good) << good.Error;
     auto* animator = good.Asset->Instantiate()->GetComponent<Animator>();
     ASSERT_NE(animator->FindClip("Attack"), nullptr);
     EXPECT_FLOAT_EQ(animator->FindClip("Attack")->Events[0].Time, 0.3f);
+    EXPECT_EQ(animator->FindClip("Attack")->Events[0].IntParameter, 0) << "an event that names no number passes 0";
+    EXPECT_EQ(animator->FindClip("Attack")->Events[1].IntParameter, 103);
     EXPECT_FLOAT_EQ(animator->Speed(), 1.5f);
     EXPECT_FALSE(animator->FireEvents());
     for (const char* clips : {R"("Clips": [{"length": 1}])", R"("Clips": [{"name": "A", "length": "long"}])",
-                              R"("Clips": [{"name": "A", "length": 1, "events": [{"function": "F"}]}])", R"("Clips": 3)"}) {
+                              R"("Clips": [{"name": "A", "length": 1, "events": [{"function": "F"}]}])", R"("Clips": 3)",
+                              R"("Clips": [{"name": "A", "length": 1, "events": [{"function": "F", "time": 0, "intParameter": 1.5}]}])"}) {
         auto bad = Platform::SceneTemplate::Parse(
             nlohmann::json::parse(std::string(R"({"objects": [{"name": "M", "components": [{"type": "Animator", "fields": {)") + clips + "}}]}]}"),
             "Model");

@@ -37,8 +37,11 @@
 #include "pvp/ui/MultiplayerChestCards.h"
 #include "pvp/ui/UpgradeRenderer.h"
 #include "screens/map/chests/OpenChestItemMultiplayerProperties.h"
+#include "game/EffectTemplateTypes.h"
+#include "screens/map/chests/OpenChestItemEffects.h"
 #include "support/EngineFixture.h"
 #include "support/HeldTemplateContent.h"
+#include "support/SceneTimerService.h"
 #include "ui/PopupHandler.h"
 #include "ui/UITemplateTypes.h"
 
@@ -57,6 +60,8 @@ protected:
         Platform::UI::UITemplateTypes::Register();
         Corvane::UI::UITemplateTypes::Register();
         Corvane::GUI::Panels::ChestTemplateTypes::Register();
+        // The chests' falling dust, glows and opening burst.
+        Corvane::Game::EffectTemplateTypes::Register();
         // The cages' prize cards and panels are the player-against-player screens' types.
         Corvane::Multiplayer::MultiplayerChestCards::RegisterTemplateTypes();
         for (const char* name : {"OpenChestPopup", "Chest-Default", "Cage-Common", "Cage-Epic"}) {
@@ -129,6 +134,41 @@ TEST_F(ChestOpeningPopupsTest, TheTouchDriverTapsThroughEveryChestAndThePopupClo
     Step(60);
     EXPECT_EQ(handler->CurrentPopup(), nullptr);
     EXPECT_EQ(closed, 1);
+}
+
+// Each shipped chest glows while it waits to be opened (its idle loop), and the glow goes as it opens
+// (the loop stopped, its object hidden half a second after its last particle), while its opening
+// burst plays.
+TEST_F(ChestOpeningPopupsTest, AShippedChestGlowsWhileItWaitsAndItsGlowGoesAsItOpens) {
+    using Corvane::GUI::Panels::OpenChestItemEffects;
+    using Corvane::GUI::Panels::OpenChestState;
+    // The lair's timers, which end the particles of a chest's effects.
+    struct Timers {
+        Timers() { TestSupport::SceneTimerService::Start(); }
+        ~Timers() { TestSupport::SceneTimerService::Stop(); }
+    } timers;
+    chests.OpenChestOpeningPopup(TwoBoostersAndACage(), [this] { ++closed; });
+    content.Arrive();
+    ASSERT_NE(Popup(), nullptr);
+    OpenChestItemEffects* effects = nullptr;
+    for (int frame = 0; frame < 600 && (effects == nullptr || effects->State() != OpenChestState::Idle); ++frame) {
+        content.Arrive();
+        Step(1);
+        OpenChestItem* chest = Popup() != nullptr ? Popup()->CurrentChest() : nullptr;
+        effects = chest != nullptr ? chest->GetGameObject()->GetComponent<OpenChestItemEffects>() : nullptr;
+    }
+    ASSERT_NE(effects, nullptr);
+    ASSERT_EQ(effects->State(), OpenChestState::Idle) << "the chest has fallen";
+    GameObject* glow = effects->IdleEffect.Get() != nullptr ? effects->IdleEffect->GetGameObject() : nullptr;
+    ASSERT_NE(glow, nullptr) << "the shipped chest names its idle glow";
+    ASSERT_NE(effects->OpeningEffect.Get(), nullptr);
+    Step(60);
+    EXPECT_TRUE(glow->ActiveInHierarchy()) << "it glows while it waits";
+    Platform::UI::TouchDriver::Tap(Popup()->NextButtonBehaviour->GetGameObject());
+    Step(1);
+    EXPECT_TRUE(effects->OpeningEffect->GetGameObject()->ActiveInHierarchy()) << "the opening burst plays";
+    Step(120);
+    EXPECT_FALSE(glow->ActiveSelf()) << "the glow has gone";
 }
 
 // A special offer's rewards: the offer's chest comes first, in the offer's own model, with its own

@@ -1,5 +1,6 @@
 #include "level/presentation/effects/CvEffect.h"
 
+#include "level/presentation/effects/CvEffectInfo.h"
 #include "level/presentation/effects/GFXUtil.h"
 #include "platform/engine/GameObject.h"
 
@@ -15,6 +16,9 @@ void CvEffect::BakeChildren(Platform::GameObject* root, std::vector<Platform::Ob
         found[i]->Bake();
         children.emplace_back(found[i]);
     }
+    // The staged animations below the effect take their timeline as the effect is baked: unbaked, a
+    // template's stages would never play.
+    for (CvEffectInfo* timeline : root->GetComponentsInChildren<CvEffectInfo>(true)) timeline->BakeEffects();
 }
 
 void CvEffect::OnDisable() { onBeingDisabled.Call(); }

@@ -37,7 +37,8 @@ public:
     float EffectiveSpeed() const;
 
     // What an owner does when it bakes its template: every CvEffect below `root` (inactive ones too),
-    // in hierarchy order, numbered and baked, into `children`.
+    // in hierarchy order, numbered and baked, into `children`; the staged-animation timelines below it
+    // (CvEffectInfo) are baked with them.
     static void BakeChildren(Platform::GameObject* root, std::vector<Platform::ObjectRef<CvEffect>>& children);
 
     virtual void Bake() {}

@@ -82,7 +82,12 @@ void GFXHandler::Play() {
     CancelRun();
     if (!SoundStart.empty()) AudioManager::PlaySound3DAtTransform(SoundStart, GetTransform());
     _sounds.clear();
-    for (const GFXSound& sound : AdditionalSounds) _sounds.push_back(StartCoroutine(PlayGFXSound(this, sound)));
+    // Under a hidden screen or model, or going with it, no task of this object can run: nothing shows,
+    // and a stop ends it.
+    const bool shown = CanRunTasks();
+    if (shown) {
+        for (const GFXSound& sound : AdditionalSounds) _sounds.push_back(StartCoroutine(PlayGFXSound(this, sound)));
+    }
     if (!SoundLoop.empty()) {
         if (_loopSoundResult.IsPlaying()) _loopSoundResult.FadeOutNow();
         _loopSoundResult = AudioManager::PlaySound3DFollowTransform(SoundLoop, GetTransform()).ActingVariation;
@@ -91,7 +96,7 @@ void GFXHandler::Play() {
     _deactivatedEffects = 0;
     _stopped = false;
     _confirmed = false;
-    for (std::size_t i = 0; i < _childParticles.size(); ++i) {
+    for (std::size_t i = 0; i < _childParticles.size() && shown; ++i) {
         CvEffect* child = _childParticles[i].Get();
         if (child == nullptr) continue;
         _activations.push_back(StartCoroutine(
@@ -171,7 +176,11 @@ void GFXHandler::OnDeathConfirmed() {
     if (_confirmed) return;
     _confirmed = true;
     DispatchDeathComplete();
-    if (GetGameObject()->ActiveInHierarchy() && IsActiveAndEnabled()) _hide = StartCoroutine(RunOnDeath(this));
+    if (CanRunTasks()) _hide = StartCoroutine(RunOnDeath(this));
+}
+
+bool GFXHandler::CanRunTasks() const {
+    return GetGameObject()->ActiveInHierarchy() && IsActiveAndEnabled() && !IsDestroyPending() && !GetGameObject()->IsDestroyPending();
 }
 
 Platform::Task GFXHandler::RunOnDeath(GFXHandler* self) {

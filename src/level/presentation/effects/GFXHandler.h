@@ -59,6 +59,8 @@ private:
     void Listen(bool on);
     void OnDeath();
     void OnDeathConfirmed();
+    // Whether a task of this object would run: it is shown, enabled and not on its way out.
+    bool CanRunTasks() const;
     void CancelRun();
     static Platform::Task ActivateEffect(GFXHandler* self, int index, float seconds);
     static Platform::Task PlayGFXSound(GFXHandler* self, GFXSound sound);

@@ -8,6 +8,7 @@
 #include "level/presentation/effects/LineGfx.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/audio/AudioManager.h"
+#include "platform/log/LogSink.h"
 #include "support/PresentationFixture.h"
 
 using namespace Corvane::Gameplay::Gfx;
@@ -80,6 +81,25 @@ TEST_F(EffectObjectsTest, ImmediateStopBeforeAnythingActivatedConfirmsAtOnce) {
     EXPECT_EQ(done.n, 1);
     Run(1.5f);
     EXPECT_FALSE(On(fx, 0));  // the pending activation went with the stop
+}
+
+// An effect of a hidden screen or model (a chest opened while its card is away) shows nothing and
+// asks for no task its hidden object cannot run; a stop ends it at once.
+TEST_F(EffectObjectsTest, AnEffectPlayedUnderAHiddenParentStartsNothingAndAStopEndsIt) {
+    GameObject* card = GameObject::Create("card");
+    card->SetActive(false);
+    GFXOnce* fx = Make({0.0f});
+    fx->GetTransform()->SetParent(&card->GetTransform(), false);
+    Counter done;
+    fx->OnDeathComplete.emplace(1, false);
+    fx->OnDeathComplete->Register(Corvane::Gameplay::Callbacks::Action<>(&done));
+    Platform::LogSink::Clear();
+    fx->Play();
+    Run(0.2f);
+    EXPECT_FALSE(On(fx, 0));
+    EXPECT_FALSE(Platform::LogSink::Contains("task not started")) << "no task asked of a hidden object";
+    fx->Stop(false);
+    EXPECT_EQ(done.n, 1);
 }
 
 TEST_F(EffectObjectsTest, ReplayCancelsTheOldRunsHideAndFadesItsLoop) {

@@ -7,6 +7,7 @@
 #include "level/presentation/effects/GFXRepeater.h"
 #include "level/presentation/effects/SimpleGFXHandler.h"
 #include "level/presentation/effects/SimpleUVAnimator.h"
+#include "platform/animation/Animator.h"
 #include "platform/engine/Time.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
@@ -70,6 +71,29 @@ TEST_F(EffectTriggersTest, AnimationEventsTriggerAndStopSlotsByNumber) {
     trigger->ignore = true;
     trigger->TriggerGFX(0);
     EXPECT_FALSE(slot0->GetGameObject()->ActiveSelf());
+}
+
+// A model's clip plays its effect by its own events: "NewEvent" with 0 at 0.2 s plays slot 0, with 100
+// at 0.6 s stops it; the messager passes the number on to its target's trigger.
+TEST_F(EffectTriggersTest, AClipsNumberedEventsPlayAndStopTheModelsEffect) {
+    GameObject* model = GameObject::Create("model");
+    auto* animator = model->AddComponent<Platform::Animator>();
+    animator->AddClip(Platform::AnimationClip{"Attack", 1.0f, false, {{"NewEvent", 0.2f, 0}, {"NewEvent", 0.6f, 100}}});
+    GameObject* glint = GameObject::Create("glint");
+    glint->GetTransform().SetParent(&model->GetTransform(), false);
+    auto* trigger = glint->AddComponent<AnimGFXTrigger>();
+    SimpleGFXHandler* slot = Simple("slot");
+    trigger->gfxHandlers = {slot};
+    model->AddComponent<AnimationMessager>()->TargetObject = glint;
+    Frame();  // the trigger's set-up
+    animator->Play("Attack");
+    GameObject* part = slot->GetGameObject()->GetTransform().Find("part")->GetGameObject();
+    Run(0.1f);
+    EXPECT_FALSE(part->ActiveSelf()) << "not before its event";
+    Run(0.2f);
+    EXPECT_TRUE(part->ActiveSelf()) << "played by the event numbered 0";
+    Run(0.4f);
+    EXPECT_FALSE(part->ActiveSelf()) << "stopped by the event numbered 100";
 }
 
 TEST_F(EffectTriggersTest, HeldEffectsReplayInPlaceWithFreshCountsEachRun) {

@@ -16,9 +16,9 @@
 #include "level/presentation/effects/CvEffectShuriken.h"
 #include "level/presentation/effects/GFXUtil.h"
 #include "level/presentation/effects/GfxRunHandle.h"
+#include "platform/math/AnimationCurve.h"
 #include "platform/audio/AudioManager.h"
 #include "platform/log/LogSink.h"
-#include "platform/math/AnimationCurve.h"
 #include "platform/particles/ParticleSystem.h"
 #include "support/PresentationFixture.h"
 
@@ -381,6 +381,36 @@ TEST_F(PooledEffectTest, DestroyingAnEffectWithWorkPendingLeavesNothingBehind) {
     gfx->Stop(false);
     Platform::Object::Destroy(gfx->GetGameObject());  // its free is pending
     Run(0.1f);
+}
+
+// A staged animation on a child of an effect (a timeline and a rise of 2 over half a second) plays in
+// every pooled instance: baking the effect bakes the timeline, and each copy keeps its own.
+TEST_F(PooledEffectTest, AStagedAnimationBelowAnEffectPlaysInEveryInstance) {
+    Handler* templ = EffectTemplate("fxStaged", 960);
+    GameObject* rise = Child<CvEffectObject>(templ->GetGameObject(), "rise")->GetGameObject();
+    rise->AddComponent<CvEffectInfo>()->Stages.push_back({0.5f, 0.0f, false, 0.0f});
+    auto* animation = rise->AddComponent<CvPositionAnimation>();
+    animation->Local = true;
+    CvPositionStage stage;
+    CvPositionCurve curve;
+    curve.AnimationCurve = Platform::AnimationCurve::Linear(0, 0, 1, 1);
+    curve.Y = true;
+    curve.ValueScale = 2.0f;
+    stage.CurveList.push_back(curve);
+    animation->Stages.push_back(stage);
+    ASSERT_NE(RegisterScenePool(templ, 2), nullptr);
+    Handler* first = GfxUtil::PlayPooledGfxAtPosition(960, Vector3(), Vector3(1, 1, 1), 1.0f);
+    Handler* second = GfxUtil::PlayPooledGfxAtPosition(960, Vector3(), Vector3(1, 1, 1), 1.0f);
+    ASSERT_TRUE(first != nullptr && second != nullptr && first != second);
+    Run(0.25f);
+    for (Handler* gfx : {first, second}) {
+        EXPECT_NEAR(ChildOf(gfx, 0)->GetTransform()->LocalPosition().y, 1.0f, 0.1f) << "half way at a quarter second";
+    }
+    Run(0.35f);
+    for (Handler* gfx : {first, second}) {
+        EXPECT_NEAR(ChildOf(gfx, 0)->GetTransform()->LocalPosition().y, 2.0f, 0.1f) << "at its target by its end";
+    }
+    EXPECT_EQ(rise->GetTransform().LocalPosition().y, 0.0f) << "the template itself stays still";
 }
 
 }  // namespace
