@@ -57,11 +57,9 @@ void PoolableGFXHandler::Bake() {
     // An effect object's bake numbers its own children; the effect's numbering, done last, is the one kept.
     for (GFXHandler* object : owner->GetComponentsInChildren<GFXHandler>(true)) object->Bake();
     CvEffect::BakeChildren(owner, ChildParticles);
+    // The children's bake has baked the timelines below; the effect keeps them to run them to their end on a stop.
     _timelines.clear();
-    for (CvEffectInfo* timeline : owner->GetComponentsInChildren<CvEffectInfo>(true)) {
-        timeline->BakeEffects();
-        _timelines.emplace_back(timeline);
-    }
+    for (CvEffectInfo* timeline : owner->GetComponentsInChildren<CvEffectInfo>(true)) _timelines.emplace_back(timeline);
     // The count is a plain int: an effect may hold any number of children.
     ChildParticlesLength = static_cast<int32_t>(ChildParticles.size());
     HasBeenBaked = true;
