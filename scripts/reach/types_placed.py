@@ -41,7 +41,7 @@ NOT_YET_PLACED = {
     ),
     "the interface's widgets and buttons": (
         "BossStatsInfo", "CharacterPresentationCameraInterface", "CharacterPresentationSpeakerTexture",
-        "CharacterPresentationSpeakerTexturePreload", "LabelIconComponent", "SpecialTaskIndicator",
+        "CharacterPresentationSpeakerTexturePreload", "SpecialTaskIndicator",
         "UIButtonCheckboxEnhanced", "UIButtonGeneric", "UICheckboxHandler", "UISimpleFollowTarget", "WidgetTween",
         "TweenResetHack", "BuffUI", "CameraResolutionHandler", "TemporaryTranslateGesture", "GenericHudTweener",
     ),

@@ -28,6 +28,7 @@
 #include "ui/CVUIState.h"
 #include "ui/UIConditionalButton.h"
 #include "ui/UIConditionalElement.h"
+#include "ui/widgets/LabelIconComponent.h"
 #include "ui/widgets/UISimpleScaleAnimation.h"
 #include "platform/ui/ScrollView.h"
 
@@ -187,6 +188,28 @@ TEST_F(SocialScreensInTheShippedLairTest, TheMailboxListIsBackAtItsTopWhenShownA
     Open("SocialButton", CVUIPanelType::LairSocial);
     Open("MailBoxButton", CVUIPanelType::LairMailBox);
     EXPECT_EQ(view->ScrollY, 0.0f);
+}
+
+// The friends screen's experience bonus sits beside its icon: the line takes the label's size and the
+// label stands half of icon, gap and label from the line's middle, as the screen first shows.
+TEST_F(SocialScreensInTheShippedLairTest, TheFriendsExperienceBonusSitsBesideItsIcon) {
+    Open("SocialButton", CVUIPanelType::LairSocial);
+    Open("FriendsButton", CVUIPanelType::LairFriends);
+    Step(2);
+    GameObject* line = GameObject::Find("XPBonusLine");
+    ASSERT_NE(line, nullptr);
+    auto* layout = line->GetComponent<Corvane::UI::LabelIconComponent>();
+    ASSERT_NE(layout, nullptr);
+    ASSERT_NE(layout->LabelWidget.Get(), nullptr);
+    ASSERT_NE(layout->IconWidget.Get(), nullptr);
+    EXPECT_EQ(layout->LabelWidget->GetGameObject()->Name(), "XPBonus");
+    ASSERT_NE(layout->CachedWidget.Get(), nullptr) << "the line finds its own widget";
+    const int width = layout->LabelWidget->Width();
+    EXPECT_EQ(layout->CachedWidget->Width(), width);
+    EXPECT_EQ(layout->CachedWidget->Height(), layout->LabelWidget->Height());
+    // An icon 40 wide: a gap of 50, so the label's x is (50 + width) / 2 - width in whole units.
+    EXPECT_EQ(layout->IconWidget->Width(), 40);
+    EXPECT_EQ(layout->LabelWidget->GetGameObject()->GetTransform().LocalPosition().x, static_cast<float>((50 + width) / 2 - width));
 }
 
 }  // namespace
