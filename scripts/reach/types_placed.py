@@ -39,9 +39,8 @@ NOT_YET_PLACED = {
     ),
     "the interface's widgets and buttons": (
         "BossStatsInfo", "CharacterPresentationCameraInterface", "CharacterPresentationSpeakerTexture",
-        "CharacterPresentationSpeakerTexturePreload", "LabelIconComponent", "SpecialTaskIndicator",
-        "UIButtonCheckboxEnhanced", "UIButtonGeneric", "UICheckboxHandler", "UIConditionalElement",
-        "UIScrollViewReset", "UISimpleFollowTarget", "UISimpleRotationAnimator", "UISimpleScaleAnimation", "WidgetTween",
+        "CharacterPresentationSpeakerTexturePreload", "SpecialTaskIndicator",
+        "UIButtonCheckboxEnhanced", "UIButtonGeneric", "UICheckboxHandler", "UISimpleFollowTarget", "WidgetTween",
         "TweenResetHack", "BuffUI", "CameraResolutionHandler", "TemporaryTranslateGesture", "GenericHudTweener",
     ),
     "the screens, states and starters built in code": (

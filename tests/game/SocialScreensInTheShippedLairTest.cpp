@@ -21,11 +21,18 @@
 #include "support/ContentBundles.h"
 #include "support/GameFixture.h"
 #include "support/MapScreenFixture.h"
+#include "support/PlayedTutorialsOfTheGame.h"
 #include "support/ShippedLairFixture.h"
 #include "tutorial/lair/GuildTutorialReferences.h"
 #include "tutorial/lair/MailboxTutorialReferences.h"
 #include "ui/CVUIState.h"
 #include "ui/UIConditionalButton.h"
+#include "ui/UIConditionalElement.h"
+#include "ui/widgets/LabelIconComponent.h"
+#include "ui/widgets/UISimpleScaleAnimation.h"
+#include "platform/ui/ScrollView.h"
+
+#include <cmath>
 
 // The lair's social screens as the shipped lair places them from its content: the navigation bar's
 // social entry opens the hub, whose buttons open the friends screen and the guild search, each with
@@ -118,6 +125,91 @@ TEST_F(SocialScreensInTheShippedLairTest, TheSocialTutorialsFindTheMailboxAndThe
     ASSERT_NE(homes[0]->Icon.Parent.Get(), nullptr);
     EXPECT_EQ(homes[0]->Icon.Parent->Name(), "HomeOfferIcon");
     EXPECT_NE(homes[0]->Icon.NameLabel.Get(), nullptr);
+}
+
+// The hub's idle widgets act once it is shown: the friends button's glow turns a fixed step in each
+// frame, whatever the frame's length, and the friends badge breathes towards its pulse and back.
+TEST_F(SocialScreensInTheShippedLairTest, TheHubsFriendsGlowTurnsEachFrameAndItsBadgeBreathes) {
+    Open("SocialButton", CVUIPanelType::LairSocial);
+    GameObject* glow = GameObject::Find("FriendsButtonGlow");
+    ASSERT_NE(glow, nullptr);
+    for (float dt : {1.0f / 60.0f, 0.25f}) {
+        const float before = glow->GetTransform().LocalEulerAngles().z;
+        Step(1, dt);
+        const float turned = std::fmod(glow->GetTransform().LocalEulerAngles().z - before + 540.0f, 360.0f) - 180.0f;
+        EXPECT_NEAR(turned, -2.0f, 0.01f) << "a frame of " << dt << " s";
+    }
+
+    auto* hub = CVUIState::CurrentState()->GetGameObject();
+    const auto pulses = hub->GetComponentsInChildren<Corvane::UI::UISimpleScaleAnimation>(true);
+    ASSERT_EQ(pulses.size(), 1u);
+    EXPECT_EQ(pulses[0]->GetGameObject()->Name(), "FriendsBadge");
+    EXPECT_FLOAT_EQ(pulses[0]->TargetScale().x, 1.15f);
+    ASSERT_TRUE(pulses[0]->GetGameObject()->ActiveInHierarchy()) << "the badge shows on the hub";
+    Step(12);  // 0.2 s of a 0.6 s leg
+    const float grown = pulses[0]->GetGameObject()->GetTransform().LocalScale().x;
+    EXPECT_GT(grown, 1.0f);
+    EXPECT_LT(grown, 1.15f);
+    Step(60);  // past the top of the pulse, on its way back
+    EXPECT_LT(pulses[0]->GetGameObject()->GetTransform().LocalScale().x, 1.15f);
+}
+
+// The mailbox's caption waits for the mail tutorial: a player who has not played it sees the
+// tutorial's way to the mailbox alone, one who has sees the caption.
+class TheMailboxCaption : public SocialScreensInTheShippedLairTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(TheMailboxCaption, ShowsOnlyOnceTheMailTutorialHasBeenPlayed) {
+    const bool played = GetParam();
+    if (played) TestSupport::PlayTheLairsTutorials();
+    Open("SocialButton", CVUIPanelType::LairSocial);
+    Step(2);
+    const auto captions = CVUIState::CurrentState()->GetGameObject()->GetComponentsInChildren<Corvane::UI::UIConditionalElement>(true);
+    ASSERT_EQ(captions.size(), 1u);
+    EXPECT_EQ(captions[0]->GetGameObject()->Name(), "MailBoxCaption");
+    EXPECT_EQ(captions[0]->GetGameObject()->ActiveSelf(), played);
+}
+
+INSTANTIATE_TEST_SUITE_P(SocialScreensInTheShippedLairTest, TheMailboxCaption, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "Played" : "NotPlayed"; });
+
+// The mailbox's list the player scrolled is back at its top when the mailbox is shown again.
+TEST_F(SocialScreensInTheShippedLairTest, TheMailboxListIsBackAtItsTopWhenShownAgain) {
+    TestSupport::PlayTheLairsTutorials();
+    Open("SocialButton", CVUIPanelType::LairSocial);
+    Open("MailBoxButton", CVUIPanelType::LairMailBox);
+    GameObject* list = GameObject::Find("Messages");
+    ASSERT_NE(list, nullptr);
+    auto* view = list->GetComponent<Platform::UI::ScrollView>();
+    ASSERT_NE(view, nullptr);
+    view->ScrollY = 240.0f;
+    Step(2);
+    EXPECT_EQ(view->ScrollY, 240.0f) << "the list stays where the player left it while shown";
+    Open("AchievementsButton", CVUIPanelType::LairQuestsAchievements);
+    Open("SocialButton", CVUIPanelType::LairSocial);
+    Open("MailBoxButton", CVUIPanelType::LairMailBox);
+    EXPECT_EQ(view->ScrollY, 0.0f);
+}
+
+// The friends screen's experience bonus sits beside its icon: the line takes the label's size and the
+// label stands half of icon, gap and label from the line's middle, as the screen first shows.
+TEST_F(SocialScreensInTheShippedLairTest, TheFriendsExperienceBonusSitsBesideItsIcon) {
+    Open("SocialButton", CVUIPanelType::LairSocial);
+    Open("FriendsButton", CVUIPanelType::LairFriends);
+    Step(2);
+    GameObject* line = GameObject::Find("XPBonusLine");
+    ASSERT_NE(line, nullptr);
+    auto* layout = line->GetComponent<Corvane::UI::LabelIconComponent>();
+    ASSERT_NE(layout, nullptr);
+    ASSERT_NE(layout->LabelWidget.Get(), nullptr);
+    ASSERT_NE(layout->IconWidget.Get(), nullptr);
+    EXPECT_EQ(layout->LabelWidget->GetGameObject()->Name(), "XPBonus");
+    ASSERT_NE(layout->CachedWidget.Get(), nullptr) << "the line finds its own widget";
+    const int width = layout->LabelWidget->Width();
+    EXPECT_EQ(layout->CachedWidget->Width(), width);
+    EXPECT_EQ(layout->CachedWidget->Height(), layout->LabelWidget->Height());
+    // An icon 40 wide: a gap of 50, so the label's x is (50 + width) / 2 - width in whole units.
+    EXPECT_EQ(layout->IconWidget->Width(), 40);
+    EXPECT_EQ(layout->LabelWidget->GetGameObject()->GetTransform().LocalPosition().x, static_cast<float>((50 + width) / 2 - width));
 }
 
 }  // namespace

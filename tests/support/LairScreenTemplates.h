@@ -3,6 +3,7 @@
 #include "app/localization/LocalizationTemplateTypes.h"
 #include "game/AchievementTemplateTypes.h"
 #include "game/EffectTemplateTypes.h"
+#include "game/InterfaceWidgetTemplateTypes.h"
 #include "game/SceneTemplateTypes.h"
 #include "game/VipScreenTemplateTypes.h"
 #include "platform/ui/UITemplateTypes.h"
@@ -27,6 +28,7 @@ inline void RegisterLairScreenTemplates() {
     Corvane::Social::NotificationTemplateTypes::Register();
     Corvane::Social::SocialTemplateTypes::Register();
     Corvane::Game::AchievementTemplateTypes::Register();
+    Corvane::Game::InterfaceWidgetTemplateTypes::Register();
 }
 
 }  // namespace TestSupport
