@@ -10,6 +10,8 @@
 
 #include "Autopilot.h"
 #include "RoadScripts.h"
+#include "ServerRecordEdit.h"
+#include "app/starters/MenuAISceneStarter.h"
 #include "game/ArenaScene.h"
 #include "game/BattleOutcome.h"
 #include "game/GameScenes.h"
@@ -35,18 +37,14 @@
 #include "pvp/ui/MinionRenderer.h"
 #include "pvp/ui/MultiplayerEndGamePanel.h"
 #include "pvp/match/MultiplayerGameplayUtil.h"
-#include "net/records/base/MessagePackSerializer.h"
 #include "net/records/player/PlayerModel.h"
 #include "net/records/pvp/MultiplayerData.h"
-#include "net/records/resolvers/RecordResolvers.h"
-#include "net/service/PlayerService.h"
-#include "net/service/RequestHandler.h"
-#include "platform/net/Http.h"
 #include "pvp/ui/BuyRemainingCurrencyPopup.h"
 #include "net/records/pvp/Opponent.h"
 #include "player/handler/PlayerHandler.h"
 #include "player/model/Player.h"
 #include "pvp/match/BattleContext.h"
+#include "units/core/entities/UnitRegister.h"
 #include "units/core/world/UnitWorld.h"
 #include "platform/engine/SceneManager.h"
 #include "pvp/match/MultiplayerConditionManager.h"
@@ -738,75 +736,21 @@ void AddRubiesShortfall(Road& road) {
     road.Add(std::move(stage));
 }
 
-// The player's rubies spent elsewhere, as the development server stands in for it: the server's record
-// of the player loses its rubies, and the client learns it as the game does, by loading the player again.
+// The player's rubies spent elsewhere: the server's record of the player loses them.
 void AddRubiesSpentElsewhere(Road& road) {
-    struct Progress {
-        bool Answered = false;
-        std::shared_ptr<POCO::PlayerModel> Record;
-        std::shared_ptr<Platform::HttpRequest> Posted;
-    };
-    auto progress = std::make_shared<Progress>();
-    RoadStage spend;
-    spend.Name = "the rubies are spent elsewhere: 0 on the server";
-    spend.FrameBudget = 600;
-    spend.Begin = [progress] {
-        *progress = Progress{};
-        using Assets::Scripts::Service::PlayerService;
-        using Corvane::Players::PlayerHandler;
-        if (PlayerService::Instance() == nullptr || PlayerHandler::UniqueDeviceId().empty()) return std::string("no player to take the rubies from");
-        PlayerService::Instance()->RetrieveByUniqueDeviceId(PlayerHandler::UniqueDeviceId(), [progress](const std::shared_ptr<POCO::PlayerModel>& record) {
-            progress->Answered = true;
-            progress->Record = record;
-        }, nullptr);
-        return std::string();
-    };
-    spend.Done = [&road, progress](std::string& waiting) {
-        waiting = "the server's record of the player, then its store with no rubies";
-        if (progress->Posted) {
-            if (!progress->Posted->IsDone()) return false;
-            if (progress->Posted->Status() != 200) {
-                road.Fail("the server refused to store the player: status " + std::to_string(progress->Posted->Status()));
-                return false;
-            }
-            road.Log().Line("team", "rubies 0 on the server, standing in for the player spending them elsewhere");
-            return true;
-        }
-        if (!progress->Answered) return false;
-        if (!progress->Record || !progress->Record->Id) {
-            road.Fail("the server holds no player for the device");
-            return false;
-        }
-        progress->Record->HardCurrency = 0;
-        auto data = Platform::HttpRequestData::Post(Corvane::Network::Service::RequestHandler::UrlPrefix + "api/dev/store_player",
-                                                    Wire::MessagePackSerializer::Serialize(*progress->Record, Corvane::Network::RecordResolvers::Composite()),
-                                                    {{"Content-Type", "application/x-msgpack"}});
-        data.TimeoutSeconds = 10;
-        progress->Posted = Platform::Http::Send(std::move(data));
-        return false;
-    };
-    road.Add(std::move(spend));
-    RoadStage reload;
-    reload.Name = "the rubies are spent elsewhere: the player is loaded again";
-    reload.FrameBudget = 600;
-    auto before = std::make_shared<std::pair<const void*, int>>(nullptr, 0);
-    reload.Begin = [before] {
-        auto* handler = Corvane::Players::PlayerHandler::Instance();
-        if (handler == nullptr || !handler->Player) return std::string("no player handler to load the player again");
-        *before = {handler->Player.get(), handler->Player->HardCurrency()};
-        handler->LoadPlayer();
-        return std::string();
-    };
-    reload.Done = [&road, before](std::string& waiting) {
-        waiting = "the player's record to load again";
+    ServerRecordEdit::Edit edit;
+    edit.Name = "the rubies are spent elsewhere";
+    edit.Stored = "0";
+    edit.Why = "spending them elsewhere";
+    edit.Quantity = "rubies";
+    edit.Kind = "team";
+    edit.Change = [](POCO::PlayerModel& record) { record.HardCurrency = 0; };
+    edit.Shown = [] {
         const auto* handler = Corvane::Players::PlayerHandler::Instance();
-        if (handler == nullptr || !handler->Player || handler->Player.get() == before->first) return false;
-        if (!HomeShown(road, "the player loaded again")) return false;
-        road.Log().Line("team", "the client loaded the player again: rubies " + std::to_string(before->second) + " -> " +
-                                    std::to_string(handler->Player->HardCurrency()));
-        return true;
+        return std::to_string(handler != nullptr && handler->Player ? handler->Player->HardCurrency() : -1);
     };
-    road.Add(std::move(reload));
+    edit.Settled = [](Road& on) { return HomeShown(on, "the player loaded again"); };
+    ServerRecordEdit::Add(road, std::move(edit));
 }
 
 // A merge whose missing soul stones cost more rubies than the player holds: a listed minion dragged
@@ -1228,9 +1172,15 @@ void PvpRoad::Build(Road& road) {
     };
     leave.Done = [&road](std::string& waiting) {
         waiting = "the battle to be released";
-        if (Corvane::Multiplayer::BattleContext::Current() != nullptr || Corvane::Gameplay::Unit::UnitWorld::Current() != nullptr) return false;
-        road.Log().Line("arena", std::string("released: no battle, no unit world left; the mode's pool ") +
-                                     (Corvane::Multiplayer::MultiplayerPool::IsInitialized() ? "stays" : "was dropped"));
+        if (Corvane::Multiplayer::BattleContext::Current() != nullptr) return false;
+        // The lair runs a unit world of its own (its starter's small level): the arena's is gone when
+        // that one stands with none of the battle's units in it.
+        namespace Unit = Corvane::Gameplay::Unit;
+        const bool lairsWorld = Platform::Object::FindObjectOfType<Corvane::App::MenuAISceneStarter>() != nullptr &&
+                                Unit::UnitRegister::IsSetup() && Unit::UnitRegister::Entities().Count() == 0;
+        if (Unit::UnitWorld::Current() != nullptr && !lairsWorld) return false;
+        road.Log().Line("arena", std::string("released: no battle, no unit of it left") + (lairsWorld ? " (the lair's own unit world stands)" : "") +
+                                     "; the mode's pool " + (Corvane::Multiplayer::MultiplayerPool::IsInitialized() ? "stays" : "was dropped"));
         return true;
     };
     road.Add(std::move(leave));

@@ -150,4 +150,40 @@ TEST_F(PoolsSceneLifecycleTest, LevelThatSetsUpAndReleasesItsManagersLeavesNothi
     Step(5);  // and the next scene runs on undisturbed
 }
 
+// The lair's starter sets its scene pool up in its first frame; the arena it came from released the
+// arena's pool when the lair had loaded, after the lair's pool woke.
+struct MenuStarter : Platform::Component {
+    void Start() override { ScenePool::Setup(); }
+};
+
+TEST_F(PoolsSceneLifecycleTest, TheNextScenesPoolIsSetUpThoughTheLeftLevelReleasedItsPoolAfterItWoke) {
+    Platform::SceneManager::RegisterSceneBuilder("Level", [this](Platform::Scene&) { BuildLevel(); });
+    Platform::SceneManager::RegisterSceneBuilder("Menu", [](Platform::Scene&) {
+        GameObject* root = GameObject::Create("MenuRoot");
+        auto* pool = root->AddComponent<ScenePool>();
+        GameObject* orc = GameObject::Create("MenuOrc");
+        orc->SetActive(false);
+        auto* unit = orc->AddComponent<Unit::Entity>();
+        unit->SetUniqueId(300);
+        pool->Baked<Unit::Entity>().push_back({orc, 4});
+        root->AddComponent<MenuStarter>();
+    });
+    subscription = Platform::SceneManager::SceneLoaded.Subscribe([this](Platform::Scene& scene) {
+        if (scene.Name() == "Menu") ReleaseLevel();
+    });
+
+    ASSERT_TRUE(Platform::SceneManager::LoadScene("Level"));
+    Step(3, 0.05f);
+    ASSERT_TRUE(Platform::SceneManager::LoadScene("Menu"));
+    Step(2);
+    ASSERT_TRUE(released);
+    ASSERT_NE(ScenePool::Pools<Unit::Entity>(), nullptr) << "the menu's pool was set up";
+    auto* orcs = ScenePool::Pools<Unit::Entity>()->Item(300);
+    ASSERT_NE(orcs, nullptr);
+    EXPECT_EQ(ScenePool::Pools<Unit::Entity>()->Item(100), nullptr) << "the level's orcs went with it";
+    Unit::Entity* taken = orcs->UseInstance();
+    ASSERT_NE(taken, nullptr);
+    orcs->FreeInstance(taken);
+}
+
 }  // namespace

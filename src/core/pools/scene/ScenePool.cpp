@@ -46,6 +46,9 @@ void ScenePool::ForgetKinds() {
 // ---------------------------------------------------------------------------------------------- life
 
 void ScenePool::Setup() {
+    // The scene left before this one releases its pool once this one has loaded, after this scene's
+    // pool woke: the pool of the scene now playing is still there to set up.
+    if (_instance == nullptr) _instance = Platform::Object::FindObjectOfType<ScenePool>();
     if (_instance == nullptr) {
         Platform::Debug::LogError("ScenePool.Setup: no scene pool in the scene");
         return;
