@@ -1346,11 +1346,13 @@ RoadStage RankedFoughtToItsEnd(Road& road, const std::shared_ptr<int>& score) {
     // The level's score as last logged: each kill worth points moves it on, the display's score panel
     // counting up to it over the next frames, and the road logs each step with what the panel shows.
     auto counted = std::make_shared<int>(0);
-    stage.Begin = [counted] {
+    auto afterFall = std::make_shared<int>(0);
+    stage.Begin = [counted, afterFall] {
         *counted = 0;
+        *afterFall = 0;
         return std::string();
     };
-    stage.Done = [logging = &road, score, counted](std::string& waiting) {
+    stage.Done = [logging = &road, score, counted, afterFall](std::string& waiting) {
         const Corvane::Game::LevelPlaySnapshot level = Corvane::Game::LevelPlayReport::Current();
         waiting = "the boss to fall in the ranked level";
         if (!level.Ended) {
@@ -1369,12 +1371,15 @@ RoadStage RankedFoughtToItsEnd(Road& road, const std::shared_ptr<int>& score) {
             }
             return false;
         }
-        *score = Corvane::Level::LevelManager::Score();
-        logging->Log().Line("ranked", std::string("the boss fell; the ranked level ends ") + (level.Victory ? "won" : "lost") + " with " +
-                                          std::to_string(Corvane::Level::LevelManager::Score()) + " points for " +
-                                          std::to_string(level.UnitsKilled) + " heroes killed");
         const auto* panel = Corvane::GUI::Panels::InGameRankedPanel::Instance();
         const auto* label = panel != nullptr ? panel->Label.Get() : nullptr;
+        // The last kill's count-up runs its half second on past the boss's fall: the panel is read once it
+        // has shown the endScore score, or after a few seconds of frames if it never does.
+        const int endScore = Corvane::Level::LevelManager::Score();
+        if (label != nullptr && label->Text() != Corvane::GUI::Panels::InGameRankedPanel::ScoreText(endScore) && ++*afterFall < 300) return false;
+        *score = endScore;
+        logging->Log().Line("ranked", std::string("the boss fell; the ranked level ends ") + (level.Victory ? "won" : "lost") + " with " +
+                                          std::to_string(endScore) + " points for " + std::to_string(level.UnitsKilled) + " heroes killed");
         logging->Log().Line("ranked", label != nullptr ? "the display's score panel shows " + label->Text() : std::string("the display shows no score panel"));
         return true;
     };
