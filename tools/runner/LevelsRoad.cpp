@@ -1374,7 +1374,7 @@ RoadStage RankedFoughtToItsEnd(Road& road, const std::shared_ptr<int>& score) {
         const auto* panel = Corvane::GUI::Panels::InGameRankedPanel::Instance();
         const auto* label = panel != nullptr ? panel->Label.Get() : nullptr;
         // The last kill's count-up runs its half second on past the boss's fall: the panel is read once it
-        // has shown the endScore score, or after a few seconds of frames if it never does.
+        // has shown the final score, or after a few seconds of frames if it never does.
         const int endScore = Corvane::Level::LevelManager::Score();
         if (label != nullptr && label->Text() != Corvane::GUI::Panels::InGameRankedPanel::ScoreText(endScore) && ++*afterFall < 300) return false;
         *score = endScore;
