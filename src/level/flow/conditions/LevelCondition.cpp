@@ -57,7 +57,9 @@ const std::string* LevelCondition::TableText() const {
 }
 
 const std::string& LevelCondition::FormatShortText(const std::string& argument) {
+    // A key the main table lacks is still read where the localisation keeps it, not copied out.
     const std::string* found = TableText();
+    if (found == nullptr && ShortText != "GenericDefault") found = Util::LocalizedText::Find(ShortText);
     const std::string looked = found != nullptr ? std::string() : Util::LocalizedText::Get(ShortText);
     const std::string& text = found != nullptr ? *found : looked;
     const Platform::FormatArgument args[] = {Platform::FormatArgument::Of(argument)};
