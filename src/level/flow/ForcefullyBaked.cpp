@@ -5,6 +5,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/log/LogSink.h"
 #include "units/core/Entity.h"
+#include "units/npc/INpcPresentation.h"
 
 namespace Corvane::Pool::Scene {
 
@@ -18,7 +19,14 @@ void ForcefullyBaked::Bake() {
     }
     ScenePool::_instance = scenePool;
     for (auto* effect : Gfxs) ScenePool::Add(effect, 1);
-    for (auto* entity : Entities) ScenePool::Add(entity, 1);
+    // Each copy comes with its bar, as a spawn point's units do: a copy that takes the field mid-level
+    // would otherwise make its bar then.
+    using Gameplay::Unit::Npc::INpcPresentation;
+    for (auto* entity : Entities) {
+        if (entity == nullptr) continue;
+        ScenePool::Add(entity, 1);
+        if (INpcPresentation::Current != nullptr) INpcPresentation::Current->BakeUnitPresentation(*entity);
+    }
 }
 
 }  // namespace Corvane::Pool::Scene

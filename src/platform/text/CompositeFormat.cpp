@@ -20,6 +20,12 @@ std::string CompositeFormat::Format(std::string_view text, std::span<const Forma
     // A short text is formatted in the string's own small buffer: reserving beyond it would take the
     // heap for every short row text a display rewrites each second.
     if (text.size() > out.capacity()) out.reserve(text.size() + 16);
+    FormatInto(out, text, arguments);
+    return out;
+}
+
+void CompositeFormat::FormatInto(std::string& out, std::string_view text, std::span<const FormatArgument> arguments) {
+    out.clear();
     std::size_t i = 0;
     const std::size_t n = text.size();
     const auto skipSpaces = [&] {
@@ -92,7 +98,6 @@ std::string CompositeFormat::Format(std::string_view text, std::span<const Forma
         out += value;
         if (value.size() < width && alignment < 0) out.append(width - value.size(), ' ');
     }
-    return out;
 }
 
 }  // namespace Platform

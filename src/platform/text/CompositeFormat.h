@@ -16,6 +16,8 @@ namespace Platform {
 class CompositeFormat {
 public:
     static std::string Format(std::string_view text, std::span<const FormatArgument> arguments);
+    // The same, written over `out` in the room it already has; on a throw `out` holds a part.
+    static void FormatInto(std::string& out, std::string_view text, std::span<const FormatArgument> arguments);
 };
 
 }  // namespace Platform

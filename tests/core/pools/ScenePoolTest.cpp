@@ -16,6 +16,7 @@
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/SceneManager.h"
 #include "support/GameFixture.h"
+#include "support/NpcFakes.h"
 #include "units/core/Entity.h"
 #include "units/core/SoundGroup.h"
 #include "units/core/placeables/BaitTotem.h"
@@ -129,13 +130,18 @@ TEST_F(ScenePoolTest, BakeSumsWhatTheSpawnPointsAskForAndSkipsMinionPoints) {
     EXPECT_EQ(PoolOf<Unit::Entity>(100)->Capacity, 2);
 }
 
-TEST_F(ScenePoolTest, ForcefullyBakedTemplatesJoinTheBake) {
+// Each hand-baked unit brings its presentation (its bar) into the bake, as a spawn point's units do:
+// a copy that first takes the field mid-level makes nothing then.
+TEST_F(ScenePoolTest, ForcefullyBakedTemplatesJoinTheBakeWithTheirBars) {
+    TestSupport::NpcPresentationRecorder presentation;
     auto* forced = spawner->AddComponent<Corvane::Pool::Scene::ForcefullyBaked>();
     forced->Gfxs.push_back(Template<Gfx::PoolableGFXHandler>("Flash", 7));
-    forced->Entities.push_back(Template<Unit::Entity>("Boss", 8));
+    auto* boss = Template<Unit::Entity>("Boss", 8);
+    forced->Entities = {boss, boss};
     forced->Bake();
     EXPECT_EQ(Capacity(scenePool->Baked<Gfx::PoolableGFXHandler>(), 7), 1);
-    EXPECT_EQ(Capacity(scenePool->Baked<Unit::Entity>(), 8), 1);
+    EXPECT_EQ(Capacity(scenePool->Baked<Unit::Entity>(), 8), 2);
+    EXPECT_EQ(presentation.BakedUnits, (std::vector<int>{boss->Id(), boss->Id()}));
 }
 
 struct SizeCase {

@@ -242,6 +242,31 @@ TEST_F(ObjectiveTrackerTest, AnExpansionLaysTheTableOutOnTheNextFrameAndAFailedR
     EXPECT_EQ(made, 0u);
 }
 
+// Each warning while the level plays shows the list for the warning's time from its own start, a
+// later one restarting the first's, and neither starts work that asks the heap.
+TEST_F(ObjectiveTrackerTest, AWarningShowsTheListForItsTimeFromTheLatestAndAllocatesNothing) {
+    if (!TestSupport::AllocationCounter::Available()) GTEST_SKIP() << "allocations are counted in sanitized builds";
+    LevelConditionProgressPanel* panel = MakePanel();
+    Step();
+    SetUpConditions({Condition(1)});
+    Seconds(8.0f);  // the first display has shown the list and hidden it again
+    ASSERT_FALSE(panel->Expanded());
+    panel->ExpandToWarn();
+    Seconds(1.0f);
+    std::size_t made = 0;
+    {
+        TestSupport::AllocationCounter counter;
+        panel->ExpandToWarn();  // the warning's 2 s count from here
+        EXPECT_TRUE(panel->Expanded());
+        Seconds(1.5f);
+        EXPECT_TRUE(panel->Expanded()) << "the first warning's time does not hide the second's list";
+        Seconds(1.0f);
+        EXPECT_FALSE(panel->Expanded());
+        made = counter.Count();
+    }
+    EXPECT_EQ(made, 0u);
+}
+
 TEST_F(ObjectiveTrackerTest, ASecondSetUpEventRefreshesTheRowsInsteadOfDoublingThem) {
     LevelConditionProgressPanel* panel = MakePanel();
     Step();

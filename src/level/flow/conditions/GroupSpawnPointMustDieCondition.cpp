@@ -4,7 +4,7 @@
 
 namespace Corvane::Gameplay::Level {
 
-std::string GroupSpawnPointMustDieCondition::FormattedText() {
+const std::string& GroupSpawnPointMustDieCondition::FormattedText() {
     return FormatShortText(std::to_string(_deadWatchedUnits) + "/" + std::to_string(_watchedUnits));
 }
 

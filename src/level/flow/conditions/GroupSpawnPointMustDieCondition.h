@@ -9,7 +9,7 @@ class GroupSpawnPointMustDieCondition : public SpawnPointSetMustDie<GroupSpawnPo
 public:
     LevelConditionPtr Clone() const override { return CloneAs(*this); }
     const char* TypeName() const override { return "GroupSpawnPointMustDieCondition"; }
-    std::string FormattedText() override;
+    const std::string& FormattedText() override;
 };
 
 }  // namespace Corvane::Gameplay::Level

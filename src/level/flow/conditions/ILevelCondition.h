@@ -43,7 +43,8 @@ public:
     std::optional<Platform::Color> OverrideGuiColor;
 
     // The HUD line: the text of ShortText in the current language, with the family's progress in it.
-    virtual std::string FormattedText() = 0;
+    // The row's text as it reads now, held by the condition until its next call.
+    virtual const std::string& FormattedText() = 0;
     void SetFormattedText(const std::string& value) { ShortText = value; }
     virtual bool ShowInObjectives() const = 0;
     virtual void SetShowInObjectives(bool value) = 0;

@@ -34,7 +34,7 @@ void KillXHeroesCondition::Unregister() {
     _heroesKilled = 0;
 }
 
-std::string KillXHeroesCondition::FormattedText() {
+const std::string& KillXHeroesCondition::FormattedText() {
     return FormatShortText(std::to_string(_heroesKilled) + "/" + std::to_string(HeroesToKill));
 }
 

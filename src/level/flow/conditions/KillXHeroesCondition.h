@@ -18,7 +18,7 @@ public:
 
     void Register() override;
     void Unregister() override;
-    std::string FormattedText() override;
+    const std::string& FormattedText() override;
     LevelConditionPtr Clone() const override { return CloneAs(*this); }
     const char* TypeName() const override { return "KillXHeroesCondition"; }
     void ReadFields(LevelConditionFields& fields) override { fields.Int("HeroesToKill", HeroesToKill); }

@@ -14,6 +14,9 @@
 namespace Corvane::Gameplay::Level {
 
 namespace {
+// Longer than any shipped objective text with its progress.
+constexpr std::size_t FormattedTextRoom = 160;
+
 Callbacks::Action<ILevelCondition*> ChildHandler(LevelCondition* self) {
     return Callbacks::Action<ILevelCondition*>(self, &LevelCondition::OnChildComplete);
 }
@@ -28,28 +31,45 @@ LevelCondition::LevelCondition(const LevelCondition& other)
       _hasObligatoryChildToSpawn(other._hasObligatoryChildToSpawn),
       _hasOptionalChildsToSpawn(other._hasOptionalChildsToSpawn),
       _lastChildSpawned(other._lastChildSpawned),
-      _template(other._template) {}
+      _template(other._template) {
+    _formattedText.reserve(FormattedTextRoom);
+}
 
-std::string LevelCondition::FormattedText() { return Util::LocalizedText::Get(ShortText); }
+LevelCondition::LevelCondition() { _formattedText.reserve(FormattedTextRoom); }
 
-std::string LevelCondition::FormatShortText(const std::string& argument) const {
+const std::string& LevelCondition::FormattedText() {
+    if (const std::string* text = TableText()) {
+        _formattedText = *text;
+    } else {
+        _formattedText = Util::LocalizedText::Get(ShortText);
+    }
+    return _formattedText;
+}
+
+const std::string* LevelCondition::TableText() const {
     // The main table's own text, read in place: a countdown rewrites its row every second of a level,
-    // and a copy of a format longer than a string's own room took the heap each time. A key the table
+    // and a copy of a text longer than a string's own room took the heap each time. A key the table
     // lacks (or the default's alias) reads through the lookup, which knows the default text.
     const auto table = Util::Alias::Get<Util::TextTable>();
-    const std::string* found = nullptr;
-    if (table != nullptr && ShortText != "GenericDefault") {
-        if (const auto it = table->Data.find(ShortText); it != table->Data.end()) found = &it->second;
-    }
+    if (table == nullptr || ShortText == "GenericDefault") return nullptr;
+    const auto it = table->Data.find(ShortText);
+    return it != table->Data.end() ? &it->second : nullptr;
+}
+
+const std::string& LevelCondition::FormatShortText(const std::string& argument) {
+    // A key the main table lacks is still read where the localisation keeps it, not copied out.
+    const std::string* found = TableText();
+    if (found == nullptr && ShortText != "GenericDefault") found = Util::LocalizedText::Find(ShortText);
     const std::string looked = found != nullptr ? std::string() : Util::LocalizedText::Get(ShortText);
     const std::string& text = found != nullptr ? *found : looked;
     const Platform::FormatArgument args[] = {Platform::FormatArgument::Of(argument)};
     try {
-        return Platform::CompositeFormat::Format(text, args);
+        Platform::CompositeFormat::FormatInto(_formattedText, text, args);
     } catch (const std::invalid_argument&) {
         Platform::Debug::LogError("LevelCondition: the text of \"" + ShortText + "\" does not take its progress");
-        return text;
+        _formattedText = text;
     }
+    return _formattedText;
 }
 
 void LevelCondition::SetShowInObjectives(bool value) {

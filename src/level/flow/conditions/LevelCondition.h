@@ -26,12 +26,12 @@ namespace Corvane::Gameplay::Level {
 // again. Work a condition defers to a later frame holds it weakly.
 class LevelCondition : public ILevelCondition, public std::enable_shared_from_this<LevelCondition> {
 public:
-    LevelCondition() = default;
+    LevelCondition();
     LevelCondition(const LevelCondition& other);
     LevelCondition& operator=(const LevelCondition&) = delete;
     ~LevelCondition() override = default;
 
-    std::string FormattedText() override;
+    const std::string& FormattedText() override;
     bool ShowInObjectives() const override { return _showInObjectives; }
     void SetShowInObjectives(bool value) override;
     // The authored value, stored without telling the HUD (the tree reader).
@@ -76,8 +76,9 @@ protected:
         return copy;
     }
     // The text of ShortText with one argument inserted ("{0}"); a text that does not fit keeps its
-    // own words rather than ending the frame.
-    std::string FormatShortText(const std::string& argument) const;
+    // own words rather than ending the frame. Written in room the condition took at its making, as a
+    // row's text changes while the level plays.
+    const std::string& FormatShortText(const std::string& argument);
 
     std::vector<LevelConditionPtr> _spawnedChilds;
     std::vector<LevelConditionPtr> _optionalSpawnedChilds;
@@ -94,8 +95,10 @@ private:
     bool SpawnGroup(LevelConditionChildOrder order, std::vector<LevelConditionPtr>& spawned, const std::vector<LevelConditionPtr>& templates);
     void SpawnByOrder(LevelConditionChildOrder order, bool optional);
     void DeferSpawn();
+    const std::string* TableText() const;
 
     const LevelCondition* _template = nullptr;
+    std::string _formattedText;
     bool _ended = false;
     int _spawning = 0;
     bool _spawnDeferred = false;

@@ -49,7 +49,7 @@ void MultipleGoToTargetPositionCondition::Unregister() {
     _positionPlaceholder = Platform::ObjectRef<SpawnPointTrigger>();
 }
 
-std::string MultipleGoToTargetPositionCondition::FormattedText() {
+const std::string& MultipleGoToTargetPositionCondition::FormattedText() {
     return FormatShortText(std::to_string(_unitsThatReachedPosition) + "/" + std::to_string(NumberOfUnitsToReachPosition));
 }
 

@@ -18,7 +18,7 @@ public:
     void Register() override;
     void Unregister() override;
     void Complete(bool succeed) override;
-    std::string FormattedText() override;
+    const std::string& FormattedText() override;
     LevelConditionPtr Clone() const override { return CloneAs(*this); }
     const char* TypeName() const override { return "MultipleGoToTargetPositionCondition"; }
     void ReadFields(LevelConditionFields& fields) override {

@@ -4,7 +4,7 @@
 
 namespace Corvane::Gameplay::Level {
 
-std::string MultipleUnitFromSpawnPointMustDieCondition::FormattedText() {
+const std::string& MultipleUnitFromSpawnPointMustDieCondition::FormattedText() {
     return FormatShortText(std::to_string(_deadWatchedUnits) + "/" + std::to_string(SpawnPointNames.size()));
 }
 

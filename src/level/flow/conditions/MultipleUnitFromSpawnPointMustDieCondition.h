@@ -9,7 +9,7 @@ class MultipleUnitFromSpawnPointMustDieCondition : public SpawnPointSetMustDie<M
 public:
     LevelConditionPtr Clone() const override { return CloneAs(*this); }
     const char* TypeName() const override { return "MultipleUnitFromSpawnPointMustDieCondition"; }
-    std::string FormattedText() override;
+    const std::string& FormattedText() override;
 };
 
 }  // namespace Corvane::Gameplay::Level

@@ -82,7 +82,7 @@ std::string TimeCondition::FormatRemaining(int seconds) {
     return text;
 }
 
-std::string TimeCondition::FormattedText() {
+const std::string& TimeCondition::FormattedText() {
     if (Result == LevelConditionResult::OnGoing && TimeRemaining <= WarningTime) OverrideGuiColor = QuestWarningColor;
     return FormatShortText(FormatRemaining(TimeRemaining));
 }

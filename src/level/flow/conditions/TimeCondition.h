@@ -20,7 +20,7 @@ public:
 
     void Register() override;
     void Unregister() override;
-    std::string FormattedText() override;
+    const std::string& FormattedText() override;
     LevelConditionPtr Clone() const override { return CloneAs(*this); }
     const char* TypeName() const override { return "TimeCondition"; }
     void ReadFields(LevelConditionFields& fields) override;

@@ -19,8 +19,8 @@ using Gameplay::Level::ILevelCondition;
 using Gameplay::Level::LevelConditionResult;
 
 namespace {
-// Longer than any shipped objective line with its marks.
-constexpr std::size_t StruckTextRoom = 160;
+// Longer than any shipped objective line with its marks or its progress.
+constexpr std::size_t LineTextRoom = 160;
 
 const Configuration::MiscColorsConfigurationAsset& Colors() {
     static const Configuration::MiscColorsConfigurationAsset defaults;
@@ -34,16 +34,19 @@ Platform::Color LevelConditionGui::WarningColor() { return Colors().QuestWarning
 Platform::Color LevelConditionGui::FailureColor() { return Colors().QuestFailureColor; }
 Platform::Color LevelConditionGui::RegularColor() { return Colors().QuestRegularColor; }
 
-std::string LevelConditionGui::FormatShortText(const std::string& key, const std::string& progress) {
-    const std::string text = Util::LocalizedText::Get(key);
+const std::string& LevelConditionGui::FormatShortText(const std::string& key, const std::string& progress) {
+    const std::string* found = Util::LocalizedText::Find(key);
+    const std::string looked = found != nullptr ? std::string() : Util::LocalizedText::Get(key);
+    const std::string& text = found != nullptr ? *found : looked;
     try {
         // The one argument on the stack: the once-a-second row texts allocate no argument list.
         const Platform::FormatArgument args[] = {Platform::FormatArgument::Of(progress)};
-        return Platform::CompositeFormat::Format(text, args);
+        Platform::CompositeFormat::FormatInto(_lineText, text, args);
     } catch (const std::invalid_argument&) {
         Platform::Debug::LogError("LevelConditionGui: the text of \"" + key + "\" does not take its progress");
-        return text;
+        _lineText = text;
     }
+    return _lineText;
 }
 
 void LevelConditionGui::SetLabel(const std::string& text) {
@@ -51,8 +54,13 @@ void LevelConditionGui::SetLabel(const std::string& text) {
 }
 
 void LevelConditionGui::UpdateLevelConditionGui(ILevelCondition& levelCondition) {
-    const std::string text = levelCondition.FormattedText();
-    SetLabel(levelCondition.HasChilds() ? text : "- " + text);
+    const std::string& text = levelCondition.FormattedText();
+    if (levelCondition.HasChilds()) {
+        SetLabel(text);
+    } else {
+        _lineText.assign("- ").append(text);
+        SetLabel(_lineText);
+    }
     ColorizeAndDecorateLabel(levelCondition, levelCondition.OverrideGuiColor);
 }
 
@@ -76,11 +84,15 @@ void LevelConditionGui::ColorizeAndDecorateLabel(ILevelCondition& levelCondition
     }
 }
 
-void LevelConditionGui::Awake() { _struckText.reserve(StruckTextRoom); }
+void LevelConditionGui::Awake() {
+    _struckText.reserve(LineTextRoom);
+    _lineText.reserve(LineTextRoom);
+}
 
 void LevelConditionGui::RemapReferences(const Platform::CloneMap& map) {
     // A row is cloned as the list is made, and may wait inactive, unawakened, until it fails.
-    _struckText.reserve(StruckTextRoom);
+    _struckText.reserve(LineTextRoom);
+    _lineText.reserve(LineTextRoom);
     Label = map.Map(Label);
     ProgressPanel = map.Map(ProgressPanel);
 }

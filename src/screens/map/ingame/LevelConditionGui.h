@@ -40,14 +40,18 @@ public:
 protected:
     void SetLabel(const std::string& text);
     // The localised short text of the condition with its progress in it; a text that does not take
-    // the progress is logged and shown as it is.
-    static std::string FormatShortText(const std::string& key, const std::string& progress);
+    // the progress is logged and shown as it is. Written in the row's room for its line, kept until
+    // the next line.
+    const std::string& FormatShortText(const std::string& key, const std::string& progress);
     bool _hasWarned = false;
 
 private:
     // The failed line's struck-through text is written here, in room the row takes at its making:
     // a condition fails while the level plays.
     std::string _struckText;
+    // The row's line as it is written on each change, in room taken at its making: a row's progress
+    // and countdown change while the level plays.
+    std::string _lineText;
 };
 
 }  // namespace Objective

@@ -50,7 +50,7 @@ void LevelConditionProgressPanel::Start() {
     ButtonBinding::Bind(FrameButton, this, [](LevelConditionProgressPanel& p) { p.OnButtonClick(); });
     _levelConditiontems.clear();
     _failedLevelConditions.clear();
-    if (!_repositionJob) _repositionJob.emplace(Jobs::Job::Make(RepositionWhenAsked(Platform::ObjectRef<LevelConditionProgressPanel>(this))));
+    KeepJob();
     LevelConditionManager* manager = LevelConditionManager::Instance();
     if (manager->Initialized()) {
         _levelConditions = manager->AllLevelConditions;
@@ -277,24 +277,39 @@ void LevelConditionProgressPanel::ExpandToWarn() {
     StartTimedDisplay(0.0f, ExpandedWarningTime);
 }
 
-void LevelConditionProgressPanel::StopTimedDisplay() {
-    if (_timedExpandedJob) _timedExpandedJob->Kill();
-}
+void LevelConditionProgressPanel::StopTimedDisplay() { _timedStage = TimedStage::Idle; }
 
 void LevelConditionProgressPanel::StartTimedDisplay(float delay, float time) {
-    _timedExpandedJob.emplace(Jobs::Job::Make(TimedExpand(Platform::ObjectRef<LevelConditionProgressPanel>(this), delay, time)));
+    KeepJob();
+    _timedShowTime = time;
+    _timedStageFrame = Platform::Time::frameCount();
+    if (delay > 0.0f) {
+        _timedStage = TimedStage::Waiting;
+        _timedDeadline = Platform::Time::TimeAsDouble() + delay;
+        return;
+    }
+    _timedStage = TimedStage::Showing;
+    _timedDeadline = Platform::Time::TimeAsDouble() + std::max(0.0f, time);
+    Expand();
 }
 
-Platform::Task LevelConditionProgressPanel::TimedExpand(Platform::ObjectRef<LevelConditionProgressPanel> self, float delay,
-                                                        float time) {
-    if (delay > 0.0f) co_yield Platform::WaitForSeconds{delay};
-    if (LevelConditionProgressPanel* panel = self.Get()) {
-        panel->Expand();
-    } else {
-        co_return;
+void LevelConditionProgressPanel::KeepJob() {
+    if (!_repositionJob) _repositionJob.emplace(Jobs::Job::Make(RunKeptJob(Platform::ObjectRef<LevelConditionProgressPanel>(this))));
+}
+
+void LevelConditionProgressPanel::AdvanceTimedDisplay() {
+    // A stage set on this frame is first looked at on the next, as a job's wait would be.
+    if (_timedStage == TimedStage::Idle || _timedStageFrame >= Platform::Time::frameCount()) return;
+    if (Platform::Time::TimeAsDouble() < _timedDeadline) return;
+    if (_timedStage == TimedStage::Waiting) {
+        _timedStage = TimedStage::Showing;
+        _timedStageFrame = Platform::Time::frameCount();
+        _timedDeadline = Platform::Time::TimeAsDouble() + std::max(0.0f, _timedShowTime);
+        Expand();
+        return;
     }
-    co_yield Platform::WaitForSeconds{time};
-    if (LevelConditionProgressPanel* panel = self.Get()) panel->Collapse();
+    _timedStage = TimedStage::Idle;
+    Collapse();
 }
 
 void LevelConditionProgressPanel::RepositionTable() {
@@ -312,20 +327,23 @@ void LevelConditionProgressPanel::ResizePanel() {
                    static_cast<float>(CalculatePanelHeight()), ExpandAnimationDuration)
             .SetLink(GetGameObject());
     }
-    Jobs::Job::Make(WaitAndReposition(Platform::ObjectRef<LevelConditionProgressPanel>(this), ExpandAnimationDuration));
+    // Laid out once the resize has run, by the kept job.
+    KeepJob();
+    _repositionAt = Platform::Time::TimeAsDouble() + std::max(0.0f, ExpandAnimationDuration);
+    _repositionAtFrame = Platform::Time::frameCount();
 }
 
-Platform::Task LevelConditionProgressPanel::WaitAndReposition(Platform::ObjectRef<LevelConditionProgressPanel> self,
-                                                              float wait) {
-    if (wait > 0.0f) co_yield Platform::WaitForSeconds{wait};
-    if (LevelConditionProgressPanel* panel = self.Get()) panel->RepositionTable();
-}
-
-Platform::Task LevelConditionProgressPanel::RepositionWhenAsked(Platform::ObjectRef<LevelConditionProgressPanel> self) {
+Platform::Task LevelConditionProgressPanel::RunKeptJob(Platform::ObjectRef<LevelConditionProgressPanel> self) {
     for (;;) {
         co_yield nullptr;
         LevelConditionProgressPanel* panel = self.Get();
         if (panel == nullptr) co_return;
+        panel->AdvanceTimedDisplay();
+        if (panel->_repositionAt >= 0.0 && panel->_repositionAtFrame < Platform::Time::frameCount() &&
+            Platform::Time::TimeAsDouble() >= panel->_repositionAt) {
+            panel->_repositionAt = -1.0;
+            panel->RepositionTable();
+        }
         // Asked on this frame: the rows it added are laid out on the next, as the table expects.
         if (!panel->_repositionAsked || panel->_repositionAskedFrame == Platform::Time::frameCount()) continue;
         panel->_repositionAsked = false;

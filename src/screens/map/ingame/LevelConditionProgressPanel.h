@@ -78,18 +78,25 @@ private:
     void SetFrameHeight(int height);
     void StopTimedDisplay();
     void StartTimedDisplay(float delay, float time);
-    static Platform::Task TimedExpand(Platform::ObjectRef<LevelConditionProgressPanel> self, float delay, float time);
-    static Platform::Task WaitAndReposition(Platform::ObjectRef<LevelConditionProgressPanel> self, float wait);
-    static Platform::Task RepositionWhenAsked(Platform::ObjectRef<LevelConditionProgressPanel> self);
+    void KeepJob();
+    void AdvanceTimedDisplay();
+    static Platform::Task RunKeptJob(Platform::ObjectRef<LevelConditionProgressPanel> self);
     std::string RowKey(const Gameplay::Level::ILevelCondition& condition) const;
 
     Platform::ObjectRef<Platform::BoxCollider> _objectivesFrameCollider;
     Platform::ObjectRef<Platform::GameObject> _objectivesFrameGO;
     Platform::ObjectRef<Platform::UI::Table> _objectivesTable;
-    std::optional<Jobs::Job> _timedExpandedJob;
-    // One job for the panel's life lays the table out on the frame after it is asked, so that an
-    // expansion while the level plays starts no job of its own.
+    // One job for the panel's life runs the timed display (a warning while the level plays restarts
+    // it) and lays the table out on the frame after it is asked or once a resize has run, so that
+    // neither starts a job of its own.
     std::optional<Jobs::Job> _repositionJob;
+    enum class TimedStage { Idle, Waiting, Showing };
+    TimedStage _timedStage = TimedStage::Idle;
+    double _timedDeadline = 0.0;
+    float _timedShowTime = 0.0f;
+    int _timedStageFrame = 0;
+    double _repositionAt = -1.0;
+    int _repositionAtFrame = 0;
     bool _repositionAsked = false;
     int _repositionAskedFrame = 0;
     std::vector<Gameplay::Level::LevelConditionPtr> _levelConditions;

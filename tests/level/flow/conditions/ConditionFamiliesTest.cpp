@@ -260,7 +260,7 @@ TEST_F(ConditionFamiliesTest, ACountdownCountsOnlyAtTimeScaleOne) {
     EXPECT_EQ(results.Opened, (std::vector<std::string>{"failure"}));
 }
 
-TEST_F(ConditionFamiliesTest, ACountdownReadsItsFormatInTheMainTableAndAKeyTheTableLacksThroughTheLookup) {
+TEST_F(ConditionFamiliesTest, ACountdownWritesItsTextInItsOwnRoomFromTheMainTableAndAKeyTheTableLacksThroughTheLookup) {
     Start({C("TimeoutCondition", 1, R"("TimeToSurvive":2,"EndLevelWhenFail":true)"), C("StayAliveCondition", 2)});
     auto* timer = static_cast<TimeCondition*>(InPlay(1));
     struct TableGone {
@@ -270,15 +270,31 @@ TEST_F(ConditionFamiliesTest, ACountdownReadsItsFormatInTheMainTableAndAKeyTheTa
     table->Data["CountdownShortText"] = "Time left: {0} s.";
     Corvane::Util::Alias::Set<Corvane::Util::TextTable>(table);
     timer->SetFormattedText("CountdownShortText");
+    // The format is read where the table holds it and each second's text written where the last was,
+    // in room the condition took at its making.
+    std::size_t made = 0;
+    const std::string* first = nullptr;
     {
         const TestSupport::AllocationCounter counter;
-        EXPECT_EQ(timer->FormattedText(), "Time left: 00:02 s.");
-        if (TestSupport::AllocationCounter::Available()) {
-            EXPECT_EQ(counter.Count(), 1u) << "the row's text alone: its format is read where the table holds it";
-        }
+        first = &timer->FormattedText();
+        made = counter.Count();
+    }
+    EXPECT_EQ(*first, "Time left: 00:02 s.");
+    const char* room = first->data();
+    Step(65);
+    const std::string* next = nullptr;
+    {
+        const TestSupport::AllocationCounter counter;
+        next = &timer->FormattedText();
+        made += counter.Count();
+    }
+    EXPECT_EQ(*next, "Time left: 00:01 s.");
+    EXPECT_EQ(next->data(), room);
+    if (TestSupport::AllocationCounter::Available()) {
+        EXPECT_EQ(made, 0u);
     }
     timer->SetFormattedText("AKeyTheTableLacks");
-    EXPECT_EQ(timer->FormattedText(), "00:02") << "the lookup's text (the fixture's \"{0}\")";
+    EXPECT_EQ(timer->FormattedText(), "00:01") << "the lookup's text (the fixture's \"{0}\")";
 }
 
 TEST_F(ConditionFamiliesTest, SurvivingTheTimeStandsWhenTheBossDiesLater) {
