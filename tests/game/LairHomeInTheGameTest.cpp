@@ -367,8 +367,9 @@ protected:
         const auto* const* active = std::get_if<const Corvane::Units::ActiveSkillInfo*>(&found);
         return active != nullptr ? *active : nullptr;
     }
-    // The boss as the server stores it for a player who reached the skill's row: level 20, both
-    // passives at their top level and the first skill of each active row above the skill's.
+    // The boss as the server stores it for a player who reached the skill's row: level 20, the first
+    // two passives (its toughness and its fury) at their top level and the first skill of each active
+    // row above the skill's.
     void StoreABossBelowTheRow(const Corvane::Units::SkillCollectionAsset& catalogue, Corvane::Units::UnitClassNew unitClass, Corvane::Units::BossClass bossClass,
                                int position) {
         boss->UnitType.Controller = Corvane::Units::UnitController::Player;
@@ -377,7 +378,7 @@ protected:
         boss->SetExperienceLevel(20);
         std::vector<int> passives, levels;
         for (const auto& passive : catalogue.PassiveSkillInfos) {
-            if (passive.Class != bossClass) continue;
+            if (passive.Class != bossClass || (passive.Position != 3 && passive.Position != 4)) continue;
             passives.push_back(passive.Id);
             levels.push_back(passive.MaxLevel);
         }
@@ -464,5 +465,80 @@ TEST_F(ClassSkillTreesInTheGameTest, EachClassLearnsEveryActiveOfItsTreeByTouchA
     }
 }
 
+// The passive row past each class's fury, learnt by a finger on the tree as the actives are: the node's
+// icon shows the skill's text built from its parameters for the boss's level of it, the action button
+// learns it at level 1, and the text then shows the level learnt and the next.
+TEST_F(ClassSkillTreesInTheGameTest, EachClassLearnsThePassivesOfItsPassiveRowByTouchAndItsTextFollows) {
+    TestSupport::LoadShippedTexts();
+    Corvane::Util::Alias::Cache<Corvane::Units::SkillCollectionAsset>();
+    Corvane::Util::Alias::Cache<Corvane::Configuration::UnitConfigurationAsset>();
+    const auto catalogue = Corvane::Util::Alias::Get<Corvane::Units::SkillCollectionAsset>();
+    ASSERT_NE(catalogue, nullptr);
+    using Corvane::Units::BossClass;
+    using Corvane::Units::UnitClassNew;
+    const struct {
+        UnitClassNew Class;
+        BossClass SkillClass;
+        int Position;
+        int Id;  // as content/README.md lays the passive row
+    } rows[] = {
+        {UnitClassNew::Warrior, BossClass::Warrior, 17, 1152}, {UnitClassNew::Warrior, BossClass::Warrior, 18, 1153},
+        {UnitClassNew::Warrior, BossClass::Warrior, 19, 1154}, {UnitClassNew::Mage, BossClass::Mage, 17, 1052},
+        {UnitClassNew::Mage, BossClass::Mage, 18, 1053},       {UnitClassNew::Mage, BossClass::Mage, 19, 1054},
+        {UnitClassNew::Archer, BossClass::Archer, 17, 2052},   {UnitClassNew::Archer, BossClass::Archer, 18, 2053},
+        {UnitClassNew::Archer, BossClass::Archer, 19, 2054},
+    };
+    EnterLair();
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.Id);
+        // A boss past the rows above the passive row: its toughness and fury learnt, one active of the first row.
+        StoreABossBelowTheRow(*catalogue, row.Class, row.SkillClass, 5);
+        const std::size_t learntBefore = boss->UnlockedPassiveSkills.size();
+        Tap("HubButton");
+        Step(20);
+        Tap("BossButton");
+        Step(20);
+        Tap("ClassSkillsButton");
+        Step(20);
+        auto* tree = Corvane::Lair::ClassSkillsPanel::Instance();
+        ASSERT_NE(tree, nullptr);
+        const std::string icon = "SkillIcon" + std::to_string(row.Position);
+        Tap(icon.c_str());
+        Step(20);
+        ASSERT_GE(tree->SelectedNode(), 0);
+        const auto& node = tree->Nodes()[static_cast<std::size_t>(tree->SelectedNode())];
+        ASSERT_EQ(node.SkillId(), row.Id) << "the node shows the class's passive at its position";
+        EXPECT_EQ(tree->Button.Key, "BossSkillsMenuUnlockButton");
+        // Not learnt: the next level's block, in the next level's colour, and the line that says so.
+        const std::string before = tree->SelectedSkillDescription;
+        EXPECT_EQ(before.rfind("Next level\n", 0), 0u) << before;
+        EXPECT_NE(before.find("[81D5FF]"), std::string::npos) << before;
+        EXPECT_EQ(before.find("{"), std::string::npos) << "every place of the text is filled: " << before;
+        EXPECT_NE(before.find("Skill not learned yet"), std::string::npos) << before;
+        const std::size_t sentBefore = transport->SentCount();
+        Tap("SkillUnlockButton");
+        Step(3);
+        const std::size_t sent = SentTo("unlock_passive_skill", sentBefore);
+        ASSERT_LT(sent, transport->SentCount()) << "the learning goes to the server";
+        transport->Answer(sent, Platform::FakeHttpAnswer::Ok(Wire::MessagePackSerializer::Serialize(POCO::Misc::ReturnPackage{})));
+        Step(10);
+        ASSERT_EQ(boss->UnlockedPassiveSkills.size(), learntBefore + 1);
+        EXPECT_EQ(boss->UnlockedPassiveSkills.back().SkillInfo->Id, row.Id);
+        EXPECT_EQ(boss->UnlockedPassiveSkills.back().SkillLevel, 1);
+        // Learnt: the current level's block in its own colour first.
+        const std::string after = tree->SelectedSkillDescription;
+        EXPECT_EQ(after.rfind("Current level\n", 0), 0u) << after;
+        EXPECT_NE(after.find("[AFE800]"), std::string::npos) << after;
+        if (row.Id == 1154) {
+            // Concussion, 4% a level for 1 s: learnt at 4%, next at 8%.
+            EXPECT_EQ(after,
+                      "Current level\nEach hit has a [AFE800]4.0%[-] chance to stun the foe for [AFE800]1.0 s[-].\n\n"
+                      "Next level\nEach hit has a [81D5FF]8.0%[-] chance to stun the foe for [81D5FF]1.0 s[-].\n");
+        }
+        if (row.Id == 1153) {
+            EXPECT_NE(after.find("Skill at its maximum level"), std::string::npos) << "a passive of one level is maxed at once";
+        }
+    }
+}
 
 }  // namespace
