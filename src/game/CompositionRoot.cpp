@@ -4,6 +4,7 @@
 #include "game/BundleSkillClipSource.h"
 #include "game/InertDeveloperTool.h"
 #include "game/PassiveSkillTemplatesSource.h"
+#include "game/BossTemplateTypes.h"
 #include "game/BattleOutcome.h"
 #include "game/MinionBundles.h"
 #include "game/MultiplayerRewards.h"
@@ -1018,6 +1019,7 @@ void CompositionRoot::InstallTemplateTypes() {
     Platform::AnimatorTemplateType::Register();
     Platform::MeshRendererTemplateType::Register();
     Units::Items::ModelDressingTemplateTypes::Register();
+    BossTemplateTypes::Register();
     Gameplay::Level::SpawnerTemplateTypes::Register();
     Platform::UI::UITemplateTypes::Register();
     UI::UITemplateTypes::Register();
