@@ -38,9 +38,6 @@ STILL_OPEN = {
     "the device services": (
         "QualitySwitcher", "CrashReportHandler",
     ),
-    "the units' idle and animation rules": (
-        "RareIdleController", "RandomAnimationSpeedController", "AnimationEventSupressor",
-    ),
 }
 
 # Component classes not registered yet: each line is an open gap, named

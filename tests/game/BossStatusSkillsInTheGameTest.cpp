@@ -48,6 +48,7 @@
 #include "units/boss/skills/melee/BossMeleePullNearbyEnemiesComponent.h"
 #include "units/core/combat/AliveUtil.h"
 #include "units/core/rules/CarrierUtil.h"
+#include "units/core/placeables/BaitTotem.h"
 #include "units/core/combat/StatusUtil.h"
 #include "units/core/entities/EntityComponentIds.h"
 #include "units/core/entities/EntityContraint.h"
@@ -132,7 +133,8 @@ protected:
         ASSERT_NE(catalogue, nullptr);
         const Units::ActiveSkillInfo* entry = nullptr;
         for (const auto& info : catalogue->ActiveSkillInfos) {
-            if (info.Class == skillClass && info.Path == templateName && info.GetPosition() > 0) entry = &info;
+            // A tree's skill stands at a position, its first row's initial one at 0; a basic attack at none.
+            if (info.Class == skillClass && info.Path == templateName && info.GetPosition() >= 0) entry = &info;
         }
         // A shared skill is in no tree: the catalogue lends it to the level played, and the bar shows it unequipped.
         const int levelId = Swamp.Levels[static_cast<std::size_t>(level)].Id;
@@ -375,7 +377,18 @@ bool AHeroHasStatus(std::uint32_t status) {
     return has;
 }
 
-enum class CastEffect { HurtsAHero, MovesTheBoss, StrengthensTheBoss, RootsAHero, TurnsAHero, BringsAnAlly };
+// A totem of the Warrior's stands in the level and covers the boss.
+bool ATotemCoversTheBoss() {
+    auto* boss = BossController::PlayerControlledBoss();
+    if (boss == nullptr) return false;
+    for (auto* totem : Platform::Object::FindObjectsOfType<Gameplay::Placeables::BaitTotem>()) {
+        const auto ids = totem->ProtectedIds();
+        if (!totem->Finishing() && std::find(ids.begin(), ids.end(), boss->Id()) != ids.end()) return true;
+    }
+    return false;
+}
+
+enum class CastEffect { HurtsAHero, MovesTheBoss, StrengthensTheBoss, RootsAHero, TurnsAHero, BringsAnAlly, CoversTheBoss };
 
 // Each active skill of the three classes' shipped trees not cast above, cast from the bar with the
 // auto-fight off in the campaign's first level, and each shared skill in the level that lends it, and
@@ -391,6 +404,11 @@ TEST_F(BossStatusSkillsInTheGameTest, EachTreeSkillCastFromTheBarHasItsEffectInT
         AfterTheTap After = AfterTheTap::Nothing;
         int Level = 0;           // of the swamp's: the arc's blast kills the first level's heroes, whom a root would outlive
     } cases[] = {
+        // The first rows: each class's initial skill (position 0) and the Warrior's totem.
+        {BossClass::Warrior, "skills/warrior/initial", 6.0f, CastEffect::HurtsAHero},
+        {BossClass::Mage, "BossMageAreaDamage", 8.0f, CastEffect::HurtsAHero},
+        {BossClass::Archer, "skills/archer/initial", 14.0f, CastEffect::HurtsAHero, AfterTheTap::PointAtTheHero},
+        {BossClass::Warrior, "BossMeleeTotemProtection", 10.0f, CastEffect::CoversTheBoss},
         {BossClass::Warrior, "BossMeleeLineDamage", 6.0f, CastEffect::HurtsAHero},
         {BossClass::Warrior, "BossMeleeDamageAround", 2.5f, CastEffect::HurtsAHero},
         {BossClass::Warrior, "BossMeleeLineRange", 12.0f, CastEffect::HurtsAHero},
@@ -436,6 +454,7 @@ TEST_F(BossStatusSkillsInTheGameTest, EachTreeSkillCastFromTheBarHasItsEffectInT
             case CastEffect::RootsAHero: landed = [](IBossSkillComponent&) { return AHeroHasStatus(Gameplay::Unit::EntityStatus::Rooted); }; break;
             case CastEffect::TurnsAHero: landed = [&baseline](IBossSkillComponent&) { return baseline.AHeroWasTurned(); }; break;
             case CastEffect::BringsAnAlly: landed = [&baseline](IBossSkillComponent&) { return baseline.AnAllyCame(); }; break;
+            case CastEffect::CoversTheBoss: landed = [](IBossSkillComponent&) { return ATotemCoversTheBoss(); }; break;
         }
         const UnitClassNew bossClass = c.SkillClass == BossClass::Mage     ? UnitClassNew::Mage
                                        : c.SkillClass == BossClass::Archer ? UnitClassNew::Archer

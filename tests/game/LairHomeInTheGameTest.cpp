@@ -50,6 +50,10 @@
 #include "support/ScriptedGameFixture.h"
 #include "support/ShippedTexts.h"
 #include "support/TapByName.h"
+#include "screens/lair/LairPanel.h"
+#include "platform/assets/SceneTemplate.h"
+#include "platform/animation/Animator.h"
+#include "units/core/rules/RareIdleController.h"
 #include "ui/CVUIState.h"
 #include "ui/EventBaloonBase.h"
 #include "ui/EventPopup.h"
@@ -539,6 +543,52 @@ TEST_F(ClassSkillTreesInTheGameTest, EachClassLearnsThePassivesOfItsPassiveRowBy
             EXPECT_NE(after.find("Skill at its maximum level"), std::string::npos) << "a passive of one level is maxed at once";
         }
     }
+}
+
+// The boss standing in its lair plays a rare idle now and then: once its model has come, the first
+// animator under the stand carries the rare idles, and within fifteen seconds it has played one.
+TEST_F(LairHomeInTheGameTest, TheBossInItsLairPlaysARareIdleWithinFifteenSeconds) {
+    EnterLair();
+    Corvane::Gameplay::Unit::RareIdleController* idle = nullptr;
+    for (int i = 0; i < 120 && idle == nullptr; ++i) {
+        Step(1);
+        const auto found = Platform::Object::FindObjectsOfType<Corvane::Gameplay::Unit::RareIdleController>();
+        if (!found.empty()) idle = found.front();
+    }
+    ASSERT_NE(idle, nullptr) << "the lair's model carries the rare idles";
+    auto* lair = Platform::Object::FindObjectOfType<Corvane::Lair::LairPanel>();
+    ASSERT_NE(lair, nullptr);
+    auto* stand = lair->BossDummy.Get();
+    ASSERT_NE(stand, nullptr);
+    EXPECT_EQ(stand->GetComponentInChildren<Platform::Animator>(true), idle->GetGameObject()->GetComponent<Platform::Animator>())
+        << "on the stand's first animator";
+    const Platform::ObjectRef<Corvane::Gameplay::Unit::RareIdleController> held(idle);
+    for (int i = 0; i < 60 * 16 && held.Get() != nullptr && held->LastIdle() == 0; ++i) Step(1);
+    ASSERT_NE(held.Get(), nullptr);
+    EXPECT_GE(held->LastIdle(), 1);
+    EXPECT_LE(held->LastIdle(), 3);
+}
+
+// The formation board's model, as the shipped scene places it, carries the rare idles, plays at a
+// speed of its own and hands no clip event to the game.
+TEST_F(LairHomeInTheGameTest, TheFormationBoardsModelHasItsOwnPaceAndRareIdlesAndNoEvents) {
+    Platform::AssetLoader::ResetContentRoot();
+    auto board = Platform::SceneTemplate::Load("scenes/common", "FormationBoard");
+    ASSERT_TRUE(board) << board.Error;
+    Platform::GameObject* placed = board.Asset->Instantiate();
+    ASSERT_NE(placed, nullptr);
+    Platform::GameObject* model = nullptr;
+    for (auto* animator : placed->GetComponentsInChildren<Platform::Animator>(true)) {
+        if (animator->GetGameObject()->Name() == "EvilBoss") model = animator->GetGameObject();
+    }
+    ASSERT_NE(model, nullptr);
+    auto* animator = model->GetComponent<Platform::Animator>();
+    EXPECT_FALSE(animator->FireEvents()) << "its clip events reach nothing";
+    EXPECT_GE(animator->Speed(), 0.9f);
+    EXPECT_LE(animator->Speed(), 1.1f);
+    EXPECT_NE(model->GetComponent<Corvane::Gameplay::Unit::RareIdleController>(), nullptr) << "it plays rare idles while it is shown";
+    Platform::Object::Destroy(placed);
+    Step(1);
 }
 
 }  // namespace
