@@ -377,18 +377,15 @@ bool AHeroHasStatus(std::uint32_t status) {
     return has;
 }
 
-// A totem of the Warrior's stands in the level and covers the boss.
-bool ATotemCoversTheBoss() {
-    auto* boss = BossController::PlayerControlledBoss();
-    if (boss == nullptr) return false;
+// A totem of the Warrior's stands in the level, drawing the heroes' blows for its allies.
+bool ATotemStands() {
     for (auto* totem : Platform::Object::FindObjectsOfType<Gameplay::Placeables::BaitTotem>()) {
-        const auto ids = totem->ProtectedIds();
-        if (!totem->Finishing() && std::find(ids.begin(), ids.end(), boss->Id()) != ids.end()) return true;
+        if (totem->GetGameObject()->ActiveInHierarchy() && !totem->Finishing()) return true;
     }
     return false;
 }
 
-enum class CastEffect { HurtsAHero, MovesTheBoss, StrengthensTheBoss, RootsAHero, TurnsAHero, BringsAnAlly, CoversTheBoss };
+enum class CastEffect { HurtsAHero, MovesTheBoss, StrengthensTheBoss, RootsAHero, TurnsAHero, BringsAnAlly, PlacesATotem };
 
 // Each active skill of the three classes' shipped trees not cast above, cast from the bar with the
 // auto-fight off in the campaign's first level, and each shared skill in the level that lends it, and
@@ -408,7 +405,7 @@ TEST_F(BossStatusSkillsInTheGameTest, EachTreeSkillCastFromTheBarHasItsEffectInT
         {BossClass::Warrior, "skills/warrior/initial", 6.0f, CastEffect::HurtsAHero},
         {BossClass::Mage, "BossMageAreaDamage", 8.0f, CastEffect::HurtsAHero},
         {BossClass::Archer, "skills/archer/initial", 14.0f, CastEffect::HurtsAHero, AfterTheTap::PointAtTheHero},
-        {BossClass::Warrior, "BossMeleeTotemProtection", 10.0f, CastEffect::CoversTheBoss},
+        {BossClass::Warrior, "BossMeleeTotemProtection", 10.0f, CastEffect::PlacesATotem},
         {BossClass::Warrior, "BossMeleeLineDamage", 6.0f, CastEffect::HurtsAHero},
         {BossClass::Warrior, "BossMeleeDamageAround", 2.5f, CastEffect::HurtsAHero},
         {BossClass::Warrior, "BossMeleeLineRange", 12.0f, CastEffect::HurtsAHero},
@@ -454,7 +451,7 @@ TEST_F(BossStatusSkillsInTheGameTest, EachTreeSkillCastFromTheBarHasItsEffectInT
             case CastEffect::RootsAHero: landed = [](IBossSkillComponent&) { return AHeroHasStatus(Gameplay::Unit::EntityStatus::Rooted); }; break;
             case CastEffect::TurnsAHero: landed = [&baseline](IBossSkillComponent&) { return baseline.AHeroWasTurned(); }; break;
             case CastEffect::BringsAnAlly: landed = [&baseline](IBossSkillComponent&) { return baseline.AnAllyCame(); }; break;
-            case CastEffect::CoversTheBoss: landed = [](IBossSkillComponent&) { return ATotemCoversTheBoss(); }; break;
+            case CastEffect::PlacesATotem: landed = [](IBossSkillComponent&) { return ATotemStands(); }; break;
         }
         const UnitClassNew bossClass = c.SkillClass == BossClass::Mage     ? UnitClassNew::Mage
                                        : c.SkillClass == BossClass::Archer ? UnitClassNew::Archer

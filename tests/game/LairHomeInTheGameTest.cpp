@@ -403,6 +403,18 @@ protected:
         }
         return transport->SentCount();
     }
+    // The tree opened by touch from the hub (it is laid out again for the current boss each time it
+    // opens), and the node's icon at that position tapped; none when the tree did not open.
+    Corvane::Lair::ClassSkillsPanel* OpenTheTreeAt(int position) {
+        for (const char* entry : {"HubButton", "BossButton", "ClassSkillsButton"}) {
+            Tap(entry);
+            Step(20);
+        }
+        auto* tree = Corvane::Lair::ClassSkillsPanel::Instance();
+        if (tree == nullptr) return nullptr;
+        Tap(("SkillIcon" + std::to_string(position)).c_str());
+        return tree;
+    }
     bool Equipped(const Corvane::Units::ActiveSkillInfo& skill) const {
         return std::find(boss->EquippedActiveSkills.begin(), boss->EquippedActiveSkills.end(), &skill) != boss->EquippedActiveSkills.end();
     }
@@ -433,17 +445,9 @@ TEST_F(ClassSkillTreesInTheGameTest, EachClassLearnsEveryActiveOfItsTreeByTouchA
             StoreABossBelowTheRow(*catalogue, c.Class, c.SkillClass, position);
             const std::size_t unlockedBefore = boss->UnlockedActiveSkills.size();
             ASSERT_GE(boss->SkillPoints(), 1);
-            // The tree is laid out again for the current boss each time it opens.
-            Tap("HubButton");
-            Step(20);
-            Tap("BossButton");
-            Step(20);
-            Tap("ClassSkillsButton");
-            Step(20);
-            auto* tree = Corvane::Lair::ClassSkillsPanel::Instance();
+            auto* tree = OpenTheTreeAt(position);
             ASSERT_NE(tree, nullptr);
             const std::string icon = "SkillIcon" + std::to_string(position);
-            Tap(icon.c_str());
             Step(20);
             ASSERT_GE(tree->SelectedNode(), 0);
             EXPECT_EQ(tree->Nodes()[static_cast<std::size_t>(tree->SelectedNode())].SlotId, position);
@@ -498,16 +502,8 @@ TEST_F(ClassSkillTreesInTheGameTest, EachClassLearnsThePassivesOfItsPassiveRowBy
         // A boss past the rows above the passive row: its toughness and fury learnt, one active of the first row.
         StoreABossBelowTheRow(*catalogue, row.Class, row.SkillClass, 5);
         const std::size_t learntBefore = boss->UnlockedPassiveSkills.size();
-        Tap("HubButton");
-        Step(20);
-        Tap("BossButton");
-        Step(20);
-        Tap("ClassSkillsButton");
-        Step(20);
-        auto* tree = Corvane::Lair::ClassSkillsPanel::Instance();
+        auto* tree = OpenTheTreeAt(row.Position);
         ASSERT_NE(tree, nullptr);
-        const std::string icon = "SkillIcon" + std::to_string(row.Position);
-        Tap(icon.c_str());
         Step(20);
         ASSERT_GE(tree->SelectedNode(), 0);
         const auto& node = tree->Nodes()[static_cast<std::size_t>(tree->SelectedNode())];
