@@ -13,6 +13,7 @@
 #include "app/assets/HealthBarTemplates.h"
 #include "core/registry/Alias.h"
 #include "core/util/CVRandom.h"
+#include "platform/math/Random.h"
 #include "game/HeadlessBossModels.h"
 #include "game/HeadlessBossSkillServices.h"
 #include "game/LevelPlayReport.h"
@@ -716,14 +717,16 @@ TEST_F(LevelPlayTest, TheSwampLevelsUnitPoolsCoverTheirWavesAtLowQualityWithoutG
     // process have moved on by as many draws as they made: the outpost's boss lands where the stream
     // says and, on some landings, walks its waypoints out of the auto-fighting boss's reach for the
     // whole time allowed. The stream starts from a fixed seed, so the pools are checked on one known
-    // course whatever ran before.
-    Gameplay::Wrappers::CVRandom::GlobalRandom().SetSeed(1);
+    // course whatever ran before (the engine's own stream likewise), each level from the seed, so that
+    // one level's draws (the champions' names of the second) leave the next one's course as it is.
     const struct {
         int index;
         int levelId;
         int unitId;
     } rows[] = {{0, 1101, 5101}, {1, 1102, 0}, {2, 1103, 0}, {3, 1104, 5101}};
     for (const auto& row : rows) {
+        Gameplay::Wrappers::CVRandom::GlobalRandom().SetSeed(1);
+        Platform::Random::Engine().SetSeed(1);
         Level::LevelManager::CurrentLevel = &swamp.Levels[static_cast<std::size_t>(row.index)];
         ASSERT_EQ(swamp.Levels[static_cast<std::size_t>(row.index)].Id, row.levelId);
         ASSERT_TRUE(Platform::SceneManager::LoadScene(Game::LevelScene::SceneName));
