@@ -36,7 +36,6 @@ BASES = (
 # Component classes of the level's presentation and the device services still to be registered, by area.
 STILL_OPEN = {
     "the units' idle and animation rules": (
-        "RareIdleController", "RandomAnimationSpeedController", "AnimationEventSupressor",
     ),
 }
 

@@ -27,10 +27,7 @@ PENDING_BOSS_SKILLS = set()
 # PENDING: archetypes no shipped level fields yet.
 PENDING_ARCHETYPES = set()
 # PENDING: passive kinds no shipped skill uses yet.
-PENDING_PASSIVE_KINDS = {
-    'IncreaseAttribute', 'RestoreHealth', 'SubtractCooldown', 'HoT', 'DoT', 'Slow', 'Root', 'Stun',
-    'RemoveAttributeEffects',
-}
+PENDING_PASSIVE_KINDS = set()
 
 
 def _json(root, rel):

@@ -4,6 +4,9 @@
 #include "game/BundleSkillClipSource.h"
 #include "game/InertDeveloperTool.h"
 #include "game/PassiveSkillTemplatesSource.h"
+#include "game/BossTemplateTypes.h"
+#include "units/core/rules/IdleAnimationTemplateTypes.h"
+#include "units/core/ConfigAssetRows.h"
 #include "game/BattleOutcome.h"
 #include "game/MinionBundles.h"
 #include "game/MultiplayerRewards.h"
@@ -623,6 +626,7 @@ void CompositionRoot::InstallRegistry() {
     Alias::Register<SpecialEvents::SpecialEventsAsset>();
     Alias::Register<Shop::DynamicShopSettingsAsset>();
     Alias::Register<Units::RaceCollectionAsset>();
+    Alias::Register<Units::NameCollectionAsset>();
     // Stage M.
     Alias::Register<Multiplayer::TimedChestConfigAsset>();
     Alias::Register<Multiplayer::LeagueChestConfigAsset>();
@@ -1021,6 +1025,8 @@ void CompositionRoot::InstallTemplateTypes() {
     Platform::AnimatorTemplateType::Register();
     Platform::MeshRendererTemplateType::Register();
     Units::Items::ModelDressingTemplateTypes::Register();
+    BossTemplateTypes::Register();
+    Gameplay::Unit::IdleAnimationTemplateTypes::Register();
     Gameplay::Level::SpawnerTemplateTypes::Register();
     Platform::UI::UITemplateTypes::Register();
     UI::UITemplateTypes::Register();

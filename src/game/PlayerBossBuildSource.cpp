@@ -7,6 +7,7 @@
 
 #include "core/collections/EnumCache.h"
 #include "game/BossDressCompletion.h"
+#include "game/BossTemplateTypes.h"
 #include "items/attributes/AttributeIndexFromType.h"
 #include "items/bosses/BossInformation.h"
 #include "items/bosses/BossTypeConversion.h"
@@ -16,6 +17,7 @@
 #include "items/equipment/ModelEquipmentSwitcher.h"
 #include "items/equipment/EquipmentUtil.h"
 #include "platform/animation/Animator.h"
+#include "platform/assets/SceneTemplate.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
 #include "platform/log/LogSink.h"
@@ -25,7 +27,6 @@
 #include "player/model/BossForHireExtensionMethods.h"
 #include "player/model/Player.h"
 #include "units/boss/controllers/Boss.h"
-#include "units/core/entities/EntityContraint.h"
 
 namespace Corvane::Game {
 
@@ -118,24 +119,24 @@ Units::UnitType UnitTypeOf(const BossBuildRecord& record) {
     return type;
 }
 
-// The boss template's authored values, until boss bundles carry the template: a boss takes damage
-// and dies, is healed, slowed, stunned, rooted, shielded and protected, triggers spawn points, and
-// turns toward each waypoint of its walk, which it counts as reached within half a unit.
-constexpr float TemplateTurningSpeed = 10.0f;
-constexpr float TemplateMinDistance = 0.5f;
-
+// A copy of the shipped boss template (its flags, its walk's turning and reach, its carrier's carry
+// and throw skills), made in the scene that asks for it (the level's) and gone with it, so that nothing
+// of a level outlives its release; the next level makes its own. A template that cannot be read builds
+// no boss, and the level fails on its own path.
 Platform::ObjectRef<Gameplay::Unit::Bosses::Boss> MakeTemplate(const char* name) {
-    using Gameplay::Unit::EntityContraint;
-    // Made in the scene that asks for it (the level's) and gone with it, so that nothing of a level
-    // outlives its release; the next level makes its own.
-    Platform::GameObject* object = Platform::GameObject::Create(name);
-    auto* boss = object->AddComponent<Gameplay::Unit::Bosses::Boss>();
-    boss->SetFlags(EntityContraint::CanTakeDamage | EntityContraint::CanDie | EntityContraint::CanBeSlowed | EntityContraint::CanBeHealed |
-                   EntityContraint::CanBeStunned | EntityContraint::CanTriggerSpawnPoint | EntityContraint::CanBeRooted |
-                   EntityContraint::CanBeShielded | EntityContraint::CanBeProtected | EntityContraint::CanTakeBasicDamage |
-                   EntityContraint::CanTakeSkillDamage);
-    boss->MovementComponent.TurningSpeed = TemplateTurningSpeed;
-    boss->MovementComponent.MinDistance = TemplateMinDistance;
+    auto loaded = Platform::SceneTemplate::Load(BossTemplateTypes::Folder, BossTemplateTypes::Name);
+    if (!loaded) {
+        Platform::Debug::LogError("PlayerBossBuildSource: no boss template: " + loaded.Error);
+        return {};
+    }
+    Platform::GameObject* object = loaded.Asset->Instantiate();
+    auto* boss = object != nullptr ? object->GetComponent<Gameplay::Unit::Bosses::Boss>() : nullptr;
+    if (boss == nullptr) {
+        Platform::Debug::LogError("PlayerBossBuildSource: the boss template " + loaded.Asset->Name() + " holds no Boss at its root");
+        if (object != nullptr) Platform::Object::Destroy(object);
+        return {};
+    }
+    object->SetName(name);
     return boss;
 }
 }  // namespace

@@ -4,13 +4,41 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <algorithm>
+#include <cstdint>
 #include <map>
 #include <utility>
 #include <vector>
 
 #include "core/registry/Alias.h"
 #include "platform/log/LogSink.h"
+#include "level/presentation/hud/BossSkillBarHandler.h"
+#include "level/presentation/hud/BossSkillItem.h"
+#include "platform/ui/TouchDriver.h"
+#include "support/ShippedFirstLevelFixture.h"
 #include "support/SwampLevelFixture.h"
+#include "units/boss/controllers/BossController.h"
+#include "units/core/combat/AliveUtil.h"
+#include "units/core/combat/AttributeUtil.h"
+#include "units/core/combat/StatusUtil.h"
+#include "units/core/effects/ApplicableEffectManager.h"
+#include "units/core/effects/DoTInstance.h"
+#include "units/core/effects/HoTInstance.h"
+#include "units/core/effects/RootEffectInstance.h"
+#include "units/core/effects/SlowEffectInstance.h"
+#include "units/core/effects/StunEffectInstance.h"
+#include "units/core/entities/ApplicableEffectComponent.h"
+#include "units/core/entities/EntityComponentIds.h"
+#include "units/core/entities/EntityStatus.h"
+#include "units/core/entities/IUnitComponent.h"
+#include "units/core/entities/StatusComponent.h"
+#include "units/core/entities/UnitRegister.h"
+#include "units/core/skills/IBossSkillComponent.h"
+#include "units/core/skills/ISkillDefinition.h"
+#include "units/boss/controllers/BossSetup.h"
+#include "platform/storage/PlayerPrefs.h"
+#include "platform/engine/SceneManager.h"
+#include "game/LevelPlayReport.h"
 #include "units/boss/controllers/Boss.h"
 #include "units/core/passives/ActiveSkillTriggerComponent.h"
 #include "units/core/passives/AttributeEffectPassiveSkill.h"
@@ -127,5 +155,191 @@ TEST_P(BossPassivesOfEachClassTest, TheBossCarriesOnePassiveOfEachKindItsClassNa
 INSTANTIATE_TEST_SUITE_P(MageAndArcher, BossPassivesOfEachClassTest,
                          ::testing::Values(std::pair{Units::UnitClassNew::Mage, Units::BossClass::Mage},
                                            std::pair{Units::UnitClassNew::Archer, Units::BossClass::Archer}));
+
+// The passive kinds that act on their own unit or on the unit hit, each learnt by the boss of its class
+// (as the server stores it: at its top level), in a level of the campaign played by a finger with
+// the auto-fight off: the floor tapped under the nearest hero so that the boss strikes it, the bar's
+// skills tapped where the passive answers a cast. Each case watches every frame for its effect, and
+// an effect the shipped templates dress is seen in their look: the template's tick interval, its
+// visual on the unit, the green of a withering, the stun's animation.
+class PassiveKindsInTheGameTest : public TestSupport::ShippedFirstLevelFixture {};
+
+Gameplay::Unit::Components::ApplicableEffectComponent* EffectsOf(Gameplay::Unit::IEntity& unit) {
+    return unit.GetEntityComponent<Gameplay::Unit::Components::ApplicableEffectComponent>(
+        Gameplay::Unit::EntityComponentIds::ApplicableEffectComponent);
+}
+
+// Whether a living foe of the boss shows what `shows` reads on its effects.
+bool AFoe(const std::function<bool(Gameplay::Unit::Components::ApplicableEffectComponent&)>& shows) {
+    using namespace Gameplay::Unit;
+    auto* boss = Controllers::BossController::PlayerControlledBoss();
+    if (boss == nullptr || !UnitRegister::IsSetup()) return false;
+    const auto team = boss->UnitComponent.GetTeam();
+    bool seen = false;
+    UnitRegister::Entities().ExecuteOnAll([&](Components::IUnitComponent* unit) {
+        auto* entity = unit != nullptr ? unit->Entity() : nullptr;
+        if (seen || entity == nullptr || unit->GetTeam() == team || AliveUtil::IsDead(*entity)) return;
+        auto* effects = EffectsOf(*entity);
+        seen = effects != nullptr && shows(*effects);
+    });
+    return seen;
+}
+
+float BossValue(Gameplay::Unit::AttributeType type) {
+    auto* boss = Gameplay::Unit::Controllers::BossController::PlayerControlledBoss();
+    return boss != nullptr ? Gameplay::Unit::AttributeUtil::GetAttributeCurrentValue(boss->AttributeComponent, type) : 0.0f;
+}
+
+bool BossHas(std::uint32_t status) {
+    auto* boss = Gameplay::Unit::Controllers::BossController::PlayerControlledBoss();
+    return boss != nullptr && Gameplay::Unit::StatusUtil::HasStatus(boss->StatusComponent, status);
+}
+
+TEST_F(PassiveKindsInTheGameTest, EachPassiveKindLearntHasItsEffectInALevelInItsTemplatesLook) {
+    using Gameplay::Unit::AttributeType;
+    using Gameplay::Unit::EntityStatus;
+    using Effects = Gameplay::Unit::Components::ApplicableEffectComponent;
+    using IBossSkillComponent = Gameplay::Unit::Skills::IBossSkillComponent;
+    // What the boss's state was when it came in, and what the watch has seen since.
+    struct Watch {
+        float Attack = 0.0f;
+        float Health = 0.0f;
+        float Lowest = 0.0f;
+        std::vector<std::pair<const IBossSkillComponent*, float>> Cooldowns;
+    };
+    struct Case {
+        int Passive;
+        POCO::UnitClassNew Class;
+        // The health the boss is left with at its first step (a fraction of its most; 1 leaves it whole).
+        float Health;
+        bool SlowedAtTheStart;
+        bool ByTheBar;
+        std::function<bool(Watch&)> Seen;
+        // Of the swamp's: the stronger second, whose heroes last long enough to be struck a few times, or
+        // the first, which a hurt Mage outlives.
+        int Level = 1;
+    } cases[] = {
+        // Battle Rage: 4 damage a level (12 at level 3) for each tenth of health lost; left at 65%, three tenths.
+        {1152, POCO::UnitClassNew::Warrior, 0.65f, false, false,
+         [](Watch& w) { return BossValue(AttributeType::AttackPower) >= w.Attack + 3.0f * 12.0f - 0.01f; }},
+        // Unbreakable: below half health, a hit taken lifts the slow the boss came in with.
+        {1153, POCO::UnitClassNew::Warrior, 0.4f, true, false, [](Watch&) { return !BossHas(EntityStatus::Slowed); }},
+        // Concussion: a struck hero is stunned, playing the template's animation under its visual.
+        {1154, POCO::UnitClassNew::Warrior, 1.0f, false, false, [](Watch&) {
+             return AFoe([](Effects& e) {
+                 return e.CurrentStun != nullptr && e.CurrentStun->Effect.StunAnimation == "Stun" && e.CurrentStun->GfxInstance != 0;
+             });
+         }},
+        // Soul Siphon: a kill gives back 15 health a level (45) at once, half the time.
+        {1052, POCO::UnitClassNew::Mage, 0.7f, false, false, [](Watch& w) {
+             const float now = BossValue(AttributeType::Health);
+             const bool jumped = now >= w.Lowest + 45.0f - 0.5f;
+             w.Lowest = std::min(w.Lowest, now);
+             return jumped;
+         }, 0},
+        // Arcane Flow: a skill cast from the bar starts its cooldown 1.5 s short of its own.
+        {1053, POCO::UnitClassNew::Mage, 1.0f, false, true, [](Watch& w) {
+             auto* boss = Gameplay::Unit::Controllers::BossController::PlayerControlledBoss();
+             if (boss == nullptr) return false;
+             bool shortened = false;
+             for (auto* skill : boss->SkillCasterComponent.Skills) {
+                 if (skill == nullptr || skill->GetDefinition() == nullptr || skill->GetDefinition()->GetIsBasicAttack()) continue;
+                 float before = 0.0f;
+                 for (auto& [known, cooldown] : w.Cooldowns) {
+                     if (known == skill) before = std::exchange(cooldown, skill->CurrentCooldown());
+                 }
+                 if (std::none_of(w.Cooldowns.begin(), w.Cooldowns.end(), [skill](const auto& k) { return k.first == skill; })) {
+                     w.Cooldowns.emplace_back(skill, skill->CurrentCooldown());
+                 }
+                 const float full = skill->GetDefinition()->GetCooldown();
+                 shortened = shortened || (before <= 0.0f && skill->CurrentCooldown() > 0.0f && skill->CurrentCooldown() <= full - 1.4f);
+             }
+             return shortened;
+         }},
+        // Withering Touch: a struck hero withers, ticking every half second, tinted green, under its visual.
+        {1054, POCO::UnitClassNew::Mage, 1.0f, false, false, [](Watch&) {
+             return AFoe([](Effects& e) {
+                 return std::any_of(e.Dots.begin(), e.Dots.end(), [](const Gameplay::Unit::DoTInstance* d) {
+                     return d != nullptr && d->Info.DamageInterval == 0.5f && d->Tinted && d->GfxInstance != 0;
+                 }) && e.AbnormalColorCount > 0;
+             });
+         }},
+        // Second Wind: a hit taken starts a healing on the boss, ticking every half second under its visual.
+        {2052, POCO::UnitClassNew::Archer, 1.0f, false, false, [](Watch&) {
+             auto* boss = Gameplay::Unit::Controllers::BossController::PlayerControlledBoss();
+             if (boss == nullptr) return false;
+             const auto& hots = boss->ApplicableEffectComponent.Hots;
+             return std::any_of(hots.begin(), hots.end(), [](const Gameplay::Unit::HoTInstance* h) {
+                 return h != nullptr && h->Info.HealInterval == 0.5f && h->GfxInstance != 0;
+             });
+         }},
+        // Crippling Shot: a struck hero is slowed, under the template's visual.
+        {2053, POCO::UnitClassNew::Archer, 1.0f, false, false, [](Watch&) {
+             return AFoe([](Effects& e) { return e.CurrentSlow != nullptr && e.CurrentSlow->GfxInstance != 0; });
+         }},
+        // Snare: a struck hero is rooted, under the template's visual.
+        {2054, POCO::UnitClassNew::Archer, 1.0f, false, false, [](Watch&) {
+             return AFoe([](Effects& e) { return e.CurrentRoot != nullptr && e.CurrentRoot->GfxInstance != 0; });
+         }},
+    };
+    const auto catalogue = Util::Alias::Get<Units::SkillCollectionAsset>();
+    ASSERT_NE(catalogue, nullptr);
+    for (Case& c : cases) {
+        SCOPED_TRACE(c.Passive);
+        const Units::PassiveSkillInfo* info = nullptr;
+        for (const auto& passive : catalogue->PassiveSkillInfos) {
+            if (passive.Id == c.Passive) info = &passive;
+        }
+        ASSERT_NE(info, nullptr) << "the shipped catalogue holds the passive";
+        Gameplay::Wrappers::CVRandom::GlobalRandom().SetSeed(DrawSeed);
+        Platform::Random::Engine().SetSeed(DrawSeed);
+        Platform::PlayerPrefs::SetInt(Gameplay::Unit::Bosses::BossSetup::AutoFightKey, 0);
+        Game::LevelPlayReport::Reset();
+        Platform::LogSink::Clear();
+        StoredBoss(c.Class, POCO::UnitRace::Skeleton);
+        std::vector<int> ids{info->Id};
+        std::vector<int> levels{info->MaxLevel};
+        Handler->Player->Bosses.front()->SetUnlockedPassiveSkills(&ids, &levels);
+        Level::LevelManager::CurrentLevel = &Swamp.Levels[static_cast<std::size_t>(c.Level)];
+        ASSERT_TRUE(Platform::SceneManager::LoadScene(Game::LevelScene::SceneName));
+        ASSERT_TRUE(UntilTheBarIsBuilt());
+        auto* boss = Gameplay::Unit::Controllers::BossController::PlayerControlledBoss();
+        ASSERT_NE(boss, nullptr);
+        ASSERT_EQ(boss->SkillCasterComponent.PassiveSkills.size(), 1u) << "the learnt passive is in play";
+        Watch watch;
+        watch.Attack = BossValue(AttributeType::AttackPower);
+        if (c.SlowedAtTheStart) {
+            Gameplay::Unit::SlowEffect slow;
+            slow.Chance = 1.0f;
+            slow.Duration = 600.0f;
+            Gameplay::Unit::ApplicableEffectManager::ApplySlow(boss->ApplicableEffectComponent, slow);
+            ASSERT_TRUE(BossHas(EntityStatus::Slowed));
+        }
+        const float most = Gameplay::Unit::AttributeUtil::GetAttributeMaxValue(boss->AttributeComponent, AttributeType::Health);
+        Gameplay::Unit::AttributeUtil::AddAttributeCurrentValue(boss->AttributeComponent, AttributeType::Health, -(1.0f - c.Health) * most);
+        watch.Lowest = BossValue(AttributeType::Health);
+        bool seen = false;
+        for (int frame = 0; frame < static_cast<int>(90.0f / Dt) && !seen && !Game::LevelPlayReport::Current().Ended; ++frame) {
+            Step(1, Dt);
+            seen = c.Seen(watch);
+            Platform::Vector3 hero;
+            if (seen || frame % 30 != 0 || !NearestHero(hero)) continue;
+            bool tapped = false;
+            const auto* skills = Gameplay::UI::Ingame::BossSkillBarHandler::Skills();
+            for (int i = 0; c.ByTheBar && skills != nullptr && i < skills->Count && !tapped; ++i) {
+                auto* item = (*skills)[i].UI.Get();
+                if (item == nullptr || (*skills)[i].Component == nullptr || (*skills)[i].Component->CurrentCooldown() > 0.0f) continue;
+                tapped = Platform::UI::TouchDriver::Tap(item->GetGameObject()).Reached;
+            }
+            // The floor under the hero: where an aimed skill lands, or the foe the boss strikes.
+            TapFloor(hero);
+            seen = c.Seen(watch);
+        }
+        EXPECT_TRUE(seen) << "the passive's effect was seen in the level";
+        EXPECT_FALSE(Platform::LogSink::Contains("PASSIVE SKILL")) << "the passive was built, set up and dressed without a fault";
+        ASSERT_TRUE(Platform::SceneManager::LoadScene("Empty"));
+        Step(2);
+    }
+}
 
 }  // namespace

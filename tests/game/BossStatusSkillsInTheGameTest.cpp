@@ -58,6 +58,8 @@
 #include "units/boss/skills/mage/BossMageOrbSummonComponent.h"
 #include "units/boss/skills/melee/BossMeleePullNearbyEnemiesComponent.h"
 #include "units/core/combat/AliveUtil.h"
+#include "units/core/rules/CarrierUtil.h"
+#include "units/core/placeables/BaitTotem.h"
 #include "units/core/combat/StatusUtil.h"
 #include "units/core/entities/EntityComponentIds.h"
 #include "units/core/entities/EntityContraint.h"
@@ -184,7 +186,8 @@ protected:
         ASSERT_NE(catalogue, nullptr);
         const Units::ActiveSkillInfo* entry = nullptr;
         for (const auto& info : catalogue->ActiveSkillInfos) {
-            if (info.Class == skillClass && info.Path == templateName && info.GetPosition() > 0) entry = &info;
+            // A tree's skill stands at a position, its first row's initial one at 0; a basic attack at none.
+            if (info.Class == skillClass && info.Path == templateName && info.GetPosition() >= 0) entry = &info;
         }
         // A shared skill is in no tree: the catalogue lends it to the level played, and the bar shows it unequipped.
         const int levelId = Swamp.Levels[static_cast<std::size_t>(level)].Id;
@@ -436,7 +439,15 @@ bool AHeroHasStatus(std::uint32_t status) {
     return has;
 }
 
-enum class CastEffect { HurtsAHero, MovesTheBoss, StrengthensTheBoss, RootsAHero, TurnsAHero, BringsAnAlly };
+// A totem of the Warrior's stands in the level, drawing the heroes' blows for its allies.
+bool ATotemStands() {
+    for (auto* totem : Platform::Object::FindObjectsOfType<Gameplay::Placeables::BaitTotem>()) {
+        if (totem->GetGameObject()->ActiveInHierarchy() && !totem->Finishing()) return true;
+    }
+    return false;
+}
+
+enum class CastEffect { HurtsAHero, MovesTheBoss, StrengthensTheBoss, RootsAHero, TurnsAHero, BringsAnAlly, PlacesATotem };
 
 // Each active skill of the three classes' shipped trees not cast above, cast from the bar with the
 // auto-fight off in the campaign's first level, and each shared skill in the level that lends it, and
@@ -454,6 +465,11 @@ TEST_F(BossStatusSkillsInTheGameTest, EachTreeSkillCastFromTheBarHasItsEffectInT
         int Level = 0;           // of the swamp's: the arc's blast kills the first level's heroes, whom a root would outlive
         std::vector<int> Effects = {};  // the pooled effects its cast plays, each back in its pool after its time
     } cases[] = {
+        // The first rows: each class's initial skill (position 0) and the Warrior's totem.
+        {BossClass::Warrior, "skills/warrior/initial", 6.0f, CastEffect::HurtsAHero},
+        {BossClass::Mage, "BossMageAreaDamage", 8.0f, CastEffect::HurtsAHero},
+        {BossClass::Archer, "skills/archer/initial", 14.0f, CastEffect::HurtsAHero, AfterTheTap::PointAtTheHero},
+        {BossClass::Warrior, "BossMeleeTotemProtection", 10.0f, CastEffect::PlacesATotem},
         {BossClass::Warrior, "BossMeleeLineDamage", 6.0f, CastEffect::HurtsAHero},
         {BossClass::Warrior, "BossMeleeDamageAround", 2.5f, CastEffect::HurtsAHero},
         {BossClass::Warrior, "BossMeleeLineRange", 12.0f, CastEffect::HurtsAHero},
@@ -499,6 +515,7 @@ TEST_F(BossStatusSkillsInTheGameTest, EachTreeSkillCastFromTheBarHasItsEffectInT
             case CastEffect::RootsAHero: landed = [](IBossSkillComponent&) { return AHeroHasStatus(Gameplay::Unit::EntityStatus::Rooted); }; break;
             case CastEffect::TurnsAHero: landed = [&baseline](IBossSkillComponent&) { return baseline.AHeroWasTurned(); }; break;
             case CastEffect::BringsAnAlly: landed = [&baseline](IBossSkillComponent&) { return baseline.AnAllyCame(); }; break;
+            case CastEffect::PlacesATotem: landed = [](IBossSkillComponent&) { return ATotemStands(); }; break;
         }
         const UnitClassNew bossClass = c.SkillClass == BossClass::Mage     ? UnitClassNew::Mage
                                        : c.SkillClass == BossClass::Archer ? UnitClassNew::Archer
@@ -643,6 +660,79 @@ TEST_F(BossStatusSkillsInTheGameTest, EachWarriorSkillCastFromTheBarPlaysItsEffe
         ASSERT_TRUE(Platform::SceneManager::LoadScene("Empty"));
         Step(2);
     }
+}
+
+// The Arena (4101, the swamp's eleventh level) lends every class the shared carry and throw: the boss
+// its shipped template makes carries with the catalogue's 960 and throws with its 963. The carry's
+// button, tapped with a hero in the level, walks the boss up to the nearest and lifts it; the throw's,
+// tapped while it is held, waits for its aim, and the finger's tap on the floor sends the hero flying
+// there, where it lands with its flags back.
+TEST_F(BossStatusSkillsInTheGameTest, TheArenaLendsTheCarryAndTheThrowAndTheBossThrowsTheHeroItLiftsWhereTheFingerAims) {
+    Gameplay::Wrappers::CVRandom::GlobalRandom().SetSeed(DrawSeed);
+    Platform::Random::Engine().SetSeed(DrawSeed);
+    Platform::PlayerPrefs::SetInt(Gameplay::Unit::Bosses::BossSetup::AutoFightKey, 0);
+    Game::LevelPlayReport::Reset();
+    Platform::LogSink::Clear();
+    ShippedFirstLevelFixture::StoredBoss(POCO::UnitClassNew::Warrior, POCO::UnitRace::Skeleton);
+    ASSERT_EQ(Swamp.Levels[10].Id, 4101);
+    Level::LevelManager::CurrentLevel = &Swamp.Levels[10];
+    ASSERT_TRUE(Platform::SceneManager::LoadScene(Game::LevelScene::SceneName));
+    ASSERT_TRUE(UntilTheBarIsBuilt());
+    auto* boss = BossController::PlayerControlledBoss();
+    ASSERT_NE(boss, nullptr);
+    EXPECT_EQ(boss->CarrierComponent.CarrySkillId, 960) << "the shipped boss template names the carry";
+    EXPECT_EQ(boss->CarrierComponent.ThrowSkillId, 963) << "the shipped boss template names the throw";
+    const auto* skills = BossSkillBarHandler::Skills();
+    ASSERT_NE(skills, nullptr);
+    const BossSkillInstance* carry = nullptr;
+    const BossSkillInstance* toss = nullptr;
+    for (int i = 0; i < skills->Count; ++i) {
+        const auto* definition = (*skills)[i].Definition;
+        if (definition != nullptr && definition->ActiveSkillId == 960) carry = &(*skills)[i];
+        if (definition != nullptr && definition->ActiveSkillId == 963) toss = &(*skills)[i];
+    }
+    ASSERT_NE(carry, nullptr) << "the lent carry has its button";
+    ASSERT_NE(toss, nullptr) << "the lent throw has its button";
+    const auto tap = [this](const BossSkillInstance& button) {
+        auto* item = button.UI.Get();
+        if (item == nullptr || button.Component == nullptr || button.Component->CurrentCooldown() > 0.0f) return false;
+        const bool reached = Platform::UI::TouchDriver::Tap(item->GetGameObject()).Reached;
+        Step(1, Dt);
+        return reached;
+    };
+
+    // The carry: its button, then the boss's walk up to the nearest hero.
+    Gameplay::Unit::IEntity* lifted = nullptr;
+    Vector3 hero;
+    for (int frame = 0; frame < static_cast<int>(30.0f / Dt) && lifted == nullptr && !Game::LevelPlayReport::Current().Ended; ++frame) {
+        Step(1, Dt);
+        if (frame % 30 == 0 && NearestHero(hero) && boss->SkillCasterComponent.CurrentSkill != carry->Component) tap(*carry);
+        lifted = Gameplay::Unit::CarrierUtil::CarriedEntity(boss->CarrierComponent);
+    }
+    ASSERT_NE(lifted, nullptr) << "the boss lifted a hero" << TheLevelsErrors();
+    EXPECT_EQ(lifted->Flags(), 0u) << "a carried hero takes nothing";
+    // While it carries, only the throw is cast: the carry's button again changes nothing.
+    tap(*carry);
+    EXPECT_EQ(Gameplay::Unit::CarrierUtil::CarriedEntity(boss->CarrierComponent), lifted);
+    EXPECT_NE(boss->SkillCasterComponent.CurrentSkill, carry->Component);
+
+    // The throw: its button, then the finger's aim on the floor four steps ahead of the boss.
+    ASSERT_TRUE(tap(*toss));
+    const Vector3 aim = boss->GetTransform()->Position() + Vector3(4.0f, 0.0f, 0.0f);
+    TapFloor(aim);
+    auto* thrown = dynamic_cast<Gameplay::Unit::Entity*>(lifted);
+    ASSERT_NE(thrown, nullptr);
+    const Platform::ObjectRef<Gameplay::Unit::Entity> hold(thrown);
+    for (int frame = 0; frame < static_cast<int>(5.0f / Dt) && Gameplay::Unit::CarrierUtil::IsCarrying(boss->CarrierComponent); ++frame) Step(1, Dt);
+    EXPECT_FALSE(Gameplay::Unit::CarrierUtil::IsCarrying(boss->CarrierComponent)) << "the throw let the hero go";
+    Step(static_cast<int>(2.0f / Dt), Dt);
+    ASSERT_NE(hold.Get(), nullptr);
+    EXPECT_TRUE(hold->HasFlag(Gameplay::Unit::EntityContraint::CanBeCarried)) << "the landed hero has its flags back";
+    auto* world = hold->GetEntityComponent<Gameplay::Unit::Components::WorldEntityComponent>(Gameplay::Unit::EntityComponentIds::WorldEntityComponent);
+    ASSERT_NE(world, nullptr);
+    Vector3 landed = world->Transform->Position();
+    landed.y = aim.y;
+    EXPECT_LT((landed - aim).magnitude(), 1.5f) << "the hero landed where the finger aimed";
 }
 
 // What each shipped unit template, as its file ships, lets happen to it: the heroes take every status the boss's skills

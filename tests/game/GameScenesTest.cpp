@@ -319,14 +319,16 @@ TEST_F(GameScenesTest, TheSkillTreeIsLaidOutFromTheSceneForTheCurrentBoss) {
     const auto* panel = Corvane::Lair::ClassSkillsPanel::Instance();
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->Boss().get(), boss.get());
-    // Seventeen nodes in seven rows, as the lair's layout places them: the first three rows' five, then
-    // four rows of three actives.
-    ASSERT_EQ(panel->Nodes().size(), 17u);
+    // Twenty nodes in seven rows, as the lair's layout places them: the first three rows' five, the
+    // passive row's three more, then four rows of three actives.
+    ASSERT_EQ(panel->Nodes().size(), 20u);
     EXPECT_EQ(panel->Tiers().size(), 7u);
     EXPECT_EQ(panel->Nodes()[2].SlotId, 1);
     EXPECT_EQ(panel->Nodes()[2].TierId, 1);
-    EXPECT_EQ(panel->Nodes()[16].SlotId, 16);
-    EXPECT_EQ(panel->Nodes()[16].TierId, 6);
+    EXPECT_EQ(panel->Nodes()[5].SlotId, 17);
+    EXPECT_EQ(panel->Nodes()[5].TierId, 2);
+    EXPECT_EQ(panel->Nodes()[19].SlotId, 16);
+    EXPECT_EQ(panel->Nodes()[19].TierId, 6);
 }
 
 // The crafting screen as the lair ships it: its preview, five alloy slots in slot order and the six

@@ -51,6 +51,10 @@
 #include "support/ShippedLairFixture.h"
 #include "support/ShippedTexts.h"
 #include "support/TapByName.h"
+#include "screens/lair/LairPanel.h"
+#include "platform/assets/SceneTemplate.h"
+#include "platform/animation/Animator.h"
+#include "units/core/rules/RareIdleController.h"
 #include "ui/CVUIState.h"
 #include "ui/EventBaloonBase.h"
 #include "ui/EventPopup.h"
@@ -355,8 +359,9 @@ protected:
         const auto* const* active = std::get_if<const Corvane::Units::ActiveSkillInfo*>(&found);
         return active != nullptr ? *active : nullptr;
     }
-    // The boss as the server stores it for a player who reached the skill's row: level 20, both
-    // passives at their top level and the first skill of each active row above the skill's.
+    // The boss as the server stores it for a player who reached the skill's row: level 20, the first
+    // two passives (its toughness and its fury) at their top level and the first skill of each active
+    // row above the skill's.
     void StoreABossBelowTheRow(const Corvane::Units::SkillCollectionAsset& catalogue, Corvane::Units::UnitClassNew unitClass, Corvane::Units::BossClass bossClass,
                                int position) {
         boss->UnitType.Controller = Corvane::Units::UnitController::Player;
@@ -365,7 +370,7 @@ protected:
         boss->SetExperienceLevel(20);
         std::vector<int> passives, levels;
         for (const auto& passive : catalogue.PassiveSkillInfos) {
-            if (passive.Class != bossClass) continue;
+            if (passive.Class != bossClass || (passive.Position != 3 && passive.Position != 4)) continue;
             passives.push_back(passive.Id);
             levels.push_back(passive.MaxLevel);
         }
@@ -385,6 +390,18 @@ protected:
             if (url.size() >= ending.size() && url.compare(url.size() - ending.size(), ending.size(), ending) == 0) return i;
         }
         return transport->SentCount();
+    }
+    // The tree opened by touch from the hub (it is laid out again for the current boss each time it
+    // opens), and the node's icon at that position tapped; none when the tree did not open.
+    Corvane::Lair::ClassSkillsPanel* OpenTheTreeAt(int position) {
+        for (const char* entry : {"HubButton", "BossButton", "ClassSkillsButton"}) {
+            Tap(entry);
+            Step(20);
+        }
+        auto* tree = Corvane::Lair::ClassSkillsPanel::Instance();
+        if (tree == nullptr) return nullptr;
+        Tap(("SkillIcon" + std::to_string(position)).c_str());
+        return tree;
     }
     bool Equipped(const Corvane::Units::ActiveSkillInfo& skill) const {
         return std::find(boss->EquippedActiveSkills.begin(), boss->EquippedActiveSkills.end(), &skill) != boss->EquippedActiveSkills.end();
@@ -416,17 +433,9 @@ TEST_F(ClassSkillTreesInTheGameTest, EachClassLearnsEveryActiveOfItsTreeByTouchA
             StoreABossBelowTheRow(*catalogue, c.Class, c.SkillClass, position);
             const std::size_t unlockedBefore = boss->UnlockedActiveSkills.size();
             ASSERT_GE(boss->SkillPoints(), 1);
-            // The tree is laid out again for the current boss each time it opens.
-            Tap("HubButton");
-            Step(20);
-            Tap("BossButton");
-            Step(20);
-            Tap("ClassSkillsButton");
-            Step(20);
-            auto* tree = Corvane::Lair::ClassSkillsPanel::Instance();
+            auto* tree = OpenTheTreeAt(position);
             ASSERT_NE(tree, nullptr);
             const std::string icon = "SkillIcon" + std::to_string(position);
-            Tap(icon.c_str());
             Step(20);
             ASSERT_GE(tree->SelectedNode(), 0);
             EXPECT_EQ(tree->Nodes()[static_cast<std::size_t>(tree->SelectedNode())].SlotId, position);
@@ -452,5 +461,118 @@ TEST_F(ClassSkillTreesInTheGameTest, EachClassLearnsEveryActiveOfItsTreeByTouchA
     }
 }
 
+// The passive row past each class's fury, learnt by a finger on the tree as the actives are: the node's
+// icon shows the skill's text built from its parameters for the boss's level of it, the action button
+// learns it at level 1, and the text then shows the level learnt and the next.
+TEST_F(ClassSkillTreesInTheGameTest, EachClassLearnsThePassivesOfItsPassiveRowByTouchAndItsTextFollows) {
+    TestSupport::LoadShippedTexts();
+    Corvane::Util::Alias::Cache<Corvane::Units::SkillCollectionAsset>();
+    Corvane::Util::Alias::Cache<Corvane::Configuration::UnitConfigurationAsset>();
+    const auto catalogue = Corvane::Util::Alias::Get<Corvane::Units::SkillCollectionAsset>();
+    ASSERT_NE(catalogue, nullptr);
+    using Corvane::Units::BossClass;
+    using Corvane::Units::UnitClassNew;
+    const struct {
+        UnitClassNew Class;
+        BossClass SkillClass;
+        int Position;
+        int Id;  // as content/README.md lays the passive row
+    } rows[] = {
+        {UnitClassNew::Warrior, BossClass::Warrior, 17, 1152}, {UnitClassNew::Warrior, BossClass::Warrior, 18, 1153},
+        {UnitClassNew::Warrior, BossClass::Warrior, 19, 1154}, {UnitClassNew::Mage, BossClass::Mage, 17, 1052},
+        {UnitClassNew::Mage, BossClass::Mage, 18, 1053},       {UnitClassNew::Mage, BossClass::Mage, 19, 1054},
+        {UnitClassNew::Archer, BossClass::Archer, 17, 2052},   {UnitClassNew::Archer, BossClass::Archer, 18, 2053},
+        {UnitClassNew::Archer, BossClass::Archer, 19, 2054},
+    };
+    EnterLair();
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.Id);
+        // A boss past the rows above the passive row: its toughness and fury learnt, one active of the first row.
+        StoreABossBelowTheRow(*catalogue, row.Class, row.SkillClass, 5);
+        const std::size_t learntBefore = boss->UnlockedPassiveSkills.size();
+        auto* tree = OpenTheTreeAt(row.Position);
+        ASSERT_NE(tree, nullptr);
+        Step(20);
+        ASSERT_GE(tree->SelectedNode(), 0);
+        const auto& node = tree->Nodes()[static_cast<std::size_t>(tree->SelectedNode())];
+        ASSERT_EQ(node.SkillId(), row.Id) << "the node shows the class's passive at its position";
+        EXPECT_EQ(tree->Button.Key, "BossSkillsMenuUnlockButton");
+        // Not learnt: the next level's block, in the next level's colour, and the line that says so.
+        const std::string before = tree->SelectedSkillDescription;
+        EXPECT_EQ(before.rfind("Next level\n", 0), 0u) << before;
+        EXPECT_NE(before.find("[81D5FF]"), std::string::npos) << before;
+        EXPECT_EQ(before.find("{"), std::string::npos) << "every place of the text is filled: " << before;
+        EXPECT_NE(before.find("Skill not learned yet"), std::string::npos) << before;
+        const std::size_t sentBefore = transport->SentCount();
+        Tap("SkillUnlockButton");
+        Step(3);
+        const std::size_t sent = SentTo("unlock_passive_skill", sentBefore);
+        ASSERT_LT(sent, transport->SentCount()) << "the learning goes to the server";
+        transport->Answer(sent, Platform::FakeHttpAnswer::Ok(Wire::MessagePackSerializer::Serialize(POCO::Misc::ReturnPackage{})));
+        Step(10);
+        ASSERT_EQ(boss->UnlockedPassiveSkills.size(), learntBefore + 1);
+        EXPECT_EQ(boss->UnlockedPassiveSkills.back().SkillInfo->Id, row.Id);
+        EXPECT_EQ(boss->UnlockedPassiveSkills.back().SkillLevel, 1);
+        // Learnt: the current level's block in its own colour first.
+        const std::string after = tree->SelectedSkillDescription;
+        EXPECT_EQ(after.rfind("Current level\n", 0), 0u) << after;
+        EXPECT_NE(after.find("[AFE800]"), std::string::npos) << after;
+        if (row.Id == 1154) {
+            // Concussion, 4% a level for 1 s: learnt at 4%, next at 8%.
+            EXPECT_EQ(after,
+                      "Current level\nEach hit has a [AFE800]4.0%[-] chance to stun the foe for [AFE800]1.0 s[-].\n\n"
+                      "Next level\nEach hit has a [81D5FF]8.0%[-] chance to stun the foe for [81D5FF]1.0 s[-].\n");
+        }
+        if (row.Id == 1153) {
+            EXPECT_NE(after.find("Skill at its maximum level"), std::string::npos) << "a passive of one level is maxed at once";
+        }
+    }
+}
+
+// The boss standing in its lair plays a rare idle now and then: once its model has come, the first
+// animator under the stand carries the rare idles, and within fifteen seconds it has played one.
+TEST_F(LairHomeInTheGameTest, TheBossInItsLairPlaysARareIdleWithinFifteenSeconds) {
+    EnterLair();
+    Corvane::Gameplay::Unit::RareIdleController* idle = nullptr;
+    for (int i = 0; i < 120 && idle == nullptr; ++i) {
+        Step(1);
+        const auto found = Platform::Object::FindObjectsOfType<Corvane::Gameplay::Unit::RareIdleController>();
+        if (!found.empty()) idle = found.front();
+    }
+    ASSERT_NE(idle, nullptr) << "the lair's model carries the rare idles";
+    auto* lair = Platform::Object::FindObjectOfType<Corvane::Lair::LairPanel>();
+    ASSERT_NE(lair, nullptr);
+    auto* stand = lair->BossDummy.Get();
+    ASSERT_NE(stand, nullptr);
+    EXPECT_EQ(stand->GetComponentInChildren<Platform::Animator>(true), idle->GetGameObject()->GetComponent<Platform::Animator>())
+        << "on the stand's first animator";
+    const Platform::ObjectRef<Corvane::Gameplay::Unit::RareIdleController> held(idle);
+    for (int i = 0; i < 60 * 16 && held.Get() != nullptr && held->LastIdle() == 0; ++i) Step(1);
+    ASSERT_NE(held.Get(), nullptr);
+    EXPECT_GE(held->LastIdle(), 1);
+    EXPECT_LE(held->LastIdle(), 3);
+}
+
+// The formation board's model, as the shipped scene places it, carries the rare idles, plays at a
+// speed of its own and hands no clip event to the game.
+TEST_F(LairHomeInTheGameTest, TheFormationBoardsModelHasItsOwnPaceAndRareIdlesAndNoEvents) {
+    Platform::AssetLoader::ResetContentRoot();
+    auto board = Platform::SceneTemplate::Load("scenes/common", "FormationBoard");
+    ASSERT_TRUE(board) << board.Error;
+    Platform::GameObject* placed = board.Asset->Instantiate();
+    ASSERT_NE(placed, nullptr);
+    Platform::GameObject* model = nullptr;
+    for (auto* animator : placed->GetComponentsInChildren<Platform::Animator>(true)) {
+        if (animator->GetGameObject()->Name() == "EvilBoss") model = animator->GetGameObject();
+    }
+    ASSERT_NE(model, nullptr);
+    auto* animator = model->GetComponent<Platform::Animator>();
+    EXPECT_FALSE(animator->FireEvents()) << "its clip events reach nothing";
+    EXPECT_GE(animator->Speed(), 0.9f);
+    EXPECT_LE(animator->Speed(), 1.1f);
+    EXPECT_NE(model->GetComponent<Corvane::Gameplay::Unit::RareIdleController>(), nullptr) << "it plays rare idles while it is shown";
+    Platform::Object::Destroy(placed);
+    Step(1);
+}
 
 }  // namespace

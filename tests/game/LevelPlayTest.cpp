@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <memory>
+#include <set>
 #include <typeinfo>
 #include <string>
 #include <vector>
@@ -11,6 +13,7 @@
 #include "app/assets/HealthBarTemplates.h"
 #include "core/registry/Alias.h"
 #include "core/util/CVRandom.h"
+#include "platform/math/Random.h"
 #include "game/HeadlessBossModels.h"
 #include "game/HeadlessBossSkillServices.h"
 #include "game/LevelPlayReport.h"
@@ -28,6 +31,7 @@
 #include "level/presentation/EntityHealthBar.h"
 #include "level/presentation/cameras/CameraEffectsHandler.h"
 #include "level/presentation/hud/HealthBarController.h"
+#include "support/ShippedTexts.h"
 #include "level/presentation/hud/UIFollowerController.h"
 #include "platform/assets/AssetBundle.h"
 #include "platform/assets/AssetLoader.h"
@@ -145,6 +149,47 @@ TEST_F(LevelPlayTest, TheLevelsGlobalPoolHoldsItsInputMarkerAndItsSpawnAndVictor
     EXPECT_FALSE(marker->ActiveSelf());
     ExpectTheNextLoadReleasesTheLevel();
     EXPECT_EQ(Gameplay::Inputs::InputMarkerHandler::Marker(), nullptr);
+}
+
+// The swamp's champions (its second level's) wear the named golden bar: each comes with a name of the
+// shipped collection for its kind, in the player's language (two of one level never share one while
+// the collection lasts), and the bar over it shows that name.
+TEST_F(LevelPlayTest, TheSwampsChampionsComeWithNamesOfTheirKindOnTheirBars) {
+    using Gameplay::UI::InGame::HealthBar::HealthBarController;
+    TestSupport::LoadShippedTexts();
+    // As the boot opens them: the bars' bundle and the miscellaneous configuration, where the names are.
+    Corvane::Assets::CVAssetManager::HealthBarsBundle = Platform::AssetBundle::Open(Corvane::Assets::CVAssetManager::HealthBarsBundleName);
+    ASSERT_NE(Corvane::Assets::CVAssetManager::HealthBarsBundle, nullptr);
+    Corvane::Assets::CVAssetManager::AssetsMiscBundle = Platform::AssetBundle::Open(Corvane::Assets::CVAssetManager::AssetsMiscBundleName);
+    ASSERT_NE(Corvane::Assets::CVAssetManager::AssetsMiscBundle, nullptr);
+    Level::LevelManager::CurrentLevel = &swamp.Levels[1];
+    ASSERT_TRUE(Platform::SceneManager::LoadScene(Game::LevelScene::SceneName));
+    // The names of the champions' kind, as the shipped English table writes them.
+    const std::set<std::string> names{"Sir Aldric", "Dame Brenna", "Sir Cedric", "Dame Elowen", "Sir Gareth"};
+    std::map<const void*, std::string> named;
+    for (int i = 0; i < static_cast<int>(40.0f / Dt) && named.size() < 2 && !LevelPlayReport::Current().Ended; ++i) {
+        Step(1, Dt);
+        const auto* bars = HealthBarController::Instances();
+        for (int b = 0; bars != nullptr && b < bars->Count; ++b) {
+            const auto* bar = (*bars)[b];
+            const auto* alive = bar->AliveComponent;
+            if (alive == nullptr || !alive->HealthBar.HasName || bar->HealthBar.Get() == nullptr || named.count(alive) != 0) continue;
+            EXPECT_EQ(alive->HealthBar.HealthBarType, 8) << "a named unit wears the named golden bar";
+            const std::string name = alive->HealthBar.Nameplate;
+            EXPECT_EQ(names.count(name), 1u) << "a name of the champions' collection: " << name;
+            auto* label = bar->HealthBar.Get()->Name.Get();
+            ASSERT_NE(label, nullptr) << "the named bar has its name's label";
+            EXPECT_EQ(label->Text(), name) << "the bar shows the unit's name";
+            for (const auto& [other, given] : named) EXPECT_NE(given, name) << "two champions of one level share no name while the collection lasts";
+            named.emplace(alive, name);
+        }
+    }
+    EXPECT_GE(named.size(), 1u) << "a champion came in with its name";
+    ExpectTheNextLoadReleasesTheLevel();
+    Corvane::Assets::HealthBarTemplates::Release();
+    Corvane::Assets::CVAssetManager::HealthBarsBundle.reset();
+    Corvane::Assets::CVAssetManager::AssetsMiscBundle.reset();
+    Corvane::Localization::LocalizationUtil::Main.reset();
 }
 
 // The level's camera effects play on its own handler while it lives: a slow motion a skill asks for
@@ -672,14 +717,16 @@ TEST_F(LevelPlayTest, TheSwampLevelsUnitPoolsCoverTheirWavesAtLowQualityWithoutG
     // process have moved on by as many draws as they made: the outpost's boss lands where the stream
     // says and, on some landings, walks its waypoints out of the auto-fighting boss's reach for the
     // whole time allowed. The stream starts from a fixed seed, so the pools are checked on one known
-    // course whatever ran before.
-    Gameplay::Wrappers::CVRandom::GlobalRandom().SetSeed(1);
+    // course whatever ran before (the engine's own stream likewise), each level from the seed, so that
+    // one level's draws (the champions' names of the second) leave the next one's course as it is.
     const struct {
         int index;
         int levelId;
         int unitId;
     } rows[] = {{0, 1101, 5101}, {1, 1102, 0}, {2, 1103, 0}, {3, 1104, 5101}};
     for (const auto& row : rows) {
+        Gameplay::Wrappers::CVRandom::GlobalRandom().SetSeed(1);
+        Platform::Random::Engine().SetSeed(1);
         Level::LevelManager::CurrentLevel = &swamp.Levels[static_cast<std::size_t>(row.index)];
         ASSERT_EQ(swamp.Levels[static_cast<std::size_t>(row.index)].Id, row.levelId);
         ASSERT_TRUE(Platform::SceneManager::LoadScene(Game::LevelScene::SceneName));

@@ -6,6 +6,7 @@
 
 #include "core/registry/LocalPrefsUtils.h"
 #include "items/formulas/ItemRounding.h"
+#include "units/skills/SkillTier.h"
 
 namespace Corvane::Lair {
 
@@ -67,12 +68,8 @@ int ClassSkillRules::BackgroundHeight(const std::vector<ClassSkillTier>& tiers, 
 }
 
 int ClassSkillRules::SwitchTier(int position) {
-    if (position <= 0) return 0;
-    if (position <= 7) return 1;
-    if (position <= 14) return 2;
-    if (position <= 25) return 3;
-    if (position <= 40) return 4;
-    return 5;
+    // A position before the tree's first (none) is priced as its first.
+    return position <= 0 ? 0 : Units::SkillTier::OfPosition(position);
 }
 
 int ClassSkillRules::SwitchBasePrice(int basePrice, int incrementPerTier, int position) {

@@ -7,6 +7,9 @@
 #include "items/bosses/BossModelSpawner.h"
 #include "screens/lair/ILairPopups.h"
 #include "screens/lair/LairPlayer.h"
+#include "platform/animation/Animator.h"
+#include "platform/engine/GameObject.h"
+#include "units/core/rules/RareIdleController.h"
 #include "player/helpers/PlaythroughClientUtil.h"
 
 namespace Corvane::Lair {
@@ -59,6 +62,12 @@ void LairPanel::ModelSpawned(Platform::GameObject* model, int generation) {
         return;
     }
     _model = model;
+    // The boss waiting in its lair plays a rare idle now and then, on the first animator of its stand.
+    Platform::GameObject* stand = BossDummy.Get();
+    auto* animator = (stand != nullptr ? stand : model)->GetComponentInChildren<Platform::Animator>(true);
+    if (animator != nullptr && animator->GetGameObject()->GetComponent<Gameplay::Unit::RareIdleController>() == nullptr) {
+        animator->GetGameObject()->AddComponent<Gameplay::Unit::RareIdleController>();
+    }
 }
 
 void LairPanel::StartClosingPanel() {

@@ -9,6 +9,7 @@
 #include "units/skills/GuildSkillTLineType.h"
 #include "units/skills/PassiveSkillAction.h"
 #include "units/skills/PassiveSkillTrigger.h"
+#include "units/skills/SkillTier.h"
 
 namespace Corvane::Units {
 
@@ -28,6 +29,8 @@ struct ActiveSkillInfo {
     int GetId() const { return Id; }
     int GetPosition() const { return Position; }
     BossClass GetBossClass() const { return Class; }
+    int GetMaxLevel() const { return 1; }
+    int GetSkillTier() const { return SkillTier::OfPosition(Position); }
 };
 
 // One parameter of a passive skill: an amount of an attribute, scaled by another attribute and by
@@ -59,6 +62,8 @@ struct PassiveSkillInfo {
     int GetId() const { return Id; }
     int GetPosition() const { return Position; }
     BossClass GetBossClass() const { return Class; }
+    int GetMaxLevel() const { return MaxLevel; }
+    int GetSkillTier() const { return SkillTier::OfPosition(Position); }
 };
 
 // A learned passive skill of one boss; it points to the shared catalogue entry.

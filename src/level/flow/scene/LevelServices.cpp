@@ -120,6 +120,10 @@ std::vector<EntityControllerType> LevelServices::ControllersToSetUp(const std::v
 }
 
 void LevelServices::SetupNames() {
+    // The collection is loaded on demand only: the first level that names its units reads it.
+    if (Corvane::Util::Alias::Get<Corvane::Units::NameCollectionAsset>() == nullptr) {
+        Corvane::Util::Alias::Cache<Corvane::Units::NameCollectionAsset>();
+    }
     Unit::NameUtil::Setup(Corvane::Util::Alias::Get<Corvane::Units::NameCollectionAsset>(),
                           [](const std::string& key) { return Corvane::Util::LocalizedText::Get(key); });
 }

@@ -58,11 +58,7 @@ int NpcPresentation::PlayLineGfx(Platform::GameObject& lineTemplate, Platform::T
 
 void NpcPresentation::StopGfx(int handle, bool immediately) { _handles.Stop(handle, immediately); }
 
-void NpcPresentation::BakeGfx(Platform::GameObject& gfxTemplate, int quantity) {
-    if (auto* handler = gfxTemplate.GetComponent<PoolableGFXHandler>()) {
-        Pool::Scene::ScenePool::Add<PoolableGFXHandler>(handler, quantity);
-    }
-}
+void NpcPresentation::BakeGfx(Platform::GameObject& gfxTemplate, int quantity) { UnitPresentationUtil::BakeGfx(gfxTemplate, quantity); }
 
 void NpcPresentation::UnbakeGfx(Platform::GameObject& gfxTemplate, int quantity) {
     if (auto* handler = gfxTemplate.GetComponent<PoolableGFXHandler>()) {

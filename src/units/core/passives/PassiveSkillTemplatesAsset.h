@@ -1,5 +1,9 @@
 #pragma once
 
+#include <memory>
+#include <vector>
+
+#include "platform/assets/SceneTemplate.h"
 #include "units/core/effects/AttributeEffect.h"
 #include "units/core/effects/DoTEffect.h"
 #include "units/core/effects/HoTEffect.h"
@@ -18,6 +22,9 @@ struct PassiveSkillTemplatesAsset {
     SlowEffect Slow{};
     StunEffect Stun{};
     RootEffect Root{};
+    // The scene templates the effects' visuals are prototypes of: the set-up hands them to the running
+    // fight, which keeps them alive while its effects show them.
+    std::vector<std::shared_ptr<Platform::SceneTemplate>> Looks;
 };
 
 }  // namespace Corvane::Gameplay::Unit::Passives

@@ -62,6 +62,8 @@ void PassiveSkillUtil::Setup(bool isMultiplayer) {
     PassiveSkillTemplatesAsset templates;
     std::string error;
     if (LoadTemplates(templates, error)) {
+        S()._looks = std::move(templates.Looks);
+        templates.Looks.clear();
         _templates = templates;
     } else {
         _templates = PassiveSkillTemplatesAsset{};

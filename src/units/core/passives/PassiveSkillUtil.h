@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "units/core/passives/ActiveSkillTriggerHolder.h"
 #include "units/core/passives/AttributeEffectPassiveSkillHolder.h"
@@ -110,6 +111,8 @@ private:
         static constexpr UnitStateSlot Slot = UnitStateSlot::PassiveSkillUtil;
         bool _isMultiplayer = false;
         std::unique_ptr<PassiveSkillGfxConfig> _gfxConfig;
+        // The prototypes of the templates' visuals, for as long as this fight shows them.
+        std::vector<std::shared_ptr<Platform::SceneTemplate>> _looks;
     };
     static State& S();
 };

@@ -84,6 +84,7 @@ public:
             .Custom("Level", [](T& u, const Json& v) { Read(v, (u.*Parts).Unit.Level); })
             .Custom("Health", [](T& u, const Json& v) { ReadAttribute(v, (u.*Parts).Alive.Health); })
             .Custom("HealthBarType", [](T& u, const Json& v) { Read(v, (u.*Parts).Alive.HealthBar.HealthBarType); })
+            .Custom("HasName", [](T& u, const Json& v) { Read(v, (u.*Parts).Alive.HealthBar.HasName); })
             .Custom("Diameter", [](T& u, const Json& v) { Read(v, (u.*Parts).World.Diameter); });
         return builder;
     }
@@ -104,6 +105,7 @@ public:
             .Custom("TakeDamageSound", [](T& u, const Json& v) { Read(v, u.BasicComponents.Alive.TakeDamageSound); })
             .Custom("DeathAnimationName", [](T& u, const Json& v) { Read(v, u.BasicComponents.Alive.DeathAnimationName); })
             .Custom("HealthBarType", [](T& u, const Json& v) { Read(v, u.BasicComponents.Alive.HealthBar.HealthBarType); })
+            .Custom("HasName", [](T& u, const Json& v) { Read(v, u.BasicComponents.Alive.HealthBar.HasName); })
             .Custom("Range", [](T& u, const Json& v) { ReadAttribute(v, u.BasicComponents.Combatant.Range); })
             .Custom("AttackPower", [](T& u, const Json& v) { ReadAttribute(v, u.BasicComponents.Combatant.AttackPower); })
             .Custom("Defense", [](T& u, const Json& v) { ReadAttribute(v, u.BasicComponents.Combatant.Defense); })
