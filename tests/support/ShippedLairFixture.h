@@ -61,13 +61,13 @@ protected:
     void BuildShippedLair() {
         ASSERT_TRUE(ConfigureShippedPlaythroughs(*holder));
         ASSERT_TRUE(Corvane::Game::GameScenes::Build("lair"));
-        Step(10);
+        this->Step(10);
         ASSERT_NE(Corvane::UI::CVUIState::CurrentState(), nullptr);
     }
     // A tap on the object named `button`, which shows `screen`.
     void OpenScreen(const char* button, Corvane::UI::CVUIPanelType screen) {
         ASSERT_TRUE(Platform::UI::TouchDriver::Tap(Platform::GameObject::Find(button)).Reached) << button;
-        Step(30);
+        this->Step(30);
         ASSERT_EQ(Corvane::UI::CVUIState::CurrentState()->Type, screen) << button;
     }
 
