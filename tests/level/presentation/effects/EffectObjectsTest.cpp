@@ -102,6 +102,25 @@ TEST_F(EffectObjectsTest, AnEffectPlayedUnderAHiddenParentStartsNothingAndAStopE
     EXPECT_EQ(done.n, 1);
 }
 
+// The card shown again between two runs: the second run's tasks are hosted by objects the first
+// run's stop left mid-way, and a teardown with one of them still waiting takes every object with it.
+TEST_F(EffectObjectsTest, AnEffectReplayedOnceItsHiddenParentShowsTearsDownWhole) {
+    GameObject* card = GameObject::Create("card");
+    card->SetActive(false);
+    GFXOnce* fx = Make({0.0f, 0.3f});
+    fx->GetTransform()->SetParent(&card->GetTransform(), false);
+    fx->Play();
+    fx->Stop(false);
+    card->SetActive(true);
+    fx->Play();
+    Frame(0.01f);
+    EXPECT_TRUE(On(fx, 0));
+    EXPECT_FALSE(On(fx, 1));  // its activation still waits
+    Platform::Engine::Reset();
+    EXPECT_EQ(Platform::Engine::GameObjectCount(), 0u);
+    EXPECT_EQ(Platform::Engine::LiveObjectCount(), 0u);
+}
+
 TEST_F(EffectObjectsTest, ReplayCancelsTheOldRunsHideAndFadesItsLoop) {
     GFXOnce* fx = Make({0.0f});
     fx->SoundLoop = "Hum";
