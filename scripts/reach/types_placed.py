@@ -61,7 +61,6 @@ NOT_YET_PLACED = {
     "the tutorials' references and scripts": (
         "GuildRaidTutorialReferences",
         "GuildTutorialReferences", "MailboxTutorialReferences",
-        "PlayAgainTutorialReferences", "PlayAgainTutorialScript",
     ),
     "the levels' spawn options, points, bakers and path pieces": (
         "DelayBaker", "DropCalculator", "FixSpawnPointPositions",
