@@ -8,6 +8,7 @@
 #include "platform/log/LogSink.h"
 #include "platform/ui/Panel.h"
 #include "screens/map/worldmap/MapPanel.h"
+#include "tutorial/engine/TutorialManager.h"
 #include "tutorial/engine/TutorialStepReport.h"
 #include "tutorial/lair/LairSwitchingState.h"
 
@@ -74,6 +75,7 @@ void PlayAgainTutorialScript::OnDestroy() {
 void PlayAgainTutorialScript::FinishTutorial() {
     StopListening();
     TutorialStepReport::Finished(VersionId, _tutorialTotalTime);
+    if (TutorialManager* manager = TutorialManager::Current) manager->PlayAgainPlayed();
     FinishCurrentTutorial();
 }
 
