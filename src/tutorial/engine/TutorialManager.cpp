@@ -241,9 +241,10 @@ void TutorialManager::HandleLairTutorials(Players::Player& player) {
         RunTutorial(candidate);
         return;
     }
-    // The play-again tutorial follows the playthrough tutorial, at a lair entry with nothing else to
-    // teach, until it is played to its end: once, as the server records the playthrough tutorial once.
+    // The play-again tutorial follows the playthrough tutorial, at the first lair entry with nothing
+    // else to teach: once, as the server records the playthrough tutorial once.
     if (_playAgainDue && player.FinishedPlaythroughTutorial) {
+        _playAgainDue = false;
         RunTutorial(TutorialType::PlayAgain);
         return;
     }

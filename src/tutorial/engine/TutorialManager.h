@@ -190,8 +190,6 @@ public:
 
     // From the start of a tutorial's load until it finishes.
     bool Running() const { return _running; }
-    // The play-again tutorial played to its end: a lair left before then runs it again.
-    void PlayAgainPlayed() { _playAgainDue = false; }
     // The template the running tutorial loads or runs, empty when none.
     const std::string& LoadingAsset() const { return _loadingAsset; }
 

@@ -8,7 +8,6 @@
 #include "platform/log/LogSink.h"
 #include "platform/ui/Panel.h"
 #include "screens/map/worldmap/MapPanel.h"
-#include "tutorial/engine/TutorialManager.h"
 #include "tutorial/engine/TutorialStepReport.h"
 #include "tutorial/lair/LairSwitchingState.h"
 
@@ -75,7 +74,6 @@ void PlayAgainTutorialScript::OnDestroy() {
 void PlayAgainTutorialScript::FinishTutorial() {
     StopListening();
     TutorialStepReport::Finished(VersionId, _tutorialTotalTime);
-    if (TutorialManager* manager = TutorialManager::Current) manager->PlayAgainPlayed();
     FinishCurrentTutorial();
 }
 

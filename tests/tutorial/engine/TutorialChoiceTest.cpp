@@ -167,8 +167,8 @@ TEST_F(TutorialChoiceInTheManagerTest, TheLairOpensBossesForHireAtLevelFiveWitho
     EXPECT_EQ(manager.SingleCurrentTutorial, T::None);
 }
 
-// The play-again tutorial follows the playthroughs' tutorial: at a lair entry after it was recorded
-// with nothing else due, until it is played to its end; a player who played the playthroughs' tutorial in an earlier
+// The play-again tutorial follows the playthroughs' tutorial: at the first lair entry after it was
+// recorded with nothing else due, once; a player who played the playthroughs' tutorial in an earlier
 // run is not led back into a level.
 TEST_F(TutorialChoiceInTheManagerTest, TheLairStartsThePlayAgainTutorialOnceAfterThePlaythroughsTutorialIsRecorded) {
     const std::string playthrough = "tutorials/interfaces/Playthrough-Tutorial.prefab";
@@ -189,14 +189,9 @@ TEST_F(TutorialChoiceInTheManagerTest, TheLairStartsThePlayAgainTutorialOnceAfte
     manager.OnStartEnterState(static_cast<int>(CVUIPanelType::Lair));
     ASSERT_EQ(content.Asked, (std::vector<std::string>{playthrough, playthrough, playAgain}));
     EXPECT_EQ(manager.SingleCurrentTutorial, T::PlayAgain);
-    // Gone with the lair before its end: the next entry runs it again.
     manager.FinishTutorial();
     manager.OnStartEnterState(static_cast<int>(CVUIPanelType::Lair));
-    ASSERT_EQ(content.Asked, (std::vector<std::string>{playthrough, playthrough, playAgain, playAgain}));
-    manager.PlayAgainPlayed();
-    manager.FinishTutorial();
-    manager.OnStartEnterState(static_cast<int>(CVUIPanelType::Lair));
-    EXPECT_EQ(content.Asked.size(), 4u) << "played to its end, once";
+    EXPECT_EQ(content.Asked.size(), 3u) << "once";
     EXPECT_FALSE(manager.Running());
 }
 
