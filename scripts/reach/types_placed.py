@@ -54,7 +54,6 @@ NOT_YET_PLACED = {
     "social hub's guild button)": (
     ),
     "the tutorials' references and scripts": (
-        "PlayAgainTutorialReferences", "PlayAgainTutorialScript",
     ),
     "the levels' spawn options, points, bakers and path pieces": (
         "OnCarrySpawnPoint",

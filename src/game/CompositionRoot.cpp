@@ -123,6 +123,7 @@
 #include "tutorial/engine/TutorialManager.h"
 #include "tutorial/first_level/InGameSkillHandlerTutorial.h"
 #include "tutorial/lair/LairTutorialTemplateTypes.h"
+#include "tutorial/lair/PlayAgainTutorialReferences.h"
 #include "tutorial/pvp/PvpTutorialTemplateTypes.h"
 #include "ui/CVUISceneStateButton.h"
 #include "tutorial/first_level/FirstLevelTemplateTypes.h"
@@ -1080,7 +1081,10 @@ void CompositionRoot::InstallScenes() {
     GameScenes::Register();
     _installs.Set(GUI::WorldMap::MapPanel::InstantiateTemplate, [](std::string_view path, Platform::Transform* parent) -> Platform::GameObject* {
         const Platform::SceneTemplate* made = GameScenes::Template(path);
-        return made != nullptr ? made->Instantiate(parent) : nullptr;
+        Platform::GameObject* map = made != nullptr ? made->Instantiate(parent) : nullptr;
+        // The play-again tutorial's node is authored in the map's template, not beside its references.
+        if (map != nullptr) Tutorials::PlayAgainTutorialReferences::LinkMapNode(*map);
+        return map;
     });
 }
 

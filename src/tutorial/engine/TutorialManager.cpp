@@ -78,6 +78,7 @@ std::string_view TutorialManager::SingleplayerAsset(TutorialType type) {
         case TutorialType::Playthrough: return "Playthrough-Tutorial.prefab";
         case TutorialType::ItemSkins: return "ItemSkins-Tutorial.prefab";
         case TutorialType::WorldMap: return "Play-Tutorial.prefab";
+        case TutorialType::PlayAgain: return "PlayAgain-Tutorial.prefab";
         default: return {};
     }
 }
@@ -240,6 +241,13 @@ void TutorialManager::HandleLairTutorials(Players::Player& player) {
         RunTutorial(candidate);
         return;
     }
+    // The play-again tutorial follows the playthrough tutorial, at the first lair entry with nothing
+    // else to teach: once, as the server records the playthrough tutorial once.
+    if (_playAgainDue && player.FinishedPlaythroughTutorial) {
+        _playAgainDue = false;
+        RunTutorial(TutorialType::PlayAgain);
+        return;
+    }
     SingleCurrentTutorial = TutorialType::None;
     MultiplayerCurrentTutorial = Tutorial::None;
     if (Platform::PlayerPrefs::GetInt(RatingAskedKey, 0) != 1 && Cleared(player, RequestRatingRequirement)) ShowRatingPopup();
@@ -350,7 +358,10 @@ void TutorialManager::RunSingleplayerTutorial(TutorialType type) {
             break;
         case TutorialType::Craft: f.RecipesUnlocked = f.CraftingUnlocked = true; break;
         case TutorialType::Raid: f.RaidUnlocked = true; break;
-        case TutorialType::Playthrough: f.PlaythroughsUnlocked = true; break;
+        case TutorialType::Playthrough:
+            f.PlaythroughsUnlocked = true;
+            _playAgainDue = true;
+            break;
         case TutorialType::Multiplayer:
             // The player-against-player introduction: its template is the manager's own setting.
             MultiplayerCurrentTutorial = Tutorial::Initial;
@@ -525,6 +536,7 @@ void TutorialManager::Release() {
     StopListening();
     StopListeningForStates();
     _playerLoaded = false;
+    _playAgainDue = false;
     _handler = Platform::ObjectRef<Players::PlayerHandler>();
     FinishTutorial();
     Flags = UnlockFlags{};

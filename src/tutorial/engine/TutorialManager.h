@@ -240,6 +240,8 @@ private:
     Platform::ObjectRef<UI::PopupHandler> _popups;
     bool _running = false;
     bool _playerLoaded = false;
+    // The playthrough tutorial ran in this run: the play-again tutorial comes next.
+    bool _playAgainDue = false;
     std::string _loadingAsset;
     Platform::ObjectRef<InterfaceTutorialScript> _currentScript;
     // Tells a late answer of a load from one that belongs to the tutorial asked for now.

@@ -36,6 +36,7 @@ enum class TutorialType : std::int32_t {
     ItemSkins = 26,
     Multiplayer = 27,
     WorldMap = 28,
+    PlayAgain = 29,
 };
 
 }  // namespace Corvane::Tutorials

@@ -22,6 +22,7 @@
 #include "tutorial/lair/ItemSkinsTutorialScript.h"
 #include "tutorial/lair/MineralIntroductionTutorialReferences.h"
 #include "tutorial/lair/MineralIntroductionTutorialScript.h"
+#include "screens/map/worldmap/MapPanel.h"
 #include "tutorial/lair/PlayAgainTutorialReferences.h"
 #include "tutorial/lair/PlayAgainTutorialScript.h"
 #include "tutorial/lair/PlayTutorialReferences.h"
@@ -77,6 +78,14 @@ void LairTutorialTemplateTypes::Register() {
         .Field("WailingCavernsTutorialStepIndex", &PlayAgainTutorialScript::WailingCavernsTutorialStepIndex)
         .Field("QuestDescriptionStepIndex", &PlayAgainTutorialScript::QuestDescriptionStepIndex)
         .Field("PlayButtonTutorialStepIndex", &PlayAgainTutorialScript::PlayButtonTutorialStepIndex);
+    // The template's play control cannot link the world map's own play button: it ends the tutorial and
+    // plays the chosen level, as the lifted button would.
+    UI::UIClickAction::RegisterAction("PlayAgainTutorialScript.PlayButtonPressed", [](Platform::GameObject& target) {
+        auto* script = target.GetComponent<PlayAgainTutorialScript>();
+        if (script == nullptr) return;
+        script->PlayButtonPressed();
+        if (auto* map = GUI::WorldMap::MapPanel::Instance()) map->PlayButton();
+    });
     using Again = PlayAgainTutorialReferences;
     ComponentTypeRegistry::Register<Again>("PlayAgainTutorialReferences")
         .Link("MapButton", [](Again& c, Transform& t) { c.MapButton = t.GetGameObject(); })

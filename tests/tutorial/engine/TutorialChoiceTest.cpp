@@ -167,6 +167,43 @@ TEST_F(TutorialChoiceInTheManagerTest, TheLairOpensBossesForHireAtLevelFiveWitho
     EXPECT_EQ(manager.SingleCurrentTutorial, T::None);
 }
 
+// The play-again tutorial follows the playthroughs' tutorial: at the first lair entry after it was
+// recorded with nothing else due, once; a player who played the playthroughs' tutorial in an earlier
+// run is not led back into a level.
+TEST_F(TutorialChoiceInTheManagerTest, TheLairStartsThePlayAgainTutorialOnceAfterThePlaythroughsTutorialIsRecorded) {
+    const std::string playthrough = "tutorials/interfaces/Playthrough-Tutorial.prefab";
+    const std::string playAgain = "tutorials/interfaces/PlayAgain-Tutorial.prefab";
+    Player& player = *handler->Player;
+    FinishEveryLairTutorial(player);
+    player.FinishedPlaythroughTutorial = false;
+    player.Progression = Levels(9);
+    handler->OnPlayerLoaded.Call();
+    manager.OnStartEnterState(static_cast<int>(CVUIPanelType::Lair));
+    ASSERT_EQ(content.Asked, std::vector<std::string>{playthrough});
+    // Gone unrecorded: the playthroughs' tutorial is due again, the play-again one waits behind it.
+    manager.FinishTutorial();
+    manager.OnStartEnterState(static_cast<int>(CVUIPanelType::Lair));
+    ASSERT_EQ(content.Asked, (std::vector<std::string>{playthrough, playthrough}));
+    player.FinishedPlaythroughTutorial = true;
+    manager.FinishTutorial();
+    manager.OnStartEnterState(static_cast<int>(CVUIPanelType::Lair));
+    ASSERT_EQ(content.Asked, (std::vector<std::string>{playthrough, playthrough, playAgain}));
+    EXPECT_EQ(manager.SingleCurrentTutorial, T::PlayAgain);
+    manager.FinishTutorial();
+    manager.OnStartEnterState(static_cast<int>(CVUIPanelType::Lair));
+    EXPECT_EQ(content.Asked.size(), 3u) << "once";
+    EXPECT_FALSE(manager.Running());
+}
+
+TEST_F(TutorialChoiceInTheManagerTest, ALoadedPlayerPastThePlaythroughsTutorialIsNotLedToPlayAgain) {
+    FinishEveryLairTutorial(*handler->Player);
+    handler->Player->Progression = Levels(9);
+    handler->OnPlayerLoaded.Call();
+    manager.OnStartEnterState(static_cast<int>(CVUIPanelType::Lair));
+    EXPECT_TRUE(content.Asked.empty());
+    EXPECT_FALSE(manager.Running());
+}
+
 TEST_F(TutorialChoiceInTheManagerTest, TheInventoryAndGuildStatesStartTheirTutorialsWhenDue) {
     handler->Player->Progression = Levels(9);
     handler->OnPlayerLoaded.Call();
