@@ -35,8 +35,6 @@ BASES = (
 
 # Component classes of the level's presentation and the device services still to be registered, by area.
 STILL_OPEN = {
-    "the units' idle and animation rules": (
-    ),
 }
 
 # Component classes not registered yet: each line is an open gap, named

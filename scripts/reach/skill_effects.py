@@ -5,7 +5,7 @@ at its first cast and the player sees nothing.
 - The cast effect (`GfxCastId`) is baked from its class's `GFX-{class}-{specialisation}-{GfxName}` template
   (`Any` for a specialisation-independent one; `GFX-Generic-...` in boss/any for `IsGenericGfx`), so the
   asset sets `HasGfx` and `GfxName`, and that template carries a pooled effect of the id.
-- Every other id (loops, lines, explosions, projectiles, bombs, orbs, totems, weapon models) is looked up in
+- Every other id (loops, lines, explosions, a chain's strikes, projectiles, bombs, orbs, totems, weapon models) is looked up in
   the skill templates' list, boss/templates/Templates.json, whose template carries an object of that id
   (a weapon model's template, a model of its own, carries none).
 
@@ -16,14 +16,14 @@ import _common
 import skills as _skills
 
 LIST = "content/boss/templates/Templates.json"
-TEMPLATE_IDS = re.compile(r"(Gfx\w*Id|GfxToPlayOnBlink|LightningId|LineRenderId|ProjectileId|BombId|OrbId|TotemId|PrefabId)$")
+TEMPLATE_IDS = re.compile(r"(Gfx\w*Id|AttacksGfx|GfxToPlayOnBlink|LightningId|LineRenderId|ProjectileId|BombId|OrbId|TotemId|PrefabId)$")
 # A weapon model is a template of its own and carries no pooled id.
 MODEL_KEYS = {"PrefabId"}
 CLASS_NAMES = {"warrior": "Warrior", "mage": "Mage", "archer": "Archer"}
 
 # PENDING: effects of shipped skills with no template yet: (skill asset, unique id).
 PENDING = {
-    }
+}
 
 
 def _ids(value, key=""):

@@ -50,11 +50,6 @@ NOT_YET_PLACED = {
         "MultiplayerEmptyPanel",
         "LevelConditionMultipleTargetsKilledGui",
     ),
-    "the badges of the rows and buttons built in code (the achievements', friends' and guild's rows, the "
-    "social hub's guild button)": (
-    ),
-    "the tutorials' references and scripts": (
-    ),
     "the levels' spawn options, points, bakers and path pieces": (
         "OnCarrySpawnPoint",
     ),

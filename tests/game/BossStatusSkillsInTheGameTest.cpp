@@ -725,7 +725,12 @@ TEST_F(BossStatusSkillsInTheGameTest, TheArenaLendsTheCarryAndTheThrowAndTheBoss
     const Platform::ObjectRef<Gameplay::Unit::Entity> hold(thrown);
     for (int frame = 0; frame < static_cast<int>(5.0f / Dt) && Gameplay::Unit::CarrierUtil::IsCarrying(boss->CarrierComponent); ++frame) Step(1, Dt);
     EXPECT_FALSE(Gameplay::Unit::CarrierUtil::IsCarrying(boss->CarrierComponent)) << "the throw let the hero go";
-    Step(static_cast<int>(2.0f / Dt), Dt);
+    // Read where it lands, on the frame its flags come back: a landed hero walks on at once.
+    for (int frame = 0; frame < static_cast<int>(2.0f / Dt) && hold.Get() != nullptr &&
+                        !hold->HasFlag(Gameplay::Unit::EntityContraint::CanBeCarried);
+         ++frame) {
+        Step(1, Dt);
+    }
     ASSERT_NE(hold.Get(), nullptr);
     EXPECT_TRUE(hold->HasFlag(Gameplay::Unit::EntityContraint::CanBeCarried)) << "the landed hero has its flags back";
     auto* world = hold->GetEntityComponent<Gameplay::Unit::Components::WorldEntityComponent>(Gameplay::Unit::EntityComponentIds::WorldEntityComponent);
