@@ -6,7 +6,6 @@
 #include "game/PassiveSkillTemplatesSource.h"
 #include "game/BossTemplateTypes.h"
 #include "units/core/rules/IdleAnimationTemplateTypes.h"
-#include "units/core/ConfigAssetRows.h"
 #include "game/BattleOutcome.h"
 #include "game/MinionBundles.h"
 #include "game/MultiplayerRewards.h"
@@ -627,7 +626,6 @@ void CompositionRoot::InstallRegistry() {
     Alias::Register<SpecialEvents::SpecialEventsAsset>();
     Alias::Register<Shop::DynamicShopSettingsAsset>();
     Alias::Register<Units::RaceCollectionAsset>();
-    Alias::Register<Units::NameCollectionAsset>();
     // Stage M.
     Alias::Register<Multiplayer::TimedChestConfigAsset>();
     Alias::Register<Multiplayer::LeagueChestConfigAsset>();

@@ -100,20 +100,10 @@ protected:
         ShippedLairFixture::TearDown();
     }
 
-    // Frames until `done`, counted as the game counts them: before each frame a request on its way is
-    // carried to its end (the transport stepped as its sockets wake), so a server slowed by a busy
-    // machine costs wall time, never frames. The wait for one answer gives up after 30 s.
-    bool FramesUntil(const std::function<bool()>& done, int maxFrames) {
-        for (int frame = 0; frame < maxFrames; ++frame) {
-            if (done()) return true;
-            for (int wait = 0; wait < 600 && session.transport->ActiveCount() > 0; ++wait) {
-                session.transport->Step();
-                if (session.transport->ActiveCount() > 0) session.transport->WaitForActivity(50);
-            }
-            Platform::Engine::Step(1.0f / 60.0f);
-        }
-        return done();
-    }
+    // Frames until `done`, counted as the game counts them: after each frame a request on its way is
+    // carried to its end (answered, failed, or ended by its own request time-out), so a server slowed
+    // by a busy machine costs wall time, never frames.
+    bool FramesUntil(const std::function<bool()>& done, int maxFrames) { return session.RunUntil(done, maxFrames); }
     // One championship match as the mode's entry plays it: the server's opponent, the match begun, and
     // its win reported by the match manager, as the arena's end of battle hands it over; each answer
     // within a few frames.

@@ -2,8 +2,10 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "app/assets/AssetBundleUtil.h"
+#include "app/assets/CVAssetManager.h"
 #include "core/registry/Alias.h"
 #include "core/util/CVRandom.h"
 #include "game/LevelPlayReport.h"
@@ -46,6 +48,10 @@ protected:
         GameFixture::SetUp();
         Platform::AssetLoader::ResetContentRoot();
         ASSERT_TRUE(StartTheBundleSystemOverContent());
+        // The configuration bundles open as the boot leaves them for the run: a level's set-up reads its
+        // units' names from the miscellaneous one, whatever a test before this one opened or closed.
+        std::string bundlesError;
+        ASSERT_TRUE(Corvane::Assets::CVAssetManager::OpenConfigurationBundles(&bundlesError)) << bundlesError;
         auto essential = Platform::AssetBundle::Open("scriptableobjects/essential");
         ASSERT_NE(essential, nullptr);
         auto units = essential->LoadAsset<Configuration::UnitConfigurationAsset>("UnitConfiguration");
@@ -100,6 +106,7 @@ protected:
         Util::Alias::Set<Units::SkillCollectionAsset>(nullptr);
         Util::Alias::Set<Configuration::PlayerAndBossConfigurationAsset>(nullptr);
         Util::Alias::Set<Configuration::UnitConfigurationAsset>(nullptr);
+        Corvane::Assets::CVAssetManager::CloseConfigurationBundles();
         Corvane::Assets::AssetBundleUtil::Release();
         GameFixture::TearDown();
     }

@@ -30,10 +30,23 @@ void OnMalloc(const volatile void*, std::size_t size) {
     printing = false;
 }
 void OnFree(const volatile void*) {}
+// An object made out of the object arena's chunks reaches no heap hook, though it is counted.
+void OnArenaAllocation(std::size_t size) {
+    if (!watching.load(std::memory_order_relaxed) || printing) return;
+    printing = true;
+    std::fprintf(stderr, "object arena allocation of %zu bytes in a watched frame:\n", size);
+    __sanitizer_print_stack_trace();
+    printing = false;
+}
 
 bool Installed() {
-    static const bool installed = std::getenv("TF_ALLOCATION_STACKS") != nullptr &&
-                                  __sanitizer_install_malloc_and_free_hooks(&OnMalloc, &OnFree) != 0;
+    static const bool installed = [] {
+        if (std::getenv("TF_ALLOCATION_STACKS") == nullptr || __sanitizer_install_malloc_and_free_hooks(&OnMalloc, &OnFree) == 0) {
+            return false;
+        }
+        Platform::ObjectArena::Shared().SetAllocationWatcher(&OnArenaAllocation);
+        return true;
+    }();
     return installed;
 }
 

@@ -90,6 +90,7 @@ void* ObjectArena::Allocate(std::size_t size) {
     if (size > LargestPooled) return ::operator new(size);
     const std::size_t cls = ClassOf(size);
     ++allocations_;
+    if (watcher_ != nullptr) watcher_(size);
     if (FreeSlot* slot = free_[cls]) {
         free_[cls] = slot->next;
         return slot;

@@ -48,6 +48,10 @@ public:
     // Objects handed out of the chunks since the arena was made (those of the general heap are the
     // heap's own): an allocation count that leaves these out would miss every object made.
     std::uint64_t Allocations() const { return allocations_; }
+    // Called with the size of every object handed out of the chunks, for a tool that traces each
+    // allocation to its source (the heap's own hooks never see these); nullptr: none.
+    using AllocationWatcher = void (*)(std::size_t size);
+    void SetAllocationWatcher(AllocationWatcher watcher) { watcher_ = watcher; }
 
     // The arena behind Object's allocation; never destroyed, since objects may still be released
     // while the process ends.
@@ -82,6 +86,7 @@ private:
     std::byte* end_ = nullptr;
     std::vector<void*> chunks_;
     std::uint64_t allocations_ = 0;
+    AllocationWatcher watcher_ = nullptr;
 };
 
 }  // namespace Platform

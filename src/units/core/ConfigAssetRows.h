@@ -1,7 +1,7 @@
 #pragma once
 
-// Which asset of this folder loads under which name, from which bundle and in which stages; the
-// composition root (src/game/) registers them with the registry.
+// Which asset of this folder loads under which name, from which bundle and in which stages. The
+// name collection has no registry entry: each level's set-up reads it through LoadConfigAsset.
 
 #include "core/registry/Alias.h"
 #include "units/core/NameCollectionAsset.h"
@@ -16,7 +16,7 @@ template <>
 struct Util::ConfigAssetRow<Units::NameCollectionAsset> {
     static constexpr std::string_view Name = "NameCollection";
     static constexpr Util::ConfigBundle Bundle = Util::ConfigBundle::Misc;
-    static constexpr unsigned Stages = 0u;  // loaded on demand only
+    static constexpr unsigned Stages = 0u;  // in no stage
 };
 
 }  // namespace Corvane

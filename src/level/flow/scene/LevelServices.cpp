@@ -19,6 +19,7 @@
 #include "level/flow/spawn/UnitLevelController.h"
 #include "core/registry/Alias.h"
 #include "core/util/LocalizedText.h"
+#include "units/core/ConfigAssetRows.h"
 #include "level/presentation/effects/GizmoManager.h"
 #include "level/presentation/followers/DialogUtil.h"
 #include "level/presentation/hud/BossSkillBarHandler.h"
@@ -120,11 +121,10 @@ std::vector<EntityControllerType> LevelServices::ControllersToSetUp(const std::v
 }
 
 void LevelServices::SetupNames() {
-    // The collection is loaded on demand only: the first level that names its units reads it.
-    if (Corvane::Util::Alias::Get<Corvane::Units::NameCollectionAsset>() == nullptr) {
-        Corvane::Util::Alias::Cache<Corvane::Units::NameCollectionAsset>();
-    }
-    Unit::NameUtil::Setup(Corvane::Util::Alias::Get<Corvane::Units::NameCollectionAsset>(),
+    // Read at every level's set-up from the miscellaneous bundle the asset manager holds open for the
+    // run, and kept by the level only: a copy left in the registry by an earlier level would name this
+    // level's units whether or not the bundle is there now.
+    Unit::NameUtil::Setup(Corvane::Util::Alias::LoadConfigAsset<Corvane::Units::NameCollectionAsset>(true),
                           [](const std::string& key) { return Corvane::Util::LocalizedText::Get(key); });
 }
 
