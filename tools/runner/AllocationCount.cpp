@@ -22,8 +22,11 @@ std::atomic<bool> watching{false};
 thread_local bool printing = false;
 
 void OnMalloc(const volatile void*, std::size_t size) {
+    // What the stack printer allocates (its symbolizer's first start among it) is the watch's own,
+    // not the game's: counted, it would be an allocation of a watched frame with no stack printed.
+    if (printing) return;
     const std::uint64_t count = heapAllocations.fetch_add(1, std::memory_order_relaxed) + 1;
-    if (!watching.load(std::memory_order_relaxed) || printing) return;
+    if (!watching.load(std::memory_order_relaxed)) return;
     printing = true;
     std::fprintf(stderr, "allocation %llu of %zu bytes in a watched frame:\n", static_cast<unsigned long long>(count), size);
     __sanitizer_print_stack_trace();

@@ -126,6 +126,7 @@ struct LevelLog {
         Wall.Restart();
         AllocationCount::WatchStacks(false);
         Running = true;
+        InContext = false;
         StartFrame = Log->Frame();
         Figures = LevelFigures{};
         PaintsAtStart = Corvane::Gameplay::Lighting::VertexLightingUtil::Paints();
@@ -134,7 +135,11 @@ struct LevelLog {
     // Once a frame, after it has run.
     void FrameDone(int frame) {
         if (EndPending) WriteEnd();
-        // A level left without its end (a scene change, a tutorial level) is watched no longer.
+        // A level left without its end (a tutorial level that hands over to the next scene, a scene
+        // change) is watched no longer: its context has gone, and no end will come to close it.
+        const bool inContext = Corvane::Level::LevelContext::Current() != nullptr;
+        if (Running && InContext && !inContext) Running = false;
+        InContext = Running && inContext;
         if (!Running) AllocationCount::WatchStacks(false);
         if (Running && frame - StartFrame == WarmUpFrames) {
             SteadyAllocationsStart = AllocationCount::Total();
@@ -191,6 +196,8 @@ struct LevelLog {
     bool EndPending = false;
     bool EndedInVictory = false;
     int PaintsAtStart = 0;
+    // The running level's context has been seen (a level reports its start before its context is current).
+    bool InContext = false;
 };
 LevelLog levelLog;
 
