@@ -192,6 +192,29 @@ TEST_F(LevelPlayTest, TheSwampsChampionsComeWithNamesOfTheirKindOnTheirBars) {
     Corvane::Localization::LocalizationUtil::Main.reset();
 }
 
+// Each level reads its units' names from the miscellaneous bundle at its set-up: a level set up
+// while the bundle is not open says so, though the level before it read the collection, whose copy
+// would otherwise have named this level's units as it never could in a fresh run.
+TEST_F(LevelPlayTest, EachLevelReadsItsNamesFromTheBundleOpenAtItsSetUp) {
+    auto setUpMissesTheNames = [this] {
+        Platform::LogSink::Clear();
+        Level::LevelManager::CurrentLevel = &swamp.Levels[1];
+        EXPECT_TRUE(Platform::SceneManager::LoadScene(Game::LevelScene::SceneName));
+        Step(10, Dt);
+        EXPECT_TRUE(Level::LevelServices::IsSetUp());
+        bool missed = false;
+        for (const auto& entry : Platform::LogSink::Entries()) missed = missed || entry.Message == "Can't load asset NameCollection";
+        ExpectTheNextLoadReleasesTheLevel();
+        return missed;
+    };
+    ASSERT_NE(Corvane::Assets::CVAssetManager::AssetsMiscBundle, nullptr) << "open as the boot leaves it";
+    EXPECT_FALSE(setUpMissesTheNames());
+    Corvane::Assets::CVAssetManager::AssetsMiscBundle.reset();
+    EXPECT_TRUE(setUpMissesTheNames()) << "no copy of the earlier level's collection stands in for the bundle";
+    Corvane::Assets::CVAssetManager::AssetsMiscBundle = Platform::AssetBundle::Open(Corvane::Assets::CVAssetManager::AssetsMiscBundleName);
+    EXPECT_FALSE(setUpMissesTheNames()) << "the bundle open again, the next level reads it";
+}
+
 // The level's camera effects play on its own handler while it lives: a slow motion a skill asks for
 // slows the game and recovers; a level left while one runs leaves the game at full speed, and the
 // next asks reach no handler.

@@ -31,8 +31,20 @@ void CutsceneSequence::Update() {
     _elapsed += Time::deltaTime();
     ObjectRef<CutsceneSequence> self = this;
     while (_playing && _nextCue < Timeline.size() && Timeline[_nextCue].Time <= _elapsed) {
-        const CutsceneCue cue = Timeline[_nextCue++];
-        if (CueReceiver != nullptr) CueReceiver->OnCue(cue.Operation, cue.HasArgument ? &cue.Argument : nullptr);
+        // The cue is copied (its receiver may end the cutscene, and the timeline with it), into room
+        // kept from the last cue, so a cue in a steady frame asks the heap for nothing; a cue fired
+        // from within another's call has a copy of its own.
+        static CutsceneCue kept;
+        static bool keptInUse = false;
+        if (keptInUse) {
+            const CutsceneCue cue = Timeline[_nextCue++];
+            if (CueReceiver != nullptr) CueReceiver->OnCue(cue.Operation, cue.HasArgument ? &cue.Argument : nullptr);
+        } else {
+            kept = Timeline[_nextCue++];
+            keptInUse = true;
+            if (CueReceiver != nullptr) CueReceiver->OnCue(kept.Operation, kept.HasArgument ? &kept.Argument : nullptr);
+            keptInUse = false;
+        }
         if (!self) return;
     }
     if (!_playing || _elapsed < Duration) return;

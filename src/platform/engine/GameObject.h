@@ -78,10 +78,16 @@ public:
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> all;
-        for (const auto& c : components_) {
-            if (auto* t = dynamic_cast<T*>(c.get())) all.push_back(t);
-        }
+        ForEachComponent<T>([&all](T* t) { all.push_back(t); });
         return all;
+    }
+    // Each T of this object, in the order GetComponents lists them, without a list of its own (`each`
+    // must not add or remove components of this object).
+    template <class T, class F>
+    void ForEachComponent(F&& each) const {
+        for (const auto& c : components_) {
+            if (auto* t = dynamic_cast<T*>(c.get())) each(t);
+        }
     }
     // This object first, then its children depth first; inactive objects only on request.
     template <class T>

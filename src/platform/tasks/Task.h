@@ -1,6 +1,7 @@
 #pragma once
 
 #include <coroutine>
+#include <cstddef>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -99,6 +100,12 @@ private:
 struct Task::promise_type {
     TaskYield current;
     std::exception_ptr error;
+
+    // A task started every few frames (a shake, a panel's one-frame wait) would otherwise ask the heap
+    // for its frame each time: frames are kept by size once freed and handed to the next task of that
+    // size, so a steady frame allocates none. Main thread only, as every task is.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* frame, std::size_t size) noexcept;
 
     Task get_return_object() { return Task(Handle::from_promise(*this)); }
     std::suspend_always initial_suspend() noexcept { return {}; }

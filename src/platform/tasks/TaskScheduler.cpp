@@ -42,12 +42,18 @@ struct Entry {
 struct SchedulerState {
     std::vector<std::unique_ptr<Entry>> active;  // ascending ids
     std::vector<std::unique_ptr<Entry>> spare;
+    // Running tasks by host. A host whose tasks have all ended keeps its entry at 0, so that one that
+    // starts a task every few frames (a camera shake, a panel's wait) makes no node each time; the
+    // idle entries go once there are many of them.
     std::unordered_map<int, int> perHost;
+    std::size_t idleHosts = 0;
     int nextId = 1;  // never reset: a stale handle never names a newer task
     int walkers = 0;
     bool needsSweep = false;
     int endOfFrameDone = -1;  // last frame whose end-of-frame pass has begun
 };
+
+constexpr std::size_t MaxIdleHosts = 256;
 
 SchedulerState& S() {
     static SchedulerState state;
@@ -65,9 +71,12 @@ void MarkEnded(Entry& e) {
     e.ended = true;
     auto& s = S();
     auto it = s.perHost.find(e.host);
-    if (it != s.perHost.end() && --it->second <= 0) {
-        s.perHost.erase(it);
+    if (it != s.perHost.end() && it->second > 0 && --it->second == 0) {
         --Detail::TaskHostsInBucketOf(e.host);
+        if (++s.idleHosts > MaxIdleHosts) {
+            std::erase_if(s.perHost, [](const auto& host) { return host.second == 0; });
+            s.idleHosts = 0;
+        }
     }
     s.needsSweep = true;
 }
@@ -213,7 +222,11 @@ Entry& NewEntry(int host) {
     e->awaited = {};
     e->ended = false;
     e->stepping = false;
-    if (++s.perHost[host] == 1) ++Detail::TaskHostsInBucketOf(host);
+    auto [count, made] = s.perHost.try_emplace(host, 0);
+    if (count->second++ == 0) {
+        if (!made) --s.idleHosts;
+        ++Detail::TaskHostsInBucketOf(host);
+    }
     s.active.push_back(std::move(e));
     return *s.active.back();
 }
@@ -257,7 +270,8 @@ void TaskScheduler::Stop(TaskHandle handle, int hostId) {
 
 void TaskScheduler::StopHostTasks(int hostId) {
     auto& s = S();
-    if (s.perHost.find(hostId) == s.perHost.end()) return;
+    const auto tasks = s.perHost.find(hostId);
+    if (tasks == s.perHost.end() || tasks->second == 0) return;
     ++s.walkers;
     for (std::size_t i = 0; i < s.active.size(); ++i) {
         Entry& e = *s.active[i];
@@ -276,7 +290,9 @@ bool TaskScheduler::IsRunning(TaskHandle handle) {
 
 bool TaskScheduler::HasTasks(int hostId) {
     auto& s = S();
-    return Detail::TaskHostsInBucketOf(hostId) != 0 && s.perHost.find(hostId) != s.perHost.end();
+    if (Detail::TaskHostsInBucketOf(hostId) == 0) return false;
+    const auto tasks = s.perHost.find(hostId);
+    return tasks != s.perHost.end() && tasks->second > 0;
 }
 
 std::size_t TaskScheduler::RunningCount() {
@@ -325,6 +341,7 @@ void TaskScheduler::Reset() {
     s.active.clear();
     s.spare.clear();
     s.perHost.clear();
+    s.idleHosts = 0;
     Detail::taskHostBuckets.fill(0);
     s.walkers = 0;
     s.needsSweep = false;

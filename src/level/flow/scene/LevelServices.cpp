@@ -125,7 +125,11 @@ void LevelServices::SetupNames() {
     // run, and kept by the level only: a copy left in the registry by an earlier level would name this
     // level's units whether or not the bundle is there now.
     Unit::NameUtil::Setup(Corvane::Util::Alias::LoadConfigAsset<Corvane::Units::NameCollectionAsset>(true),
-                          [](const std::string& key) { return Corvane::Util::LocalizedText::Get(key); });
+                          [](const std::string& key) {
+                              // Read where the table keeps it: a unit named mid-level copies no key.
+                              if (const std::string* text = Corvane::Util::LocalizedText::Find(key)) return *text;
+                              return Corvane::Util::LocalizedText::Get(key);
+                          });
 }
 
 void LevelServices::SetupHealthBars(const Settings& settings) {

@@ -180,7 +180,22 @@ Unit::Entity* SpawnPointUtil::SummonAtPosition(const SpawnPointBaseConfig& confi
                                   " is set up in this level");
         return nullptr;
     }
-    Unit::SpawnEntityOption options = config.Options;
+    // The options are written into room kept from the last spawn (their names and lists copied by
+    // assignment into the room they took then), so that a unit spawned mid-level copies them without
+    // asking the heap; a spawn made while another is being made (a unit that summons as it comes
+    // in) writes into options of its own.
+    static Unit::SpawnEntityOption kept;
+    static bool keptInUse = false;
+    Unit::SpawnEntityOption own;
+    Unit::SpawnEntityOption& options = keptInUse ? own : kept;
+    struct InUse {
+        bool& flag;
+        bool was;
+        ~InUse() { flag = was; }
+    } inUse{keptInUse, keptInUse};
+    keptInUse = true;
+    options = config.Options;
+    options.AditionalReferences.AditionalSpawnPoints.clear();
     for (const auto& point : config.AditionalReferences.AditionalSpawnPoints) {
         options.AditionalReferences.AditionalSpawnPoints.emplace_back(point.Get());
     }
@@ -190,7 +205,11 @@ Unit::Entity* SpawnPointUtil::SummonAtPosition(const SpawnPointBaseConfig& confi
     options.Rotation = rotation;
     const int target = UnitLevelController::TargetLevelToSpawn();
     if (target != -1) options.Level = target == 0 ? 1 : target;
-    return controller->SpawnEntity(*toSpawn, options);
+    Unit::Entity* spawned = controller->SpawnEntity(*toSpawn, options);
+    // The kept room holds no handle of this level's objects past the spawn.
+    options.AditionalReferences.AditionalSpawnPoints.clear();
+    options.AditionalReferences.AditionalObjects.clear();
+    return spawned;
 }
 
 Unit::Entity* SpawnPointUtil::SummonAtMaximumDistance(const SpawnPointBaseConfig& config, const Platform::Transform& transformToSummonAt) {

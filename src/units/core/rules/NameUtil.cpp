@@ -1,5 +1,8 @@
 #include "units/core/rules/NameUtil.h"
 
+#include <algorithm>
+#include <cstddef>
+
 #include "core/util/CVRandom.h"
 #include "units/UnitContext.h"
 
@@ -8,10 +11,19 @@ namespace Corvane::Gameplay::Unit {
 NameUtil::State& NameUtil::S() { return UnitContext::StateOf<State>(); }
 
 void NameUtil::Setup(std::shared_ptr<const Units::NameCollectionAsset> collection, TextLookup lookup) {
-    S()._availableNames = std::make_unique<Collections::CVCollection<std::vector<std::string>*>>(6);
+    S()._availableNames = std::make_unique<Collections::CVCollection<std::vector<const std::string*>*>>(6);
     S()._lists.clear();
     S()._collection = std::move(collection);
     S()._lookup = std::move(lookup);
+    // Each kind's list is made here with room for all its names, so that a unit named mid-level
+    // (a champion of a later wave) draws and refills without asking the heap.
+    if (S()._collection == nullptr) return;
+    for (const auto& entry : S()._collection->NameList) {
+        if (S()._availableNames->Item(entry.Specific, nullptr) != nullptr) continue;
+        S()._lists.push_back(std::make_unique<std::vector<const std::string*>>());
+        S()._lists.back()->reserve(std::max<std::size_t>(entry.Names.size(), 5));
+        S()._availableNames->Add(entry.Specific, S()._lists.back().get());
+    }
 }
 
 void NameUtil::Release() {
@@ -25,10 +37,10 @@ void NameUtil::Release() {
 std::string NameUtil::GetRandomName(int specific) {
     static const std::string NoName = "<NO_NAME>";
     if (S()._availableNames == nullptr) return NoName;
-    std::vector<std::string>* names = S()._availableNames->Item(specific, nullptr);
+    std::vector<const std::string*>* names = S()._availableNames->Item(specific, nullptr);
     if (names == nullptr || names->empty()) {
         if (names == nullptr) {
-            S()._lists.push_back(std::make_unique<std::vector<std::string>>());
+            S()._lists.push_back(std::make_unique<std::vector<const std::string*>>());
             names = S()._lists.back().get();
             S()._availableNames->Add(specific, names);
         }
@@ -36,7 +48,7 @@ std::string NameUtil::GetRandomName(int specific) {
         if (S()._collection != nullptr) {
             for (const auto& entry : S()._collection->NameList) {
                 if (entry.Specific == specific) {
-                    names->assign(entry.Names.begin(), entry.Names.end());
+                    for (const std::string& key : entry.Names) names->push_back(&key);
                     break;
                 }
             }
@@ -45,9 +57,10 @@ std::string NameUtil::GetRandomName(int specific) {
     // A kind without names: the behaviour the game leaves open; it gets no name rather than a crash.
     if (names->empty()) return NoName;
     const int index = Wrappers::CVRandom::GlobalRandom().RangeI(static_cast<int>(names->size()) - 1);
-    const std::string key = (*names)[static_cast<std::size_t>(index)];
-    names->erase(names->begin() + index);
-    return S()._lookup ? S()._lookup(key) : key;
+    const auto drawn = names->begin() + index;
+    std::string name = S()._lookup ? S()._lookup(**drawn) : **drawn;
+    names->erase(drawn);
+    return name;
 }
 
 }  // namespace Corvane::Gameplay::Unit

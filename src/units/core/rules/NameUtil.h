@@ -31,8 +31,9 @@ private:
         static constexpr UnitStateSlot Slot = UnitStateSlot::NameUtil;
         std::shared_ptr<const Units::NameCollectionAsset> _collection;
         TextLookup _lookup;
-        std::unique_ptr<Collections::CVCollection<std::vector<std::string>*>> _availableNames;
-        std::vector<std::unique_ptr<std::vector<std::string>>> _lists;
+        // The keys not yet drawn of each kind, pointing into the collection (which the state keeps).
+        std::unique_ptr<Collections::CVCollection<std::vector<const std::string*>*>> _availableNames;
+        std::vector<std::unique_ptr<std::vector<const std::string*>>> _lists;
     };
     static State& S();
 };

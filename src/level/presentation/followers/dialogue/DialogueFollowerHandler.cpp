@@ -158,11 +158,16 @@ void DialogueFollowerHandler::RemoveAllFollowers(bool instant) {
     }
     if (!instant) return;
     PruneRemembered();
-    auto remembered = std::move(_dialoguesToDestroy);
+    // Taken out while it is walked: a destruction that comes back here finds a list of its own.
+    std::vector<Platform::ObjectRef<DialogueFollower>> destroying;
+    destroying.swap(_destroying);
+    destroying.assign(_dialoguesToDestroy.begin(), _dialoguesToDestroy.end());
     _dialoguesToDestroy.clear();
-    for (auto& ref : remembered) {
+    for (auto& ref : destroying) {
         if (auto* bubble = ref.Get()) DestroyFollower(bubble);
     }
+    destroying.clear();
+    _destroying.swap(destroying);
 }
 
 void DialogueFollowerHandler::AddDialogueToSequence(Corvane::Gameplay::Unit::Entity* speakerUnit, const std::string& dialogueText,

@@ -82,6 +82,9 @@ private:
     bool _dialogueSequence2DSound = false;
     std::deque<DialogueSequenceItem> _dialogueSequence;
     std::vector<Platform::ObjectRef<DialogueFollower>> _dialoguesToDestroy;
+    // The remembered bubbles being destroyed, copied out so that the list keeps the room its set-up
+    // reserved for the next line (a line spoken mid-level would otherwise grow it again).
+    std::vector<Platform::ObjectRef<DialogueFollower>> _destroying;
     std::vector<BubbleLife> _lives;
     bool _isLocked = false;
     Platform::TaskHandle _sequenceTask;
