@@ -58,8 +58,11 @@ bool Installed() {
 bool AllocationCount::Counting() { return Installed(); }
 std::uint64_t AllocationCount::Total() {
     if (!Installed()) return 0;
-    return heapAllocations.load(std::memory_order_relaxed) + Platform::ObjectArena::Shared().Allocations();
+    return heapAllocations.load(std::memory_order_relaxed) + Platform::ObjectArena::Shared().Allocations() - runnersOwn_;
 }
+// The runner's own allocations reach the hook as the printer's do, and are neither counted nor printed.
+AllocationCount::RunnersOwn::RunnersOwn() : start_(static_cast<std::uint64_t>(printing)) { printing = true; }
+AllocationCount::RunnersOwn::~RunnersOwn() { printing = start_ != 0; }
 void AllocationCount::WatchStacks(bool on) {
     if (Installed()) watching.store(on, std::memory_order_relaxed);
 }
@@ -70,7 +73,9 @@ void AllocationCount::WatchStacks(bool on) {
 #include "../../bench/CountingAllocator.h"
 
 bool AllocationCount::Counting() { return true; }
-std::uint64_t AllocationCount::Total() { return Bench::HeapAllocations(); }
+std::uint64_t AllocationCount::Total() { return Bench::HeapAllocations() - runnersOwn_; }
 void AllocationCount::WatchStacks(bool) {}
+AllocationCount::RunnersOwn::RunnersOwn() : start_(Bench::HeapAllocations()) {}
+AllocationCount::RunnersOwn::~RunnersOwn() { runnersOwn_ += Bench::HeapAllocations() - start_; }
 
 #endif

@@ -14,4 +14,20 @@ public:
     // Whether the stacks of allocations made from now on are printed (sanitized builds with
     // TF_ALLOCATION_STACKS only; elsewhere nothing happens).
     static void WatchStacks(bool watching);
+
+    // What the runner allocates for its own record while a scope of this lives (a line of its log
+    // written mid-level) is not the game's: it is left out of the count and its stacks are not printed.
+    class RunnersOwn {
+    public:
+        RunnersOwn();
+        ~RunnersOwn();
+        RunnersOwn(const RunnersOwn&) = delete;
+        RunnersOwn& operator=(const RunnersOwn&) = delete;
+
+    private:
+        std::uint64_t start_;
+    };
+
+private:
+    static inline std::uint64_t runnersOwn_ = 0;
 };

@@ -70,7 +70,10 @@ namespace {
 struct StateLog {
     RoadLog* Log = nullptr;
     void operator()(Corvane::UI::CVUIPanelType type) const {
-        if (Log != nullptr) Log->Line("state", "entered " + Corvane::UI::ToString(type));
+        if (Log == nullptr) return;
+        // A level's result state opens in its last steady frame: the line is the runner's record.
+        const AllocationCount::RunnersOwn own;
+        Log->Line("state", "entered " + Corvane::UI::ToString(type));
     }
 };
 StateLog stateLog;
@@ -135,8 +138,8 @@ struct LevelLog {
     // Once a frame, after it has run.
     void FrameDone(int frame) {
         if (EndPending) WriteEnd();
-        // A level left without its end (a tutorial level that hands over to the next scene, a scene
-        // change) is watched no longer: its context has gone, and no end will come to close it.
+        // A level left without its end (a tutorial level that hands over to the next scene) is
+        // watched no longer once its context has gone: no end will come to close it.
         const bool inContext = Corvane::Level::LevelContext::Current() != nullptr;
         if (Running && InContext && !inContext) Running = false;
         InContext = Running && inContext;
@@ -146,6 +149,14 @@ struct LevelLog {
             Figures.SteadyFrames = 0;
             AllocationCount::WatchStacks(true);
         }
+    }
+    // The scene of a level that never ended goes (the tutorial level's, as the next scene loads): the
+    // load's own work is no frame of that level, so the watch ends before it.
+    void SceneLeft() {
+        if (!Running || EndPending) return;
+        Running = false;
+        InContext = false;
+        AllocationCount::WatchStacks(false);
     }
     // The level's figures up to now: at its end, or at the end of a run that stops while it plays.
     void Close() {
@@ -480,6 +491,7 @@ int main(int argc, char** argv) {
         Platform::SceneManager::SceneLoaded.Subscribe(
             [](Platform::Scene&) { Platform::GameObject::Create("Autopilot")->AddComponent<Autopilot>(); });
     }
+    Platform::SceneManager::SceneUnloaded.Subscribe([](Platform::Scene&) { levelLog.SceneLeft(); });
     Platform::SceneManager::LoadScene("Boot");
     stateLog.Log = &log;
     if (auto* machine = Corvane::UI::CVUIStateMachine::Instance()) machine->OnEnterStateEnd.Register(&stateLog);

@@ -11,6 +11,7 @@ namespace Platform {
 int CutsceneSequence::SubscribeFinished(FinishedHandler handler) {
     const int id = _nextId++;
     _finished.push_back({id, std::move(handler)});
+    _calling.reserve(_finished.size());
     return id;
 }
 
@@ -49,12 +50,17 @@ void CutsceneSequence::Update() {
     }
     if (!_playing || _elapsed < Duration) return;
     _playing = false;
-    // Handlers may unsubscribe (or destroy this object) while they run.
-    const auto handlers = _finished;
+    // Handlers may unsubscribe (or destroy this object) while they run: they are called from a copy,
+    // taken out of the object while it is walked (an end that comes back here copies into its own).
+    std::vector<Subscriber> handlers;
+    handlers.swap(_calling);
+    handlers.assign(_finished.begin(), _finished.end());
     for (const auto& s : handlers) {
         if (!self) return;
         s.Handler(this);
     }
+    handlers.clear();
+    _calling.swap(handlers);
 }
 
 }  // namespace Platform

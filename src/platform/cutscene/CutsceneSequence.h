@@ -53,6 +53,9 @@ private:
         FinishedHandler Handler;
     };
     std::vector<Subscriber> _finished;
+    // The handlers being called at the end, copied out (a handler may unsubscribe itself) into room
+    // each subscription keeps, so that a cutscene ending mid-level asks the heap for no list.
+    std::vector<Subscriber> _calling;
     int _nextId = 1;
     bool _playing = false;
     float _elapsed = 0.0f;

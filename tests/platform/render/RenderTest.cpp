@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include <memory>
 
 #include "platform/engine/GameObject.h"
@@ -89,6 +91,31 @@ TEST_F(RenderTest, MessagesReachReceiversByName) {
     EXPECT_EQ(r->last, 3);
     EXPECT_EQ(MessageSender::SendMessage(go, "Unknown", 1), 0);
     EXPECT_EQ(MessageSender::SendMessage(nullptr, "TriggerGFX", 1), 0);
+}
+
+// An object with more receivers than a message gathers on the stack reaches every one; one that
+// adds a receiver while it answers does not make the new one hear the same message.
+class AddingReceiver : public Component, public IMessageReceiver {
+public:
+    bool ReceiveMessage(std::string_view, int) override {
+        GetGameObject()->AddComponent<Receiver>();
+        return true;
+    }
+};
+
+TEST_F(RenderTest, AMessageReachesEveryReceiverFoundBeforeItsCallsAndNoneAddedMeanwhile) {
+    for (int receivers : {1, 8, 9, 20}) {
+        GameObject* go = GameObject::Create("target");
+        std::vector<Receiver*> all;
+        for (int i = 0; i < receivers; ++i) all.push_back(go->AddComponent<Receiver>());
+        EXPECT_EQ(MessageSender::SendMessage(go, "TriggerGFX", receivers), receivers);
+        for (const Receiver* r : all) EXPECT_EQ(r->last, receivers) << receivers << " receivers";
+    }
+    GameObject* adding = GameObject::Create("adding");
+    adding->AddComponent<AddingReceiver>();
+    EXPECT_EQ(MessageSender::SendMessage(adding, "TriggerGFX", 5), 1);
+    ASSERT_NE(adding->GetComponent<Receiver>(), nullptr);
+    EXPECT_EQ(adding->GetComponent<Receiver>()->last, -1);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "platform/engine/Time.h"
 #include "platform/tasks/TaskRunner.h"
 #include "platform/tasks/TaskScheduler.h"
+#include "support/AllocationCounter.h"
 #include "support/EngineFixture.h"
 
 using namespace Platform;
@@ -70,6 +71,12 @@ protected:
 };
 
 using Lines = std::vector<std::string>;
+
+// A short wait of the kind a camera shake or a panel's one-frame wait starts every few frames.
+Task Frames(int frames) {
+    SchedulerFrameProbe probe;
+    for (int i = 0; i < frames; ++i) co_yield nullptr;
+}
 }  // namespace
 
 TEST_F(Scheduling, FirstStepRunsAtStartThenOncePerFrame) {
@@ -284,4 +291,40 @@ TEST_F(Scheduling, HostsSharingABucketOfIdsStopAndAnswerAlone) {
     TaskScheduler::Start(a, Ticker("a again", 1000));
     TaskScheduler::StopHost(a);
     EXPECT_EQ(TaskScheduler::RunningCount(), 0u);
+}
+
+// A host that starts a short task every few frames, once warm, asks the heap for nothing: neither
+// the task's frame nor the host's entry; and hosts whose tasks have all ended, however many, still
+// answer that they run none, and run again when given a task.
+TEST_F(Scheduling, ATaskStartedAgainAndAgainOnceWarmAsksTheHeapForNothingAndIdleHostsAnswerAlone) {
+    const int host = 7000;
+    TaskScheduler::Start(host, Frames(2));
+    for (int i = 0; i < 3; ++i) Engine::Step(0.02f);
+    {
+        const TestSupport::AllocationCounter counter;
+        for (int round = 0; round < 50; ++round) {
+            TaskScheduler::Start(host, Frames(2));
+            EXPECT_TRUE(TaskScheduler::HasTasks(host));
+            for (int i = 0; i < 3; ++i) Engine::Step(0.02f);
+            EXPECT_FALSE(TaskScheduler::HasTasks(host));
+        }
+        if (TestSupport::AllocationCounter::Available()) {
+            EXPECT_EQ(counter.Count(), 0u);
+        }
+    }
+    // More idle hosts than the scheduler keeps entries for: each still answers for itself.
+    for (int other = 0; other < 600; ++other) TaskScheduler::Start(host + 1 + other, Frames(1));
+    for (int i = 0; i < 2; ++i) Engine::Step(0.02f);
+    EXPECT_EQ(TaskScheduler::RunningCount(), 0u);
+    for (int other = 0; other < 600; other += 97) EXPECT_FALSE(TaskScheduler::HasTasks(host + 1 + other));
+    TaskScheduler::Start(host + 5, Frames(1000));
+    TaskScheduler::Start(host, Frames(1000));
+    EXPECT_TRUE(TaskScheduler::HasTasks(host + 5));
+    EXPECT_TRUE(TaskScheduler::HasTasks(host));
+    TaskScheduler::StopHost(host + 5);
+    EXPECT_FALSE(TaskScheduler::HasTasks(host + 5));
+    EXPECT_TRUE(TaskScheduler::HasTasks(host));
+    EXPECT_EQ(TaskScheduler::RunningCount(), 1u);
+    TaskScheduler::StopHost(host);
+    EXPECT_EQ(liveSchedulerFrames, 0);
 }

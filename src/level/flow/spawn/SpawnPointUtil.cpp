@@ -195,7 +195,6 @@ Unit::Entity* SpawnPointUtil::SummonAtPosition(const SpawnPointBaseConfig& confi
     } inUse{keptInUse, keptInUse};
     keptInUse = true;
     options = config.Options;
-    options.AditionalReferences.AditionalSpawnPoints.clear();
     for (const auto& point : config.AditionalReferences.AditionalSpawnPoints) {
         options.AditionalReferences.AditionalSpawnPoints.emplace_back(point.Get());
     }

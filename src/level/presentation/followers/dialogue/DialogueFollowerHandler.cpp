@@ -40,6 +40,7 @@ void DialogueFollowerHandler::DialogueSetup(Platform::Camera* gameCam) {
     WarmPool(_defaultTemplate.Get(), bubbles);
     _dialogueList.reserve(static_cast<std::size_t>(bubbles));
     _dialoguesToDestroy.reserve(static_cast<std::size_t>(bubbles));
+    _destroying.reserve(static_cast<std::size_t>(bubbles));
     _lives.reserve(static_cast<std::size_t>(bubbles));
     // Each bubble fades its widgets in as it opens and out as it closes: the tweens those fades take
     // are kept ready, so that no line spoken mid-level makes one.
