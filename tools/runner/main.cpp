@@ -66,10 +66,18 @@
 
 namespace {
 
+// A level's result screen has opened: its play is over, whether or not it reports an end.
+void LevelPlayOver();
+
 // Writes the interface's state changes to the road log.
 struct StateLog {
     RoadLog* Log = nullptr;
     void operator()(Corvane::UI::CVUIPanelType type) const {
+        using Corvane::UI::CVUIPanelType;
+        if (type == CVUIPanelType::GameplayFailureState || type == CVUIPanelType::GameplayVictoryState ||
+            type == CVUIPanelType::GameplaySuccessState || type == CVUIPanelType::GameplaySuccessGuildRaidState) {
+            LevelPlayOver();
+        }
         if (Log == nullptr) return;
         // A level's result state opens in its last steady frame: the line is the runner's record.
         const AllocationCount::RunnersOwn own;
@@ -150,8 +158,10 @@ struct LevelLog {
             AllocationCount::WatchStacks(true);
         }
     }
-    // The scene of a level that never ended goes (the tutorial level's, as the next scene loads): the
-    // load's own work is no frame of that level, so the watch ends before it.
+    // The scene of a level that never ended goes (the tutorial level's, as the next scene loads), or
+    // its result screen opens (the tutorial level's failure screen, behind which the game records the
+    // tutorial and caches the whole configuration): what follows is no steady frame of that level, so
+    // the watch ends.
     void SceneLeft() {
         if (!Running || EndPending) return;
         Running = false;
@@ -211,6 +221,8 @@ struct LevelLog {
     bool InContext = false;
 };
 LevelLog levelLog;
+
+void LevelPlayOver() { levelLog.SceneLeft(); }
 
 // What each level left behind, read on the frame of its release (once its content has gone too): a
 // level that leaves nothing gives the same reading every time.
