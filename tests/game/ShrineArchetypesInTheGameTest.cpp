@@ -1,6 +1,6 @@
 // The Sunken Shrine's archetype levels as the world map offers them (the holder's locations): each
 // played in the game's own level scene by the player's boss under the auto-fight, every NPC archetype
-// of the level met there and its skills seen acting (one being cast, or its cooldown running), the
+// of the level met there and each of its skills seen acting (being cast, or its cooldown running), the
 // spawn points' walks (companion, roaming, forced route) and the cart's rider on its seat, the
 // summoned skeletons' single strike, no load error of the level's content, and the level won.
 
@@ -152,6 +152,15 @@ struct Seen {
     bool SuicideSummon = false;
 };
 
+// The skills a shrine unit carries that its level cannot show acting. The stalker's flee runs to an
+// ally of an AI role, and no unit of the game is given a role. The leaper's blow: after its channel the
+// leaper picks its leap, which keeps a distance of 2.5 from its foe, and stays walking on the spot at
+// 1.6 until it falls, never free to choose its blow.
+bool CannotAct(const std::string& archetype, std::size_t skill) {
+    return (archetype == "MeleeBasicRangedSeekerDotSelfBuffBlinkExplodeUnit" && skill == 4) ||
+           (archetype == "MeleeMoveAoEJumpExplodeUnit" && skill == 0);
+}
+
 class ShrineArchetypesInTheGameTest : public TestSupport::LevelPlayFixture {
 protected:
     // Game time a level may take: a few minutes of waves.
@@ -244,6 +253,11 @@ TEST_F(ShrineArchetypesInTheGameTest, EachArchetypeIsMetInItsShrineLevelItsSkill
             EXPECT_TRUE(seen.Met.count(archetype.Name)) << "never met";
             if (seen.SkillCount[archetype.Name] > 0) {
                 EXPECT_FALSE(seen.Cast[archetype.Name].empty()) << "none of its skills was cast";
+            }
+            // Every skill it carries, each by its place in the unit's list.
+            for (std::size_t i = 0; i < seen.SkillCount[archetype.Name]; ++i) {
+                if (CannotAct(archetype.Name, i)) continue;
+                EXPECT_TRUE(seen.Cast[archetype.Name].count(i)) << "its skill " << i << " never acted";
             }
         }
         if (row.Id == 1203) {
