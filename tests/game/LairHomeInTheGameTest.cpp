@@ -427,6 +427,16 @@ protected:
         Tap(("SkillIcon" + std::to_string(position)).c_str());
         return tree;
     }
+    // The tree's action button pressed on the selected active, and the server's answer to its unlock.
+    void UnlockTheSelectedActive() {
+        const std::size_t sentBefore = transport->SentCount();
+        Tap("SkillUnlockButton");
+        Step(3);
+        const std::size_t sent = SentTo("unlock_active_skill", sentBefore);
+        ASSERT_LT(sent, transport->SentCount()) << "the unlock goes to the server";
+        transport->Answer(sent, Platform::FakeHttpAnswer::Ok(Wire::MessagePackSerializer::Serialize(POCO::Misc::ReturnPackage{})));
+        Step(10);
+    }
     bool Equipped(const Corvane::Units::ActiveSkillInfo& skill) const {
         return std::find(boss->EquippedActiveSkills.begin(), boss->EquippedActiveSkills.end(), &skill) != boss->EquippedActiveSkills.end();
     }
@@ -464,13 +474,7 @@ TEST_F(ClassSkillTreesInTheGameTest, EachClassLearnsEveryActiveOfItsTreeByTouchA
             ASSERT_GE(tree->SelectedNode(), 0);
             EXPECT_EQ(tree->Nodes()[static_cast<std::size_t>(tree->SelectedNode())].SlotId, position);
             EXPECT_EQ(tree->Button.Key, "BossSkillsMenuUnlockButton") << "the row is open to the boss and none of it is learnt";
-            const std::size_t sentBefore = transport->SentCount();
-            Tap("SkillUnlockButton");
-            Step(3);
-            const std::size_t sent = SentTo("unlock_active_skill", sentBefore);
-            ASSERT_LT(sent, transport->SentCount()) << "the unlock goes to the server";
-            transport->Answer(sent, Platform::FakeHttpAnswer::Ok(Wire::MessagePackSerializer::Serialize(POCO::Misc::ReturnPackage{})));
-            Step(10);
+            ASSERT_NO_FATAL_FAILURE(UnlockTheSelectedActive());
             ASSERT_EQ(boss->UnlockedActiveSkills.size(), unlockedBefore + 1);
             EXPECT_EQ(boss->UnlockedActiveSkills.back()->Id, skill->Id);
             // A bar already full takes the new skill by a drag onto its first slot.
@@ -574,13 +578,7 @@ TEST_F(ClassSkillTreesInTheGameTest, ASkillLearntOnTheTreeByTouchIsCastFromTheLe
     auto* tree = OpenTheTreeAt(5);
     ASSERT_NE(tree, nullptr);
     Step(20);
-    const std::size_t sentBefore = transport->SentCount();
-    Tap("SkillUnlockButton");
-    Step(3);
-    const std::size_t sent = SentTo("unlock_active_skill", sentBefore);
-    ASSERT_LT(sent, transport->SentCount()) << "the unlock goes to the server";
-    transport->Answer(sent, Platform::FakeHttpAnswer::Ok(Wire::MessagePackSerializer::Serialize(POCO::Misc::ReturnPackage{})));
-    Step(10);
+    ASSERT_NO_FATAL_FAILURE(UnlockTheSelectedActive());
     if (!Equipped(*skill)) {
         ASSERT_TRUE(Platform::UI::TouchDriver::Drag(Platform::GameObject::Find("SkillIcon5"), Platform::GameObject::Find("SkillSlot0")).Reached);
         Step(30);

@@ -154,17 +154,29 @@ TEST_F(LevelPlayTest, TheLevelsGlobalPoolHoldsItsInputMarkerAndItsSpawnAndVictor
     EXPECT_EQ(Gameplay::Inputs::InputMarkerHandler::Marker(), nullptr);
 }
 
+// As the boot opens them: the shipped texts, the bars' bundle and the miscellaneous configuration,
+// where the names are.
+void OpenTheNamedBars() {
+    TestSupport::LoadShippedTexts();
+    Corvane::Assets::CVAssetManager::HealthBarsBundle = Platform::AssetBundle::Open(Corvane::Assets::CVAssetManager::HealthBarsBundleName);
+    ASSERT_NE(Corvane::Assets::CVAssetManager::HealthBarsBundle, nullptr);
+    Corvane::Assets::CVAssetManager::AssetsMiscBundle = Platform::AssetBundle::Open(Corvane::Assets::CVAssetManager::AssetsMiscBundleName);
+    ASSERT_NE(Corvane::Assets::CVAssetManager::AssetsMiscBundle, nullptr);
+}
+
+void CloseTheNamedBars() {
+    Corvane::Assets::HealthBarTemplates::Release();
+    Corvane::Assets::CVAssetManager::HealthBarsBundle.reset();
+    Corvane::Assets::CVAssetManager::AssetsMiscBundle.reset();
+    Corvane::Localization::LocalizationUtil::Main.reset();
+}
+
 // The swamp's champions (its second level's) wear the named golden bar: each comes with a name of the
 // shipped collection for its kind, in the player's language (two of one level never share one while
 // the collection lasts), and the bar over it shows that name.
 TEST_F(LevelPlayTest, TheSwampsChampionsComeWithNamesOfTheirKindOnTheirBars) {
     using Gameplay::UI::InGame::HealthBar::HealthBarController;
-    TestSupport::LoadShippedTexts();
-    // As the boot opens them: the bars' bundle and the miscellaneous configuration, where the names are.
-    Corvane::Assets::CVAssetManager::HealthBarsBundle = Platform::AssetBundle::Open(Corvane::Assets::CVAssetManager::HealthBarsBundleName);
-    ASSERT_NE(Corvane::Assets::CVAssetManager::HealthBarsBundle, nullptr);
-    Corvane::Assets::CVAssetManager::AssetsMiscBundle = Platform::AssetBundle::Open(Corvane::Assets::CVAssetManager::AssetsMiscBundleName);
-    ASSERT_NE(Corvane::Assets::CVAssetManager::AssetsMiscBundle, nullptr);
+    ASSERT_NO_FATAL_FAILURE(OpenTheNamedBars());
     Level::LevelManager::CurrentLevel = &swamp.Levels[1];
     ASSERT_TRUE(Platform::SceneManager::LoadScene(Game::LevelScene::SceneName));
     // The names of the champions' kind, as the shipped English table writes them.
@@ -189,10 +201,7 @@ TEST_F(LevelPlayTest, TheSwampsChampionsComeWithNamesOfTheirKindOnTheirBars) {
     }
     EXPECT_GE(named.size(), 1u) << "a champion came in with its name";
     ExpectTheNextLoadReleasesTheLevel();
-    Corvane::Assets::HealthBarTemplates::Release();
-    Corvane::Assets::CVAssetManager::HealthBarsBundle.reset();
-    Corvane::Assets::CVAssetManager::AssetsMiscBundle.reset();
-    Corvane::Localization::LocalizationUtil::Main.reset();
+    CloseTheNamedBars();
 }
 
 // The names the swamp's champions draw: within one level no champion repeats another's name while the
@@ -202,11 +211,7 @@ TEST_F(LevelPlayTest, TheSwampsChampionsComeWithNamesOfTheirKindOnTheirBars) {
 // a different seed deals them otherwise.
 TEST_F(LevelPlayTest, TheSwampsChampionsDrawNamesWithoutRepeatsInALevelAndAfreshInTheNext) {
     using Gameplay::UI::InGame::HealthBar::HealthBarController;
-    TestSupport::LoadShippedTexts();
-    Corvane::Assets::CVAssetManager::HealthBarsBundle = Platform::AssetBundle::Open(Corvane::Assets::CVAssetManager::HealthBarsBundleName);
-    ASSERT_NE(Corvane::Assets::CVAssetManager::HealthBarsBundle, nullptr);
-    Corvane::Assets::CVAssetManager::AssetsMiscBundle = Platform::AssetBundle::Open(Corvane::Assets::CVAssetManager::AssetsMiscBundleName);
-    ASSERT_NE(Corvane::Assets::CVAssetManager::AssetsMiscBundle, nullptr);
+    ASSERT_NO_FATAL_FAILURE(OpenTheNamedBars());
     const std::set<std::string> collection{"Sir Aldric", "Dame Brenna", "Sir Cedric", "Dame Elowen", "Sir Gareth"};
     // The names of the level's champions in the order they came in, the boss fighting on its own.
     auto namesOfOneEntry = [&](std::uint32_t seed) {
@@ -247,10 +252,7 @@ TEST_F(LevelPlayTest, TheSwampsChampionsDrawNamesWithoutRepeatsInALevelAndAfresh
     ASSERT_EQ(other.size(), 3u);
     EXPECT_EQ(std::set<std::string>(other.begin(), other.end()).size(), 3u);
     EXPECT_NE(other, first) << "the names are drawn, not dealt in one order";
-    Corvane::Assets::HealthBarTemplates::Release();
-    Corvane::Assets::CVAssetManager::HealthBarsBundle.reset();
-    Corvane::Assets::CVAssetManager::AssetsMiscBundle.reset();
-    Corvane::Localization::LocalizationUtil::Main.reset();
+    CloseTheNamedBars();
 }
 
 // The level's camera effects play on its own handler while it lives: a slow motion a skill asks for

@@ -121,18 +121,18 @@ void CampaignRoad::Build(Road& road) {
     road.Add(LevelsRoad::BarCast(road));
     RoadScripts::AddFirstLevelWon(road);
     LevelsRoad::AddClassPassivesLearned(road);
-    LevelsRoad::AddLevelChosen(road, OutpostLevel);
-    road.Add(LevelsRoad::PassivesCarriedInTheLevel(road));
-    road.Add(LevelsRoad::BarCast(road));
-    road.Add(LevelsRoad::BossLed(road));
-    RoadScripts::AddLevelResults(road);
-    RoadScripts::AddWayBack(road);
-    LevelsRoad::AddLevelChosen(road, AmbushLevel);
-    road.Add(LevelsRoad::HeroesCutscene(road));
-    road.Add(LevelsRoad::BarCast(road));
-    road.Add(LevelsRoad::BossLed(road));
-    RoadScripts::AddLevelResults(road);
-    RoadScripts::AddWayBack(road);
+    // Each level chosen from the list, its opening stage, a cast from the bar, the boss led onto its
+    // enemies to the end, its results and the way back to the lair.
+    const auto played = [&road](int levelId, RoadStage opening) {
+        LevelsRoad::AddLevelChosen(road, levelId);
+        road.Add(std::move(opening));
+        road.Add(LevelsRoad::BarCast(road));
+        road.Add(LevelsRoad::BossLed(road));
+        RoadScripts::AddLevelResults(road);
+        RoadScripts::AddWayBack(road);
+    };
+    played(OutpostLevel, LevelsRoad::PassivesCarriedInTheLevel(road));
+    played(AmbushLevel, LevelsRoad::HeroesCutscene(road));
     road.Add(PassivesActed(road, play));
     road.EndsWith("the campaign's levels were played with the class skill tree's passives: the first level won, the tree's two "
                   "passives learned, then the outpost and the ambush, each cast from the skill bar, every level naming the passives "
