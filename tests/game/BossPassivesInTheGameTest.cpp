@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <algorithm>
 #include <cstdint>
@@ -22,6 +23,7 @@
 #include "units/core/combat/AttributeUtil.h"
 #include "units/core/combat/StatusUtil.h"
 #include "units/core/effects/ApplicableEffectManager.h"
+#include "units/core/effects/AttributeInstance.h"
 #include "units/core/effects/DoTInstance.h"
 #include "units/core/effects/HoTInstance.h"
 #include "units/core/effects/RootEffectInstance.h"
@@ -219,6 +221,17 @@ TEST_F(PassiveKindsInTheGameTest, EachPassiveKindLearntHasItsEffectInALevelInIts
         // the first, which a hurt Mage outlives.
         int Level = 1;
     } cases[] = {
+        // Fury, not applied on its own unit: a struck hero's attack power is lowered for the 3 s of its
+        // second parameter, under the template's visual, while the boss's own stays as it came in.
+        {1151, POCO::UnitClassNew::Warrior, 1.0f, false, false, [](Watch& w) {
+             const bool weakened = AFoe([](Effects& e) {
+                 return std::any_of(e.Attributes.begin(), e.Attributes.end(), [](const Gameplay::Unit::AttributeInstance* a) {
+                     return a != nullptr && a->Info.Type == AttributeType::AttackPower && a->Info.AdditiveModifier <= -5.0f &&
+                            a->AddedAdditive < 0.0f && a->Info.Duration == 3.0f && a->GfxInstance != 0;
+                 });
+             });
+             return weakened && std::abs(BossValue(AttributeType::AttackPower) - w.Attack) < 0.01f;
+         }},
         // Battle Rage: 4 damage a level (12 at level 3) for each tenth of health lost; left at 65%, three tenths.
         {1152, POCO::UnitClassNew::Warrior, 0.65f, false, false,
          [](Watch& w) { return BossValue(AttributeType::AttackPower) >= w.Attack + 3.0f * 12.0f - 0.01f; }},

@@ -28,6 +28,7 @@
 #include "platform/assets/AssetLoader.h"
 #include "platform/device/Application.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Object.h"
 #include "platform/net/FakeHttpTransport.h"
 #include "platform/input/ScreenTransformGesture.h"
 #include "platform/storage/PlayerPrefs.h"
@@ -62,6 +63,29 @@
 #include "ui/PopupHandler.h"
 #include "ui/UIButtonEnhanced.h"
 #include "units/skills/SkillCollectionAsset.h"
+#include "game/LevelPlayReport.h"
+#include "game/LevelScene.h"
+#include "game/LevelSceneLoader.h"
+#include "level/flow/scene/GameplaySceneConfig.h"
+#include "items/config/PlayerAndBossConfigurationAsset.h"
+#include "level/flow/Level.h"
+#include "level/flow/LocationAsset.h"
+#include "level/flow/scene/LevelManager.h"
+#include "level/presentation/hud/BossSkillBarHandler.h"
+#include "platform/camera/Camera.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/input/Touchscreen.h"
+#include "units/boss/controllers/Boss.h"
+#include "units/boss/controllers/BossController.h"
+#include "units/boss/controllers/BossSetup.h"
+#include "units/core/combat/AliveUtil.h"
+#include "units/core/entities/EntityComponentIds.h"
+#include "units/core/entities/IUnitComponent.h"
+#include "units/core/entities/UnitRegister.h"
+#include "units/core/entities/WorldEntityComponent.h"
+#include "units/core/gizmos/BossSkillGizmoUtil.h"
+#include "units/core/skills/IBossSkillComponent.h"
+#include "units/core/skills/IBossSkillDefinition.h"
 
 namespace {
 
@@ -403,6 +427,16 @@ protected:
         Tap(("SkillIcon" + std::to_string(position)).c_str());
         return tree;
     }
+    // The tree's action button pressed on the selected active, and the server's answer to its unlock.
+    void UnlockTheSelectedActive() {
+        const std::size_t sentBefore = transport->SentCount();
+        Tap("SkillUnlockButton");
+        Step(3);
+        const std::size_t sent = SentTo("unlock_active_skill", sentBefore);
+        ASSERT_LT(sent, transport->SentCount()) << "the unlock goes to the server";
+        transport->Answer(sent, Platform::FakeHttpAnswer::Ok(Wire::MessagePackSerializer::Serialize(POCO::Misc::ReturnPackage{})));
+        Step(10);
+    }
     bool Equipped(const Corvane::Units::ActiveSkillInfo& skill) const {
         return std::find(boss->EquippedActiveSkills.begin(), boss->EquippedActiveSkills.end(), &skill) != boss->EquippedActiveSkills.end();
     }
@@ -440,13 +474,7 @@ TEST_F(ClassSkillTreesInTheGameTest, EachClassLearnsEveryActiveOfItsTreeByTouchA
             ASSERT_GE(tree->SelectedNode(), 0);
             EXPECT_EQ(tree->Nodes()[static_cast<std::size_t>(tree->SelectedNode())].SlotId, position);
             EXPECT_EQ(tree->Button.Key, "BossSkillsMenuUnlockButton") << "the row is open to the boss and none of it is learnt";
-            const std::size_t sentBefore = transport->SentCount();
-            Tap("SkillUnlockButton");
-            Step(3);
-            const std::size_t sent = SentTo("unlock_active_skill", sentBefore);
-            ASSERT_LT(sent, transport->SentCount()) << "the unlock goes to the server";
-            transport->Answer(sent, Platform::FakeHttpAnswer::Ok(Wire::MessagePackSerializer::Serialize(POCO::Misc::ReturnPackage{})));
-            Step(10);
+            ASSERT_NO_FATAL_FAILURE(UnlockTheSelectedActive());
             ASSERT_EQ(boss->UnlockedActiveSkills.size(), unlockedBefore + 1);
             EXPECT_EQ(boss->UnlockedActiveSkills.back()->Id, skill->Id);
             // A bar already full takes the new skill by a drag onto its first slot.
@@ -527,6 +555,113 @@ TEST_F(ClassSkillTreesInTheGameTest, EachClassLearnsThePassivesOfItsPassiveRowBy
             EXPECT_NE(after.find("Skill at its maximum level"), std::string::npos) << "a passive of one level is maxed at once";
         }
     }
+}
+
+// A skill learnt as a player learns it, then cast as a player casts it: on the tree opened by touch
+// the Warrior's first skill past its first rows is selected and learnt (the server answering), and
+// the equip bar takes it; the first level, entered with the auto-fight off, builds the bar with a
+// button for it, and a finger on that button (and on the floor under the nearest hero, when the skill
+// waits for its aim) casts it.
+TEST_F(ClassSkillTreesInTheGameTest, ASkillLearntOnTheTreeByTouchIsCastFromTheLevelsSkillBar) {
+    using Corvane::Gameplay::UI::Ingame::BossSkillBarHandler;
+    using Corvane::Gameplay::Unit::Controllers::BossController;
+    Corvane::Util::Alias::Cache<Corvane::Units::SkillCollectionAsset>();
+    Corvane::Util::Alias::Cache<Corvane::Configuration::UnitConfigurationAsset>();
+    Corvane::Util::Alias::Cache<Corvane::Configuration::PlayerAndBossConfigurationAsset>();
+    const auto catalogue = Corvane::Util::Alias::Get<Corvane::Units::SkillCollectionAsset>();
+    ASSERT_NE(catalogue, nullptr);
+    const Corvane::Units::ActiveSkillInfo* skill = ActiveAt(*catalogue, Corvane::Units::BossClass::Warrior, 5);
+    ASSERT_NE(skill, nullptr);
+    SCOPED_TRACE(skill->Path);
+    EnterLair();
+    StoreABossBelowTheRow(*catalogue, Corvane::Units::UnitClassNew::Warrior, Corvane::Units::BossClass::Warrior, 5);
+    auto* tree = OpenTheTreeAt(5);
+    ASSERT_NE(tree, nullptr);
+    Step(20);
+    ASSERT_NO_FATAL_FAILURE(UnlockTheSelectedActive());
+    if (!Equipped(*skill)) {
+        ASSERT_TRUE(Platform::UI::TouchDriver::Drag(Platform::GameObject::Find("SkillIcon5"), Platform::GameObject::Find("SkillSlot0")).Reached);
+        Step(30);
+    }
+    ASSERT_TRUE(Equipped(*skill)) << "the learnt skill stands on the equip bar";
+
+    // The first level, as the world map's first location offers it.
+    auto location = Platform::AssetLoader::Load<Corvane::Level::LocationAsset>("levels/swamp", "Location");
+    ASSERT_TRUE(location) << location.Error;
+    Corvane::Level::Level first = location.Asset->Levels.front();
+    Platform::PlayerPrefs::SetInt(Corvane::Gameplay::Unit::Bosses::BossSetup::AutoFightKey, 0);
+    Corvane::Level::LevelManager::CurrentLevel = &first;
+    // The player's handler outlives the lair's scene, as the game's does.
+    Platform::Object::DontDestroyOnLoad(handler->GetGameObject());
+    ASSERT_TRUE(Platform::SceneManager::LoadScene(Corvane::Game::LevelScene::SceneName));
+    for (int i = 0; i < 300 && !BossSkillBarHandler::IsBuilt(); ++i) Step(1);
+    ASSERT_TRUE(BossSkillBarHandler::IsBuilt());
+    const auto* bar = BossSkillBarHandler::Skills();
+    ASSERT_NE(bar, nullptr);
+    const Corvane::Gameplay::UI::Ingame::BossSkillInstance* button = nullptr;
+    for (int i = 0; i < bar->Count; ++i) {
+        const auto& entry = (*bar)[i];
+        if (entry.Component != nullptr && entry.Component->GetDefinition() != nullptr && entry.Component->GetDefinition()->ActiveSkillId == skill->Id) button = &entry;
+    }
+    ASSERT_NE(button, nullptr) << "the level's bar has a button for the learnt skill";
+    ASSERT_NE(button->UI.Get(), nullptr);
+    // The nearest living hero, where it stands.
+    const auto nearestHero = [](Platform::Vector3& at) {
+        using namespace Corvane::Gameplay::Unit;
+        auto* boss = BossController::PlayerControlledBoss();
+        if (boss == nullptr || !UnitRegister::IsSetup()) return false;
+        bool found = false;
+        float best = 0.0f;
+        UnitRegister::Entities().ExecuteOnAll([&](Components::IUnitComponent* unit) {
+            auto* entity = unit != nullptr ? unit->Entity() : nullptr;
+            if (entity == nullptr || unit->GetTeam() == boss->UnitComponent.GetTeam() || AliveUtil::IsDead(*entity)) return;
+            auto* world = entity->GetEntityComponent<Components::WorldEntityComponent>(EntityComponentIds::WorldEntityComponent);
+            if (world == nullptr || world->Transform == nullptr) return;
+            const float distance = (world->Transform->Position() - boss->GetTransform()->Position()).sqrMagnitude();
+            if (found && distance >= best) return;
+            found = true;
+            best = distance;
+            at = world->Transform->Position();
+        });
+        return found;
+    };
+    const auto cast = [&] {
+        auto* boss = BossController::PlayerControlledBoss();
+        return button->Component->CurrentCooldown() > 0.0f || (boss != nullptr && boss->SkillCasterComponent.CurrentSkill == button->Component);
+    };
+    Platform::Vector3 hero;
+    for (int i = 0; i < 600 && !nearestHero(hero); ++i) Step(1);
+    ASSERT_TRUE(nearestHero(hero)) << "a hero came in";
+    for (int i = 0; i < 600 && button->Component->CurrentCooldown() > 0.0f; ++i) Step(1);
+    bool started = false;
+    for (int attempt = 0; attempt < 10 && !started; ++attempt) {
+        ASSERT_TRUE(Platform::UI::TouchDriver::Tap(button->UI->GetGameObject()).Reached) << "the button takes the finger";
+        Step(1);
+        const bool aimed = Corvane::Gameplay::Unit::BossSkillGizmoUtil::RangeGizmo() != 0 || Corvane::Gameplay::Unit::BossSkillGizmoUtil::DirectionGizmo() != 0;
+        if (aimed && nearestHero(hero)) {
+            const Platform::Vector3 screen = Platform::Camera::Main()->WorldToScreenPoint(hero);
+            const Platform::Vector2 at(screen.x, screen.y);
+            Platform::Touchscreen::SetTouches({Platform::ScreenTouch{0, at, Platform::TouchPhase::Began}});
+            Step(1);
+            Platform::Touchscreen::SetTouches({Platform::ScreenTouch{0, at, Platform::TouchPhase::Ended}});
+            Step(1);
+            Platform::Touchscreen::Reset();
+        }
+        for (int wait = 0; wait < 120 && !started; ++wait) {
+            Step(1);
+            started = cast();
+        }
+    }
+    EXPECT_TRUE(started) << "the learnt skill was cast from the level's bar";
+    // Out of the level as the next scene takes the game, its content released with it.
+    Platform::SceneManager::RegisterSceneBuilder("Empty", [](Platform::Scene&) {});
+    ASSERT_TRUE(Platform::SceneManager::LoadScene("Empty"));
+    Step(2);
+    Corvane::Level::GameplaySceneConfig::Release();
+    Corvane::Game::LevelSceneLoader::ReleaseLevelContent();
+    Corvane::Game::LevelPlayReport::Reset();
+    Platform::PlayerPrefs::DeleteKey(Corvane::Gameplay::Unit::Bosses::BossSetup::AutoFightKey);
+    Corvane::Level::LevelManager::CurrentLevel = nullptr;
 }
 
 // The boss standing in its lair plays a rare idle now and then: once its model has come, the first

@@ -3,6 +3,8 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <algorithm>
+#include <cstdint>
 #include <set>
 #include <typeinfo>
 #include <string>
@@ -58,6 +60,7 @@
 #include "units/boss/controllers/Boss.h"
 #include "units/core/entities/EntityComponentIds.h"
 #include "units/boss/controllers/BossController.h"
+#include "units/core/combat/CombatUtil.h"
 #include "units/boss/controllers/BossSetup.h"
 #include "units/core/SoundGroup.h"
 #include "units/boss/controllers/IBossControllerServices.h"
@@ -151,17 +154,29 @@ TEST_F(LevelPlayTest, TheLevelsGlobalPoolHoldsItsInputMarkerAndItsSpawnAndVictor
     EXPECT_EQ(Gameplay::Inputs::InputMarkerHandler::Marker(), nullptr);
 }
 
+// As the boot opens them: the shipped texts, the bars' bundle and the miscellaneous configuration,
+// where the names are.
+void OpenTheNamedBars() {
+    TestSupport::LoadShippedTexts();
+    Corvane::Assets::CVAssetManager::HealthBarsBundle = Platform::AssetBundle::Open(Corvane::Assets::CVAssetManager::HealthBarsBundleName);
+    ASSERT_NE(Corvane::Assets::CVAssetManager::HealthBarsBundle, nullptr);
+    Corvane::Assets::CVAssetManager::AssetsMiscBundle = Platform::AssetBundle::Open(Corvane::Assets::CVAssetManager::AssetsMiscBundleName);
+    ASSERT_NE(Corvane::Assets::CVAssetManager::AssetsMiscBundle, nullptr);
+}
+
+void CloseTheNamedBars() {
+    Corvane::Assets::HealthBarTemplates::Release();
+    Corvane::Assets::CVAssetManager::HealthBarsBundle.reset();
+    Corvane::Assets::CVAssetManager::AssetsMiscBundle.reset();
+    Corvane::Localization::LocalizationUtil::Main.reset();
+}
+
 // The swamp's champions (its second level's) wear the named golden bar: each comes with a name of the
 // shipped collection for its kind, in the player's language (two of one level never share one while
 // the collection lasts), and the bar over it shows that name.
 TEST_F(LevelPlayTest, TheSwampsChampionsComeWithNamesOfTheirKindOnTheirBars) {
     using Gameplay::UI::InGame::HealthBar::HealthBarController;
-    TestSupport::LoadShippedTexts();
-    // As the boot opens them: the bars' bundle and the miscellaneous configuration, where the names are.
-    Corvane::Assets::CVAssetManager::HealthBarsBundle = Platform::AssetBundle::Open(Corvane::Assets::CVAssetManager::HealthBarsBundleName);
-    ASSERT_NE(Corvane::Assets::CVAssetManager::HealthBarsBundle, nullptr);
-    Corvane::Assets::CVAssetManager::AssetsMiscBundle = Platform::AssetBundle::Open(Corvane::Assets::CVAssetManager::AssetsMiscBundleName);
-    ASSERT_NE(Corvane::Assets::CVAssetManager::AssetsMiscBundle, nullptr);
+    ASSERT_NO_FATAL_FAILURE(OpenTheNamedBars());
     Level::LevelManager::CurrentLevel = &swamp.Levels[1];
     ASSERT_TRUE(Platform::SceneManager::LoadScene(Game::LevelScene::SceneName));
     // The names of the champions' kind, as the shipped English table writes them.
@@ -186,10 +201,58 @@ TEST_F(LevelPlayTest, TheSwampsChampionsComeWithNamesOfTheirKindOnTheirBars) {
     }
     EXPECT_GE(named.size(), 1u) << "a champion came in with its name";
     ExpectTheNextLoadReleasesTheLevel();
-    Corvane::Assets::HealthBarTemplates::Release();
-    Corvane::Assets::CVAssetManager::HealthBarsBundle.reset();
-    Corvane::Assets::CVAssetManager::AssetsMiscBundle.reset();
-    Corvane::Localization::LocalizationUtil::Main.reset();
+    CloseTheNamedBars();
+}
+
+// The names the swamp's champions draw: within one level no champion repeats another's name while the
+// collection of its kind lasts (the second level's three come one after the other's death), and each
+// level draws afresh from the whole collection (the names given in one level are not held back from
+// the next), so two entries seeded alike give their champions the same names in the same order, and
+// a different seed deals them otherwise.
+TEST_F(LevelPlayTest, TheSwampsChampionsDrawNamesWithoutRepeatsInALevelAndAfreshInTheNext) {
+    using Gameplay::UI::InGame::HealthBar::HealthBarController;
+    ASSERT_NO_FATAL_FAILURE(OpenTheNamedBars());
+    const std::set<std::string> collection{"Sir Aldric", "Dame Brenna", "Sir Cedric", "Dame Elowen", "Sir Gareth"};
+    // The names of the level's champions in the order they came in, the boss fighting on its own.
+    auto namesOfOneEntry = [&](std::uint32_t seed) {
+        Gameplay::Wrappers::CVRandom::GlobalRandom().SetSeed(seed);
+        Platform::Random::Engine().SetSeed(seed);
+        LevelPlayReport::Reset();
+        Level::LevelManager::CurrentLevel = &swamp.Levels[1];
+        EXPECT_TRUE(Platform::SceneManager::LoadScene(Game::LevelScene::SceneName));
+        std::vector<const void*> seen;
+        std::vector<std::string> names;
+        for (int i = 0; i < static_cast<int>(180.0f / Dt) && names.size() < 3 && !LevelPlayReport::Current().Ended; ++i) {
+            Step(1, Dt);
+            const auto* bars = HealthBarController::Instances();
+            for (int b = 0; bars != nullptr && b < bars->Count; ++b) {
+                auto* alive = (*bars)[b]->AliveComponent;
+                if (alive == nullptr || !alive->HealthBar.HasName || std::find(seen.begin(), seen.end(), alive) != seen.end()) continue;
+                seen.push_back(alive);
+                names.push_back(alive->HealthBar.Nameplate);
+                // A champion outlasts the boss a player brings this early; the boss's one great blow fells
+                // it, so that the next comes in after its death.
+                auto* boss = Gameplay::Unit::Controllers::BossController::PlayerControlledBoss();
+                if (boss == nullptr) continue;
+                Gameplay::Unit::DamageOptions blow;
+                blow.Damage = 1.0e7f;
+                blow.CanKill = true;
+                Gameplay::Unit::CombatUtil::DoDamage(boss->CombatantComponent, *alive, blow);
+            }
+        }
+        ExpectTheNextLoadReleasesTheLevel();
+        return names;
+    };
+    const std::vector<std::string> first = namesOfOneEntry(7);
+    ASSERT_EQ(first.size(), 3u) << "the second level's three champions came in, one after the other";
+    for (const auto& name : first) EXPECT_EQ(collection.count(name), 1u) << "a name of the champions' collection: " << name;
+    EXPECT_EQ(std::set<std::string>(first.begin(), first.end()).size(), 3u) << "no champion repeats a name of its level";
+    EXPECT_EQ(namesOfOneEntry(7), first) << "the next entry draws from the whole collection again";
+    const std::vector<std::string> other = namesOfOneEntry(31);
+    ASSERT_EQ(other.size(), 3u);
+    EXPECT_EQ(std::set<std::string>(other.begin(), other.end()).size(), 3u);
+    EXPECT_NE(other, first) << "the names are drawn, not dealt in one order";
+    CloseTheNamedBars();
 }
 
 // Each level reads its units' names from the miscellaneous bundle at its set-up: a level set up

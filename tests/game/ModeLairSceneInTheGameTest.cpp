@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "core/loop/TaskUtil.h"
 #include "level/presentation/lighting/VertexLightingTimeIndex.h"
@@ -17,7 +19,11 @@
 #include "platform/engine/Transform.h"
 #include "platform/ui/TouchDriver.h"
 #include "pvp/shop/MultiplayerShopGUIUtil.h"
+#include "pvp/team/inventory/FormationModel.h"
 #include "pvp/team/shop/MultiplayerShopPanel.h"
+#include "platform/animation/Animator.h"
+#include "platform/animation/AnimatorCall.h"
+#include "units/core/rules/RareIdleController.h"
 #include "pvp/ui/MultiplayerLairPanel.h"
 #include "support/ContentBundles.h"
 #include "support/DevServerSession.h"
@@ -47,6 +53,7 @@ protected:
         ASSERT_TRUE(session.Start()) << session.server.Problem();
         auto mode = std::make_shared<POCO::Multiplayer::MultiplayerData>();
         mode->League = 1;
+        ModeRecord(*mode);
         ASSERT_NO_FATAL_FAILURE(TestSupport::OpenTheModeLairOnItsHome(*handler, session, mode));
         lair = Platform::Object::FindObjectOfType<MultiplayerLairPanel>();
         ASSERT_NE(lair, nullptr);
@@ -57,6 +64,8 @@ protected:
         shop = shopAt->GetGameObject()->GetComponent<MultiplayerShopPanel>();
         ASSERT_NE(shop, nullptr);
     }
+    // What the player's record of the mode holds besides its league, as the server gives it.
+    virtual void ModeRecord(POCO::Multiplayer::MultiplayerData&) {}
     void TearDown() override {
         CVUIBackButton::ClearAllCustomActions();
         session.Stop();
@@ -120,6 +129,47 @@ TEST_F(ModeLairSceneInTheGameTest, TheShopButtonActivatesAndOpensTheShopWhoseBac
     // Opened again by the same button, as a player comes back to the shop.
     ASSERT_TRUE(ShopOpenedByItsButton());
     EXPECT_EQ(CVUIBackButton::CustomActionCount(), 1u);
+}
+
+// The mode's lair shows its formation board's boss figure on the home (the player has played the free
+// cage's tutorial): the figure carries the rare idles and, shown, plays one within fifteen seconds,
+// cross-faded into from whatever it played, and two in a row are never the same.
+class ModeLairAfterTheFreeCageTest : public ModeLairSceneInTheGameTest {
+protected:
+    void ModeRecord(POCO::Multiplayer::MultiplayerData& mode) override {
+        mode.Tutorials = std::vector<POCO::Multiplayer::Tutorial>{POCO::Multiplayer::Tutorial::FreeChest};
+    }
+};
+
+TEST_F(ModeLairAfterTheFreeCageTest, TheFormationBoardsShownBossFigurePlaysRareIdlesNeverTheSameTwiceInARow) {
+    auto* board = Platform::Object::FindObjectOfType<Corvane::Multiplayer::FormationModel>();
+    ASSERT_NE(board, nullptr) << "the mode's lair holds the formation board";
+    Platform::GameObject* figure = board->EvilBoss.Get();
+    ASSERT_NE(figure, nullptr);
+    ASSERT_TRUE(figure->ActiveInHierarchy()) << "the home shows the boss figure";
+    auto* idle = figure->GetComponent<Corvane::Gameplay::Unit::RareIdleController>();
+    ASSERT_NE(idle, nullptr);
+    auto* animator = figure->GetComponent<Platform::Animator>();
+    ASSERT_NE(animator, nullptr);
+    animator->ClearJournal();
+    const Platform::ObjectRef<Corvane::Gameplay::Unit::RareIdleController> held(idle);
+    std::vector<std::string> played;
+    // Two rare idles: the second at most fifteen seconds after the first.
+    int first = -1;
+    for (int i = 0; i < 60 * 16 * 2 && held.Get() != nullptr && played.size() < 2; ++i) {
+        Step(1);
+        for (const auto& call : animator->Journal()) {
+            if (call.Op == Platform::AnimatorCall::Kind::CrossFade && call.Name.rfind("IdleRare0", 0) == 0) played.push_back(call.Name);
+        }
+        animator->ClearJournal();
+        if (first < 0 && !played.empty()) first = i;
+        if (first < 0 && i >= 60 * 16) break;
+        if (first >= 0 && i > first + 60 * 16) break;
+    }
+    ASSERT_GE(played.size(), 1u) << "the shown figure played a rare idle within fifteen seconds";
+    for (const auto& name : played) EXPECT_TRUE(name == "IdleRare01" || name == "IdleRare02" || name == "IdleRare03") << name;
+    ASSERT_EQ(played.size(), 2u) << "and another within fifteen seconds of it";
+    EXPECT_NE(played[0], played[1]) << "never the same rare idle twice in a row";
 }
 
 }  // namespace

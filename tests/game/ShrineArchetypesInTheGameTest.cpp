@@ -1,8 +1,9 @@
 // The Sunken Shrine's archetype levels as the world map offers them (the holder's locations): each
 // played in the game's own level scene by the player's boss under the auto-fight, every NPC archetype
-// of the level met there and its skills seen acting (one being cast, or its cooldown running), the
+// of the level met there and each of its skills seen acting (being cast, or its cooldown running), the
 // spawn points' walks (companion, roaming, forced route) and the cart's rider on its seat, the
-// summoned skeletons' single strike, no load error of the level's content, and the level won.
+// summoned skeletons' single strike, no unit left walking on one spot (a channel that ends gives the
+// unit back the walk it had), no load error of the level's content, and the level won.
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,8 @@
 #include "platform/engine/Object.h"
 #include "platform/math/Random.h"
 #include "support/LevelPlayFixture.h"
+#include "units/core/combat/AliveUtil.h"
+#include "units/core/movement/MovementUtil.h"
 #include "units/core/skills/GoToForcedTargetComponent.h"
 #include "units/core/skills/IUnitSkillComponent.h"
 #include "units/npc/archetypes/GuardMeleeBasicUnit.h"
@@ -150,7 +153,18 @@ struct Seen {
     bool ForcedRoute = false;
     bool RiderSeated = false;
     bool SuicideSummon = false;
+    // Per unit, where it stood when it was last seen walking and the look that saw it there: a walk
+    // that leaves a unit on the spot for long is a unit stuck "moving", which chooses nothing again.
+    std::map<const Entity*, std::pair<Platform::Vector3, int>> Walking;
+    int Looks = 0;
+    std::set<std::string> StuckWalking;
 };
+
+// The skills a shrine unit carries that its level cannot show acting: the stalker's flee runs to an
+// ally of an AI role, and no unit of the game is given a role.
+bool CannotAct(const std::string& archetype, std::size_t skill) {
+    return archetype == "MeleeBasicRangedSeekerDotSelfBuffBlinkExplodeUnit" && skill == 4;
+}
 
 class ShrineArchetypesInTheGameTest : public TestSupport::LevelPlayFixture {
 protected:
@@ -171,10 +185,25 @@ protected:
         return {};
     }
 
+    // The looks (one every three frames) a walk may leave a unit on one spot: three seconds.
+    static constexpr int StuckLooks = static_cast<int>(3.0f / RunnerDt) / 3;
+
     static void Look(const ShrineLevel& level, Seen& seen) {
+        ++seen.Looks;
         for (Entity* unit : Platform::Object::FindObjectsOfType<Entity>()) {
             Platform::GameObject* object = unit->GetGameObject();
             if (object == nullptr || !object->ActiveInHierarchy()) continue;
+            if (auto* walker = dynamic_cast<NpcUnit*>(unit); walker != nullptr && !Gameplay::Unit::AliveUtil::IsDead(*unit)) {
+                const Platform::Vector3 at = unit->GetTransform()->Position();
+                auto found = seen.Walking.find(unit);
+                if (!Gameplay::Unit::MovementUtil::IsMoving(walker->BasicComponents.Movement)) {
+                    seen.Walking.erase(unit);
+                } else if (found == seen.Walking.end() || (found->second.first - at).sqrMagnitude() > 1e-6f) {
+                    seen.Walking[unit] = {at, seen.Looks};
+                } else if (seen.Looks - found->second.second > StuckLooks) {
+                    seen.StuckWalking.insert(object->Name());
+                }
+            }
             if (object->GetComponent<CompanionComponent>() != nullptr) seen.Companion = true;
             if (object->GetComponent<WanderComponent>() != nullptr) seen.Wandering = true;
             if (object->GetComponent<Gameplay::Unit::Skills::GoToForcedTargetComponent>() != nullptr) seen.ForcedRoute = true;
@@ -245,7 +274,13 @@ TEST_F(ShrineArchetypesInTheGameTest, EachArchetypeIsMetInItsShrineLevelItsSkill
             if (seen.SkillCount[archetype.Name] > 0) {
                 EXPECT_FALSE(seen.Cast[archetype.Name].empty()) << "none of its skills was cast";
             }
+            // Every skill it carries, each by its place in the unit's list.
+            for (std::size_t i = 0; i < seen.SkillCount[archetype.Name]; ++i) {
+                if (CannotAct(archetype.Name, i)) continue;
+                EXPECT_TRUE(seen.Cast[archetype.Name].count(i)) << "its skill " << i << " never acted";
+            }
         }
+        for (const std::string& name : seen.StuckWalking) ADD_FAILURE() << name << " stood walking on one spot for three seconds";
         if (row.Id == 1203) {
             EXPECT_TRUE(seen.Companion) << "the healer follows the buffer it comes with";
             EXPECT_TRUE(seen.Wandering) << "the whirler roams about its point";

@@ -1488,6 +1488,16 @@ RoadStage LevelsRoad::RingsRepeated(Road& road) { return RingsRepeatedWithTheSho
 
 RoadStage LevelsRoad::BarrelsPlayed(Road& road) { return VouchersGatheredUnderTheCannons(road); }
 
+RoadStage LevelsRoad::BarCast(Road& road) { return CastFromTheBar(road); }
+
+RoadStage LevelsRoad::BossLed(Road& road) { return LeadTheBoss(road); }
+
+void LevelsRoad::AddClassPassivesLearned(Road& road) { AddPassivesLearned(road); }
+
+RoadStage LevelsRoad::PassivesCarriedInTheLevel(Road& road) { return PassivesCarried(road); }
+
+RoadStage LevelsRoad::HeroesCutscene(Road& road) { return SpawnCutscene(road); }
+
 void LevelsRoad::AddLevelShown(Road& road, int levelId) {
     const std::string id = std::to_string(levelId);
     road.Add(RoadScripts::Tap("open the world map for level " + id, "WorldMapButton", 600,

@@ -41,4 +41,15 @@ public:
     // The Genius level started: its lit rings repeated with the shot the level lends the boss until
     // the level ends.
     static RoadStage RingsRepeated(Road& road);
+    // One cast from the level's skill bar: done once the skill has begun.
+    static RoadStage BarCast(Road& road);
+    // The level fought to its end by taps on the floor under the nearest enemy whenever the boss has
+    // none of the player's choosing.
+    static RoadStage BossLed(Road& road);
+    // In the lair, from the hub: the class skill tree's two passive skills learned, and back to the hub.
+    static void AddClassPassivesLearned(Road& road);
+    // In a level: the boss carries an object for each learned passive that acts in a level.
+    static RoadStage PassivesCarriedInTheLevel(Road& road);
+    // The first heroes of a level coming in with their cutscene, and the level's interface back.
+    static RoadStage HeroesCutscene(Road& road);
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "CampaignRoad.h"
 #include "ClassSkillsTutorialRoad.h"
 #include "CraftingTutorialRoad.h"
 #include "FirstBossTutorialRoad.h"
@@ -59,6 +60,10 @@ void RoadCatalogue::Build(const std::string& script, Road& road) {
     }
     if (script == "shopevent") {
         ShopEventRoad::Build(road);
+        return;
+    }
+    if (script == "campaign") {
+        CampaignRoad::Build(road);
         return;
     }
     if (script == "levels") {

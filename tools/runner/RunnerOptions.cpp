@@ -41,6 +41,8 @@ constexpr RoadLine RoadLines[] = {
     {"shopevent", "the lair and the shop while the Spring Market, the dynamic shop event, runs"},
     {"levels", "levels of every kind in one session (outpost, ambush, throne, moles, barrels, pitch, rings, ranked),\n"
                "cast from the skill bar, with three bosses and a raid"},
+    {"campaign", "campaign levels with the class skill tree's passives: the first level, the outpost and the ambush,\n"
+                 "each naming the passives the boss carries and what the acting one did"},
     {"pvp", "the player-against-player mode: a team picked in its lair, and an arena battle fought to its end"},
     {"new", "a new device through the initial tutorial and every lair tutorial, up to the mode's"},
     {"rebooted", "the new road's device booted again: it skips the tutorials it finished"},

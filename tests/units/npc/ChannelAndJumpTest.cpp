@@ -14,6 +14,7 @@
 #include "support/NpcLevel.h"
 #include "units/core/combat/AttributeUtil.h"
 #include "units/core/movement/FollowerManager.h"
+#include "units/core/movement/MovementUtil.h"
 #include "units/core/skills/SkillUtil.h"
 #include "units/npc/archetypes/MeleeBasicUnit.h"
 #include "units/npc/controllers/BasicUnitController.h"
@@ -97,11 +98,15 @@ TEST_F(ChannelAndJumpTest, TheChannelHitsAroundItselfOnEveryTickAndEndsAfterTheL
         const char* Name;
         TicksSkillDefinitionWrapper Ticks;
         int Hits;
+        // How the unit walks: the end gives that back (a translating walker left on root motion,
+        // which its walk lacks, would stand "moving" on the spot and never choose again).
+        Movement::MovementBehaviour Walk = Movement::MovementBehaviour::RootMotion;
     };
     const Case cases[] = {
         {"three ticks, the first at once", {0.0f, 3, 0.5f}, 3},
         {"one tick after a delay", {0.3f, 1, 0.5f}, 1},
         {"an interval that cannot schedule ends after the first tick", {0.0f, 3, 0.0f}, 1},
+        {"a translating walker", {0.0f, 3, 0.5f}, 3, Movement::MovementBehaviour::Translate},
     };
     for (const Case& c : cases) {
         gfx = Platform::GameObject::Create("CastGfx");
@@ -109,6 +114,7 @@ TEST_F(ChannelAndJumpTest, TheChannelHitsAroundItselfOnEveryTickAndEndsAfterTheL
         MeleeBasicUnit* near = Dummy({1.5f, 0, 0});
         MeleeBasicUnit* far = Dummy({5.0f, 0, 0});
         Channeller* unit = Channel(c.Ticks);
+        if (c.Walk != Movement::MovementBehaviour::RootMotion) MovementUtil::ChangeBehaviour(unit->BasicComponents.Movement, c.Walk);
         auto& skill = unit->Held;
         bool channelled = false;
         for (int f = 0; f < 400; ++f) {
@@ -122,7 +128,7 @@ TEST_F(ChannelAndJumpTest, TheChannelHitsAroundItselfOnEveryTickAndEndsAfterTheL
         EXPECT_TRUE(channelled) << c.Name;
         EXPECT_FALSE(skill.IsActive()) << c.Name;
         EXPECT_FALSE(unit->BasicComponents.SkillCaster.Casting) << c.Name;
-        EXPECT_EQ(unit->BasicComponents.Movement.CurrentBehaviour, Movement::MovementBehaviour::RootMotion) << c.Name;
+        EXPECT_EQ(unit->BasicComponents.Movement.CurrentBehaviour, c.Walk) << c.Name << ": the walk it had";
         EXPECT_FLOAT_EQ(Health(*near), 1000.0f - 10.0f * static_cast<float>(c.Hits)) << c.Name;
         EXPECT_FLOAT_EQ(Health(*far), 1000.0f) << c.Name << ": outside the radius";
         EXPECT_GT(skill.CurrentCooldown(), 0.0f) << c.Name;

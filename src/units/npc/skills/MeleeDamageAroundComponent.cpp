@@ -92,7 +92,10 @@ void MoveDamageIntervalComponent::StartSpinning() {
     if (_spinning) return;
     _spinning = true;
     if (!_registeredOnUpdate) GameLoop::GameLoopManager::RegisterUpdate(this);
-    if (_movement != nullptr) MovementUtil::ChangeBehaviour(*_movement, Movement::MovementBehaviour::Translate);
+    if (_movement != nullptr) {
+        _behaviourBefore = _movement->CurrentBehaviour;
+        MovementUtil::ChangeBehaviour(*_movement, Movement::MovementBehaviour::Translate);
+    }
 }
 
 void MoveDamageIntervalComponent::OnUpdate() {
@@ -112,7 +115,7 @@ void MoveDamageIntervalComponent::OnUpdate() {
 void MoveDamageIntervalComponent::OnCastEnded() {
     if (_registeredOnUpdate) GameLoop::GameLoopManager::UnregisterUpdate(this);
     if (_spinning && _movement != nullptr) {
-        MovementUtil::ChangeBehaviour(*_movement, Movement::MovementBehaviour::RootMotion);
+        MovementUtil::ChangeBehaviour(*_movement, _behaviourBefore);
         MovementUtil::StopMovement(*_movement);
     }
     _spinning = false;

@@ -4,6 +4,7 @@
 #include "core/loop/IUpdatable.h"
 #include "units/core/combat/IDamageCallback.h"
 #include "units/core/entities/EntityComponentIds.h"
+#include "units/core/movement/MovementBehaviour.h"
 #include "units/npc/skills/MeleeDamageAroundDefinition.h"
 #include "units/npc/skills/NpcInPlaceAttackSkill.h"
 
@@ -96,6 +97,8 @@ private:
 
     bool _registeredOnUpdate = false;
     bool _spinning = false;
+    // How the unit walked before the spin switched it to translating, given back at the end.
+    Movement::MovementBehaviour _behaviourBefore = Movement::MovementBehaviour::RootMotion;
     float _nextShotTime = 0.0f;
     float _endTime = 0.0f;
     int _hits = 0;

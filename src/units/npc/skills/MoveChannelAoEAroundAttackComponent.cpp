@@ -94,6 +94,8 @@ void MoveChannelAoEAroundAttackComponent::OnReachTarget() {
         SkillUtil::PlayEventlessSkillAnimation(*_eventlessSkillDataWrapper.AnimationComponent, Definition.Cast.Animation, _attackSpeed);
     }
     if (_movementSkillDataWrapper.MovementComponent != nullptr) {
+        if (!_translating) _behaviourBefore = _movementSkillDataWrapper.MovementComponent->CurrentBehaviour;
+        _translating = true;
         MovementUtil::ChangeBehaviour(*_movementSkillDataWrapper.MovementComponent, Movement::MovementBehaviour::Translate);
     }
     SkillUtil::StartSkillCooldown(*_eventlessSkillDataWrapper.SkillCaster, _attackSpeed, *this);
@@ -145,8 +147,10 @@ void MoveChannelAoEAroundAttackComponent::EndSkillCast() {
     SkillUtil::CancelEventlessSkillDataWrapper(_eventlessSkillDataWrapper);
     NpcSkillUtil::CancelMovementSkillDataWrapper(_movementSkillDataWrapper);
     if (_movementSkillDataWrapper.MovementComponent != nullptr) {
-        MovementUtil::ChangeBehaviour(*_movementSkillDataWrapper.MovementComponent, Movement::MovementBehaviour::RootMotion);
+        MovementUtil::ChangeBehaviour(*_movementSkillDataWrapper.MovementComponent,
+                                      _translating ? _behaviourBefore : Movement::MovementBehaviour::RootMotion);
     }
+    _translating = false;
     if (_eventlessSkillDataWrapper.SkillCaster != nullptr) SkillUtil::FinilizeSkillCast(*this, *_eventlessSkillDataWrapper.SkillCaster);
     if (combatant != nullptr) CombatUtil::SetCurrentTarget(*combatant, nullptr);
 }

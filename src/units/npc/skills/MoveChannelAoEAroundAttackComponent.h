@@ -1,6 +1,7 @@
 #pragma once
 
 #include "units/core/entities/EntityComponentIds.h"
+#include "units/core/movement/MovementBehaviour.h"
 #include "units/core/skills/EventlessSkillDataWrapper.h"
 #include "units/core/skills/TargetSkillDataWrapper.h"
 #include "units/npc/movement/MovementSkillDataWrapper.h"
@@ -60,6 +61,10 @@ private:
     float _attackSpeed = 1.0f;
     bool _active = false;
     bool _watchingTarget = false;
+    // How the unit walked before the channel switched it to translating: the end gives it back, so
+    // that a unit made to translate is not left on a root motion its walk does not have.
+    bool _translating = false;
+    Movement::MovementBehaviour _behaviourBefore = Movement::MovementBehaviour::RootMotion;
 };
 
 }  // namespace Corvane::Gameplay::Unit::Npc
