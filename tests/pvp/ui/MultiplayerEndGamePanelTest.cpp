@@ -11,6 +11,13 @@
 
 #include "core/registry/Alias.h"
 #include "game/ArenaEndGamePanel.h"
+#include "app/localization/LocalizationTemplateTypes.h"
+#include "platform/ui/UITemplateTypes.h"
+#include "ui/UITemplateTypes.h"
+#include "game/GameScenes.h"
+#include "game/MultiplayerTemplateTypes.h"
+#include "game/SceneTemplateTypes.h"
+#include "platform/assets/ComponentTypeRegistry.h"
 #include "net/records/pvp/ChestContent.h"
 #include "net/records/pvp/EndGameResult.h"
 #include "net/records/pvp/MultiplayerData.h"
@@ -49,6 +56,12 @@ protected:
     void SetUp() override {
         EngineFixture::SetUp();
         Platform::Tweening::Tweens::Release();
+        // The card is the shipped arena's: the types its template names, as the game registers them.
+        Platform::UI::UITemplateTypes::Register();
+        Corvane::UI::UITemplateTypes::Register();
+        Corvane::Localization::LocalizationTemplateTypes::Register();
+        Corvane::Game::SceneTemplateTypes::Register();
+        Corvane::Game::MultiplayerTemplateTypes::Register();
         handler = Platform::GameObject::Create("PlayerHandler")->AddComponent<Corvane::Players::PlayerHandler>();
         Corvane::Players::PlayerHandler::SetInstance(handler);
         handler->Player->MultiplayerData = std::make_shared<Records::MultiplayerData>();
@@ -75,6 +88,8 @@ protected:
         Corvane::Util::Alias::Set<Corvane::Multiplayer::TimedChestConfigAsset>(nullptr);
         Corvane::Players::PlayerHandler::SetInstance(nullptr);
         Platform::Tweening::Tweens::Release();
+        Corvane::Game::GameScenes::Release();
+        Platform::ComponentTypeRegistry::Release();
         EngineFixture::TearDown();
     }
     Records::MultiplayerData& Data() { return *handler->Player->MultiplayerData; }
@@ -83,6 +98,8 @@ protected:
     MultiplayerEndGamePanel* Open() {
         Platform::GameObject* parent = Platform::GameObject::Create("Interface");
         Corvane::UI::CVUIPopup* popup = Corvane::Game::ArenaEndGamePanel::Build(parent);
+        EXPECT_NE(popup, nullptr) << "the shipped card";
+        if (popup == nullptr) return nullptr;
         auto* panel = static_cast<MultiplayerEndGamePanel*>(popup->Panel.Get());
         popup->GetGameObject()->SetActive(true);
         panel->OpenPanel();
