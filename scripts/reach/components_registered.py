@@ -89,7 +89,6 @@ NOT_YET_REGISTERED = {
     "LocalizedSimpleTooltipFollower": "no registration yet",
     "LootSlot": "built in code by screens/lair/items/InventoryFullPopup.cpp; no template places it yet",
     "MailboxTutorialReferences": "built in code by game/SocialScreens.cpp; no template places it yet",
-    "MultiplayerRewardGui": "no registration yet",
     "NewsItem": "no registration yet",
     "NewsService": "no registration yet",
     "NotificationManager": "no registration yet",

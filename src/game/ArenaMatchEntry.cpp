@@ -21,13 +21,10 @@
 namespace Corvane::Game {
 
 namespace {
-Platform::GameObject* FindEntryChild(Platform::GameObject& parent, std::string_view name) {
-    Platform::Transform& transform = parent.GetTransform();
-    for (std::size_t i = 0; i < transform.ChildCount(); ++i) {
-        Platform::GameObject* child = transform.GetChild(i)->GetGameObject();
-        if (child->Name() == name) return child;
-    }
-    return nullptr;
+// A child of the placed entry by its name; null when the template lacks it.
+Platform::GameObject* FindEntryChild(const Platform::GameObject& parent, std::string_view name) {
+    Platform::Transform* child = parent.GetTransform().Find(name);
+    return child != nullptr ? child->GetGameObject() : nullptr;
 }
 
 Platform::GameObject* AddEntryChild(Platform::GameObject& parent, const std::string& name) {
