@@ -482,6 +482,7 @@ TEST_F(MultiplayerEndGamePanelTest, AnArenaTemplateThatCannotBeReadOrLacksItsPie
         }
         Step(1);
         EXPECT_EQ(parent->GetTransform().ChildCount(), 0u) << "nothing placed";
+        for (const char* placed : {"ArenaMatch", "Multiplayer_EndGameState", "Card"}) EXPECT_EQ(Platform::GameObject::Find(placed), nullptr) << placed << " left behind";
         EXPECT_TRUE(Platform::LogSink::Contains(Platform::LogLevel::Error, c.logged));
         Platform::Object::Destroy(parent);
         Step(1);
