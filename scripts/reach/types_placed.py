@@ -28,6 +28,9 @@ NOT_PLACED_ON_PURPOSE = {
     "the older localised label, which LocalizeLabel replaces; kept so that a scene naming it still loads": (
         "UILocalizedLabel",
     ),
+    "added by the team inventory's row to each card it makes, as the row's AddScrollView asks": (
+        "CustomDragScrollView",
+    ),
 }
 
 # Registered types no shipped scene places yet, by area: each an open gap; the list may only shrink.
@@ -41,13 +44,12 @@ NOT_YET_PLACED = {
         "BossStatsInfo", "CharacterPresentationCameraInterface", "CharacterPresentationSpeakerTexture",
         "CharacterPresentationSpeakerTexturePreload", "SpecialTaskIndicator",
         "UIButtonCheckboxEnhanced", "UIButtonGeneric", "UICheckboxHandler", "UISimpleFollowTarget", "WidgetTween",
-        "TweenResetHack", "BuffUI", "CameraResolutionHandler", "TemporaryTranslateGesture", "GenericHudTweener",
+        "TweenResetHack", "CameraResolutionHandler", "GenericHudTweener",
     ),
     "the screens, states and starters built in code": (
         "AccountLinkButtonPanel", "BossPanelsBase", "DebugCVUIStateHolder",
         "GoldShopPanel", "LairBossState",
         "LairSocialState",
-        "MultiplayerEmptyPanel",
         "LevelConditionMultipleTargetsKilledGui",
     ),
     "the levels' spawn options, points, bakers and path pieces": (

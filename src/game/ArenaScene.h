@@ -15,13 +15,15 @@ class Transform;
 
 namespace Corvane::Game {
 
-// The game's battle arena, built by the scene manager under SceneName: the frame loop, the camera
-// over the arena, the health bars' panel, the battle display (`MultiplayerGameplayPanel` with its two side bars), the arena's content ("scenes/arena": its cells, its dome and
-// its end-of-battle watcher), the skill sounds of the game type's assets bundle ("ArenaSounds") and the
-// arena's set-up with the world grid of its scene bundle ("WorldCache").
+// The game's battle arena, built by the scene manager under SceneName from the arena's content
+// ("scenes/arena": the camera over the arena, the health bars' panel, the walking grid, the run-wide
+// pools, its cells, dome and end-of-battle watcher, the interface with the battle display and the
+// arena's set-up), after the frame loop; the builder adds the skill sounds of the game type's assets
+// bundle ("ArenaSounds"), hands the set-up the world grid of its scene bundle ("WorldCache") and
+// places the end-of-match card. Content it cannot read leaves the arena unbuilt, said in the log.
 // It is the battle's arena host (cells "Cell<n>" under "Cells"). Opened by a match's start, its interface
 // is the match's entry and the opponent choice screen (`ArenaMatchEntry`), which hand the teams to the
-// battle; loaded straight, the arena itself fights the match it was given (Match): once the set-up is
+// battle; loaded straight, the arena itself fights the match it was given (Match, "MatchStarter"): once the set-up is
 // ready it spawns the player's equipped team, then the opponent's, from the unit template
 // "MultiplayerUnit" of the models bundle, and opens the battle.
 class ArenaScene final : public Multiplayer::IArenaHost {

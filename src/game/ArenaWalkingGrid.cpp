@@ -6,6 +6,7 @@
 namespace Corvane::Game {
 
 ArenaWalkingGrid::ArenaWalkingGrid() = default;
+ArenaWalkingGrid::ArenaWalkingGrid(const ArenaWalkingGrid& other) : Platform::Component(other) {}
 ArenaWalkingGrid::~ArenaWalkingGrid() = default;
 
 void ArenaWalkingGrid::Awake() {

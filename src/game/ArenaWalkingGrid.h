@@ -17,6 +17,8 @@ public:
     static constexpr int Cells = 40;
 
     ArenaWalkingGrid();
+    // A copy of the arena's layout makes its own grid as it wakes.
+    ArenaWalkingGrid(const ArenaWalkingGrid& other);
     ~ArenaWalkingGrid() override;
     void Awake() override;
     void OnDestroy() override;

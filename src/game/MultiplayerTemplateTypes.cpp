@@ -11,6 +11,7 @@
 #include "pvp/match/RangedDPSUnit.h"
 #include "units/core/SoundGroup.h"
 
+#include "game/ArenaTemplateTypes.h"
 #include "game/MultiplayerChestTemplateTypes.h"
 #include "game/MultiplayerPopupTemplateTypes.h"
 #include "game/MultiplayerTeamTemplateTypes.h"
@@ -133,7 +134,17 @@ void MultiplayerTemplateTypes::Register() {
         .Field("DamageAmmount", &Multiplayer::DomeController::DamageAmmount)
         .Field("InitialRadius", &Multiplayer::DomeController::InitialRadius)
         .Field("MinMeshRadius", &Multiplayer::DomeController::MinMeshRadius)
-        .Field("ColliderRadius", &Multiplayer::DomeController::ColliderRadius);
+        .Field("ColliderRadius", &Multiplayer::DomeController::ColliderRadius)
+        .Link("Collider", [](Multiplayer::DomeController& dome, Platform::Transform& t) {
+            dome.Collider = t.GetGameObject()->GetComponent<Platform::SphereCollider>();
+        });
+    // The dome's safe area.
+    if (ComponentTypeRegistry::Find("SphereCollider") == nullptr) {
+        ComponentTypeRegistry::Register<Platform::SphereCollider>("SphereCollider")
+            .Field("center", &Platform::SphereCollider::center)
+            .Field("radius", &Platform::SphereCollider::radius)
+            .Custom("isTrigger", [](Platform::SphereCollider& c, const Json& v) { Platform::TemplateValues::Read(v, c.isTrigger); });
+    }
     ComponentTypeRegistry::Register<Multiplayer::MultiplayerConditionManager>("MultiplayerConditionManager");
     ComponentTypeRegistry::Register<Multiplayer::ShaderPosition>("ShaderPosition");
     ComponentTypeRegistry::Register<Multiplayer::MinionInfo>("MinionInfo").Custom("Info", [](Multiplayer::MinionInfo& c, const Json& v) {
@@ -144,6 +155,7 @@ void MultiplayerTemplateTypes::Register() {
     MultiplayerChestTemplateTypes::Register();
     MultiplayerShopTemplateTypes::Register();
     MultiplayerScreenTemplateTypes::Register();
+    ArenaTemplateTypes::Register();
 }
 
 }  // namespace Corvane::Game

@@ -84,6 +84,8 @@
 #include "platform/render/Renderer.h"
 #include "screens/map/worldmap/MapController.h"
 #include "screens/map/worldmap/MapNodeOpenPanel.h"
+#include "screens/map/rewards/MultiplayerRewardGui.h"
+#include "platform/assets/MathJson.h"
 #include "screens/map/worldmap/MapTitleReferences.h"
 #include "screens/map/worldmap/MapContinentChecker.h"
 #include "screens/map/worldmap/MapNodeCenterAdjuster.h"
@@ -565,10 +567,24 @@ void RegisterWorldMap() {
         .Link("SpecialEventSpace", Ref(&Details::SpecialEventSpace))
         .Link("SpecialObjectivesWidget", Ref(&Details::SpecialObjectivesWidget))
         .Link("RewardsGrid", Ref(&Details::RewardsGrid))
+        .Link("MutliplayerRewardPrefab", Ref(&Details::MutliplayerRewardPrefab))
         .Link("RaidButton", Ref(&Details::RaidButton))
         .Link("EventBaloon", Ref(&Details::EventBaloon))
         .LinkList("LocationQuestButtons", Refs(&Details::LocationQuestButtons))
         .LinkList("MapTitlesReferences", Refs(&Details::MapTitlesReferences));
+    // A level's mode prize among its rewards: a minion of its chest.
+    using Prize = GUI::Rewards::MultiplayerRewardGui;
+    ComponentTypeRegistry::Register<Prize>("MultiplayerRewardGui")
+        .Link("RaritySprite", Ref(&Prize::RaritySprite))
+        .Link("IconSprite", Ref(&Prize::IconSprite))
+        .Link("RankIconSprite", Ref(&Prize::RankIconSprite))
+        .Link("QuantityLabel", Ref(&Prize::QuantityLabel))
+        .Link("QuantityBorder", Ref(&Prize::QuantityBorder))
+        .Custom("PositionToShowTooltip", [](Prize& prize, const nlohmann::json& v) { Platform::TemplateValues::Read(v, prize.PositionToShowTooltip); })
+        .Custom("DisabledColorTint", [](Prize& prize, const nlohmann::json& v) {
+            if (!v.is_array() || (v.size() != 3 && v.size() != 4)) throw TemplateFieldError("expects [r, g, b] or [r, g, b, a] from 0 to 1");
+            prize.DisabledColorTint = v.get<Platform::Color>();
+        });
     using Title = Map::MapTitleReferences;
     ComponentTypeRegistry::Register<Title>("MapTitleReferences")
         .Link("Holder", [](Title& t, Transform& holder) { t.Holder = holder.GetGameObject(); })

@@ -46,6 +46,16 @@
 #include "pvp/match/BattleContext.h"
 #include "pvp/match/MultiplayerConditionManager.h"
 #include "pvp/match/LifeBar.h"
+#include "pvp/match/DamageNumber.h"
+#include "pvp/match/DomeController.h"
+#include "pvp/match/MultiplayerCameraController.h"
+#include "pvp/match/MultiplayerCameraInput.h"
+#include "level/presentation/hud/TemporaryTranslateGesture.h"
+#include "platform/camera/Camera.h"
+#include "platform/log/LogSink.h"
+#include "platform/physics/SphereCollider.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Sprite.h"
 #include "pvp/match/MultiplayerGameplayManager.h"
 #include "pvp/match/MultiplayerGameplayPanel.h"
 #include "pvp/match/MultiplayerPool.h"
@@ -877,6 +887,64 @@ TEST_F(ArenaBattleInTheGameTest, LeavingTheModeForTheLairOrAMenuSceneDropsItsPoo
     SetUpThePool();
     EXPECT_EQ(Multiplayer::MultiplayerPool::FreeNumbers(), Multiplayer::MultiplayerPool::DAMAGE_POOL_CAPACITY);
     EXPECT_NE(Multiplayer::MultiplayerPool::MultiplayerUnitTemplate(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// The arena's pieces are the shipped templates' and each does its part in a battle: the camera the
+// player turns (the battle's and the choice's configurations), the side bars (the right one drawn from
+// its other end), the dome's one safe-area collider, the walking grid the units walk by, and the
+// floating numbers, each its own copy of the mode's number template.
+TEST_F(ArenaBattleInTheGameTest, TheArenaIsLaidOutByItsShippedTemplatesAndEachPieceDoesItsPart) {
+    SetUpThePool();
+    Platform::LogSink::Clear();
+    FightToTheEnd();
+    EXPECT_EQ(BattleOutcome::Ended(), 1) << "the shipped starter fought the match to its end";
+    Platform::GameObject* cameraObject = Platform::GameObject::Find(ArenaScene::CameraName);
+    ASSERT_NE(cameraObject, nullptr);
+    EXPECT_EQ(Platform::Camera::Main(), cameraObject->GetComponent<Platform::Camera>());
+    auto* input = cameraObject->GetComponent<Multiplayer::MultiplayerCameraInput>();
+    ASSERT_NE(input, nullptr);
+    EXPECT_EQ(input->Controller, cameraObject->GetComponent<Multiplayer::MultiplayerCameraController>());
+    EXPECT_NE(input->Gesture.Get(), nullptr);
+    ASSERT_EQ(input->Configs.size(), 2u);
+    EXPECT_EQ(input->Configs[0], (Multiplayer::MultiplayerCameraConfig{Platform::Vector3(0.0f, 0.0f, 0.0f), 0.5f, 14.0f, 10.0f})) << "the battle's";
+    EXPECT_EQ(input->Configs[1], (Multiplayer::MultiplayerCameraConfig{Platform::Vector3(0.0f, 0.0f, 0.0f), 0.2f, 12.0f, 8.0f})) << "the choice's";
+
+    auto* hud = Multiplayer::MultiplayerGameplayPanel::Instance();
+    ASSERT_NE(hud, nullptr);
+    for (auto [bar, inverted] : {std::pair{hud->LeftLifeBar, false}, std::pair{hud->RightLifeBar, true}}) {
+        ASSERT_NE(bar, nullptr);
+        ASSERT_TRUE(bar->LifeSprite != nullptr && bar->DamageSprite != nullptr);
+        EXPECT_EQ(bar->LifeSprite->GetTransform()->Parent(), &bar->GetGameObject()->GetTransform()) << "the bar's own sprites";
+        EXPECT_EQ(bar->LifeSprite->InvertFill, inverted);
+        EXPECT_EQ(bar->DamageSprite->InvertFill, inverted);
+    }
+    EXPECT_EQ(hud->LeftLifeBar->LifeFill() == 0.0f || hud->RightLifeBar->LifeFill() == 0.0f, true) << "the loser's bar is empty";
+
+    Platform::GameObject* dome = Platform::GameObject::Find("Dome");
+    ASSERT_NE(dome, nullptr);
+    const auto colliders = dome->GetComponents<Platform::SphereCollider>();
+    ASSERT_EQ(colliders.size(), 1u) << "the shipped collider, none added";
+    auto* controller = dome->GetComponent<Multiplayer::DomeController>();
+    ASSERT_NE(controller, nullptr);
+    EXPECT_EQ(controller->Collider, colliders[0]);
+    EXPECT_EQ(controller->SafeRadius(), colliders[0]->radius);
+
+    EXPECT_FALSE(Platform::LogSink::Contains(Platform::LogLevel::Error, "path finder")) << "the units walked by the shipped grid";
+    Platform::GameObject* pool = Platform::GameObject::Find("DamagePool");
+    ASSERT_NE(pool, nullptr);
+    ASSERT_EQ(pool->GetTransform().ChildCount(), static_cast<std::size_t>(Multiplayer::MultiplayerPool::DAMAGE_POOL_CAPACITY));
+    for (std::size_t i = 0; i < pool->GetTransform().ChildCount(); ++i) {
+        Platform::GameObject* object = pool->GetTransform().GetChild(i)->GetGameObject();
+        const auto* number = object->GetComponent<Multiplayer::DamageNumber>();
+        ASSERT_NE(number, nullptr) << i;
+        ASSERT_NE(number->Text, nullptr) << i;
+        EXPECT_EQ(number->Text->GetGameObject(), object) << "a number's own label, not its template's";
+    }
+    EXPECT_FALSE(damageLog.empty()) << "the numbers showed over hits";
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/loop/IUpdatable.h"
+#include "platform/engine/CloneMap.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/math/Color.h"
@@ -35,6 +36,7 @@ public:
     static void RepositionDamage(DamageNumber& number, Platform::Transform* parent);
     void Unregister();
     void OnDisable() override { Unregister(); }
+    void RemapReferences(const Platform::CloneMap& map) override { Text = map.Map(Text); }
 
     bool RegisteredOnUpdate() const override { return _registered; }
     void SetRegisteredOnUpdate(bool value) override { _registered = value; }

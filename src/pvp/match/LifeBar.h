@@ -21,6 +21,8 @@ public:
     void Setup(int hp);
     void SetCurrentHp(int value) { _currentHp = value; }
     void SetInvert(bool value);
+    // A bar laid out inverted fills its sprites from the other end.
+    void Awake() override { SetInvert(InvertBar); }
     void Update() override;
     // One frame of the bar over dt seconds of game time.
     void Tick(float dt);

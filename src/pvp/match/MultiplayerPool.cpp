@@ -7,7 +7,8 @@
 #include "platform/engine/Object.h"
 #include "platform/engine/Transform.h"
 #include "platform/log/LogSink.h"
-#include "platform/ui/Label.h"
+#include "core/registry/Alias.h"
+#include "pvp/config/MultiplayerConfiguration.h"
 #include "pvp/match/DamageNumber.h"
 #include "pvp/match/MultiplayerGameplayManager.h"
 
@@ -32,12 +33,31 @@ Platform::Task MultiplayerPool::Setup() {
         if (_unitTemplate == nullptr) Platform::Debug::LogError("MultiplayerPool: no battle unit template: " + parsed.Error);
     }
     co_yield nullptr;
-    SetupDamageNumbers();
+    SetupDamageNumbers(NumberTemplate());
     _initialized = true;
     co_yield Platform::WaitForSeconds{0.25f};
 }
 
-void MultiplayerPool::SetupDamageNumbers() {
+const Platform::GameObject* MultiplayerPool::NumberTemplate() {
+    if (_numberTemplate != nullptr) return _numberTemplate->Prototype();
+    const auto config = Util::Alias::Get<MultiplayerConfiguration>();
+    if (config == nullptr || config->DamageNumberTemplate.empty()) {
+        Platform::Debug::LogError("MultiplayerPool: the mode's configuration names no damage number template");
+        return nullptr;
+    }
+    std::string error;
+    const auto bundle = Platform::AssetBundle::Open(InterfaceBundle, &error);
+    auto json = bundle != nullptr ? bundle->ReadJson(config->DamageNumberTemplate) : Platform::AssetResult<nlohmann::json>::Fail(error);
+    auto parsed = json ? Platform::SceneTemplate::Parse(*json.Asset, config->DamageNumberTemplate) : Platform::AssetResult<Platform::SceneTemplate>::Fail(json.Error);
+    if (parsed.Asset == nullptr) {
+        Platform::Debug::LogError("MultiplayerPool: no damage number template \"" + config->DamageNumberTemplate + "\": " + parsed.Error);
+        return nullptr;
+    }
+    _numberTemplate = std::move(parsed.Asset);
+    return _numberTemplate->Prototype();
+}
+
+void MultiplayerPool::SetupDamageNumbers(const Platform::GameObject* numberTemplate) {
     if (_damagePoolParent.Get() != nullptr) return;
     _damageNumbers.clear();
     _damageNumbers.reserve(DAMAGE_POOL_CAPACITY);
@@ -46,13 +66,15 @@ void MultiplayerPool::SetupDamageNumbers() {
     Platform::GameObject* parent = Platform::GameObject::Create("DamagePool");
     Platform::Object::DontDestroyOnLoad(parent);
     _damagePoolParent = parent;
+    if (numberTemplate == nullptr || numberTemplate->GetComponent<DamageNumber>() == nullptr) {
+        Platform::Debug::LogError("MultiplayerPool: the damage number template carries no DamageNumber; the battle shows no numbers");
+        return;
+    }
     for (int i = 0; i < DAMAGE_POOL_CAPACITY; ++i) {
-        Platform::GameObject* object = Platform::GameObject::Create("DamageNumber");
-        object->GetTransform().SetParent(&parent->GetTransform(), false);
-        auto* number = object->AddComponent<DamageNumber>();
-        number->Text = object->AddComponent<Platform::UI::Label>();
+        Platform::GameObject* object = Platform::Object::Instantiate(numberTemplate, &parent->GetTransform());
+        object->SetName("DamageNumber");
         object->SetActive(false);
-        _damageNumbers.emplace_back(number);
+        _damageNumbers.emplace_back(object->GetComponent<DamageNumber>());
     }
 }
 

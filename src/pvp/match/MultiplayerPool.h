@@ -27,6 +27,7 @@ public:
     static constexpr const char* SkillsBundle = "multiplayer/skills";
     static constexpr const char* ModelsBundle = "multiplayer/models";
     static constexpr const char* UnitAssetName = "MultiplayerUnit";
+    static constexpr const char* InterfaceBundle = "multiplayer/ui";
 
     // Frame-stepped: the two bundles, one after the other, then the numbers; ends at once when set up.
     // A release lets the next set-up make them again.
@@ -35,9 +36,11 @@ public:
     static bool IsInitialized() { return _initialized; }
 
     static const Platform::SceneTemplate* MultiplayerUnitTemplate() { return _unitTemplate.get(); }
-    // The numbers under "DamagePool", each an inactive label. Made once: a second call while they
-    // exist adds none.
-    static void SetupDamageNumbers();
+    // The numbers under "DamagePool", each an inactive copy of the number template (the mode
+    // configuration's DamageNumberTemplate in the bundle "multiplayer/ui" when set up by Setup).
+    // Made once: a second call while they exist adds none. Without a template that carries a
+    // DamageNumber, the pool holds none (said in the log) and the display shows no numbers.
+    static void SetupDamageNumbers(const Platform::GameObject* numberTemplate);
     // A number for the display (none when all are out); it comes back with ReturnNumber.
     static DamageNumber* TakeNumber();
     static void ReturnNumber(DamageNumber& number);
@@ -47,8 +50,12 @@ public:
     static void ReturnLentNumbers();
 
 private:
+    // The configured number template, read once for the run.
+    static const Platform::GameObject* NumberTemplate();
+
     static inline bool _initialized = false;
     static inline std::shared_ptr<Platform::SceneTemplate> _unitTemplate;
+    static inline std::shared_ptr<Platform::SceneTemplate> _numberTemplate;
     static inline std::shared_ptr<Platform::AssetBundle> _skillsAssetBundle;
     static inline std::shared_ptr<Platform::AssetBundle> _modelsAssetBundle;
     // Held weakly: a number or its parent destroyed by anyone else is skipped, never reached.

@@ -38,7 +38,7 @@ protected:
     void SetUp() override {
         EngineFixture::SetUp();
         ASSERT_NE(BattleContext::Begin({}), nullptr);
-        MultiplayerPool::SetupDamageNumbers();
+        MultiplayerPool::SetupDamageNumbers(NumberTemplate());
         Gameplay::GameLoop::GameLoopManager::Setup();
         Platform::GameObject::Create("GameLoop")->AddComponent<Gameplay::GameLoop::GameLoopManager>();
         panel = Platform::GameObject::Create("Hud")->AddComponent<MultiplayerGameplayPanel>();
@@ -56,6 +56,17 @@ protected:
         Gameplay::GameLoop::GameLoopManager::Release();
         BattleContext::End();
         EngineFixture::TearDown();
+    }
+    // A number as the mode's template lays one out: its label on its own object.
+    static Platform::GameObject* NumberTemplate() {
+        static Platform::ObjectRef<Platform::GameObject> made;
+        if (made.Get() == nullptr) {
+            Platform::GameObject* object = Platform::GameObject::Create("NumberTemplate");
+            object->AddComponent<DamageNumber>()->Text = object->AddComponent<Platform::UI::Label>();
+            object->SetActive(false);
+            made = object;
+        }
+        return made.Get();
     }
     MultiplayerUnit* Unit() {
         auto* made = Platform::GameObject::Create("Unit")->AddComponent<MultiplayerUnit>();
@@ -214,7 +225,7 @@ TEST_F(BattleHudTest, ADisplayGoneBeforeItsUnitsIsNotReachedByTheirEvents) {
 }
 
 TEST_F(BattleHudTest, TheModesNumbersAreMadeOnceAndAReleaseTakesThemAll) {
-    MultiplayerPool::SetupDamageNumbers();
+    MultiplayerPool::SetupDamageNumbers(NumberTemplate());
     EXPECT_EQ(MultiplayerPool::FreeNumbers(), MultiplayerPool::DAMAGE_POOL_CAPACITY) << "a second set-up adds none";
     panel->ShowNumber(&unit->BasicComponents.Alive, Hit(3.0f), ExtraEffectReceived::None);
     MultiplayerPool::Release();

@@ -258,6 +258,30 @@ struct Deaths {
     void Heard(Gameplay::Unit::Components::AliveEntityComponent* alive) { Count += alive->Health.CurrentValue <= 0.0f ? 1 : 0; }
 };
 
+// The arena ships its dome with the sphere collider of its safe area; a dome laid out without one
+// makes its own of ColliderRadius as it wakes, and one laid out with it keeps that one alone.
+TEST_F(BattleUnitsTest, ADomeLaidOutWithoutItsColliderMakesOneOfItsColliderRadiusAndOneWithItsOwnKeepsIt) {
+    struct Case {
+        bool authored;
+        float safeRadius;
+    };
+    for (const Case& c : {Case{false, 9.0f}, Case{true, 12.0f}}) {
+        SCOPED_TRACE(c.authored ? "authored" : "made");
+        auto* domeObject = Platform::GameObject::Create("Dome");
+        domeObject->SetActive(false);
+        if (c.authored) domeObject->AddComponent<Platform::SphereCollider>()->radius = 12.0f;
+        auto* dome = domeObject->AddComponent<DomeController>();
+        dome->ColliderRadius = 9.0f;
+        domeObject->SetActive(true);
+        const auto colliders = domeObject->GetComponents<Platform::SphereCollider>();
+        ASSERT_EQ(colliders.size(), 1u);
+        EXPECT_EQ(dome->Collider, colliders[0]);
+        EXPECT_EQ(dome->SafeRadius(), c.safeRadius);
+        Platform::Object::Destroy(domeObject);
+        Step(1);
+    }
+}
+
 TEST_F(BattleUnitsTest, ASummonDrainsItsShareOfItsSummonersHealthAndDiesOnceByItself) {
     SummonUnit* summon = Summon({0, 0, 0});
     Step(1);

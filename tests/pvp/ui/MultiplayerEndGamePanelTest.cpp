@@ -5,12 +5,24 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <unistd.h>
 #include <string>
 #include <vector>
 
 #include "core/registry/Alias.h"
 #include "game/ArenaEndGamePanel.h"
+#include "game/ArenaMatchEntry.h"
+#include "platform/assets/AssetLoader.h"
+#include "app/localization/LocalizationTemplateTypes.h"
+#include "platform/ui/UITemplateTypes.h"
+#include "ui/UITemplateTypes.h"
+#include "game/GameScenes.h"
+#include "game/MultiplayerTemplateTypes.h"
+#include "game/SceneTemplateTypes.h"
+#include "platform/assets/ComponentTypeRegistry.h"
 #include "net/records/pvp/ChestContent.h"
 #include "net/records/pvp/EndGameResult.h"
 #include "net/records/pvp/MultiplayerData.h"
@@ -49,6 +61,12 @@ protected:
     void SetUp() override {
         EngineFixture::SetUp();
         Platform::Tweening::Tweens::Release();
+        // The card is the shipped arena's: the types its template names, as the game registers them.
+        Platform::UI::UITemplateTypes::Register();
+        Corvane::UI::UITemplateTypes::Register();
+        Corvane::Localization::LocalizationTemplateTypes::Register();
+        Corvane::Game::SceneTemplateTypes::Register();
+        Corvane::Game::MultiplayerTemplateTypes::Register();
         handler = Platform::GameObject::Create("PlayerHandler")->AddComponent<Corvane::Players::PlayerHandler>();
         Corvane::Players::PlayerHandler::SetInstance(handler);
         handler->Player->MultiplayerData = std::make_shared<Records::MultiplayerData>();
@@ -75,6 +93,8 @@ protected:
         Corvane::Util::Alias::Set<Corvane::Multiplayer::TimedChestConfigAsset>(nullptr);
         Corvane::Players::PlayerHandler::SetInstance(nullptr);
         Platform::Tweening::Tweens::Release();
+        Corvane::Game::GameScenes::Release();
+        Platform::ComponentTypeRegistry::Release();
         EngineFixture::TearDown();
     }
     Records::MultiplayerData& Data() { return *handler->Player->MultiplayerData; }
@@ -83,6 +103,8 @@ protected:
     MultiplayerEndGamePanel* Open() {
         Platform::GameObject* parent = Platform::GameObject::Create("Interface");
         Corvane::UI::CVUIPopup* popup = Corvane::Game::ArenaEndGamePanel::Build(parent);
+        EXPECT_NE(popup, nullptr) << "the shipped card";
+        if (popup == nullptr) return nullptr;
         auto* panel = static_cast<MultiplayerEndGamePanel*>(popup->Panel.Get());
         popup->GetGameObject()->SetActive(true);
         panel->OpenPanel();
@@ -416,6 +438,58 @@ TEST_F(MultiplayerEndGamePanelTest, ACardGoneMidSequenceLeavesItsTweensAndWaitBe
     Platform::Object::DestroyImmediate(panel->GetGameObject()->GetTransform().Parent()->GetGameObject());
     PlayOut();
     EXPECT_EQ(Platform::Tweening::Tweens::ActiveCount(), 0u);
+}
+
+// The arena's card and match entry come from the content: a template that is missing, names a type
+// the game lacks, or lacks the pieces its builder hands on, places nothing and says which template in
+// the log, and the builder reports it (no card; no entry, the scene state left without a panel).
+TEST_F(MultiplayerEndGamePanelTest, AnArenaTemplateThatCannotBeReadOrLacksItsPiecesPlacesNothingAndSaysWhich) {
+    struct Case {
+        const char* what;
+        const char* file;
+        const char* text;  // null: no file at all
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"no card template", "EndGamePanel", nullptr, "ArenaEndGamePanel: \"scenes/arena/EndGamePanel\" holds no popup"},
+        {"a card without its panel", "EndGamePanel",
+         R"({"objects": [{"name": "Multiplayer_EndGameState", "components": [{"type": "CVUIPopup"}]}]})",
+         "ArenaEndGamePanel: \"scenes/arena/EndGamePanel\" holds no popup"},
+        {"a card of an unknown type", "EndGamePanel", R"({"objects": [{"name": "Card", "components": [{"type": "NoSuchPanel"}]}]})",
+         "unknown component type \"NoSuchPanel\""},
+        {"an entry without its choice screen", "MatchEntry",
+         R"({"objects": [{"name": "ArenaMatch"}, {"name": "MatchEntry", "parent": "ArenaMatch", "components": [{"type": "InitialGameplayPanel"}]}]})",
+         "ArenaMatchEntry: \"scenes/arena/MatchEntry\" holds no match entry"},
+        {"no entry template", "MatchEntry", nullptr, "ArenaMatchEntry: \"scenes/arena/MatchEntry\" holds no match entry"},
+    };
+    const std::filesystem::path root = std::filesystem::temp_directory_path() / ("tf-arena-templates-" + std::to_string(::getpid()));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(root);
+        std::filesystem::create_directories(root / "scenes" / "arena");
+        if (c.text != nullptr) std::ofstream(root / "scenes" / "arena" / (std::string(c.file) + ".json")) << c.text;
+        Platform::AssetLoader::SetContentRoot(root);
+        Corvane::Game::GameScenes::Release();
+        Platform::LogSink::Clear();
+        Platform::GameObject* parent = Platform::GameObject::Create("Multiplayer_DefaultState");
+        if (std::string(c.file) == "EndGamePanel") {
+            EXPECT_EQ(Corvane::Game::ArenaEndGamePanel::Build(parent), nullptr);
+        } else {
+            auto* state = parent->AddComponent<Corvane::UI::CVUIState>();
+            EXPECT_FALSE(Corvane::Game::ArenaMatchEntry::Build(*parent, *state));
+            EXPECT_EQ(state->Panel.Get(), nullptr);
+            EXPECT_TRUE(state->SubStateList.empty());
+        }
+        Step(1);
+        EXPECT_EQ(parent->GetTransform().ChildCount(), 0u) << "nothing placed";
+        for (const char* placed : {"ArenaMatch", "Multiplayer_EndGameState", "Card"}) EXPECT_EQ(Platform::GameObject::Find(placed), nullptr) << placed << " left behind";
+        EXPECT_TRUE(Platform::LogSink::Contains(Platform::LogLevel::Error, c.logged));
+        Platform::Object::Destroy(parent);
+        Step(1);
+    }
+    Platform::AssetLoader::ResetContentRoot();
+    Corvane::Game::GameScenes::Release();
+    std::filesystem::remove_all(root);
 }
 
 }  // namespace
