@@ -11,8 +11,6 @@
 #include <vector>
 
 #include "app/assets/CVAssetManager.h"
-#include "core/registry/Alias.h"
-#include "units/core/ConfigAssetRows.h"
 #include "core/registry/ComponentEventUtil.h"
 #include "core/util/CVRandom.h"
 #include "game/GameScenes.h"
@@ -163,15 +161,6 @@ TEST_F(LevelRepeatTest, TheFirstLevelPlayedAgainAfterTwoLevelsIsAFreshRunOfIt) {
     struct CloseBundle {
         ~CloseBundle() { Corvane::Assets::CVAssetManager::HealthBarsBundle.reset(); }
     } closeBundle;
-    // So is the misc configuration bundle, from which each level takes the heroes' names as it first
-    // needs them: the same in this process, whatever an earlier test left, as in the fresh one.
-    struct RestoreMisc {
-        std::shared_ptr<Platform::AssetBundle> Earlier = Corvane::Assets::CVAssetManager::AssetsMiscBundle;
-        ~RestoreMisc() { Corvane::Assets::CVAssetManager::AssetsMiscBundle = Earlier; }
-    } restoreMisc;
-    Corvane::Assets::CVAssetManager::AssetsMiscBundle = Platform::AssetBundle::Open(Corvane::Assets::CVAssetManager::AssetsMiscBundleName);
-    ASSERT_NE(Corvane::Assets::CVAssetManager::AssetsMiscBundle, nullptr);
-    Corvane::Util::Alias::Set<Corvane::Units::NameCollectionAsset>(nullptr);
     if (const char* out = std::getenv(TraceOut)) {
         std::ofstream(out) << Trace(0);
         return;
