@@ -109,7 +109,6 @@ NOT_YET_REGISTERED = {
     "NewsItem": "no registration yet",
     "NewsService": "no registration yet",
     "NotificationManager": "no registration yet",
-    "ObbDownloader": "no registration yet",
     "OptionalObjectivesTutorialReferences": "no registration yet",
     "ParticleSystemRenderer": "no registration yet",
     "PartyGrid": "built in code by game/ArenaMatchEntry.cpp; no template places it yet",

@@ -108,6 +108,7 @@
 #include "app/states/LairSocialState.h"
 #include "player/platform/AndroidUtil.h"
 #include "player/platform/CrashReportHandler.h"
+#include "player/platform/ObbDownloader.h"
 #include "player/platform/OneSignalManager.h"
 #include "ui/GenericConfirmationPopup.h"
 #include "ui/PendencyManager.h"
@@ -404,6 +405,7 @@ void RegisterStarters() {
     // The other device services: the push consent, the crash reports, the objects kept by quality.
     ComponentTypeRegistry::Register<Device::OneSignalManager>("OneSignalManager");
     ComponentTypeRegistry::Register<Device::CrashReportHandler>("CrashReportHandler");
+    ComponentTypeRegistry::Register<Device::ObbDownloader>("ObbDownloader").Link("AllObjects", Ref(&Device::ObbDownloader::AllObjects));
     ComponentTypeRegistry::Register<Device::QualitySwitcher>("QualitySwitcher").Field("PossibleQualities", &Device::QualitySwitcher::PossibleQualities);
     ComponentTypeRegistry::Register<App::LoaderHandler>("LoaderHandler")
         .Link("LoadingPanelObject", Ref(&App::LoaderHandler::LoadingPanelObject));
@@ -445,7 +447,13 @@ void RegisterStarters() {
     ComponentTypeRegistry::Register<Lair::PreLoadNameInputPanel>("PreLoadNameInputPanel").Link("Input", Ref(&Lair::PreLoadNameInputPanel::Input));
     ComponentTypeRegistry::Register<HeadlessSelectionCamera>("HeadlessSelectionCamera").Field("Races", &HeadlessSelectionCamera::Races);
     ComponentTypeRegistry::Register<Lair::CharacterSelectionPanel>("CharacterSelectionPanel")
-        .Link("ParentState", Ref(&Lair::CharacterSelectionPanel::ParentState));
+        .Link("ParentState", Ref(&Lair::CharacterSelectionPanel::ParentState))
+        .LinkList("RankUpButtonParts", Refs(&Lair::CharacterSelectionPanel::RankUpButtonParts))
+        .Link("ButtonGFX", Ref(&Lair::CharacterSelectionPanel::ButtonGFX));
+    // The rank-up button takes no press while hidden or still opening.
+    Action<Lair::CharacterSelectionPanel>("CharacterSelectionPanel.OnOpenBossRankUpPopup", [](auto& p) {
+        if (p.RankUpButtonEnabled) p.OnOpenBossRankUpPopup();
+    });
     Action<Lair::CharacterSelectionPanel>("CharacterSelectionPanel.SelectButton", [](auto& p) { p.SelectButton(); });
     Action<Lair::CharacterSelectionPanel>("CharacterSelectionPanel.OnGameSettingsClick", [](auto& p) { p.OnGameSettingsClick(); });
 }
