@@ -107,6 +107,8 @@
 #include "app/states/LairState.h"
 #include "app/states/LairSocialState.h"
 #include "player/platform/AndroidUtil.h"
+#include "player/handler/PlayerHandler.h"
+#include "social/notifications/NotificationManager.h"
 #include "player/platform/CrashReportHandler.h"
 #include "player/platform/ObbDownloader.h"
 #include "player/platform/OneSignalManager.h"
@@ -410,6 +412,10 @@ void RegisterStarters() {
     ComponentTypeRegistry::Register<App::LoaderHandler>("LoaderHandler")
         .Link("LoadingPanelObject", Ref(&App::LoaderHandler::LoadingPanelObject));
     ComponentTypeRegistry::Register<App::PreloadSceneStarter>("PreloadSceneStarter");
+    // The player handler of a scene started without the boot (its template's copy gets a fresh one).
+    // The run's badges, kept from the boot on.
+    ComponentTypeRegistry::Register<Notifications::NotificationManager>("NotificationManager");
+    ComponentTypeRegistry::Register<Players::PlayerHandler>("PlayerHandler");
     ComponentTypeRegistry::Register<App::CharacterSelectionSceneStarter>("CharacterSelectionSceneStarter");
     // The other scene starters: the lair's world, a menu scene's music, a scene started without the boot.
     ComponentTypeRegistry::Register<App::MenuAISceneStarter>("MenuAISceneStarter")
