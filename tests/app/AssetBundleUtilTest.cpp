@@ -533,8 +533,9 @@ protected:
         content = std::make_unique<TestSupport::TempContent>();
         std::string manifest = R"({"Bundles": {)";
         std::string table = R"({"AndroidBundles": [)";
-        for (int i = 0; i < 25; ++i) {
-            const std::string name = "pack/" + std::to_string(i);
+        const std::vector<std::string> names = BundleNames();
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            const std::string& name = names[i];
             content->WriteBundleAsset(name, "Asset", "{\"n\": " + std::to_string(i) + "}");
             if (i > 0) {
                 manifest += ",";
@@ -553,6 +554,12 @@ protected:
         CVAssetManager::Release();
         content.reset();
         Platform::PlayerPrefs::Release();
+    }
+    // The bundles of the table, each with one asset: 25 packs unless a fixture names others.
+    virtual std::vector<std::string> BundleNames() const {
+        std::vector<std::string> names;
+        for (int i = 0; i < 25; ++i) names.push_back("pack/" + std::to_string(i));
+        return names;
     }
     std::unique_ptr<TestSupport::TempContent> content;
 };
@@ -673,7 +680,8 @@ TEST_F(DownloadDisplayTest, BelowTwoMebibytesTheOverlayShowsFromThereTheBar) {
 
 namespace {
 
-class FullDownloadFailureTest : public FullDownloadTest {
+// The full download with a connection to test and a popup handler for the retry-or-continue question.
+class FullDownloadWithPopupsTest : public FullDownloadTest {
 protected:
     void SetUp() override {
         FullDownloadTest::SetUp();
@@ -686,8 +694,6 @@ protected:
         auto* popup = t->AddComponent<Corvane::UI::GenericConfirmationPopup>();
         popup->PopupPanel = t->AddComponent<Platform::UI::Panel>();
         handler->SimplePopupTemplate = t;
-        Platform::AssetBundleFetch::FailNext("pack/3", "lost", true);
-        Platform::AssetBundleFetch::FailNext("pack/17", "lost", true);
     }
     void TearDown() override {
         Platform::Engine::Reset();
@@ -706,6 +712,15 @@ protected:
     std::shared_ptr<Platform::FakeHttpTransport> transport;
     TestSupport::PipelineEnvironment env;
     Corvane::UI::PopupHandler* handler = nullptr;
+};
+
+class FullDownloadFailureTest : public FullDownloadWithPopupsTest {
+protected:
+    void SetUp() override {
+        FullDownloadWithPopupsTest::SetUp();
+        Platform::AssetBundleFetch::FailNext("pack/3", "lost", true);
+        Platform::AssetBundleFetch::FailNext("pack/17", "lost", true);
+    }
 };
 
 // The failing bundle is the language table itself: the retry popup still says what happened.
@@ -769,48 +784,8 @@ TEST_F(FullDownloadFailureTest, RetryFetchesExactlyTheFailedBundlesAndThenDelive
 }
 
 // The essential bundles: seven, fetched as the full download fetches them, without dependencies.
-class EssentialBundlesTest : public TestSupport::EngineFixture {
+class EssentialBundlesTest : public FullDownloadWithPopupsTest {
 protected:
-    void SetUp() override {
-        EngineFixture::SetUp();
-        Platform::PlayerPrefs::SetStore(nullptr);
-        Platform::AssetBundleFetch::Reset();
-        content = std::make_unique<TestSupport::TempContent>();
-        std::string manifest = R"({"Bundles": {)";
-        std::string table = R"({"AndroidBundles": [)";
-        for (std::size_t i = 0; i < Names().size(); ++i) {
-            const std::string& name = Names()[i];
-            content->WriteBundleAsset(name, "Asset", "{\"n\": " + std::to_string(i) + "}");
-            if (i > 0) {
-                manifest += ",";
-                table += ",";
-            }
-            manifest += "\"" + name + R"(": {"Hash": ")" + Platform::AssetBundle::Open(name)->ContentHash().ToString() + "\"}";
-            table += R"({"Id": ")" + name + R"(", "Size": 10})";
-        }
-        content->WriteBundleAsset("Android", "AssetBundleManifest", manifest + "}}");
-        content->WriteBundleAsset("scriptableobjects/assetbundletable", "AssetBundleTable", table + "]}");
-        Platform::TaskScheduler::Start(Platform::TaskScheduler::PersistentHost, AssetBundleUtil::Init());
-        Step(4);
-        ASSERT_TRUE(AssetBundleUtil::LoadedAssetBundleTableCorrectly);
-        transport = std::make_shared<Platform::FakeHttpTransport>();
-        transport->SetResponder([](const Platform::HttpRequestData&) { return Platform::FakeHttpAnswer::Ok({}); });
-        env.Start(transport);
-        handler = Platform::GameObject::Create("PopupHandler")->AddComponent<Corvane::UI::PopupHandler>();
-        Platform::GameObject* t = Platform::GameObject::Create("Popup");
-        t->SetActive(false);
-        auto* popup = t->AddComponent<Corvane::UI::GenericConfirmationPopup>();
-        popup->PopupPanel = t->AddComponent<Platform::UI::Panel>();
-        handler->SimplePopupTemplate = t;
-    }
-    void TearDown() override {
-        Platform::Engine::Reset();
-        env.Stop();
-        EngineFixture::TearDown();
-        CVAssetManager::Release();
-        content.reset();
-        Platform::PlayerPrefs::Release();
-    }
     // Transcribed: the seven essential bundles in their order.
     static const std::vector<std::string>& Names() {
         static const std::vector<std::string> names{"ingame/healthbars", "scriptableobjects/essential", "sprites/hints",
@@ -818,6 +793,7 @@ protected:
                                                     "tutorials/ingame/assets", "boss/misc"};
         return names;
     }
+    std::vector<std::string> BundleNames() const override { return Names(); }
     // Pumps and steps until the action ran or the retry-or-continue question is up.
     void Run(const int& calls) {
         for (int i = 0; i < 60 && calls == 0 && handler->CurrentPopup() == nullptr; ++i) {
@@ -835,10 +811,6 @@ protected:
         Run(calls);
         return handler->CurrentPopup();
     }
-    std::unique_ptr<TestSupport::TempContent> content;
-    std::shared_ptr<Platform::FakeHttpTransport> transport;
-    TestSupport::PipelineEnvironment env;
-    Corvane::UI::PopupHandler* handler = nullptr;
 };
 
 // The seven load once each and the action runs once, with the health bars' and the essential
