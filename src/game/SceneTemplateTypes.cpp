@@ -109,7 +109,10 @@
 #include "app/states/LairState.h"
 #include "app/states/LairSocialState.h"
 #include "player/platform/AndroidUtil.h"
+#include "player/handler/PlayerHandler.h"
+#include "social/notifications/NotificationManager.h"
 #include "player/platform/CrashReportHandler.h"
+#include "player/platform/ObbDownloader.h"
 #include "player/platform/OneSignalManager.h"
 #include "ui/GenericConfirmationPopup.h"
 #include "ui/PendencyManager.h"
@@ -406,10 +409,15 @@ void RegisterStarters() {
     // The other device services: the push consent, the crash reports, the objects kept by quality.
     ComponentTypeRegistry::Register<Device::OneSignalManager>("OneSignalManager");
     ComponentTypeRegistry::Register<Device::CrashReportHandler>("CrashReportHandler");
+    ComponentTypeRegistry::Register<Device::ObbDownloader>("ObbDownloader").Link("AllObjects", Ref(&Device::ObbDownloader::AllObjects));
     ComponentTypeRegistry::Register<Device::QualitySwitcher>("QualitySwitcher").Field("PossibleQualities", &Device::QualitySwitcher::PossibleQualities);
     ComponentTypeRegistry::Register<App::LoaderHandler>("LoaderHandler")
         .Link("LoadingPanelObject", Ref(&App::LoaderHandler::LoadingPanelObject));
     ComponentTypeRegistry::Register<App::PreloadSceneStarter>("PreloadSceneStarter");
+    // The player handler of a scene started without the boot (its template's copy gets a fresh one).
+    // The run's badges, kept from the boot on.
+    ComponentTypeRegistry::Register<Notifications::NotificationManager>("NotificationManager");
+    ComponentTypeRegistry::Register<Players::PlayerHandler>("PlayerHandler");
     ComponentTypeRegistry::Register<App::CharacterSelectionSceneStarter>("CharacterSelectionSceneStarter");
     // The other scene starters: the lair's world, a menu scene's music, a scene started without the boot.
     ComponentTypeRegistry::Register<App::MenuAISceneStarter>("MenuAISceneStarter")
@@ -447,7 +455,13 @@ void RegisterStarters() {
     ComponentTypeRegistry::Register<Lair::PreLoadNameInputPanel>("PreLoadNameInputPanel").Link("Input", Ref(&Lair::PreLoadNameInputPanel::Input));
     ComponentTypeRegistry::Register<HeadlessSelectionCamera>("HeadlessSelectionCamera").Field("Races", &HeadlessSelectionCamera::Races);
     ComponentTypeRegistry::Register<Lair::CharacterSelectionPanel>("CharacterSelectionPanel")
-        .Link("ParentState", Ref(&Lair::CharacterSelectionPanel::ParentState));
+        .Link("ParentState", Ref(&Lair::CharacterSelectionPanel::ParentState))
+        .LinkList("RankUpButtonParts", Refs(&Lair::CharacterSelectionPanel::RankUpButtonParts))
+        .Link("ButtonGFX", Ref(&Lair::CharacterSelectionPanel::ButtonGFX));
+    // The rank-up button takes no press while hidden or still opening.
+    Action<Lair::CharacterSelectionPanel>("CharacterSelectionPanel.OnOpenBossRankUpPopup", [](auto& p) {
+        if (p.RankUpButtonEnabled) p.OnOpenBossRankUpPopup();
+    });
     Action<Lair::CharacterSelectionPanel>("CharacterSelectionPanel.SelectButton", [](auto& p) { p.SelectButton(); });
     Action<Lair::CharacterSelectionPanel>("CharacterSelectionPanel.OnGameSettingsClick", [](auto& p) { p.OnGameSettingsClick(); });
 }

@@ -454,6 +454,37 @@ TEST_F(AssetBundleRequestTest, AllTheAssetsOfABundleArriveTogetherOrNotAtAll) {
     EXPECT_FALSE(mixedCalled) << "an asset that is no number stops the load";
 }
 
+// A bundle is read where the build keeps it: the data folder, this platform's bundle folder, the name;
+// a fetch given a location reads that folder and no other.
+TEST_F(AssetBundleRequestTest, ABundleIsReadFromItsLocationInTheDataFolder) {
+    EXPECT_EQ(AssetBundleUtil::GetAssetBundleUrl("scriptableobjects/misc"),
+              content->Root().string() + "/bundles/scriptableobjects/misc");
+    LoadedBundle got;
+    AssetBundleUtil::CreateDownloadRequestForBundleWithDependencies("hero")->Callback.push_back([&got](LoadedBundle b) { got = b; });
+    Pump();
+    ASSERT_NE(got, nullptr);
+    EXPECT_EQ(got->Folder(), std::filesystem::path(AssetBundleUtil::GetAssetBundleUrl("hero")));
+
+    const struct {
+        std::filesystem::path location;
+        bool opens;
+    } rows[] = {
+            {content->BundleFolder("boss"), true},      // another bundle's folder, under the name "hero"
+            {content->Root() / "elsewhere", false},     // nothing there, though bundles/hero exists
+    };
+    for (const auto& row : rows) {
+        auto fetch = Platform::AssetBundleFetch::Start("hero", std::nullopt, false, 0, row.location);
+        fetch->Poll();
+        ASSERT_TRUE(fetch->IsDone());
+        EXPECT_EQ(fetch->Bundle() != nullptr, row.opens) << row.location << ": " << fetch->Error();
+        if (fetch->Bundle()) {
+            EXPECT_EQ(fetch->Bundle()->Folder(), row.location);
+        } else {
+            EXPECT_NE(fetch->Error().find(row.location.string()), std::string::npos) << fetch->Error();
+        }
+    }
+}
+
 // The delayed unloading is pending for one frame, then asks the engine and is done.
 TEST_F(AssetBundleRequestTest, TheDelayedUnloadingWaitsAFrameThenFreesWhatNothingRefersTo) {
     const int before = Platform::UnusedAssets::Requests();
@@ -502,8 +533,9 @@ protected:
         content = std::make_unique<TestSupport::TempContent>();
         std::string manifest = R"({"Bundles": {)";
         std::string table = R"({"AndroidBundles": [)";
-        for (int i = 0; i < 25; ++i) {
-            const std::string name = "pack/" + std::to_string(i);
+        const std::vector<std::string> names = BundleNames();
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            const std::string& name = names[i];
             content->WriteBundleAsset(name, "Asset", "{\"n\": " + std::to_string(i) + "}");
             if (i > 0) {
                 manifest += ",";
@@ -522,6 +554,12 @@ protected:
         CVAssetManager::Release();
         content.reset();
         Platform::PlayerPrefs::Release();
+    }
+    // The bundles of the table, each with one asset: 25 packs unless a fixture names others.
+    virtual std::vector<std::string> BundleNames() const {
+        std::vector<std::string> names;
+        for (int i = 0; i < 25; ++i) names.push_back("pack/" + std::to_string(i));
+        return names;
     }
     std::unique_ptr<TestSupport::TempContent> content;
 };
@@ -642,7 +680,8 @@ TEST_F(DownloadDisplayTest, BelowTwoMebibytesTheOverlayShowsFromThereTheBar) {
 
 namespace {
 
-class FullDownloadFailureTest : public FullDownloadTest {
+// The full download with a connection to test and a popup handler for the retry-or-continue question.
+class FullDownloadWithPopupsTest : public FullDownloadTest {
 protected:
     void SetUp() override {
         FullDownloadTest::SetUp();
@@ -655,8 +694,6 @@ protected:
         auto* popup = t->AddComponent<Corvane::UI::GenericConfirmationPopup>();
         popup->PopupPanel = t->AddComponent<Platform::UI::Panel>();
         handler->SimplePopupTemplate = t;
-        Platform::AssetBundleFetch::FailNext("pack/3", "lost", true);
-        Platform::AssetBundleFetch::FailNext("pack/17", "lost", true);
     }
     void TearDown() override {
         Platform::Engine::Reset();
@@ -675,6 +712,15 @@ protected:
     std::shared_ptr<Platform::FakeHttpTransport> transport;
     TestSupport::PipelineEnvironment env;
     Corvane::UI::PopupHandler* handler = nullptr;
+};
+
+class FullDownloadFailureTest : public FullDownloadWithPopupsTest {
+protected:
+    void SetUp() override {
+        FullDownloadWithPopupsTest::SetUp();
+        Platform::AssetBundleFetch::FailNext("pack/3", "lost", true);
+        Platform::AssetBundleFetch::FailNext("pack/17", "lost", true);
+    }
 };
 
 // The failing bundle is the language table itself: the retry popup still says what happened.
@@ -735,6 +781,98 @@ TEST_F(FullDownloadFailureTest, RetryFetchesExactlyTheFailedBundlesAndThenDelive
     }
     EXPECT_EQ(Platform::AssetBundleFetch::Total() - before, 2);
     EXPECT_EQ(calls, 1);
+}
+
+// The essential bundles: seven, fetched as the full download fetches them, without dependencies.
+class EssentialBundlesTest : public FullDownloadWithPopupsTest {
+protected:
+    // Transcribed: the seven essential bundles in their order.
+    static const std::vector<std::string>& Names() {
+        static const std::vector<std::string> names{"ingame/healthbars", "scriptableobjects/essential", "sprites/hints",
+                                                    "ingame/conditiontrackers", "ingame/objectives",
+                                                    "tutorials/ingame/assets", "boss/misc"};
+        return names;
+    }
+    std::vector<std::string> BundleNames() const override { return Names(); }
+    // Pumps and steps until the action ran or the retry-or-continue question is up.
+    void Run(const int& calls) {
+        for (int i = 0; i < 60 && calls == 0 && handler->CurrentPopup() == nullptr; ++i) {
+            AssetBundleUtil::UpdateRequests();
+            Step();
+        }
+        Step(2);
+    }
+    // The essential configuration bundle and the last one fail as lost connections; the question that
+    // follows, once every fetch has ended.
+    Corvane::UI::GenericConfirmationPopup* Failed(int& calls) {
+        Platform::AssetBundleFetch::FailNext("scriptableobjects/essential", "lost", true);
+        Platform::AssetBundleFetch::FailNext("boss/misc", "lost", true);
+        CVAssetManager::SetupEssentialBundles([&calls] { ++calls; });
+        Run(calls);
+        return handler->CurrentPopup();
+    }
+};
+
+// The seven load once each and the action runs once, with the health bars' and the essential
+// configuration bundles kept; their unloading lets those two go from memory and no other, so the next
+// load of one fetches it again.
+TEST_F(EssentialBundlesTest, TheSevenLoadOnceTheFirstTwoAreKeptAndTheirUnloadingLetsOnlyThoseGo) {
+    EXPECT_EQ(CVAssetManager::EssentialBundles(), Names());
+    int calls = 0;
+    CVAssetManager::SetupEssentialBundles([&calls] { ++calls; });
+    EXPECT_EQ(calls, 0) << "never inside the call";
+    Run(calls);
+    ASSERT_EQ(calls, 1);
+    EXPECT_EQ(handler->CurrentPopup(), nullptr);
+    ASSERT_TRUE(CVAssetManager::HealthBarsBundle && CVAssetManager::EssentialAssetsBundle);
+    EXPECT_EQ(CVAssetManager::HealthBarsBundle->Name(), "ingame/healthbars");
+    EXPECT_EQ(CVAssetManager::EssentialAssetsBundle->Name(), "scriptableobjects/essential");
+    for (const std::string& name : Names()) {
+        EXPECT_TRUE(AssetBundleUtil::IsAssetBundleOnMemory(name)) << name;
+        EXPECT_EQ(Platform::AssetBundleFetch::CountOf(name), 1) << name;
+    }
+
+    CVAssetManager::UnloadEssentialBundles();
+    EXPECT_FALSE(AssetBundleUtil::IsAssetBundleOnMemory("ingame/healthbars"));
+    EXPECT_FALSE(AssetBundleUtil::IsAssetBundleOnMemory("scriptableobjects/essential"));
+    for (std::size_t i = 2; i < Names().size(); ++i) EXPECT_TRUE(AssetBundleUtil::IsAssetBundleOnMemory(Names()[i])) << Names()[i];
+    LoadedBundle again;
+    CVAssetManager::LoadAssetBundle("scriptableobjects/essential", [&again](LoadedBundle b) { again = b; });
+    AssetBundleUtil::UpdateRequests();
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(Platform::AssetBundleFetch::CountOf("scriptableobjects/essential"), 2) << "fetched again once unloaded";
+}
+
+// A failed essential bundle waits for the player: going on runs the action without it (the essential
+// configuration bundle absent); fetching again fetches the failed ones only and then keeps both.
+TEST_F(EssentialBundlesTest, AFailedBundleWaitsForThePlayerWhoGoesOnWithoutIt) {
+    int calls = 0;
+    auto* question = Failed(calls);
+    ASSERT_NE(question, nullptr);
+    EXPECT_EQ(calls, 0) << "nothing runs before the player answers";
+    const int before = Platform::AssetBundleFetch::Total();
+    question->Cancel();
+    ASSERT_EQ(calls, 1);
+    ASSERT_NE(CVAssetManager::HealthBarsBundle, nullptr);
+    EXPECT_EQ(CVAssetManager::HealthBarsBundle->Name(), "ingame/healthbars");
+    EXPECT_EQ(Platform::AssetBundleFetch::Total(), before) << "nothing fetched again";
+    EXPECT_EQ(CVAssetManager::EssentialAssetsBundle, nullptr);
+    EXPECT_FALSE(AssetBundleUtil::IsAssetBundleOnMemory("boss/misc"));
+}
+
+TEST_F(EssentialBundlesTest, AFailedBundleFetchedAgainFetchesOnlyTheFailedOnesAndKeepsBoth) {
+    int calls = 0;
+    auto* question = Failed(calls);
+    ASSERT_NE(question, nullptr);
+    const int before = Platform::AssetBundleFetch::Total();
+    question->Confirm();
+    Run(calls);
+    ASSERT_EQ(calls, 1);
+    EXPECT_EQ(Platform::AssetBundleFetch::Total() - before, 2) << "the two failed ones only";
+    ASSERT_TRUE(CVAssetManager::HealthBarsBundle && CVAssetManager::EssentialAssetsBundle);
+    EXPECT_EQ(CVAssetManager::HealthBarsBundle->Name(), "ingame/healthbars");
+    EXPECT_EQ(CVAssetManager::EssentialAssetsBundle->Name(), "scriptableobjects/essential");
+    EXPECT_TRUE(AssetBundleUtil::IsAssetBundleOnMemory("boss/misc"));
 }
 
 }  // namespace

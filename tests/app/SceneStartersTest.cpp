@@ -186,6 +186,11 @@ TEST_F(SceneStartersTest, ASceneStartedWithoutTheBootGetsAMachineAndAPlayerHandl
     starterObject->SetActive(true);
     EXPECT_EQ(Platform::Object::FindObjectsOfType<Corvane::UI::CVUIStateMachine>().size(), 1u);
     EXPECT_EQ(Platform::Object::FindObjectsOfType<Corvane::Players::PlayerHandler>().size(), 1u);
+    auto* copied = Corvane::Players::PlayerHandler::Instance();
+    ASSERT_NE(copied, nullptr);
+    EXPECT_NE(copied->GetGameObject(), player) << "the copy's handler, not the template's";
+    EXPECT_EQ(copied->GetGameObject()->GetComponents<Corvane::Players::PlayerHandler>().size(), 1u) << "copied once, none added";
+    EXPECT_TRUE(copied->Player && copied->Player->Bosses.empty()) << "a player of its own, not loaded";
     EXPECT_FLOAT_EQ(Platform::Time::timeScale, 1.0f);
     Step();
     EXPECT_EQ(Corvane::Global::GraphicsQuality, Corvane::Gameplay::Gfx::GraphicsQuality::High);

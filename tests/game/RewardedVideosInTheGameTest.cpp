@@ -12,6 +12,8 @@
 
 #include "platform/device/CrashReports.h"
 #include "player/platform/CrashReportHandler.h"
+#include "player/platform/ObbDownloader.h"
+#include "social/notifications/NotificationManager.h"
 #include "player/platform/OneSignalManager.h"
 #include "app/starters/MenuAISceneStarter.h"
 #include "app/GameManager.h"
@@ -254,6 +256,14 @@ TEST_F(LairVideosInTheGameTest, TheBootsDeviceServicesLiveOnAndTheLairPlaysTheMe
     const int reads = Platform::CrashReports::Reads();
     handler->OnPlayerLoadedDelayed.Call();
     EXPECT_EQ(Platform::CrashReports::Reads(), reads + 1) << "the watcher heard the player's handler";
+    auto* expansion = Platform::Object::FindObjectOfType<Corvane::Device::ObbDownloader>();
+    ASSERT_NE(expansion, nullptr) << "the expansion files' watcher, which does nothing";
+    EXPECT_FALSE(expansion->_downloadStarted);
+    EXPECT_EQ(expansion->AllObjects.Get(), crashes->GetGameObject());
+    auto* badges = Platform::Object::FindObjectOfType<Corvane::Notifications::NotificationManager>();
+    ASSERT_NE(badges, nullptr);
+    EXPECT_EQ(badges->GetGameObject()->Name(), "Notifications") << "the boot's kept badge manager, not one made on demand";
+    EXPECT_EQ(Corvane::Notifications::NotificationManager::Instance(), badges);
 
     auto* starter = Platform::Object::FindObjectOfType<Corvane::App::MenuAISceneStarter>();
     ASSERT_NE(starter, nullptr);

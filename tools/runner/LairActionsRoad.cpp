@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "RoadScripts.h"
+#include "ServerRecordEdit.h"
 #include "net/records/config/BossModel.h"
 #include "net/records/player/PlayerModel.h"
 #include "net/service/PlayerService.h"
@@ -20,6 +21,7 @@
 #include "screens/lair/BossInfoView.h"
 #include "screens/lair/CharacterSelectionNameInputPanel.h"
 #include "screens/lair/CharacterSelectionPanel.h"
+#include "ui/PopupHandler.h"
 #include "screens/lair/ClassSelectionPanel.h"
 #include "screens/lair/ClassSkillsPanel.h"
 #include "screens/lair/RaceSelectionPanel.h"
@@ -916,3 +918,104 @@ void LairActionsRoad::AddBossCreationInEmptySlot(Road& road, const std::string& 
     };
     road.Add(std::move(play));
 }
+
+namespace {
+
+// The first slot's boss, as the client's player holds it.
+Corvane::Units::Items::BossInformation* FirstBoss() {
+    auto* player = LairActionsPlayer();
+    return player != nullptr && !player->Bosses.empty() ? player->Bosses.front().get() : nullptr;
+}
+
+std::string RankAndLevel(const Corvane::Units::Items::BossInformation* boss) {
+    if (boss == nullptr) return "no boss";
+    return "rank " + std::to_string(boss->Rank) + ", level " + std::to_string(boss->ExperienceLevel()) + ", lucky charms " +
+           std::to_string(boss->LuckyCharm());
+}
+
+}  // namespace
+
+void LairActionsRoad::AddRankUp(Road& road) {
+    using Corvane::Lair::CharacterSelectionPanel;
+    using Corvane::UI::CVUIPanelType;
+    struct Ranking {
+        int Id = 0;
+        int Rank = 0;
+        int Cap = 0;
+    };
+    auto ranking = std::make_shared<Ranking>();
+    ServerRecordEdit::Edit edit;
+    edit.Name = "the first boss reaches its rank's cap elsewhere";
+    edit.Stored = "at its rank's cap";
+    edit.Why = "winning levels elsewhere";
+    edit.Quantity = "the first boss's";
+    edit.Kind = "rank";
+    edit.Change = [ranking](POCO::PlayerModel& record) {
+        const auto* boss = FirstBoss();
+        if (boss == nullptr) return;
+        *ranking = Ranking{boss->Id, boss->Rank, boss->LevelCapOfRank()};
+        if (!record.Bosses) return;
+        for (const auto& stored : *record.Bosses) {
+            if (stored && stored->Id == ranking->Id) stored->Experience = std::max(stored->Experience, ranking->Cap);
+        }
+    };
+    edit.Shown = [] { return RankAndLevel(FirstBoss()); };
+    edit.Settled = [](Road&) { return FirstBoss() != nullptr; };
+    ServerRecordEdit::Add(road, std::move(edit));
+    road.Add(RoadScripts::Tap("go to the boss selection for the rank-up", "BossSelectionButton", 600,
+                              [] {
+                                  const auto* panel = CharacterSelectionPanel::Instance();
+                                  return SelectionSettled(CVUIPanelType::CharSelection) && panel != nullptr && panel->SelectedBoss != nullptr;
+                              },
+                              "the boss selection to show the current boss"));
+    // The finger turns left to the first slot, pausing on each boss passed; there the rank-up button
+    // opens.
+    RoadStage first;
+    first.Name = "turn to the first boss, which the selection offers the rank-up";
+    first.FrameBudget = 600;
+    auto frames = std::make_shared<int>(0);
+    first.Begin = [frames] {
+        *frames = 0;
+        return std::string();
+    };
+    first.Done = [frames](std::string& waiting) {
+        const auto* panel = CharacterSelectionPanel::Instance();
+        waiting = "the first slot's boss to be shown with the rank-up button (" + RankAndLevel(FirstBoss()) + ")";
+        if (panel == nullptr) return false;
+        if (panel->SelectedBossSlot == 0) return panel->RankUpButtonEnabled;
+        if (++*frames < 30) return false;
+        *frames = 0;
+        Platform::UI::TouchDriver::Tap(Platform::GameObject::Find("NavLeftButton"));
+        return false;
+    };
+    road.Add(std::move(first));
+    // The rank-up popup and the question whether the player is sure are answered yes, as a player
+    // answers them; the boss ranks up, its show plays, and the selection comes back.
+    RoadStage rank = RoadScripts::Tap(
+            "rank the first boss up", "RankUpButton", 3000,
+            [ranking] {
+                const auto* boss = FirstBoss();
+                const auto* handler = Corvane::UI::PopupHandler::Instance();
+                return boss != nullptr && boss->Rank > ranking->Rank && handler != nullptr && handler->CurrentPopup() == nullptr &&
+                       SelectionSettled(CVUIPanelType::CharSelection);
+            },
+            "the boss to rank up, its show to end and the selection to come back");
+    rank.ExpectedPopups = {"Rank up", "Confirmation"};
+    road.Add(std::move(rank));
+    road.Add(ServerHolds(road, "the server holds the rank-up", "the boss's new rank, its level's start and its full lucky charms",
+                         [ranking, logging = &road](const POCO::PlayerModel&, const POCO::BossModel& stored) {
+                             const auto* boss = FirstBoss();
+                             if (boss == nullptr || boss->Id != stored.Id) return std::string("the current boss is not the ranked one");
+                             if (stored.Rank != ranking->Rank + 1) {
+                                 return "the server holds rank " + std::to_string(stored.Rank) + ", not " + std::to_string(ranking->Rank + 1);
+                             }
+                             if (stored.Rank != boss->Rank) return "the lair shows rank " + std::to_string(boss->Rank);
+                             if (stored.LuckyCharm != boss->LuckyCharm()) {
+                                 return "the server holds " + std::to_string(stored.LuckyCharm) + " lucky charms, the lair " +
+                                        std::to_string(boss->LuckyCharm());
+                             }
+                             logging->Log().Line("rank", "the boss ranked up: " + RankAndLevel(boss));
+                             return std::string();
+                         }));
+}
+

@@ -38,4 +38,8 @@ public:
     // The boss just created, named so, checked against the server's record: its name and kind, and
     // the player holding `slot + 1` bosses.
     static void AddNewBossHeld(Road& road, const std::string& name, int slot);
+    // From the lair: the first slot's boss reaches its rank's cap elsewhere (the server's record
+    // edited), is loaded again, and is ranked up from its rank-up button in the boss selection, the
+    // server holding its new rank and lucky charms.
+    static void AddRankUp(Road& road);
 };

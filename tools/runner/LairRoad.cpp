@@ -157,6 +157,7 @@ void LairRoad::Build(Road& road) {
     LairActionsRoad::AddCrafting(road);
     WhereToFindStage::AddDropEntry(road);
     LairActionsRoad::AddBossCreation(road, "Mira");
+    LairActionsRoad::AddRankUp(road);
     road.EndsWith(
         "every lair screen was opened by touch: the boss's home and its stats, the boss turned and zoomed by its view, the class skill tree, the inventory, the "
         "crafting recipes, the world map and the hub; the community chat was opened from the hub's notice and a feedback "
@@ -164,5 +165,6 @@ void LairRoad::Build(Road& road) {
         "into the first equip slot, the inventory filtered to a piece's kind and back, a piece equipped, one sold and inventory cells bought, a piece crafted from a schematic "
         "of the tier chosen on the filter bar and worn, each as the server holds it; a schematic's drop entry opened the "
         "world map on its level, fitted to its camera; back in the boss selection a second boss was created in the empty "
-        "slot, as the server holds it, and the lair opened with it");
+        "slot, as the server holds it, and the lair opened with it; the first boss, at its rank's cap, was ranked up from "
+        "its rank-up button in the boss selection, its new rank and lucky charms as the server holds them");
 }

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "platform/assets/AssetBundleFetch.h"
+#include "platform/assets/AssetLoader.h"
 #include "platform/device/Application.h"
 
 #include <algorithm>
@@ -119,6 +120,10 @@ const AssetBundlePathById* AssetBundleUtil::GetAssetBundleTableEntry(const std::
         if (e.Id == bundleName) return &e;
     }
     return nullptr;
+}
+
+std::string AssetBundleUtil::GetAssetBundleUrl(const std::string& bundleName) {
+    return Platform::AssetLoader::ContentRoot().string() + "/" + std::string(Platform::AssetLoader::BundleFolder) + "/" + bundleName;
 }
 
 bool AssetBundleUtil::IsSpecialBundle(std::string_view bundleName) {
@@ -246,7 +251,8 @@ void AssetBundleUtil::InitDownloadInfo(const BundleInfo& info) {
     std::optional<Platform::Hash128> hash;
     if (!IsSpecialBundle(info->AssetBundle.AssetBundleName)) hash = info->AssetBundle.CachedHash;
     info->Request = Platform::AssetBundleFetch::Start(info->AssetBundle.AssetBundleName, hash, info->LoadFromFileOrMemory,
-                                                      ManifestBytes(*info));
+                                                      ManifestBytes(*info),
+                                                      GetAssetBundleUrl(info->AssetBundle.AssetBundleName));
     State().ActiveInfos.push_back(info);
 }
 

@@ -79,6 +79,10 @@ public:
     static LoadedBundle GetAssetBundleFromMemory(const std::string& bundleName);
     static void UnloadAssetBundleOnMemory(const LoadedBundle& bundle);
     static std::string GetPlataformName() { return "Android"; }
+    // Where the build keeps a bundle: the read-only data folder, joined with the folder of this
+    // platform's bundles, joined with the bundle's name. The build ships one platform's bundles, in
+    // the content folder's "bundles".
+    static std::string GetAssetBundleUrl(const std::string& bundleName);
     // Where a bundle is fetched from: the local asset server (developer builds only), else the
     // development asset server, else the stored asset server.
     static std::string GetAssetBundleServer(bool useDevelopmentServer, const std::string& developmentBaseUrl);

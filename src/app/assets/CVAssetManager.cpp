@@ -217,11 +217,11 @@ const std::vector<std::string>& CVAssetManager::EssentialBundles() {
 }
 
 void CVAssetManager::SetupEssentialBundles(std::function<void()> action) {
-    BundleAggregator aggregator = LoadMultipleBundlesWithoutDependencies(EssentialBundles(), [action](const std::vector<LoadedBundle>& bundles) {
-        if (bundles.size() >= 2) {
-            HealthBarsBundle = bundles[0];
-            EssentialAssetsBundle = bundles[1];
-        }
+    BundleAggregator aggregator = LoadMultipleBundlesWithoutDependencies(EssentialBundles(), [action](const std::vector<LoadedBundle>&) {
+        // Taken by name from memory, not by place: after the player fetched failed ones again the list
+        // holds those alone, in the order they failed.
+        HealthBarsBundle = AssetBundleUtil::GetAssetBundleFromMemory(std::string(HealthBarsBundleName));
+        EssentialAssetsBundle = AssetBundleUtil::GetAssetBundleFromMemory(std::string(EssentialAssetsBundleName));
         if (action) action();
     });
     aggregator->IgnoreRequestErrors = true;

@@ -23,8 +23,7 @@ void StarterPreLoad::Awake() {
     };
     if (Platform::Object::FindObjectOfType<UI::CVUIStateMachine>() == nullptr) instantiate(GuiStateMachineTemplate.Get());
     if (Platform::Object::FindObjectOfType<Players::PlayerHandler>() == nullptr) {
-        // The player handler holds the player and is not copied with its template: the copy gets a
-        // fresh one.
+        // The template's handler copies as a fresh one; a template without one still gives the copy one.
         Platform::GameObject* copy = instantiate(PlayerTemplate.Get());
         if (copy != nullptr && copy->GetComponent<Players::PlayerHandler>() == nullptr) {
             copy->AddComponent<Players::PlayerHandler>();

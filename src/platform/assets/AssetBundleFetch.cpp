@@ -19,7 +19,8 @@ std::size_t AssetBundleFetch::MostPackBytes(std::uint64_t manifestBytes) {
 
 std::shared_ptr<AssetBundleFetch> AssetBundleFetch::Start(const std::string& bundleName,
                                                           std::optional<Hash128> expectedHash, bool fromDeviceCache,
-                                                          std::uint64_t manifestBytes) {
+                                                          std::uint64_t manifestBytes,
+                                                          const std::filesystem::path& location) {
     auto fetch = std::make_shared<AssetBundleFetch>();
     fetch->name_ = bundleName;
     fetch->expected_ = expectedHash;
@@ -30,7 +31,7 @@ std::shared_ptr<AssetBundleFetch> AssetBundleFetch::Start(const std::string& bun
     if (started_.size() < 10000) started_.push_back(bundleName);
     if (fetch->fault_ || !AssetLoader::IsSafeRelativePath(bundleName)) return fetch;
     if (remoteUrl_.empty()) {
-        fetch->folder_ = AssetLoader::BundleRoot() / bundleName;
+        fetch->folder_ = location.empty() ? AssetLoader::BundleRoot() / bundleName : location;
     } else if (fromDeviceCache) {
         fetch->folder_ = cacheRoot_ / bundleName;
     } else {

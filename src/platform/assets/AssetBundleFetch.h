@@ -35,8 +35,11 @@ public:
     // `fromDeviceCache`: the bundle is already held on the device (the cache folder when remote).
     // `manifestBytes`: the size the bundle table gives for it (0 when it names none): a download may
     // declare and bring no more than the pack of that size (`MostPackBytes`), and ends there.
+    // `location`: the folder the build keeps the bundle in, read without a remote (empty: the content
+    // folder's "bundles" joined with the name).
     static std::shared_ptr<AssetBundleFetch> Start(const std::string& bundleName, std::optional<Hash128> expectedHash,
-                                                   bool fromDeviceCache = false, std::uint64_t manifestBytes = 0);
+                                                   bool fromDeviceCache = false, std::uint64_t manifestBytes = 0,
+                                                   const std::filesystem::path& location = {});
     // The most bytes the pack of a bundle whose files hold `manifestBytes` may take: its files, and for
     // the names and sizes of its files an eighth more and 64 KiB.
     static std::size_t MostPackBytes(std::uint64_t manifestBytes);

@@ -23,6 +23,9 @@ enum class KeyCode {
     RightControl,
     LeftBracket,
     RightBracket,
+    // The device's Home and Menu keys.
+    Home,
+    Menu,
 };
 
 }  // namespace Platform

@@ -2,6 +2,7 @@
 #include "player/handler/PlayerHandler.h"
 
 #include <algorithm>
+#include <typeinfo>
 #include <cctype>
 
 #include "core/registry/Alias.h"
@@ -73,6 +74,12 @@ void StoreDeviceId(const std::string& id) {
 }
 
 }  // namespace
+
+std::unique_ptr<Platform::Component> PlayerHandler::Clone() const {
+    // A kind of handler of its own (the first level's stand-in) is made by its owner, never copied.
+    if (typeid(*this) != typeid(PlayerHandler)) return Component::Clone();
+    return std::make_unique<PlayerHandler>();
+}
 
 void PlayerHandler::Awake() {
     SetInstance(this);

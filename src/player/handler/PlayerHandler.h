@@ -146,6 +146,10 @@ public:
     std::optional<int> CurrentBossId() const override;
     bool IsAdministrator() const override { return Player && Player->IsAdministrator; }
 
+    // A copy of a template's handler is a fresh handler: the player, the services and the
+    // subscriptions belong to the handler that loaded them.
+    std::unique_ptr<Platform::Component> Clone() const override;
+
 protected:
     void Awake() override;
     void OnDestroy() override;

@@ -12,12 +12,18 @@ namespace Corvane::Device {
 
 int AndroidUtil::GetSDKLevel() { return Platform::DeviceInfo::sdkLevel(); }
 
+bool AndroidUtil::BlockHomeAndMenuButton(bool dragging) {
+    const bool pressed = Platform::Keyboard::GetKeyDown(Platform::KeyCode::Home) || Platform::Keyboard::GetKeyDown(Platform::KeyCode::Menu);
+    return pressed && !dragging;
+}
+
 void AndroidUtil::Awake() { _instance = Platform::ObjectRef<AndroidUtil>(this); }
 
 void AndroidUtil::Update() {
     IBackKeyInterface* ui = IBackKeyInterface::Current;
     if (ui == nullptr) return;
     BackKeyRules::Situation situation = ui->Situation();
+    if (!situation.InterfaceBusy) BlockHomeAndMenuButton(situation.Dragging);
     situation.BackKeyDown = Platform::Keyboard::GetKeyDown(Platform::KeyCode::Escape);
     situation.ExitGamePopupOpen = _exitGamePopupOpen;
     const BackKeyRules::Action action = BackKeyRules::Decide(situation);

@@ -14,6 +14,10 @@ public:
     static int GetSDKLevel();
 
     bool ExitGamePopupOpen() const { return _exitGamePopupOpen; }
+    // The store build's look at the Home and Menu keys and a drag under way, each frame the interface
+    // is idle: read, and nothing follows from it (the system leaves those keys to the device).
+    // True for a Home or Menu press met with no drag, the case the store build keeps from the device.
+    static bool BlockHomeAndMenuButton(bool dragging);
 
 protected:
     void Awake() override;

@@ -74,6 +74,26 @@ TEST_F(BackKeyTest, OnlyAPressedKeyActsAndTheInterfacePerformsTheDecision) {
     EXPECT_EQ(AndroidUtil::Instance(), util);
 }
 
+// The Home and Menu keys are read each idle frame and change nothing: no action, no popup, the back
+// key pressed with them acting as alone.
+TEST_F(BackKeyTest, TheHomeAndMenuKeysAreReadAndChangeNothing) {
+    ui.Now.InCharSelection = true;
+    for (const KeyCode key : {KeyCode::Home, KeyCode::Menu}) {
+        Keyboard::Tap(key);
+        Step();
+        EXPECT_TRUE(AndroidUtil::BlockHomeAndMenuButton(false)) << "the key is read in its frame";
+        EXPECT_FALSE(AndroidUtil::BlockHomeAndMenuButton(true)) << "not while a drag is under way";
+        Step();
+        EXPECT_FALSE(AndroidUtil::BlockHomeAndMenuButton(false)) << "a frame later it is no longer down";
+    }
+    EXPECT_TRUE(ui.Performed.empty());
+    EXPECT_TRUE(popups.Popups.empty());
+    EXPECT_FALSE(util->ExitGamePopupOpen());
+    Keyboard::Tap(KeyCode::Home);
+    Press();
+    EXPECT_EQ(popups.Popups.size(), 1u) << "the back key with Home opens the quit popup as alone";
+}
+
 TEST_F(BackKeyTest, TheQuitPopupOpensOnceAndAPressOnItCancelsItAndClearsTheFlag) {
     ui.Now.InCharSelection = true;
     Press();
