@@ -10,6 +10,8 @@
 #include "platform/engine/Transform.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Texture.h"
+#include "tutorial/engine/TutorialType.h"
+#include "ui/CVUISceneStateButton.h"
 #include "ui/CVUIState.h"
 #include "ui/UIClickAction.h"
 
@@ -42,6 +44,20 @@ void LairSocialTemplateTypes::Register() {
         .Link("AvailableOffersCountLabel", IconPart(&Offer::GUI::OfferLairIconReferences::AvailableOffersCountLabel));
     UI::UIClickAction::RegisterAction("LairHomeOffersAndNews.OnIconClick", [](Platform::GameObject& target) {
         if (auto* home = target.GetComponent<LairHomeOffersAndNews>()) home->OnIconClick();
+    });
+    // The social hub's mailbox button (its target the hub), whose screen a tutorial teaches: while that
+    // tutorial has not been played its press runs the tutorial instead of opening the mailbox, as the
+    // lair's scene-state buttons do; the mailbox is a substate of the state the hub was opened from.
+    UI::UIClickAction::RegisterAction("SocialHub.OpenMailBox", [](Platform::GameObject& target) {
+        auto* hub = target.GetComponent<UI::CVUIState>();
+        UI::CVUIState* lair = hub != nullptr ? hub->ParentState() : nullptr;
+        if (lair == nullptr) return;
+        const int kind = static_cast<int>(Tutorials::TutorialType::Mail);
+        if (UI::CVUISceneStateButton::TutorialPlayed && !UI::CVUISceneStateButton::TutorialPlayed(kind)) {
+            if (UI::CVUISceneStateButton::RunTutorial) UI::CVUISceneStateButton::RunTutorial(kind);
+            return;
+        }
+        lair->OpenSubstate(UI::CVUIPanelType::LairMailBox);
     });
     ComponentTypeRegistry::Register<GuildRequestBadgeKey>("GuildRequestBadgeKey")
         .Link("Icon", LairSocialRef(&GuildRequestBadgeKey::Icon))

@@ -45,6 +45,7 @@
 #include "platform/ui/TouchDriver.h"
 #include "player/handler/PlayerHandler.h"
 #include "player/model/Player.h"
+#include "support/LairNavigationEntries.h"
 #include "support/ContentBundles.h"
 #include "support/GameFixture.h"
 #include "support/HeldTemplateContent.h"
@@ -106,7 +107,8 @@ protected:
         TestSupport::UiStateTree::State(CVUIPanelType::LairHub, lair);
         GameObject* bar = GameObject::Create("NavigationBar");
         bar->GetTransform().SetParent(&lair->GetGameObject()->GetTransform());
-        Corvane::Game::SocialScreens::BuildInLair(lair, bar);
+        TestSupport::LairNavigationEntries::Social(lair, bar);
+        Corvane::Game::SocialScreens::BuildInLair(lair);
         lair->EnterState(nullptr);
         Settle(2);
         Tap("SocialButton");
