@@ -76,7 +76,6 @@ NOT_YET_REGISTERED = {
     "GlobalPool": "built in code by game/ArenaScene.cpp; no template places it yet",
     "GuildBadgeRelay": "built in code by game/GuildClient.cpp; no template places it yet",
     "GuildManager": "built in code by game/GuildClient.cpp; no template places it yet",
-    "GuildRaidMapPanel": "built in code by game/GuildRaidMapScreen.cpp; no template places it yet",
     "GuildRaidProgressionComponent": "no registration yet",
     "GuildRaidProgressionEndLevelComponent": "built in code by game/GuildClient.cpp; no template places it yet",
     "GuildRaidWeekLoot": "built in code by game/LevelResultPanels.cpp; no template places it yet",

@@ -10,6 +10,9 @@
 #include "platform/engine/Transform.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Texture.h"
+#include "screens/map/worldmap/GuildRaidMapPanel.h"
+#include "screens/map/worldmap/MapNodeOpenPanel.h"
+#include "ui/UIButtonEnhanced.h"
 #include "tutorial/engine/TutorialType.h"
 #include "ui/CVUISceneStateButton.h"
 #include "ui/CVUIState.h"
@@ -59,6 +62,12 @@ void LairSocialTemplateTypes::Register() {
         }
         lair->OpenSubstate(UI::CVUIPanelType::LairMailBox);
     });
+    // The guild raid map, opened from the guild screen; its level detail panel is the world map's,
+    // laid out again by the game.
+    using RaidMap = GUI::WorldMap::GuildRaidMapPanel;
+    ComponentTypeRegistry::Register<RaidMap>("GuildRaidMapPanel")
+        .Link("InformationPanel", LairSocialRef(&RaidMap::InformationPanel))
+        .Link("PlayButtonEnhanced", LairSocialRef(&RaidMap::PlayButtonEnhanced));
     ComponentTypeRegistry::Register<GuildRequestBadgeKey>("GuildRequestBadgeKey")
         .Link("Icon", LairSocialRef(&GuildRequestBadgeKey::Icon))
         .Link("Screen", LairSocialRef(&GuildRequestBadgeKey::Screen));
