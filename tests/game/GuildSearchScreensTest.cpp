@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "app/assets/CVAssetManager.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -124,6 +126,8 @@ protected:
         Corvane::UI::UIContent::Install(nullptr);
         Corvane::Localization::LocalizationUtil::Main.reset();
         Corvane::Util::Alias::Set<Corvane::Configuration::GuildConfigurationAsset>(nullptr);
+        // The configuration bundles the shipped content opened go with the test.
+        Corvane::Assets::CVAssetManager::Release();
         env.Stop();
         Platform::Tweening::Tweens::Release();
         CVUIState::ResetStatics();
