@@ -49,7 +49,6 @@ NOT_YET_REGISTERED = {
     "ConfigAssetHolder": "no registration yet",
     "ConfirmationPopupPanel": "no registration yet",
     "CraftMaterial": "built in code by screens/lair/items/CraftPanel.cpp; no template places it yet",
-    "CraftingTutorialReferences": "no registration yet",
     "CvRenderQueueAdjuster": "no registration yet",
     "DebugConsole": "no registration yet",
     "DialogueFollower": "built in code by game/LevelScene.cpp; no template places it yet",
@@ -70,10 +69,8 @@ NOT_YET_REGISTERED = {
     "GaugeGizmo": "no registration yet",
     "GuildBadgeRelay": "built in code by game/GuildClient.cpp; no template places it yet",
     "GuildManager": "built in code by game/GuildClient.cpp; no template places it yet",
-    "GuildRaidMapPanel": "built in code by game/GuildRaidMapScreen.cpp; no template places it yet",
     "GuildRaidProgressionComponent": "no registration yet",
     "GuildRaidProgressionEndLevelComponent": "built in code by game/GuildClient.cpp; no template places it yet",
-    "GuildRaidTutorialReferences": "built in code by game/SocialScreens.cpp; no template places it yet",
     "GuildRaidWeekLoot": "built in code by game/LevelResultPanels.cpp; no template places it yet",
     "GuildService": "no registration yet",
     "HeadlessStrikeReturn": "built in code by game/HeadlessBossModels.cpp; no template places it yet",
@@ -81,26 +78,19 @@ NOT_YET_REGISTERED = {
     "InGamePanel": "no registration yet",
     "InGameSkillReferences": "built in code by game/LevelScene.cpp; no template places it yet",
     "InGameState": "no registration yet",
-    "InventoryTutorialReferences": "no registration yet",
     "LevelConditionManager": "no registration yet",
     "Light": "no registration yet",
     "LightmapBakeUtility": "no registration yet",
     "LineGizmo": "no registration yet",
     "LocalizedSimpleTooltipFollower": "no registration yet",
-    "LootSlot": "built in code by screens/lair/items/InventoryFullPopup.cpp; no template places it yet",
-    "MailboxTutorialReferences": "built in code by game/SocialScreens.cpp; no template places it yet",
     "NewsItem": "no registration yet",
     "NewsService": "no registration yet",
-    "OptionalObjectivesTutorialReferences": "no registration yet",
     "ParticleSystemRenderer": "no registration yet",
     "PlaceholdersGroupReferences": "no registration yet",
-    "PlayTutorialReferences": "no registration yet",
     "PlayerService": "no registration yet",
     "PoolHandler": "no registration yet",
     "PotionRewardGui": "no registration yet",
     "PotionsGUIHandler": "no registration yet",
-    "RankedMapPanel": "built in code by meta/ranking/RankedScreenLayout.cpp; no template places it yet",
-    "RankedPanel": "built in code by meta/ranking/RankedScreenLayout.cpp; no template places it yet",
     "RewardItemGuiBooster": "no registration yet",
     "RewardMineralGui": "no registration yet",
     "RootMotionTransferer": "built in code by game/HeadlessBossModels.cpp; no template places it yet",
@@ -238,8 +228,9 @@ def _registered(files):
     aliases_shared = {a: _last(t) for _, text in headers for a, t in _ALIAS.findall(text)}
     registered = set()
     for path, text in files:
-        aliases = dict(aliases_shared)
-        aliases.update({a: _last(t) for a, t in _ALIAS.findall(text)})
+        # A source may reuse one alias name for several classes, each in its own function: a call
+        # reads the alias that stands nearest before it.
+        local_aliases = [(m.start(), m.group(1), _last(m.group(2))) for m in _ALIAS.finditer(text)]
         spans = [(start, end, params) for _, params, start, end in functions[path]]
         wrappers = shared | local[path]
         calls = [(n, a, s) for n, a, s in _calls(wrappers, text)]
@@ -251,7 +242,8 @@ def _registered(files):
                 continue
             # An alias of one file may reuse a class's name elsewhere: both names count.
             registered.add(name)
-            registered.add(aliases.get(name, name))
+            before = [target for start, alias, target in local_aliases if alias == name and start < at]
+            registered.add(before[-1] if before else aliases_shared.get(name, name))
     return registered
 
 

@@ -2,7 +2,6 @@
 
 #include <string_view>
 
-#include "game/LairNavigationEntry.h"
 #include "meta/achievements/AchievementScreenLayout.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
@@ -35,18 +34,15 @@ void AchievementScreens::BuildInLair() {
         Platform::Debug::LogError("scene 'lair': no Lair state to add the achievements screen to");
         return;
     }
-    BuildInLair(lairRoot, ChildNamed(lair, "NavigationBar"));
+    BuildInLair(lairRoot);
 }
 
-void AchievementScreens::BuildInLair(UI::CVUIState* lairRoot, Platform::GameObject* navigationBar) {
+void AchievementScreens::BuildInLair(UI::CVUIState* lairRoot) {
     if (lairRoot == nullptr) return;
     GameObject* lair = lairRoot->GetGameObject();
     Achievements::AchievementPanel* panel = Achievements::AchievementScreenLayout::Build(&lair->GetTransform());
     if (panel == nullptr) return;
     if (auto* state = panel->GetGameObject()->GetComponent<UI::CVUIState>()) lairRoot->SubStateList.push_back(UI::CVUIStateTransition{state, 0.0f, false});
-    if (navigationBar != nullptr) {
-        LairNavigationEntry::Make(lairRoot, navigationBar, "AchievementsButton", UI::CVUIPanelType::LairQuestsAchievements)->SetActive(true);
-    }
 }
 
 }  // namespace Corvane::Game

@@ -1,8 +1,5 @@
 #pragma once
 
-namespace Platform {
-class GameObject;
-}
 namespace Corvane::UI {
 class CVUIState;
 }
@@ -11,14 +8,15 @@ namespace Corvane::Game {
 
 // The lair's achievements screen, placed from the lair's content: a substate (LairQuestsAchievements) of the
 // lair's root state holding the achievements panel, whose row badges are the notification layer's
-// achievement icons, and an entry of the lair's navigation bar ("AchievementsButton") that opens it.
+// achievement icons; the lair's navigation bar's entry "AchievementsButton" (the lair's content too)
+// opens it.
 class AchievementScreens {
 public:
     // Finds the lair's root state in the scene; without one nothing is added (and the log says so).
-    // Call after the lair's templates are built, before its navigation bar starts.
+    // Call after the lair's templates are built.
     static void BuildInLair();
-    // Under `lairRoot`; `navigationBar` may be null (no entry is added then).
-    static void BuildInLair(UI::CVUIState* lairRoot, Platform::GameObject* navigationBar);
+    // Under `lairRoot`.
+    static void BuildInLair(UI::CVUIState* lairRoot);
 };
 
 }  // namespace Corvane::Game

@@ -1,5 +1,7 @@
 #include "game/CompositionRoot.h"
 
+#include "app/localization/LocalizationTemplateTypes.h"
+
 #include "game/ArenaScene.h"
 #include "game/BundleSkillClipSource.h"
 #include "game/InertDeveloperTool.h"
@@ -968,8 +970,6 @@ void CompositionRoot::InstallMailbox() {
 // reward popup the mystery shop shows its rewards in.
 void CompositionRoot::InstallGoldShop() {
     GoldShopTemplateTypes::Register();
-    InterfaceWidgetTemplateTypes::Register();
-    VipScreenTemplateTypes::Register();
     _installs.Set(Shop::IShopRewardPopup::Current, &shopRewardPopup);
     _installs.Set(GUI::Panels::ShopItemGold::GoldPackBuyer, &Shop::ShopGoldPanel::BuyFromInstance);
 }
@@ -1027,8 +1027,7 @@ void CompositionRoot::InstallTemplateTypes() {
     BossTemplateTypes::Register();
     Gameplay::Unit::IdleAnimationTemplateTypes::Register();
     Gameplay::Level::SpawnerTemplateTypes::Register();
-    Platform::UI::UITemplateTypes::Register();
-    UI::UITemplateTypes::Register();
+    RegisterInterfaceTemplateTypes();
     Gameplay::Unit::Npc::NpcTemplateTypes::Register();
     Gameplay::Unit::Encounters::EvilBossTemplateTypes::Register();
     Gameplay::Unit::Encounters::OutpostTowerBossTemplateTypes::Register();
@@ -1037,7 +1036,6 @@ void CompositionRoot::InstallTemplateTypes() {
     Gameplay::Unit::Encounters::ExplosionBarrelsTemplateTypes::Register();
     Gameplay::Unit::Encounters::GeniusTemplateTypes::Register();
     Gameplay::UI::InGame::HealthBar::PresentationTemplateTypes::Register();
-    EffectTemplateTypes::Register();
     LightingTemplateTypes::Register();
     LevelSceneTemplateTypes::Register();
     SoundTemplateTypes::Register();
@@ -1053,6 +1051,22 @@ void CompositionRoot::InstallTemplateTypes() {
     // After the interface's own: the events layer's banner replaces the interface's base one.
     EventTemplateTypes::Register();
     InertDeveloperTool::Register();
+}
+
+// Before the templates types that replace some of these (the events' banner, the chests' slider, the
+// ranked screen's loading overlay and text group, the guild's avatar) register theirs.
+void CompositionRoot::RegisterInterfaceTemplateTypes() {
+    Platform::UI::UITemplateTypes::Register();
+    UI::UITemplateTypes::Register();
+    Localization::LocalizationTemplateTypes::Register();
+    SceneTemplateTypes::Register();
+    VipScreenTemplateTypes::Register();
+    EffectTemplateTypes::Register();
+    Social::AccountLinkTemplateTypes::Register();
+    Social::NotificationTemplateTypes::Register();
+    Social::SocialTemplateTypes::Register();
+    AchievementTemplateTypes::Register();
+    InterfaceWidgetTemplateTypes::Register();
 }
 
 // The game's scenes from content: the component types and click actions their templates name, the
@@ -1073,9 +1087,7 @@ void CompositionRoot::InstallScenes() {
     });
     _installs.AtClear(&UI::UIClickAction::ReleaseActions);
     _installs.AtClear(&GameScenes::Release);
-    SceneTemplateTypes::Register();
     LairSocialTemplateTypes::Register();
-    AchievementTemplateTypes::Register();
     GameScenes::Register();
     _installs.Set(GUI::WorldMap::MapPanel::InstantiateTemplate, [](std::string_view path, Platform::Transform* parent) -> Platform::GameObject* {
         const Platform::SceneTemplate* made = GameScenes::Template(path);
@@ -1090,7 +1102,6 @@ void CompositionRoot::InstallScenes() {
 // template types and buttons' actions, after the interface's own (forgotten with the registry and the click actions); and the
 // ranked level panel's rows and play button on the world map's; the ranked top hundred's popup and lines.
 void CompositionRoot::InstallAccounts() {
-    _installs.Call(&Social::AccountLinkTemplateTypes::Register, [] {});
     _installs.Call(&Guild::GuildTemplateTypes::Register, [] {});
     _installs.Set(Ranking::IRankedLevelView::Current, &rankedLevelView);
     _installs.Call(&RankingTemplateTypes::Register, [] {});
@@ -1125,8 +1136,6 @@ void CompositionRoot::InstallRequestServices() {
 // The badge icons the screens carry: their template types, the quest rows' and login days' badges
 // and the guild badges' view of the guild client.
 void CompositionRoot::InstallBadges() {
-    _installs.Call(&Social::NotificationTemplateTypes::Register, [] {});
-    _installs.Call(&Social::SocialTemplateTypes::Register, [] {});
     _installs.Set(DailyQuests::IQuestBadges::Current, &questBadges);
     _installs.Set(Players::IItemBadges::Current, &itemBadges);
     _installs.Set(Notifications::IGuildBadgeState::Current, &guildBadgeState);

@@ -20,6 +20,11 @@ public:
     // The interface's side of the player's services (popups, upkeep, pictures, atlases, events, back key).
     static void InstallPlayerServices();
     static void UninstallPlayerServices();
+    // The component types and click actions of the interface's screens: the widget toolkit's and the
+    // interface's own, the texts', the lair's screens' (social, achievements, VIP, the screens'
+    // effects), the badges' and the account links'. Installing calls it; a test that places one of the
+    // lair's screens without the whole game calls it too, so both read one list.
+    static void RegisterInterfaceTemplateTypes();
 
 private:
     static void InstallRegistry();

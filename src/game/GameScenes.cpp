@@ -71,7 +71,8 @@ Platform::GameObject* ChildNamed(Platform::GameObject* parent, std::string_view 
     return nullptr;
 }
 
-// The lair's content holds no social screens yet; the game adds its own under the lair's root state.
+// The lair's social, news, ranked and guild raid screens are templates of their own, placed under the
+// lair's root state as its substates (a link of one template cannot name another's objects).
 void AddSocialScreens() {
     Platform::GameObject* lair = ChildNamed(Platform::GameObject::Find("UIStateHolder"), "Lair");
     auto* state = lair != nullptr ? lair->GetComponent<UI::CVUIState>() : nullptr;
@@ -79,7 +80,7 @@ void AddSocialScreens() {
         Platform::Debug::LogError("scene 'lair': no Lair state to add the social screens to");
         return;
     }
-    SocialScreens::BuildInLair(state, ChildNamed(lair, "NavigationBar"));
+    SocialScreens::BuildInLair(state);
     NewsBoardScreen::BuildInLair(state);
     RankedScreens::BuildInLair(state);
     GuildRaidMapScreen::BuildInLair(state);

@@ -2,18 +2,17 @@
 
 #include <string_view>
 
-#include "game/ChildObject.h"
 #include "game/SceneTree.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Transform.h"
 #include "platform/log/LogSink.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/TouchArea.h"
 #include "screens/map/worldmap/GuildRaidMapPanel.h"
 #include "screens/map/worldmap/MapNodeOpenPanel.h"
 #include "screens/map/worldmap/MapPanel.h"
 #include "ui/CVUIStateTransition.h"
+#include "ui/CVUISubStateButton.h"
+#include "ui/LairScreenTemplate.h"
 #include "ui/UIButtonEnhanced.h"
 
 namespace Corvane::Game {
@@ -22,14 +21,6 @@ namespace {
 
 using Platform::GameObject;
 
-
-UI::UIButtonEnhanced* Button(GameObject* parent, const char* name, const char* text) {
-    GameObject* go = ChildObject(parent, name);
-    go->AddComponent<Platform::UI::TouchArea>();
-    auto* button = go->AddComponent<UI::UIButtonEnhanced>();
-    go->AddComponent<Platform::UI::Label>()->SetText(text);
-    return button;
-}
 
 // The world map's level detail panel, laid out again under the raid map: the same rows, objectives and
 // rewards for the raid's level. The raid map raids nothing, so its copy has no raid button.
@@ -55,20 +46,15 @@ GUI::WorldMap::MapNodeOpenPanel* LevelDetailsFromTheWorldMap(GameObject* lair, G
 
 void GuildRaidMapScreen::BuildInLair(UI::CVUIState* lairRoot) {
     if (lairRoot == nullptr) return;
-    GameObject* go = GameObject::Create(UI::ToString(UI::CVUIPanelType::LairGuildRaidWorldMap));
-    go->SetActive(false);
-    go->GetTransform().SetParent(&lairRoot->GetGameObject()->GetTransform());
-    auto* state = go->AddComponent<UI::CVUIState>();
-    state->Type = UI::CVUIPanelType::LairGuildRaidWorldMap;
-    auto* panel = go->AddComponent<GUI::WorldMap::GuildRaidMapPanel>();
+    GameObject* go = UI::LairScreenTemplate::Place(Template, &lairRoot->GetGameObject()->GetTransform());
+    auto* state = go != nullptr ? go->GetComponent<UI::CVUIState>() : nullptr;
+    auto* panel = go != nullptr ? go->GetComponent<GUI::WorldMap::GuildRaidMapPanel>() : nullptr;
+    if (state == nullptr || panel == nullptr) return;
     panel->InformationPanel = LevelDetailsFromTheWorldMap(lairRoot->GetGameObject(), go);
-    panel->PlayButtonEnhanced = Button(go, "GuildRaidPlayButton", "PlayButton");
-    UI::UIButtonEnhanced* back = Button(go, "GuildRaidMapBackButton", "MapBackButton");
-    const Platform::ObjectRef<UI::CVUIState> weak(lairRoot);
-    back->onClick.Subscribe([weak] {
-        if (UI::CVUIState* root = weak.Get()) root->OpenSubstate(UI::CVUIPanelType::LairSocial);
-    });
-    state->Panel = panel;
+    // Its way back is to the social hub, a substate of the lair's root, which its template cannot name.
+    if (GameObject* back = FindInTree(go, "GuildRaidMapBackButton")) {
+        if (auto* opener = back->GetComponent<UI::CVUISubStateButton>()) opener->ParentState = lairRoot;
+    }
     lairRoot->SubStateList.push_back(UI::CVUIStateTransition{state, 0.0f, false});
 }
 

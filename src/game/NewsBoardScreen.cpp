@@ -51,7 +51,7 @@ void BuildHome(UI::CVUIState* home) {
 void NewsBoardScreen::BuildInLair(UI::CVUIState* lairRoot) {
     if (lairRoot == nullptr) return;
     GameObject* root = lairRoot->GetGameObject();
-    // The board is the lair's content; the home's offer icon and the lair's way to the board are the game's.
+    // The board and the lair's button to it are the lair's content; a home without its own offer icon gets the game's.
     if (const Platform::SceneTemplate* board = GameScenes::Template(BoardTemplate)) {
         GameObject* go = board->Instantiate(&root->GetTransform());
         go->SetName(board->Prototype()->Name());
@@ -66,14 +66,6 @@ void NewsBoardScreen::BuildInLair(UI::CVUIState* lairRoot) {
             break;
         }
     }
-
-    GameObject* button = ChildObject(root, "NewsButton");
-    button->AddComponent<Platform::UI::TouchArea>();
-    auto* enhanced = button->AddComponent<UI::UIButtonEnhanced>();
-    Platform::ObjectRef<UI::CVUIState> weak(lairRoot);
-    enhanced->onClick.Subscribe([weak] {
-        if (UI::CVUIState* lair = weak.Get()) lair->OpenSubstate(UI::CVUIPanelType::LairNews);
-    });
 }
 
 }  // namespace Corvane::Game

@@ -11,24 +11,19 @@ namespace Corvane::Game {
 
 namespace {
 
-// A substate of the lair's root, inactive until entered, whose panel `build` lays out.
-template <class Build>
-void Substate(UI::CVUIState* lairRoot, UI::CVUIPanelType type, Build build) {
-    Platform::GameObject* go = Platform::GameObject::Create(UI::ToString(type));
-    go->SetActive(false);
-    go->GetTransform().SetParent(&lairRoot->GetGameObject()->GetTransform());
-    auto* state = go->AddComponent<UI::CVUIState>();
-    state->Type = type;
-    state->Panel = build(go);
-    lairRoot->SubStateList.push_back(UI::CVUIStateTransition{state, 0.0f, false});
+// A screen of the lair's content as a substate of the lair's root, inactive until entered.
+void Substate(UI::CVUIState* lairRoot, UI::BasePanel* panel) {
+    auto* state = panel != nullptr ? panel->GetGameObject()->GetComponent<UI::CVUIState>() : nullptr;
+    if (state != nullptr) lairRoot->SubStateList.push_back(UI::CVUIStateTransition{state, 0.0f, false});
 }
 
 }  // namespace
 
 void RankedScreens::BuildInLair(UI::CVUIState* lairRoot) {
     if (lairRoot == nullptr) return;
-    Substate(lairRoot, UI::CVUIPanelType::LairGlobalRanking, [](Platform::GameObject* go) { return Ranking::RankedScreenLayout::Build(go); });
-    Substate(lairRoot, UI::CVUIPanelType::LairGenericalMap, [](Platform::GameObject* go) { return Ranking::RankedScreenLayout::BuildMap(go); });
+    Platform::Transform* lair = &lairRoot->GetGameObject()->GetTransform();
+    Substate(lairRoot, Ranking::RankedScreenLayout::Build(lair));
+    Substate(lairRoot, Ranking::RankedScreenLayout::BuildMap(lair));
 }
 
 }  // namespace Corvane::Game

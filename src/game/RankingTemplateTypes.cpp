@@ -6,14 +6,21 @@
 #include "app/popups/RankedRewardsPopup.h"
 #include "game/TemplateLinks.h"
 #include "meta/ranking/PlayerRankingItem.h"
+#include "meta/ranking/RankedMapPanel.h"
+#include "meta/ranking/RankedPanel.h"
+#include "meta/ranking/RankingLabelGroups.h"
 #include "meta/ranking/TopHundredRankedPopup.h"
 #include "platform/assets/ComponentTypeRegistry.h"
+#include "platform/assets/TemplateComponentType.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ScrollView.h"
+#include "platform/ui/Table.h"
 #include "platform/ui/Texture.h"
+#include "platform/ui/Widget.h"
+#include "app/localization/LocalizeLabel.h"
 #include "player/helpers/RewardItemGui.h"
 #include "ui/UIClickAction.h"
 #include "ui/UITemplateTypes.h"
@@ -22,6 +29,70 @@ namespace Corvane::Game {
 
 using Platform::ComponentTypeRegistry;
 using Platform::GameObject;
+
+namespace {
+
+// The ranked screen's top five: one entry a position, [{"EntryHolder": link, "BossName": link,
+// "Points": link}, ...], the two names those of the position's label groups.
+void TopFive(Ranking::RankedPanel& panel, const nlohmann::json& v, const Platform::TemplateLinks& links) {
+    if (!v.is_array()) throw Platform::TemplateFieldError("expects a list of {\"EntryHolder\", \"BossName\", \"Points\"}");
+    std::vector<Ranking::RankingLabelGroups> positions;
+    for (const auto& entry : v) {
+        const auto part = [&](const char* key) -> GameObject& {
+            if (!entry.is_object() || !entry.contains(key)) throw Platform::TemplateFieldError(std::string("a position without its ") + key);
+            return links.Resolve(Platform::TemplateValues::LinkName(entry[key]));
+        };
+        Ranking::RankingLabelGroups groups;
+        groups.EntryHolder = &part("EntryHolder");
+        groups.BossName = part("BossName").GetComponent<Localization::LabelGroup>();
+        groups.Points = part("Points").GetComponent<Localization::LabelGroup>();
+        positions.push_back(groups);
+    }
+    panel.TopFiveLabelGroups = std::move(positions);
+}
+
+// The ranked screen and the ranked level's panel, the lair's content with their buttons' actions.
+void RegisterRankedScreens() {
+    using Ranking::RankedMapPanel;
+    using Ranking::RankedPanel;
+    ComponentTypeRegistry::Register<RankedPanel>("RankedPanel")
+        .Link("PlayerPointsLabelGroup", TemplateLinks::Part(&RankedPanel::PlayerPointsLabelGroup))
+        .Link("TimeToNextResetLabelGroup", TemplateLinks::Part(&RankedPanel::TimeToNextResetLabelGroup))
+        .LinkedCustom("TopFiveLabelGroups", &TopFive)
+        .Link("RewardsContainer", TemplateLinks::Part(&RankedPanel::RewardsContainer))
+        .Link("RewardsGrid", TemplateLinks::Object(&RankedPanel::RewardsGrid))
+        .Link("RewardsScrollView", TemplateLinks::Part(&RankedPanel::RewardsScrollView))
+        .Field("RewardsClosedHeight", &RankedPanel::RewardsClosedHeight)
+        .Field("RewardsOpenHeight", &RankedPanel::RewardsOpenHeight)
+        .Link("ArrowsUDButton", TemplateLinks::Object(&RankedPanel::ArrowsUDButton))
+        .Link("LeftRewardArrowButton", TemplateLinks::Object(&RankedPanel::LeftRewardArrowButton))
+        .Link("RightRewardArrowButton", TemplateLinks::Object(&RankedPanel::RightRewardArrowButton))
+        .LinkList("RewardsHardCurrencyLabel", TemplateLinks::Parts(&RankedPanel::RewardsHardCurrencyLabel))
+        .Link("ModelHolder", TemplateLinks::Object(&RankedPanel::ModelHolder))
+        .Link("ModelParent", TemplateLinks::Object(&RankedPanel::ModelParent))
+        .LinkList("ModelPlaceholders", TemplateLinks::Objects(&RankedPanel::ModelPlaceholders))
+        .Link("LoadingHandler", TemplateLinks::Part(&RankedPanel::LoadingHandler));
+    UI::UIClickAction::RegisterMethod<RankedPanel, &RankedPanel::OnToggleRewards>("RankedPanel.OnToggleRewards");
+    UI::UIClickAction::RegisterMethod<RankedPanel, &RankedPanel::PreviousRewardsGridItem>("RankedPanel.PreviousRewardsGridItem");
+    UI::UIClickAction::RegisterMethod<RankedPanel, &RankedPanel::NextRewardsGridItem>("RankedPanel.NextRewardsGridItem");
+    UI::UIClickAction::RegisterMethod<RankedPanel, &RankedPanel::OnPlayButton>("RankedPanel.OnPlayButton");
+    UI::UIClickAction::RegisterMethod<RankedPanel, &RankedPanel::OnTopHundred>("RankedPanel.OnTopHundred");
+    ComponentTypeRegistry::Register<RankedMapPanel>("RankedMapPanel")
+        .Link("LocationNameLabel", TemplateLinks::Part(&RankedMapPanel::LocationNameLabel))
+        .Link("LevelNameLabel", TemplateLinks::Part(&RankedMapPanel::LevelNameLabel))
+        .Link("RewardsGrid", TemplateLinks::Part(&RankedMapPanel::RewardsGrid))
+        .Link("LevelConditionsTable", TemplateLinks::Part(&RankedMapPanel::LevelConditionsTable))
+        .Link("RewardsScrollView", TemplateLinks::Part(&RankedMapPanel::RewardsScrollView))
+        .Link("LevelConditionsScrollView", TemplateLinks::Part(&RankedMapPanel::LevelConditionsScrollView))
+        .Link("BoosterRewardPrefab", TemplateLinks::Object(&RankedMapPanel::BoosterRewardPrefab))
+        .Link("LevelConditionObjectiveCompletedPrefab", TemplateLinks::Object(&RankedMapPanel::LevelConditionObjectiveCompletedPrefab))
+        .Link("LevelConditionPrefab", TemplateLinks::Object(&RankedMapPanel::LevelConditionPrefab))
+        .Link("SpecialObjectivesWidget", TemplateLinks::Part(&RankedMapPanel::SpecialObjectivesWidget))
+        .Link("SpecialEventSpace", TemplateLinks::Object(&RankedMapPanel::SpecialEventSpace));
+    UI::UIClickAction::RegisterMethod<RankedMapPanel, &RankedMapPanel::OnPlayButton>("RankedMapPanel.OnPlayButton");
+}
+
+}  // namespace
 
 void RankingTemplateTypes::Register() {
     using Ranking::PlayerRankingItem;
@@ -62,6 +133,7 @@ void RankingTemplateTypes::Register() {
     UI::UIClickAction::RegisterAction("PlayerRankingItem.InspectPlayer", [](GameObject& target) {
         if (auto* item = target.GetComponent<PlayerRankingItem>()) item->InspectPlayer();
     });
+    RegisterRankedScreens();
 }
 
 }  // namespace Corvane::Game

@@ -3,27 +3,17 @@
 #include <string_view>
 
 #include "game/GameScenes.h"
-#include "game/LairNavigationEntry.h"
 #include "game/LairNewsPoll.h"
 #include "game/SceneTree.h"
 #include "platform/assets/SceneTemplate.h"
-#include "platform/engine/Object.h"
 #include "platform/engine/Transform.h"
 #include "platform/log/LogSink.h"
-#include "platform/ui/Sprite.h"
-#include "platform/ui/TouchArea.h"
-#include "screens/lair/items/SchematicsPanel.h"
 #include "social/friends/FriendsScreenLayout.h"
 #include "social/mail/MailBoxPanel.h"
 #include "social/mail/MailBoxScreenLayout.h"
-#include "social/notifications/NotificationIconMenu.h"
-#include "tutorial/engine/TutorialType.h"
-#include "tutorial/lair/GuildTutorialReferences.h"
 #include "tutorial/lair/MailboxTutorialReferences.h"
-#include "ui/CVUISceneStateButton.h"
 #include "ui/CVUIStateTransition.h"
 #include "ui/CVUISubStateButton.h"
-#include "ui/UIButtonEnhanced.h"
 
 namespace Corvane::Game {
 
@@ -48,17 +38,6 @@ UI::CVUIState* AddSubstate(UI::CVUIState* parent, GameObject* screen, UI::CVUIPa
     return state;
 }
 
-// The Friends badge on a button the game adds: lit while a stored badge carries the Friends bit.
-void FriendsBadge(GameObject* button) {
-    GameObject* badge = GameObject::Create("FriendsBadge");
-    badge->SetActive(false);
-    badge->GetTransform().SetParent(&button->GetTransform());
-    auto* icon = badge->AddComponent<Notifications::NotificationIconMenu>();
-    icon->Notification.RelatedMenu = Notifications::Menu::Friends;
-    icon->NotificationSprite = badge->AddComponent<Platform::UI::Sprite>();
-    badge->SetActive(true);
-}
-
 // A button of the content that opens `type` among the substates of a state outside its template.
 void OpensSubstateOf(GameObject* screen, std::string_view button, UI::CVUIState* parent) {
     GameObject* go = FindInTree(screen, button);
@@ -68,42 +47,6 @@ void OpensSubstateOf(GameObject* screen, std::string_view button, UI::CVUIState*
         return;
     }
     opener->ParentState = parent;
-}
-
-// The hub's mailbox button, whose screen a tutorial teaches: while that tutorial has not been played
-// its press runs the tutorial instead of opening the screen, as the lair's scene-state buttons do.
-void OpensMailboxOrTutorial(GameObject* button, UI::CVUIState* parent) {
-    if (button == nullptr) return;
-    auto* enhanced = button->GetComponent<UI::UIButtonEnhanced>();
-    if (enhanced == nullptr) return;
-    Platform::ObjectRef<UI::CVUIState> weak(parent);
-    enhanced->onClick.Subscribe([weak] {
-        const int kind = static_cast<int>(Tutorials::TutorialType::Mail);
-        if (UI::CVUISceneStateButton::TutorialPlayed && !UI::CVUISceneStateButton::TutorialPlayed(kind)) {
-            if (UI::CVUISceneStateButton::RunTutorial) UI::CVUISceneStateButton::RunTutorial(kind);
-            return;
-        }
-        if (auto* state = weak.Get()) state->OpenSubstate(UI::CVUIPanelType::LairMailBox);
-    });
-}
-
-// The schematics the guild's fragment request chooses from are the lair's recipes, laid out again
-// under the social hub: a schematics screen whose parent state is the hub asks the guild for the chosen
-// piece's fragments instead of crafting it, and comes back to the guild screen once the guild took it.
-void AddGuildSchematics(GameObject* lair, UI::CVUIState* social) {
-    GameObject* recipes = FindInTree(lair, UI::ToString(UI::CVUIPanelType::LairCraftRecipes));
-    auto* recipesState = recipes != nullptr ? recipes->GetComponent<UI::CVUIState>() : nullptr;
-    if (recipesState == nullptr || recipes->GetComponent<Lair::Items::SchematicsPanel>() == nullptr) {
-        Platform::Debug::Log("the lair holds no recipes: the guild's fragment request has no schematics to choose from");
-        return;
-    }
-    GameObject* copy = Platform::Object::Instantiate(recipes, &social->GetGameObject()->GetTransform());
-    copy->SetActive(false);
-    copy->SetName("GuildSchematics");
-    auto* state = copy->GetComponent<UI::CVUIState>();
-    auto* panel = copy->GetComponent<Lair::Items::SchematicsPanel>();
-    panel->ParentState = social;
-    social->SubStateList.push_back(UI::CVUIStateTransition{state, 0.0f, false});
 }
 
 GameObject* Place(std::string_view path, GameObject* parent) {
@@ -116,18 +59,16 @@ GameObject* Place(std::string_view path, GameObject* parent) {
 
 }  // namespace
 
-void SocialScreens::BuildInLair(UI::CVUIState* lairRoot, Platform::GameObject* navigationBar) {
+void SocialScreens::BuildInLair(UI::CVUIState* lairRoot) {
     if (lairRoot == nullptr) return;
     GameObject* root = lairRoot->GetGameObject();
     if (root->GetComponent<LairNewsPoll>() == nullptr) root->AddComponent<LairNewsPoll>();
 
     GameObject* hub = Place(HubTemplate, root);
     if (hub == nullptr) return;
-    UI::CVUIState* social = AddSubstate(lairRoot, hub, UI::CVUIPanelType::LairSocial, nullptr);
+    AddSubstate(lairRoot, hub, UI::CVUIPanelType::LairSocial, nullptr);
     OpensSubstateOf(hub, "FriendsButton", lairRoot);
     OpensSubstateOf(hub, "GuildRaidButton", lairRoot);
-    OpensMailboxOrTutorial(FindInTree(hub, "MailBoxButton"), lairRoot);
-    AddGuildSchematics(root, social);
 
     if (Social::FriendsPanel* friends = Social::FriendsScreenLayout::Build(&root->GetTransform())) {
         AddSubstate(lairRoot, friends->GetGameObject(), UI::CVUIPanelType::LairFriends, friends);
@@ -144,17 +85,6 @@ void SocialScreens::BuildInLair(UI::CVUIState* lairRoot, Platform::GameObject* n
         mail->MailboxButton = FindInTree(hub, "MailBoxButton");
         if (auto* collect = mailbox->CollectButton.Get()) mail->MailboxCollectButton = collect->GetGameObject();
     }
-
-    if (navigationBar == nullptr) {
-        // No entry to lead the guild tutorial to the guilds.
-        if (auto* guild = references->GetComponentInChildren<Tutorials::GuildTutorialReferences>(true)) Platform::Object::Destroy(guild->GetGameObject());
-        return;
-    }
-    GameObject* entry = LairNavigationEntry::Make(lairRoot, navigationBar, "SocialButton", UI::CVUIPanelType::LairSocial);
-    FriendsBadge(entry);
-    entry->SetActive(true);
-    // The guild tutorial's way to the guilds is the lair's social entry, under which the guild screens open.
-    if (auto* guild = references->GetComponentInChildren<Tutorials::GuildTutorialReferences>(true)) guild->GuildButton = entry;
 }
 
 }  // namespace Corvane::Game

@@ -99,14 +99,11 @@ TEST_F(GameManagerTest, TwentyMinutesBeforeMaintenanceTheWarningsComeInOrderThen
     // A second answer does not restart the running countdown.
     manager->SetMaintenanceTime(manager->ServerDateSkewed().AddSeconds(600.0));
     const auto seen = Run(1205);
-    ASSERT_GE(seen.size(), 7u);
-    EXPECT_EQ(seen[0], "Maintenance in 15 min");
-    EXPECT_EQ(seen[1], "Maintenance in 10 min");
-    EXPECT_EQ(seen[2], "Maintenance in 5 min");
-    EXPECT_EQ(seen[3], "Maintenance in 60 s");
-    EXPECT_EQ(seen[4], "Maintenance in 45 s");
-    EXPECT_EQ(seen[5], "Maintenance in 30 s");
-    EXPECT_EQ(seen[6], "Maintenance in 15 s");
+    // At 15, 10 and 5 minutes, at 60, 45 and 30 seconds, then every second from 15 down to 0.
+    std::vector<std::string> expected{"Maintenance in 15 min", "Maintenance in 10 min", "Maintenance in 5 min",
+                                      "Maintenance in 60 s", "Maintenance in 45 s", "Maintenance in 30 s"};
+    for (int n = 15; n >= 0; --n) expected.push_back("Maintenance in " + std::to_string(n) + " s");
+    EXPECT_EQ(seen, expected);
     EXPECT_TRUE(manager->IsOnMaintenance());
     EXPECT_TRUE(declared);
     EXPECT_FLOAT_EQ(Platform::Time::timeScale, 0.0f);

@@ -133,6 +133,49 @@ TEST_F(LocalizedFontsAndInputsTest, AFontOnlyLabelKeepsItsTextAndTakesTheFontOfI
     for (auto& copy : group->Labels) EXPECT_EQ(copy->Font, "Alagard");
 }
 
+// Enabled before the main table, both wait for a table's load and refresh at it; the font-only
+// label stops waiting at the first load of any kind, the input only at the main table's. A waiting
+// component destroyed before the load is not reached.
+TEST_F(LocalizedFontsAndInputsTest, BeforeTheMainTableTheFontWaitsForAnyLoadAndTheInputForTheMainOne) {
+    using Corvane::Localization::LocalizationManagerType;
+    GameObject* hint = GameObject::Create("Hint");
+    hint->SetActive(false);
+    auto* label = hint->AddComponent<Platform::UI::Label>();
+    auto* font = hint->AddComponent<LocalizeFont>();
+    font->Label = label;
+    font->LabelType = LocalizationLabelType::Alagard;
+    hint->SetActive(true);
+    Platform::UI::Input* input = MakeInput("NameDefault");
+    GameObject* gone = GameObject::Create("Gone");
+    gone->SetActive(false);
+    auto* goneFont = gone->AddComponent<LocalizeFont>();
+    goneFont->Label = gone->AddComponent<Platform::UI::Label>();
+    gone->SetActive(true);
+    Platform::Object::Destroy(gone);
+    Step();
+
+    LocalizationUtil::Fonts = {{1, "ShopFont"}};
+    LocalizationUtil::OnManagerLoaded.Call(LocalizationManagerType::Shop);
+    EXPECT_EQ(label->Font, "ShopFont");
+    EXPECT_EQ(input->TextLabel->Font, "ShopFont");
+
+    LocalizationUtil::Fonts = {{1, "SecondShopFont"}};
+    LocalizationUtil::OnManagerLoaded.Call(LocalizationManagerType::Shop);
+    EXPECT_EQ(label->Font, "ShopFont") << "the font-only label left at the first load";
+    EXPECT_EQ(input->TextLabel->Font, "SecondShopFont") << "the input waits for the main table";
+
+    auto table = std::make_shared<LocalizationManager>();
+    table->Data = {{"NameDefault", "Name"}};
+    LocalizationUtil::SetLoadedTable(table, {{1, "MainFont"}});
+    EXPECT_EQ(label->Font, "ShopFont");
+    EXPECT_EQ(input->TextLabel->Font, "MainFont");
+    EXPECT_EQ(input->DefaultText, "Name");
+
+    LocalizationUtil::Fonts = {{1, "LateShopFont"}};
+    LocalizationUtil::OnManagerLoaded.Call(LocalizationManagerType::Shop);
+    EXPECT_EQ(input->TextLabel->Font, "MainFont") << "the input left at the main table's load";
+}
+
 TEST_F(LocalizedFontsAndInputsTest, AWorldTextTakesTheFontOfTheLanguageItWasCreatedIn) {
     struct Row {
         SystemLanguage language;

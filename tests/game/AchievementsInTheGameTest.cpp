@@ -33,6 +33,7 @@
 #include "screens/map/entry/IRaidProgress.h"
 #include "social/notifications/NotificationIconAchievement.h"
 #include "social/notifications/NotificationManager.h"
+#include "support/LairNavigationEntries.h"
 #include "support/GameFixture.h"
 #include "support/PipelineEnvironment.h"
 #include "support/UiStateTree.h"
@@ -92,7 +93,8 @@ protected:
         TestSupport::UiStateTree::State(CVUIPanelType::LairHub, lair);
         bar = GameObject::Create("NavigationBar");
         bar->GetTransform().SetParent(&lair->GetGameObject()->GetTransform());
-        Corvane::Game::AchievementScreens::BuildInLair(lair, bar);
+        TestSupport::LairNavigationEntries::Achievements(lair, bar);
+        Corvane::Game::AchievementScreens::BuildInLair(lair);
         lair->EnterState(nullptr);
         Step(2);
     }

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "app/assets/CVAssetManager.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -45,6 +47,7 @@
 #include "platform/ui/TouchDriver.h"
 #include "player/handler/PlayerHandler.h"
 #include "player/model/Player.h"
+#include "support/LairNavigationEntries.h"
 #include "support/ContentBundles.h"
 #include "support/GameFixture.h"
 #include "support/HeldTemplateContent.h"
@@ -106,7 +109,8 @@ protected:
         TestSupport::UiStateTree::State(CVUIPanelType::LairHub, lair);
         GameObject* bar = GameObject::Create("NavigationBar");
         bar->GetTransform().SetParent(&lair->GetGameObject()->GetTransform());
-        Corvane::Game::SocialScreens::BuildInLair(lair, bar);
+        TestSupport::LairNavigationEntries::Social(lair, bar);
+        Corvane::Game::SocialScreens::BuildInLair(lair);
         lair->EnterState(nullptr);
         Settle(2);
         Tap("SocialButton");
@@ -122,6 +126,8 @@ protected:
         Corvane::UI::UIContent::Install(nullptr);
         Corvane::Localization::LocalizationUtil::Main.reset();
         Corvane::Util::Alias::Set<Corvane::Configuration::GuildConfigurationAsset>(nullptr);
+        // The configuration bundles the shipped content opened go with the test.
+        Corvane::Assets::CVAssetManager::Release();
         env.Stop();
         Platform::Tweening::Tweens::Release();
         CVUIState::ResetStatics();

@@ -38,6 +38,7 @@
 #include "player/model/Player.h"
 #include "screens/lair/items/ILairOffers.h"
 #include "social/news/NewsPanel.h"
+#include "support/LairNavigationEntries.h"
 #include "support/OfferGameFixture.h"
 #include "support/HeldTemplateContent.h"
 #include "support/PlayedTutorialsOfTheGame.h"
@@ -160,6 +161,7 @@ TEST_F(OffersAndNewsInTheGameTest, TheNewsButtonOpensTheBoardFromTheLair) {
     TestSupport::UiStateTree::State(CVUIPanelType::LairHub, lair);
     TestSupport::UiStateTree::State(CVUIPanelType::Shop, lair);
     Corvane::Game::NewsBoardScreen::BuildInLair(lair);
+    TestSupport::LairNavigationEntries::News(lair);
     lair->EnterState(nullptr);
     Step(5);
     Platform::UI::TouchDriver::Tap(GameObject::Find("NewsButton"));

@@ -18,6 +18,9 @@
 #include "social/notifications/NotificationIconAchievement.h"
 #include "social/notifications/NotificationIconFriendRequest.h"
 #include "social/notifications/NotificationIconGuildMenu.h"
+#include "tutorial/engine/TutorialManager.h"
+#include "screens/lair/items/SchematicsPanel.h"
+#include "social/notifications/NotificationIconMenu.h"
 #include "support/ContentBundles.h"
 #include "support/GameFixture.h"
 #include "support/MapScreenFixture.h"
@@ -210,6 +213,53 @@ TEST_F(SocialScreensInTheShippedLairTest, TheFriendsExperienceBonusSitsBesideIts
     // An icon 40 wide: a gap of 50, so the label's x is (50 + width) / 2 - width in whole units.
     EXPECT_EQ(layout->IconWidget->Width(), 40);
     EXPECT_EQ(layout->LabelWidget->GetGameObject()->GetTransform().LocalPosition().x, static_cast<float>((50 + width) / 2 - width));
+}
+
+}  // namespace
+
+namespace {
+
+// The lair's own ways to its social screens are its content: the navigation bar's social entry under
+// the Friends badge, the news button to the board, and the hub's mailbox button, which runs the mail
+// tutorial while it has not been played and opens the mailbox once it has; over the hub, the guild's
+// schematics are the lair's recipes laid out again, whose parent state is the hub.
+TEST_F(SocialScreensInTheShippedLairTest, TheLairsOwnEntriesLeadToTheNewsBoardTheMailTutorialAndTheGuildsSchematics) {
+    GameObject* social = GameObject::Find("SocialButton");
+    ASSERT_NE(social, nullptr);
+    const auto badges = social->GetComponentsInChildren<Corvane::Notifications::NotificationIconMenu>(true);
+    ASSERT_EQ(badges.size(), 1u);
+    EXPECT_EQ(badges[0]->Notification.RelatedMenu, Corvane::Notifications::Menu::Friends);
+    EXPECT_NE(badges[0]->NotificationSprite.Get(), nullptr);
+
+    ASSERT_NO_FATAL_FAILURE(Open("SocialButton", CVUIPanelType::LairSocial));
+    CVUIState* hub = CVUIState::CurrentState();
+    CVUIState* schematics = nullptr;
+    for (const auto& transition : hub->SubStateList) {
+        CVUIState* state = transition.TargetState.Get();
+        if (state != nullptr && state->Type == CVUIPanelType::LairCraftRecipes) schematics = state;
+    }
+    ASSERT_NE(schematics, nullptr);
+    EXPECT_EQ(schematics->GetGameObject()->Name(), "GuildSchematics");
+    auto* recipes = schematics->GetGameObject()->GetComponent<Corvane::Lair::Items::SchematicsPanel>();
+    ASSERT_NE(recipes, nullptr);
+    EXPECT_EQ(recipes->ParentState.Get(), hub);
+    EXPECT_EQ(schematics->GetGameObject()->GetTransform().Parent(), &hub->GetGameObject()->GetTransform());
+
+    auto* manager = Corvane::Tutorials::TutorialManager::Current;
+    ASSERT_NE(manager, nullptr);
+    ASSERT_TRUE(Platform::UI::TouchDriver::Tap(GameObject::Find("MailBoxButton")).Reached);
+    Step(30);
+    EXPECT_EQ(manager->SingleCurrentTutorial, Corvane::Tutorials::TutorialType::Mail);
+    EXPECT_EQ(CVUIState::CurrentState()->Type, CVUIPanelType::LairSocial) << "the tutorial runs instead of the mailbox";
+    manager->FinishTutorial();
+    Step(2);
+
+    TestSupport::PlayTheLairsTutorials();
+    ASSERT_NO_FATAL_FAILURE(Open("MailBoxButton", CVUIPanelType::LairMailBox));
+
+    // From the home screen, the lair's news button opens the board.
+    ASSERT_NO_FATAL_FAILURE(Open("HubButton", CVUIPanelType::LairHub));
+    ASSERT_NO_FATAL_FAILURE(Open("NewsButton", CVUIPanelType::LairNews));
 }
 
 }  // namespace

@@ -38,6 +38,7 @@
 #include "social/news/NewsHandler.h"
 #include "social/notifications/NotificationGuildPlayerInvite.h"
 #include "social/notifications/NotificationManager.h"
+#include "support/LairNavigationEntries.h"
 #include "support/GameFixture.h"
 #include "support/PipelineEnvironment.h"
 #include "support/PlayedTutorialsOfTheGame.h"
@@ -45,7 +46,6 @@
 #include "social/mail/MailBoxPanel.h"
 #include "tutorial/engine/TutorialManager.h"
 #include "tutorial/lair/GuildRaidTutorialReferences.h"
-#include "tutorial/lair/GuildTutorialReferences.h"
 #include "tutorial/lair/MailboxTutorialReferences.h"
 #include "platform/engine/Object.h"
 #include "ui/CVUIState.h"
@@ -76,7 +76,8 @@ protected:
         TestSupport::UiStateTree::State(CVUIPanelType::LairHub, lair);
         bar = GameObject::Create("NavigationBar");
         bar->GetTransform().SetParent(&lair->GetGameObject()->GetTransform());
-        Corvane::Game::SocialScreens::BuildInLair(lair, bar);
+        TestSupport::LairNavigationEntries::Social(lair, bar);
+        Corvane::Game::SocialScreens::BuildInLair(lair);
         lair->EnterState(nullptr);
         Step(2);
     }
@@ -427,12 +428,10 @@ TEST_F(SocialScreensTest, TheMailboxButtonRunsItsTutorialFirstAndItsHolderNamesT
     EXPECT_EQ(CVUIState::CurrentState()->Type, CVUIPanelType::LairMailBox);
 }
 
-// The guild tutorial's way to the guilds is the lair's social entry; the guild raid tutorial's holder
-// sits on the guild screen with its ranking and raid buttons.
-TEST_F(SocialScreensTest, TheGuildTutorialsHoldersNameTheSocialEntryAndTheGuildScreensButtons) {
-    auto* guild = Platform::Object::FindObjectOfType<Corvane::Tutorials::GuildTutorialReferences>();
-    ASSERT_NE(guild, nullptr);
-    EXPECT_EQ(guild->GuildButton.Get(), Find("SocialButton"));
+// The guild raid tutorial's holder sits on the guild screen with its ranking and raid buttons (the
+// guild tutorial's, naming the lair's social entry, stands in the lair's own content:
+// SocialScreensInTheShippedLairTest).
+TEST_F(SocialScreensTest, TheGuildRaidTutorialsHolderNamesTheGuildScreensButtons) {
     // With the guild screen, which is not shown yet.
     const auto raids = lair->GetGameObject()->GetComponentsInChildren<Corvane::Tutorials::GuildRaidTutorialReferences>(true);
     ASSERT_EQ(raids.size(), 1u);

@@ -26,6 +26,7 @@
 #include "player/handler/PlayerHandler.h"
 #include "player/model/PlayerModelExtensionMethods.h"
 #include "social/notifications/NotificationManager.h"
+#include "support/LairNavigationEntries.h"
 #include "support/DevServerSession.h"
 #include "support/GameFixture.h"
 #include "support/UiStateTree.h"
@@ -83,7 +84,8 @@ protected:
         TestSupport::UiStateTree::State(CVUIPanelType::LairHub, lair);
         GameObject* bar = GameObject::Create("NavigationBar");
         bar->GetTransform().SetParent(&lair->GetGameObject()->GetTransform());
-        Corvane::Game::AchievementScreens::BuildInLair(lair, bar);
+        TestSupport::LairNavigationEntries::Achievements(lair, bar);
+        Corvane::Game::AchievementScreens::BuildInLair(lair);
         lair->EnterState(nullptr);
         session.RunUntil([] { return false; }, 2);
         Platform::UI::TouchDriver::Tap(GameObject::Find("AchievementsButton"));

@@ -165,7 +165,7 @@ TEST_F(MailRoadTest, GiftDeletionEarningsAndAnAcceptedInvitationEndInTheSocialHu
     // The lair as the game lays it out; the hub, then the mailbox, by touch.
     CVUIState* lair = TestSupport::UiStateTree::State(CVUIPanelType::Lair, nullptr);
     TestSupport::UiStateTree::State(CVUIPanelType::LairHub, lair);
-    Corvane::Game::SocialScreens::BuildInLair(lair, nullptr);
+    Corvane::Game::SocialScreens::BuildInLair(lair);
     lair->EnterState(nullptr);
     ASSERT_TRUE(RunUntil([&] { return Shows(CVUIPanelType::LairHub); }));
     ASSERT_TRUE(RunUntil([&] { return lair->OpenSubstate(CVUIPanelType::LairSocial); }, 120));

@@ -18,6 +18,8 @@
 #include "level/flow/scene/LevelManager.h"
 #include "meta/ranking/RankedPanel.h"
 #include "meta/ranking/RankedScreenLayout.h"
+#include "game/RankingTemplateTypes.h"
+#include "game/CompositionRoot.h"
 #include "net/records/levels/LevelRanking.h"
 #include "net/records/levels/LevelRankingList.h"
 #include "net/service/PlayerService.h"
@@ -107,10 +109,11 @@ TEST_F(RankedRoadTest, TheRankedScreenShowsTheBestFiveOfTheServersRanking) {
     handler->Player->Bosses = {mine};
     handler->Player->SetCurrentBoss(mine);
 
-    GameObject* root = GameObject::Create("LairGlobalRanking");
-    root->SetActive(false);
-    RankedPanel* panel = Corvane::Ranking::RankedScreenLayout::Build(root);
-    root->SetActive(true);
+    Corvane::Game::CompositionRoot::RegisterInterfaceTemplateTypes();
+    Corvane::Game::RankingTemplateTypes::Register();
+    RankedPanel* panel = Corvane::Ranking::RankedScreenLayout::Build(nullptr);
+    ASSERT_NE(panel, nullptr);
+    panel->GetGameObject()->SetActive(true);
     panel->OpenPanel();
     ASSERT_TRUE(RunUntil([&] { return panel->Models().size() == 5u && !panel->LoadingHandler->GetGameObject()->ActiveSelf(); }));
     RunUntil([] { return false; }, 40);

@@ -8,11 +8,6 @@
 
 namespace Corvane::Localization {
 
-namespace {
-using FontChanged = Callback<>::ActionType;
-using FontTableLoaded = Callback<LocalizationManagerType>::ActionType;
-}  // namespace
-
 void LocalizeFont::GrabReferences() {
     if (!Label) Label = GetGameObject()->GetComponent<Platform::UI::Label>();
     if (!Group) Group = GetGameObject()->GetComponent<LabelGroup>();
@@ -28,31 +23,11 @@ void LocalizeFont::Refresh() {
     Platform::Debug::LogError("LocalizeFont on " + GetGameObject()->Name() + ": a kind that is neither a label nor a group");
 }
 
-void LocalizeFont::OnEnable() {
-    OnLanguageChanged();
-    LocalizationUtil::OnLanguageChanged.Register(FontChanged(this, &LocalizeFont::OnLanguageChanged));
-}
+void LocalizeFont::OnEnable() { FollowLanguage(true); }
 
-void LocalizeFont::OnDisable() { LocalizationUtil::OnLanguageChanged.Unregister(FontChanged(this, &LocalizeFont::OnLanguageChanged)); }
+void LocalizeFont::OnDisable() { StopFollowingLanguage(); }
 
-void LocalizeFont::OnDestroy() {
-    LocalizationUtil::OnManagerLoaded.Unregister(FontTableLoaded(this, &LocalizeFont::OnManagerLoaded));
-    LocalizationUtil::OnLanguageChanged.Unregister(FontChanged(this, &LocalizeFont::OnLanguageChanged));
-}
-
-void LocalizeFont::OnLanguageChanged() {
-    if (LocalizationUtil::IsManagerLoaded(LocalizationManagerType::Main)) {
-        Refresh();
-        return;
-    }
-    LocalizationUtil::OnManagerLoaded.Unregister(FontTableLoaded(this, &LocalizeFont::OnManagerLoaded));
-    LocalizationUtil::OnManagerLoaded.Register(FontTableLoaded(this, &LocalizeFont::OnManagerLoaded));
-}
-
-void LocalizeFont::OnManagerLoaded(LocalizationManagerType) {
-    LocalizationUtil::OnManagerLoaded.Unregister(FontTableLoaded(this, &LocalizeFont::OnManagerLoaded));
-    Refresh();
-}
+void LocalizeFont::OnDestroy() { ReleaseLanguage(); }
 
 void LocalizeFont::RemapReferences(const Platform::CloneMap& map) {
     Label = map.Map(Label);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/localization/LanguageFollower.h"
 #include "app/localization/LocalizationLabelType.h"
 #include "app/localization/LocalizationManagerType.h"
 #include "app/localization/LocalizeLabel.h"
@@ -15,7 +16,7 @@ class LabelGroup;
 // scene or a script put there. It follows language changes and the main table's loads. Its references
 // and kind come from the scene data (GrabReferences follows the localised label's rule, but nothing
 // in the game calls it).
-class LocalizeFont : public Platform::Component {
+class LocalizeFont : public Platform::Component, private LanguageFollower<LocalizeFont, true> {
 public:
     Localization::LabelType Type = Localization::LabelType::LABEL;
     LocalizationLabelType LabelType = LocalizationLabelType::Romulus;
@@ -31,8 +32,7 @@ public:
     void RemapReferences(const Platform::CloneMap& map) override;
 
 private:
-    void OnLanguageChanged();
-    void OnManagerLoaded(LocalizationManagerType type);
+    friend class LanguageFollower<LocalizeFont, true>;
 };
 
 }  // namespace Corvane::Localization

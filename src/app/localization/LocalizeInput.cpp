@@ -6,11 +6,6 @@
 
 namespace Corvane::Localization {
 
-namespace {
-using InputLanguageChanged = Callback<>::ActionType;
-using InputTableLoaded = Callback<LocalizationManagerType>::ActionType;
-}  // namespace
-
 void LocalizeInput::Awake() {
     if (!Input) Input = GetGameObject()->GetComponent<Platform::UI::Input>();
 }
@@ -25,35 +20,11 @@ void LocalizeInput::Refresh() {
     input->ExcludeCharacters = LocalizationUtil::GetExcludeCharactersByLanguage(LocalizationUtil::CurrentLanguage);
 }
 
-void LocalizeInput::OnEnable() {
-    LocalizationUtil::OnLanguageChanged.Register(InputLanguageChanged(this, &LocalizeInput::OnLanguageChanged));
-    OnLanguageChanged();
-}
+void LocalizeInput::OnEnable() { FollowLanguage(false); }
 
-void LocalizeInput::OnDisable() {
-    LocalizationUtil::OnLanguageChanged.Unregister(InputLanguageChanged(this, &LocalizeInput::OnLanguageChanged));
-}
+void LocalizeInput::OnDisable() { StopFollowingLanguage(); }
 
-void LocalizeInput::OnDestroy() {
-    LocalizationUtil::OnManagerLoaded.Unregister(InputTableLoaded(this, &LocalizeInput::OnManagerLoaded));
-    LocalizationUtil::OnLanguageChanged.Unregister(InputLanguageChanged(this, &LocalizeInput::OnLanguageChanged));
-}
-
-void LocalizeInput::OnLanguageChanged() {
-    if (LocalizationUtil::IsManagerLoaded(LocalizationManagerType::Main)) {
-        Refresh();
-        return;
-    }
-    LocalizationUtil::OnManagerLoaded.Unregister(InputTableLoaded(this, &LocalizeInput::OnManagerLoaded));
-    LocalizationUtil::OnManagerLoaded.Register(InputTableLoaded(this, &LocalizeInput::OnManagerLoaded));
-}
-
-void LocalizeInput::OnManagerLoaded(LocalizationManagerType type) {
-    if (type == LocalizationManagerType::Main) {
-        LocalizationUtil::OnManagerLoaded.Unregister(InputTableLoaded(this, &LocalizeInput::OnManagerLoaded));
-    }
-    Refresh();
-}
+void LocalizeInput::OnDestroy() { ReleaseLanguage(); }
 
 void LocalizeInput::RemapReferences(const Platform::CloneMap& map) { Input = map.Map(Input); }
 

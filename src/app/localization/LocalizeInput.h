@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/localization/LanguageFollower.h"
 #include "app/localization/LocalizationLabelType.h"
 #include "app/localization/LocalizationManagerType.h"
 #include "platform/engine/Component.h"
@@ -13,7 +14,7 @@ namespace Corvane::Localization {
 // Keeps a text input in the player's language: the font of its label, its placeholder (the main
 // table's text of DefaultValueKey) and the characters a name typed in it may hold (the language's
 // include set, or everything but its exclude set), refreshed on language changes and table loads.
-class LocalizeInput : public Platform::Component {
+class LocalizeInput : public Platform::Component, private LanguageFollower<LocalizeInput, false> {
 public:
     Platform::ObjectRef<Platform::UI::Input> Input;
     LocalizationLabelType Type = LocalizationLabelType::Romulus;
@@ -28,8 +29,7 @@ public:
     void RemapReferences(const Platform::CloneMap& map) override;
 
 private:
-    void OnLanguageChanged();
-    void OnManagerLoaded(LocalizationManagerType type);
+    friend class LanguageFollower<LocalizeInput, false>;
 };
 
 }  // namespace Corvane::Localization

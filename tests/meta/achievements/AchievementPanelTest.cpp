@@ -16,7 +16,7 @@
 #include "meta/achievements/AchievementItem.h"
 #include "meta/achievements/AchievementPanel.h"
 #include "meta/achievements/AchievementScreenLayout.h"
-#include "support/LairScreenTemplates.h"
+#include "game/CompositionRoot.h"
 #include "net/records/base/MessagePackSerializer.h"
 #include "net/records/base/ReturnPackage.h"
 #include "net/records/quests_stats/CollectAchievementTO.h"
@@ -63,7 +63,7 @@ protected:
         texts->Data["Description1"] = "Earn {0} gold";
         texts->Data["Description3"] = "Raid a level";
         root = Platform::GameObject::Create("Achievements");
-        TestSupport::RegisterLairScreenTemplates();
+        Corvane::Game::CompositionRoot::RegisterInterfaceTemplateTypes();
         panel = Corvane::Achievements::AchievementScreenLayout::Build(&root->GetTransform());
         panel->GetGameObject()->SetActive(true);
     }

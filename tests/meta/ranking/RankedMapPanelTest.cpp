@@ -20,6 +20,8 @@
 #include "meta/ranking/IRankedLevelView.h"
 #include "meta/ranking/RankedMapPanel.h"
 #include "meta/ranking/RankedScreenLayout.h"
+#include "game/RankingTemplateTypes.h"
+#include "game/CompositionRoot.h"
 #include "meta/shop/BoosterCollectionAsset.h"
 #include "platform/engine/GameObject.h"
 #include "platform/services/AnalyticsService.h"
@@ -76,10 +78,12 @@ protected:
         location.MapName = "LOC_RANKED";
         Corvane::Level::LevelManager::CurrentLocation = &location;
         Corvane::Level::LevelManager::CurrentLevel = &level;
-        GameObject* root = GameObject::Create("LairGenericalMap");
-        root->SetActive(false);
-        panel = Corvane::Ranking::RankedScreenLayout::BuildMap(root);
-        root->SetActive(true);
+        // The screen's template names the interface's types and the ranked screens' own.
+        Corvane::Game::CompositionRoot::RegisterInterfaceTemplateTypes();
+        Corvane::Game::RankingTemplateTypes::Register();
+        panel = Corvane::Ranking::RankedScreenLayout::BuildMap(nullptr);
+        ASSERT_NE(panel, nullptr);
+        panel->GetGameObject()->SetActive(true);
     }
     void TearDown() override {
         Platform::Engine::Reset();

@@ -22,6 +22,8 @@
 #include "level/flow/scene/LevelManager.h"
 #include "meta/ranking/RankedPanel.h"
 #include "meta/ranking/RankedScreenLayout.h"
+#include "game/RankingTemplateTypes.h"
+#include "game/CompositionRoot.h"
 #include "net/records/config/BossModel.h"
 #include "net/records/levels/LevelRankingList.h"
 #include "net/records/levels/LevelRankingTO.h"
@@ -75,10 +77,12 @@ protected:
         config = std::make_shared<Corvane::Configuration::RankedConfigurationAsset>();
         config->LevelsConfig.push_back(TestSupport::RankedConfigs::Level(100001, {Reward(1, 500), Reward(2, 300), Reward(3, 200), Reward(4, 100), Reward(5, 50)}));
         UseConfig();
-        GameObject* root = GameObject::Create("LairGlobalRanking");
-        root->SetActive(false);
-        panel = RankedScreenLayout::Build(root);
-        root->SetActive(true);
+        // The screen's template names the interface's types and the ranked screens' own.
+        Corvane::Game::CompositionRoot::RegisterInterfaceTemplateTypes();
+        Corvane::Game::RankingTemplateTypes::Register();
+        panel = RankedScreenLayout::Build(nullptr);
+        ASSERT_NE(panel, nullptr);
+        panel->GetGameObject()->SetActive(true);
     }
     void TearDown() override {
         Platform::Engine::Reset();

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/util/TimeUtil.h"
 #include "meta/shop/ConsumableConfirmationPopup.h"
 #include "meta/shop/ShopCheckoutPanel.h"
 #include "meta/shop/ShopConsumablesPanel.h"
@@ -128,6 +129,7 @@ TEST_F(ShopConsumablesPanelTest, ABoostIsSentAtOnceForTheCurrentBossWithThePoint
     panel->StartOpeningPanel();
     Player().SetHardCurrency(100);
     transport->Enqueue(Platform::FakeHttpAnswer::Ok(ShopTests::Accepted()));
+    const Platform::DateTime bought = Corvane::Utils::TimeUtil::ServerNow();
     Item(1)->BuyHard();
     EXPECT_EQ(popups->OpenCount(), 0u);
     ASSERT_EQ(transport->SentCount(), 1u);
@@ -141,7 +143,9 @@ TEST_F(ShopConsumablesPanelTest, ABoostIsSentAtOnceForTheCurrentBossWithThePoint
     // those of the catalogue's 10 rubies.
     EXPECT_EQ(Player().HardCurrency(), 94);
     EXPECT_EQ(panel->VipPoints(), 1);
-    EXPECT_GT(boss->LastLootBoostDate, Platform::DateTime{});
+    // The catalogue's two hours from the purchase (the answer came a few frames after it).
+    EXPECT_GE(boss->LastLootBoostDate, bought.AddHours(2.0));
+    EXPECT_LE(boss->LastLootBoostDate, Corvane::Utils::TimeUtil::ServerNow().AddHours(2.0));
     EXPECT_TRUE(Platform::LogSink::Contains("BOOST COST: 6"));
 }
 

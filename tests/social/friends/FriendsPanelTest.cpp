@@ -25,7 +25,7 @@
 #include "player/model/Player.h"
 #include "social/friends/FriendsPanel.h"
 #include "social/friends/FriendsScreenLayout.h"
-#include "support/LairScreenTemplates.h"
+#include "game/CompositionRoot.h"
 #include "social/news/NewsHandler.h"
 #include "social/notifications/NotificationManager.h"
 #include "support/ServicePipelineFixture.h"
@@ -87,7 +87,7 @@ protected:
         GameObject* root = GameObject::Create("LairFriends");
         root->GetTransform().SetParent(&lair->GetTransform());
         root->SetActive(false);
-        TestSupport::RegisterLairScreenTemplates();
+        Corvane::Game::CompositionRoot::RegisterInterfaceTemplateTypes();
         FriendsPanel* p = FriendsScreenLayout::Build(&root->GetTransform());
         p->GetGameObject()->SetActive(true);
         root->SetActive(true);

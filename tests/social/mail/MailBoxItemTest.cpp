@@ -13,7 +13,7 @@
 #include "social/mail/MailBoxItem.h"
 #include "social/mail/MailBoxScreenLayout.h"
 #include "social/mail/MailFixture.h"
-#include "support/LairScreenTemplates.h"
+#include "game/CompositionRoot.h"
 
 namespace {
 
@@ -28,7 +28,7 @@ protected:
         MailFixture::SetUp();
         GameObject* root = GameObject::Create("LairMailBox");
         root->SetActive(false);
-        TestSupport::RegisterLairScreenTemplates();
+        Corvane::Game::CompositionRoot::RegisterInterfaceTemplateTypes();
         auto* panel = Corvane::Social::MailBoxScreenLayout::Build(&root->GetTransform());
         // The template's own title colour is what an entry made from it lights with.
         panel->MailboxItem->GetComponent<MailBoxItem>()->TitleLabel->Label->SetColor(TitleColour);

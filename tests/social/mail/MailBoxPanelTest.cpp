@@ -25,7 +25,7 @@
 #include "social/mail/MailBoxPanel.h"
 #include "social/mail/MailBoxScreenLayout.h"
 #include "social/mail/MailFixture.h"
-#include "support/LairScreenTemplates.h"
+#include "game/CompositionRoot.h"
 #include "support/RecordingPlayerPopups.h"
 #include "support/UiStateTree.h"
 #include "items/ItemCollectionAsset.h"
@@ -92,7 +92,7 @@ protected:
         Corvane::UI::CVUIStateMachine::SetInstance(machine);
         GameObject* root = GameObject::Create("LairMailBox");
         root->SetActive(false);
-        TestSupport::RegisterLairScreenTemplates();
+        Corvane::Game::CompositionRoot::RegisterInterfaceTemplateTypes();
         panel = Corvane::Social::MailBoxScreenLayout::Build(&root->GetTransform());
         panel->GfxTime = 1.0f;
         panel->GetGameObject()->SetActive(true);

@@ -6,6 +6,8 @@
 #include "core/util/TextFormat.h"
 #include "items/config/UnitConfigurationAsset.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Object.h"
+#include "platform/log/LogSink.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/TouchArea.h"
 #include "net/records/quests_stats/AchievementType.h"
@@ -71,11 +73,15 @@ void InventoryFullPopup::OnDestroy() {
 }
 
 LootSlot* InventoryFullPopup::MakeCell(const std::string& name) {
-    auto* cell = Platform::GameObject::Create(name);
-    cell->GetTransform().SetParent(&GetGameObject()->GetTransform());
-    cell->AddComponent<Platform::UI::TouchArea>();
-    cell->AddComponent<UI::UIDragDropItemEnhanced>()->CloneOnDrag = true;
-    auto* slot = cell->AddComponent<LootSlot>();
+    const Platform::GameObject* look = ItemTemplate.Get();
+    if (look == nullptr || look->GetComponent<LootSlot>() == nullptr) {
+        Platform::Debug::LogError("InventoryFullPopup: no item template with a LootSlot; the cell " + name + " is not shown");
+        return nullptr;
+    }
+    Platform::GameObject* cell = Platform::Object::Instantiate(look, &GetGameObject()->GetTransform());
+    cell->SetName(name);
+    cell->SetActive(true);
+    auto* slot = cell->GetComponent<LootSlot>();
     slot->OnItemClick.Register({this, &InventoryFullPopup::OnItemClicked});
     slot->OnItemDoubleClick.Register({this, &InventoryFullPopup::OnItemDoubleClicked});
     return slot;
@@ -91,8 +97,9 @@ void InventoryFullPopup::SetupItemList() {
     for (int i = 0; i < count; ++i) {
         if (static_cast<int>(_itemSlots.size()) <= i) {
             auto* cell = MakeCell("Inventory" + std::to_string(i));
+            if (cell == nullptr) return;
             // Inventory cells take drops; they are never dragged themselves.
-            cell->GetGameObject()->GetComponent<UI::UIDragDropItemEnhanced>()->Interactable = false;
+            if (auto* drag = cell->GetGameObject()->GetComponent<UI::UIDragDropItemEnhanced>()) drag->Interactable = false;
             _itemSlots.emplace_back(cell);
         }
         if (auto* cell = _itemSlots[static_cast<std::size_t>(i)].Get()) {
@@ -104,7 +111,11 @@ void InventoryFullPopup::SetupItemList() {
 
 void InventoryFullPopup::SetupPendingItemList() {
     for (std::size_t k = 0; k < _pendingItems.size(); ++k) {
-        if (_itemPendingSlots.size() <= k) _itemPendingSlots.emplace_back(MakeCell("Pending" + std::to_string(k)));
+        if (_itemPendingSlots.size() <= k) {
+            LootSlot* made = MakeCell("Pending" + std::to_string(k));
+            if (made == nullptr) return;
+            _itemPendingSlots.emplace_back(made);
+        }
         if (auto* cell = _itemPendingSlots[k].Get()) {
             cell->Index = -1;
             cell->Set(IItemSlot::FirstWornPosition + static_cast<int>(k), &_pendingItems[k], false, -1);

@@ -27,6 +27,9 @@ public:
     ::Callback<ItemSlot*> OnRemoveItemFromSellingList{1, false};
     ::Callback<> OnConfirmSellingItems{1, false};
 
+    // The cell the inventory's and the pending items' cells are copies of (a LootSlot, authored).
+    Platform::ObjectRef<Platform::GameObject> ItemTemplate;
+
     std::vector<int> SoldFromInventoryInstanceIds;
     std::vector<int> AddInstanceIds;
     std::string LastWarning;

@@ -10,6 +10,7 @@
 #include "screens/lair/items/CraftingItem.h"
 #include "screens/lair/items/EquipAfterCraftPopup.h"
 #include "screens/lair/items/InventoryFullPopup.h"
+#include "screens/lair/items/LootSlot.h"
 #include "screens/lair/items/RequestSelectedSetPopup.h"
 #include "screens/lair/items/RunePreviewFilter.h"
 #include "screens/lair/items/SchematicSlot.h"
@@ -111,7 +112,12 @@ void LairItemsTemplateTypes::Register() {
         .Link("SkinButton", ToComponent(&Offer::SkinButton))
         .Link("NoneButton", ToComponent(&Offer::NoneButton));
     // The items a reward brought that do not fit: the popup lays its cells out itself when it opens.
-    UI::UITemplateTypes::RegisterPopup<InventoryFullPopup>("InventoryFullPopup");
+    UI::UITemplateTypes::RegisterPopup<InventoryFullPopup>("InventoryFullPopup")
+        .Link("ItemTemplate", [](InventoryFullPopup& popup, Transform& target) { popup.ItemTemplate = target.GetGameObject(); });
+    // A cell of the popup, the inventory's or a pending item's: its item's badge when it has one.
+    ComponentTypeRegistry::Register<LootSlot>("LootSlot").Link("Notification", [](LootSlot& slot, Transform& target) {
+        slot.Notification = target.GetGameObject();
+    });
     UI::UIClickAction::RegisterMethod<InventoryFullPopup, &InventoryFullPopup::SellAllPendingItems>("InventoryFullPopup.SellAllPendingItems");
     UI::UIClickAction::RegisterMethod<InventoryFullPopup, &InventoryFullPopup::ConfirmSellingItems>("InventoryFullPopup.ConfirmSellingItems");
     UI::UIClickAction::RegisterMethod<InventoryFullPopup, &InventoryFullPopup::CancelSellingItems>("InventoryFullPopup.CancelSellingItems");

@@ -4,6 +4,9 @@
 
 #include "screens/lair/items/ItemsFixture.h"
 #include "screens/lair/items/LootSlot.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/ui/TouchArea.h"
 #include "ui/UIDragDropItemEnhanced.h"
 
 namespace LairTests {
@@ -29,6 +32,14 @@ protected:
         auto* go = Platform::GameObject::Create("InventoryFull");
         go->SetActive(false);
         popup = go->AddComponent<InventoryFullPopup>();
+        // The cell the popup's bundle lays out: a drag that copies it, and the loot slot.
+        Platform::GameObject* cell = Platform::GameObject::Create("ItemTemplate");
+        cell->SetActive(false);
+        cell->GetTransform().SetParent(&go->GetTransform());
+        cell->AddComponent<Platform::UI::TouchArea>();
+        cell->AddComponent<UI::UIDragDropItemEnhanced>()->CloneOnDrag = true;
+        cell->AddComponent<LootSlot>();
+        popup->ItemTemplate = cell;
         popup->Callback = [this](bool confirmed, UI::GenericConfirmationPopup*) { results.push_back(confirmed); };
         popup->Setup(pending);
         go->SetActive(true);

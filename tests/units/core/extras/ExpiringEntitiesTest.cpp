@@ -71,7 +71,7 @@ TEST_F(ExpiringEntitiesTest, ASummonKilledByOthersIsForgottenOnTheNextFrameAndNo
     summon->Components.Alive.Health.CurrentValue = 50.0f;  // revived by the pool, say
     RunUntil(start + 3.0f);
     EXPECT_FLOAT_EQ(Health(summon), 50.0f) << "no second kill";
-    EXPECT_LE(summon->Components.Unit.OnDeath.Count(), handlers);
+    EXPECT_EQ(summon->Components.Unit.OnDeath.Count(), handlers - 1) << "the manager's death handler left the summon";
 }
 
 TEST_F(ExpiringEntitiesTest, AMastersDeathTakesAllItsSummonsAndAnEarlyKillOnlyItsUnit) {
