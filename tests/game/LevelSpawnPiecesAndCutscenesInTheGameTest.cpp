@@ -1,7 +1,7 @@
 // The levels' spawn pieces and cutscenes as the world map offers them, each level played by a finger on
 // the skill bar with the auto-fight off: Shrine Traps' editing aids gone at the start, its warden felled
 // with the first waves, its boss-held area keeping a hero coming, its thrall of the player's race, the
-// hired boss kept beside the player's, the warden's words, the mine hero's path line, and its optional
+// hired boss kept beside the player's, the warden's words, the mine hero's path line and its cutter, and its optional
 // objectives each deciding from what happened; the chapters' first levels opening with their intros
 // (one skipped).
 
@@ -148,19 +148,23 @@ TEST_F(LevelSpawnPiecesAndCutscenesInTheGameTest, ShrineTrapsPiecesActAndItsObje
     float bossShare = 1.0f, allyShare = 1.0f;
     int allyDeaths = 0;
     std::map<int, LevelConditionResult> results;
-    // The mine hero's cutter stands where it was made while the hero is out.
+    // The mine hero's cutter stands where it was made while the hero is out, and moves off the walkable
+    // area by (-50, -50, -50) once the fallen hero goes back to its pool.
     Platform::ObjectRef<Platform::GameObject> mineHero;
-    bool cutterInPlace = false;
+    bool cutterInPlace = false, cutterMovedOff = false;
+    const auto watchCutter = [&] {
+        Platform::GameObject* hero = mineHero.Get();
+        Platform::Transform* cutter = hero != nullptr ? hero->GetTransform().Find("Cutter") : nullptr;
+        if (cutter == nullptr) return;
+        const Platform::Vector3 at = cutter->LocalPosition();
+        if (hero->ActiveInHierarchy() && at.magnitude() < 0.001f) cutterInPlace = true;
+        if (cutterInPlace && !hero->ActiveSelf() && (at - Platform::Vector3(-50.0f, -50.0f, -50.0f)).magnitude() < 0.001f) cutterMovedOff = true;
+    };
     PlayByTheBar(150.0f, [&] {
         if (mineHero.Get() == nullptr && !mined->SpawnedEntities.empty()) {
             if (auto* entity = dynamic_cast<Gameplay::Unit::Entity*>(mined->SpawnedEntities.front())) mineHero = entity->GetGameObject();
         }
-        if (Platform::GameObject* hero = mineHero.Get()) {
-            if (Platform::Transform* cutter = hero->GetTransform().Find("Cutter")) {
-                const Platform::Vector3 at = cutter->LocalPosition();
-                if (hero->ActiveInHierarchy() && at.magnitude() < 0.001f) cutterInPlace = true;
-            }
-        }
+        watchCutter();
         auto* manager = Gameplay::Level::LevelConditionManager::Instance();
         if (manager == nullptr || manager->LevelFinished()) return;
         // What each objective says while the level runs (the end closes those still open).
@@ -196,6 +200,8 @@ TEST_F(LevelSpawnPiecesAndCutscenesInTheGameTest, ShrineTrapsPiecesActAndItsObje
     ASSERT_TRUE(end.Ended);
     EXPECT_TRUE(end.Victory) << "the traps level stays winnable";
     const double played = end.SimulatedSeconds;
+    // A fallen hero lies a while before its pool takes it back.
+    StepUntil(10.0f, [&] { watchCutter(); return cutterMovedOff; });
 
     const struct {
         const char* What;
@@ -209,6 +215,7 @@ TEST_F(LevelSpawnPiecesAndCutscenesInTheGameTest, ShrineTrapsPiecesActAndItsObje
         {"the mine hero's path was drawn", lineDrawn},
         {"the hired boss kept beside the player's", companion},
         {"the mine hero's cutter stood in place while it was out", cutterInPlace},
+        {"and moved off the walkable area when the hero went back to its pool", cutterMovedOff},
     };
     for (const auto& row : pieces) EXPECT_TRUE(row.Seen) << row.What;
 
