@@ -598,6 +598,9 @@ TEST_F(ShippedTextsTest, TheCampaignsObjectiveLinesHaveTextsWithTheSamePlacehold
         {"OBJ_SURVIVE_10_MIN", {}},
         {"OBJ_SURVIVE_TIME", {"{0}"}},
         {"OBJ_TRAP_FIRST_HERO", {}},
+        {"OBJ_SURVIVE_ENDLESS", {}},
+        {"OBJ_KILL_10", {}},
+        {"OBJ_HEROES_FELLED", {"{0}"}},
     });
 }
 

@@ -1,0 +1,140 @@
+// The levels' rarer objectives and spawn kinds as the game ships them, each level played by a finger on
+// the skill bar with the auto-fight off: the Sunken Shrine's endless gauntlet, which ends when the boss
+// falls and counts the heroes it fells on the way.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/localization/LocalizationManagerType.h"
+#include "app/localization/LocalizationUtil.h"
+#include "level/flow/SpawnPoint.h"
+#include "level/flow/conditions/KillXHeroesCondition.h"
+#include "level/flow/conditions/LevelCondition.h"
+#include "level/flow/conditions/LevelConditionManager.h"
+#include "platform/engine/GameObject.h"
+#include "platform/storage/PlayerPrefs.h"
+#include "support/ShippedFirstLevelFixture.h"
+#include "units/boss/controllers/BossSetup.h"
+#include "units/core/combat/AliveUtil.h"
+
+namespace {
+
+using namespace Corvane;
+using Gameplay::Level::LevelConditionResult;
+using Gameplay::Level::SpawnPoint;
+
+class LevelObjectiveKindsInTheGameTest : public TestSupport::ShippedFirstLevelFixture {
+protected:
+    void SetUp() override {
+        ShippedFirstLevelFixture::SetUp();
+        if (HasFatalFailure()) return;
+        Platform::PlayerPrefs::SetInt(Gameplay::Unit::Bosses::BossSetup::AutoFightKey, 0);
+        Game::LevelPlayReport::Reset();
+        StoredBoss(POCO::UnitClassNew::Warrior, POCO::UnitRace::Dragon);
+        // The player's language, loaded as the boot loads it: the display says the objectives in it.
+        Localization::LocalizationUtil::Setup();
+        for (int i = 0; i < 60 && !Localization::LocalizationUtil::IsManagerLoaded(Localization::LocalizationManagerType::Main); ++i) Step(1);
+        ASSERT_TRUE(Localization::LocalizationUtil::IsManagerLoaded(Localization::LocalizationManagerType::Main));
+    }
+    void TearDown() override {
+        Platform::SceneManager::LoadScene("Empty");
+        Step(2);
+        Localization::LocalizationUtil::Main.reset();
+        ShippedFirstLevelFixture::TearDown();
+    }
+    // The world map's level of that id, as the holder ships it.
+    void Pick(int id) {
+        auto shipped = Platform::AssetLoader::Load<std::vector<Corvane::Level::LocationAsset>>("holder", "Locations");
+        ASSERT_TRUE(shipped) << shipped.Error;
+        for (const auto& location : *shipped.Asset) {
+            for (const auto& level : location.Levels) {
+                if (level.Id == id) First = level;
+            }
+        }
+        ASSERT_EQ(First.Id, id);
+    }
+    template <class C>
+    static C* On(const std::string& name) {
+        Platform::GameObject* found = Platform::GameObject::Find(name);
+        return found != nullptr ? found->GetComponent<C>() : nullptr;
+    }
+    // The level's condition of that id, among the roots and their spawned children.
+    static Gameplay::Level::LevelCondition* Condition(int id) {
+        auto* manager = Gameplay::Level::LevelConditionManager::Instance();
+        if (manager == nullptr) return nullptr;
+        std::function<Gameplay::Level::LevelCondition*(const std::vector<Gameplay::Level::LevelConditionPtr>&)> find =
+            [&](const std::vector<Gameplay::Level::LevelConditionPtr>& list) -> Gameplay::Level::LevelCondition* {
+            for (const auto& item : list) {
+                auto* c = dynamic_cast<Gameplay::Level::LevelCondition*>(item.get());
+                if (c == nullptr) continue;
+                if (c->Id == id) return c;
+                if (auto* inner = find(c->SpawnedChilds())) return inner;
+            }
+            return nullptr;
+        };
+        return find(manager->AllLevelConditions);
+    }
+    bool StepUntil(float seconds, const std::function<bool()>& done) {
+        for (int i = 0; i < static_cast<int>(seconds / Dt); ++i) {
+            if (done()) return true;
+            Step(1, Dt);
+        }
+        return done();
+    }
+};
+
+// The Shrine Gauntlet (1206, after the sanctum) sends a hero from each of its four points again a second
+// after each falls: it has no end but the boss's fall, which the endless objective calls a success, and
+// its optional count of ten heroes counts each hero that leaves the field until the tenth.
+TEST_F(LevelObjectiveKindsInTheGameTest, TheGauntletEndsWhenTheBossFallsAndCountsTheHeroesItFelled) {
+    Pick(1206);
+    ASSERT_TRUE(First.IsEndless);
+    Enter();
+    ASSERT_TRUE(UntilTheBarIsBuilt());
+    const char* points[] = {"Gauntlet1", "Gauntlet2", "Gauntlet3", "Gauntlet4"};
+    ASSERT_TRUE(StepUntil(5.0f, [&] { return On<SpawnPoint>(points[0]) != nullptr; }));
+    const auto felled = [&] {
+        int n = 0;
+        for (const char* name : points) n += On<SpawnPoint>(name)->EntitiesKilled;
+        return n;
+    };
+    auto* count = dynamic_cast<Gameplay::Level::KillXHeroesCondition*>(Condition(120602));
+    ASSERT_NE(count, nullptr);
+    const Platform::ObjectRef<Gameplay::Unit::Bosses::Boss> boss(Gameplay::Unit::Controllers::BossController::PlayerControlledBoss());
+    ASSERT_NE(boss.Get(), nullptr);
+    // What the count says at each fall, while it runs; and whether the level ended before the boss fell.
+    struct Seen {
+        int Fallen, Counted;
+        std::string Line;
+    };
+    std::vector<Seen> counted;
+    bool endedWithTheBossStanding = false;
+    LevelConditionResult endless = LevelConditionResult::OnGoing;
+    int lastFelled = 0;
+    PlayByTheBar(400.0f, [&] {
+        auto* manager = Gameplay::Level::LevelConditionManager::Instance();
+        if (manager == nullptr) return;
+        if (manager->LevelFinished() && boss.Get() != nullptr && !Gameplay::Unit::AliveUtil::IsDead(*boss.Get())) endedWithTheBossStanding = true;
+        if (auto* c = Condition(120601)) endless = c->Result;
+        const int now = felled();
+        if (now != lastFelled && count->Result == LevelConditionResult::OnGoing) counted.push_back({now, count->HeroesKilled(), count->FormattedText()});
+        lastFelled = now;
+    });
+    const Game::LevelPlaySnapshot end = Game::LevelPlayReport::Current();
+    ASSERT_TRUE(end.Ended);
+    EXPECT_FALSE(endedWithTheBossStanding) << "the gauntlet has no end but the boss's fall";
+    EXPECT_TRUE(end.Victory) << "an endless level is won when the boss falls";
+    EXPECT_EQ(endless, LevelConditionResult::Completed) << "the endless objective succeeds at the fall";
+    ASSERT_GE(felled(), 10) << "the boss felled ten heroes before it fell";
+    EXPECT_EQ(count->Result, LevelConditionResult::Completed) << "the tenth hero completes the count";
+    ASSERT_FALSE(counted.empty());
+    for (const auto& seen : counted) {
+        EXPECT_EQ(seen.Counted, seen.Fallen) << "the count follows the fallen heroes";
+        EXPECT_EQ(seen.Line, "Heroes felled " + std::to_string(seen.Fallen) + "/10") << "the display's line of the count";
+    }
+}
+
+}  // namespace
