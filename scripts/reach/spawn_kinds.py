@@ -20,10 +20,8 @@ MODES = ("HasDynamicDifficulty", "HasDifficultyRamp")
 
 # Kinds, conditions and modes no shipped level uses yet, each an open gap; the list may only shrink.
 STILL_UNUSED = {
-    "the carry kind, which waits for the boss's carry skill in a level": ("OnCarrySpawnPoint",),
-    "the escort, carry and choice conditions": (
-        "MultipleGoToTargetPositionCondition", "MultipleGoToTargetPositionAndStayAlive", "CarryToTargetCondition",
-        "CarryUnitToTargetCondition", "ChooseAnOptionTriggerCondition",
+    "the escort and choice conditions": (
+        "MultipleGoToTargetPositionCondition", "MultipleGoToTargetPositionAndStayAlive", "ChooseAnOptionTriggerCondition",
     ),
 }
 

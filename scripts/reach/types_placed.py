@@ -50,9 +50,6 @@ NOT_YET_PLACED = {
         "MultiplayerEmptyPanel",
         "LevelConditionMultipleTargetsKilledGui",
     ),
-    "the levels' spawn options, points, bakers and path pieces": (
-        "OnCarrySpawnPoint",
-    ),
     "the character close-up, whose slow-down holds the game-time timeline that would end it": (
         "CharacterPresentationController",
     ),

@@ -1,6 +1,7 @@
 // The levels' rarer objectives and spawn kinds as the game ships them, each level played by a finger on
 // the skill bar with the auto-fight off: the Sunken Shrine's endless gauntlet, which ends when the boss
-// falls and counts the heroes it fells on the way.
+// falls and counts the heroes it fells on the way; the Arena's pit, which takes the champion the boss
+// throws into it, and its next champion, which the lift calls in.
 
 #include <gtest/gtest.h>
 
@@ -17,7 +18,12 @@
 #include "platform/engine/GameObject.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "support/ShippedFirstLevelFixture.h"
+#include "level/presentation/hud/BossSkillBarHandler.h"
+#include "level/presentation/hud/BossSkillItem.h"
+#include "platform/ui/TouchDriver.h"
 #include "units/boss/controllers/BossSetup.h"
+#include "units/core/rules/CarrierUtil.h"
+#include "units/core/entities/WorldEntityComponent.h"
 #include "units/core/combat/AliveUtil.h"
 
 namespace {
@@ -135,6 +141,70 @@ TEST_F(LevelObjectiveKindsInTheGameTest, TheGauntletEndsWhenTheBossFallsAndCount
         EXPECT_EQ(seen.Counted, seen.Fallen) << "the count follows the fallen heroes";
         EXPECT_EQ(seen.Line, "Heroes felled " + std::to_string(seen.Fallen) + "/10") << "the display's line of the count";
     }
+}
+
+// The Arena (4101) lends the boss the carry and the throw and has a pit beside the boss's place: the
+// boss that lifts the first champion calls the next one in at once, and the champion it sets down in the
+// pit is gone there, which completes the pit's optional objective.
+TEST_F(LevelObjectiveKindsInTheGameTest, TheArenasChampionLiftedCallsTheNextAndTheOneSetDownInThePitIsGone) {
+    ASSERT_EQ(Swamp.Levels[10].Id, 4101);
+    First = Swamp.Levels[10];
+    Enter();
+    ASSERT_TRUE(UntilTheBarIsBuilt());
+    auto* boss = Gameplay::Unit::Controllers::BossController::PlayerControlledBoss();
+    ASSERT_NE(boss, nullptr);
+    const auto* skills = Gameplay::UI::Ingame::BossSkillBarHandler::Skills();
+    ASSERT_NE(skills, nullptr);
+    const Gameplay::UI::Ingame::BossSkillInstance* carry = nullptr;
+    const Gameplay::UI::Ingame::BossSkillInstance* toss = nullptr;
+    for (int i = 0; i < skills->Count; ++i) {
+        const auto* definition = (*skills)[i].Definition;
+        if (definition != nullptr && definition->ActiveSkillId == 960) carry = &(*skills)[i];
+        if (definition != nullptr && definition->ActiveSkillId == 963) toss = &(*skills)[i];
+    }
+    ASSERT_NE(carry, nullptr) << "the lent carry has its button";
+    ASSERT_NE(toss, nullptr) << "the lent throw has its button";
+    ASSERT_TRUE(StepUntil(5.0f, [] { auto* p = On<SpawnPoint>("Wave1"); return p != nullptr && !p->SpawnedEntities.empty(); }));
+    auto* first = On<SpawnPoint>("Wave1");
+    auto* avenger = On<SpawnPoint>("ArenaAvenger");
+    ASSERT_NE(avenger, nullptr);
+    Platform::GameObject* pitArea = Platform::GameObject::Find("ArenaPitArea");
+    ASSERT_NE(pitArea, nullptr);
+    EXPECT_TRUE(pitArea->ActiveSelf()) << "the pit is open while its objective runs";
+    Step(static_cast<int>(2.0f / Dt), Dt);
+    EXPECT_TRUE(avenger->SpawnedEntities.empty()) << "no champion comes before the boss lifts one";
+
+    Gameplay::Unit::IEntity* champion = first->SpawnedEntities.front();
+    Gameplay::Unit::IEntity* lifted = nullptr;
+    bool cameEarly = false;
+    for (int frame = 0; frame < static_cast<int>(20.0f / Dt) && lifted == nullptr; ++frame) {
+        cameEarly = cameEarly || !avenger->SpawnedEntities.empty();
+        Step(1, Dt);
+        if (frame % 30 == 0 && boss->SkillCasterComponent.CurrentSkill != carry->Component && carry->UI.Get() != nullptr &&
+            carry->Component->CurrentCooldown() <= 0.0f) {
+            Platform::UI::TouchDriver::Tap(carry->UI->GetGameObject());
+        }
+        lifted = Gameplay::Unit::CarrierUtil::CarriedEntity(boss->CarrierComponent);
+    }
+    ASSERT_EQ(lifted, champion) << "the boss lifted the first champion";
+    EXPECT_FALSE(cameEarly) << "until the lift, nothing came";
+    EXPECT_TRUE(StepUntil(2.0f, [&] { return !avenger->SpawnedEntities.empty(); })) << "the lift calls the next champion in";
+
+    auto* entity = dynamic_cast<Gameplay::Unit::Entity*>(champion);
+    ASSERT_NE(entity, nullptr);
+    const Platform::ObjectRef<Platform::GameObject> body(entity->GetGameObject());
+    const Platform::Vector3 pit = Platform::GameObject::Find("ArenaPit")->GetTransform().Position();
+    ASSERT_TRUE(Platform::UI::TouchDriver::Tap(toss->UI->GetGameObject()).Reached);
+    Step(1, Dt);
+    TapFloor(pit);
+    // The throw lands it in the pit, where it is gone at once and falls; nothing of the boss struck it.
+    EXPECT_TRUE(StepUntil(3.0f, [&] { return body.Get() == nullptr || !body->ActiveSelf(); })) << "the champion set down in the pit is gone";
+    EXPECT_EQ(first->EntitiesKilled, 1) << "and fell there";
+    auto* objective = Condition(410103);
+    ASSERT_NE(objective, nullptr);
+    EXPECT_EQ(objective->Result, LevelConditionResult::Completed) << "the pit's objective counts the champion it took";
+    EXPECT_FALSE(pitArea->ActiveSelf()) << "the pit closes with its objective";
+    EXPECT_FALSE(Gameplay::Level::LevelConditionManager::Instance()->LevelFinished()) << "the arena goes on with the champion called in";
 }
 
 }  // namespace

@@ -601,6 +601,7 @@ TEST_F(ShippedTextsTest, TheCampaignsObjectiveLinesHaveTextsWithTheSamePlacehold
         {"OBJ_SURVIVE_ENDLESS", {}},
         {"OBJ_KILL_10", {}},
         {"OBJ_HEROES_FELLED", {"{0}"}},
+        {"OBJ_ARENA_PIT", {}},
     });
 }
 
