@@ -20,9 +20,6 @@ MODES = ("HasDynamicDifficulty", "HasDifficultyRamp")
 
 # Kinds, conditions and modes no shipped level uses yet, each an open gap; the list may only shrink.
 STILL_UNUSED = {
-    "the escort and choice conditions": (
-        "MultipleGoToTargetPositionCondition", "MultipleGoToTargetPositionAndStayAlive", "ChooseAnOptionTriggerCondition",
-    ),
 }
 
 

@@ -34,7 +34,6 @@ NOT_PLACED_ON_PURPOSE = {
 NOT_YET_PLACED = {
     "the effects' children and triggers": (
         "GFXRepeater",
-        "ParticleSystemController",
         "TrailAnimGFXTrigger",
     ),
     "the interface's widgets and buttons": (

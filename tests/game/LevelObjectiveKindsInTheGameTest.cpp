@@ -1,7 +1,8 @@
 // The levels' rarer objectives and spawn kinds as the game ships them, each level played by a finger on
 // the skill bar with the auto-fight off: the Sunken Shrine's endless gauntlet, which ends when the boss
 // falls and counts the heroes it fells on the way; the Arena's pit, which takes the champion the boss
-// throws into it, and its next champion, which the lift calls in.
+// throws into it, and its next champion, which the lift calls in; the shrine's procession, its pilgrims
+// escorted through a gate to the shrine, and the choice of its altars.
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,9 @@
 #include "level/flow/conditions/KillXHeroesCondition.h"
 #include "level/flow/conditions/LevelCondition.h"
 #include "level/flow/conditions/LevelConditionManager.h"
+#include "level/flow/conditions/MultipleGoToTargetPositionAndStayAlive.h"
+#include "level/flow/conditions/MultipleGoToTargetPositionCondition.h"
+#include "platform/particles/ParticleSystem.h"
 #include "platform/engine/GameObject.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "support/ShippedFirstLevelFixture.h"
@@ -205,6 +209,71 @@ TEST_F(LevelObjectiveKindsInTheGameTest, TheArenasChampionLiftedCallsTheNextAndT
     EXPECT_EQ(objective->Result, LevelConditionResult::Completed) << "the pit's objective counts the champion it took";
     EXPECT_FALSE(pitArea->ActiveSelf()) << "the pit closes with its objective";
     EXPECT_FALSE(Gameplay::Level::LevelConditionManager::Instance()->LevelFinished()) << "the arena goes on with the champion called in";
+}
+
+// Shrine Procession (1207, after the sanctum): three of the boss's pilgrims walk from behind it through
+// the gate to the shrine while raiders come. Each pilgrim that reaches the shrine leaves the field without
+// counting as a loss, and two there win the level; all three through the gate complete its optional
+// objective. Beside the boss two altars burn, the options of a choice: the boss steps on one, and the
+// choice is made, the altars closed and their flames put out.
+TEST_F(LevelObjectiveKindsInTheGameTest, TheProcessionsPilgrimsReachTheShrineThroughTheGateAndTheBossChoosesAnAltar) {
+    Pick(1207);
+    Enter();
+    ASSERT_TRUE(UntilTheBarIsBuilt());
+    Step(2, Dt);
+    auto* boss = Gameplay::Unit::Controllers::BossController::PlayerControlledBoss();
+    ASSERT_NE(boss, nullptr);
+    Platform::GameObject* left = Platform::GameObject::Find("ProcessionLeftAltarArea");
+    Platform::GameObject* right = Platform::GameObject::Find("ProcessionRightAltarArea");
+    auto* leftFlames = On<Platform::ParticleSystem>("ProcessionLeftAltarFlames");
+    auto* rightFlames = On<Platform::ParticleSystem>("ProcessionRightAltarFlames");
+    ASSERT_TRUE(left != nullptr && right != nullptr && leftFlames != nullptr && rightFlames != nullptr);
+    EXPECT_TRUE(left->ActiveSelf() && right->ActiveSelf()) << "both options are open";
+    EXPECT_TRUE(leftFlames->IsEmitting() && rightFlames->IsEmitting()) << "and burn";
+    auto* choice = Condition(120704);
+    ASSERT_NE(choice, nullptr);
+    EXPECT_EQ(choice->Result, LevelConditionResult::OnGoing);
+
+    // The boss steps on the left altar.
+    TapFloor(Platform::GameObject::Find("ProcessionLeftAltar")->GetTransform().Position());
+    EXPECT_TRUE(StepUntil(3.0f, [&] { return choice->Result != LevelConditionResult::OnGoing; }));
+    EXPECT_EQ(choice->Result, LevelConditionResult::Completed) << "the step on an altar makes the choice";
+    Platform::Vector3 fromAltar = boss->GetTransform()->Position() - Platform::GameObject::Find("ProcessionLeftAltar")->GetTransform().Position();
+    fromAltar.y = 0.0f;
+    EXPECT_LT(fromAltar.magnitude(), 1.0f) << "made by the boss standing on it";
+    EXPECT_FALSE(left->ActiveSelf() || right->ActiveSelf()) << "both options close";
+    EXPECT_FALSE(leftFlames->IsEmitting() || rightFlames->IsEmitting()) << "and their flames go out";
+    EXPECT_TRUE(StepUntil(1.5f, [&] { return !leftFlames->IsPlaying() && !rightFlames->IsPlaying(); })) << "their last flames die down";
+
+    auto* escort = dynamic_cast<Gameplay::Level::MultipleGoToTargetPositionAndStayAlive*>(Condition(120701));
+    auto* gate = dynamic_cast<Gameplay::Level::MultipleGoToTargetPositionCondition*>(Condition(120703));
+    ASSERT_TRUE(escort != nullptr && gate != nullptr);
+    const char* names[] = {"Pilgrim1", "Pilgrim2", "Pilgrim3"};
+    std::vector<Platform::ObjectRef<Platform::GameObject>> pilgrims(3);
+    PlayByTheBar(120.0f, [&] {
+        for (int i = 0; i < 3; ++i) {
+            auto* point = On<SpawnPoint>(names[i]);
+            if (pilgrims[i].Get() == nullptr && point != nullptr && !point->SpawnedEntities.empty()) {
+                if (auto* e = dynamic_cast<Gameplay::Unit::Entity*>(point->SpawnedEntities.front())) pilgrims[i] = e->GetGameObject();
+            }
+        }
+    });
+    const Game::LevelPlaySnapshot end = Game::LevelPlayReport::Current();
+    ASSERT_TRUE(end.Ended);
+    EXPECT_TRUE(end.Victory) << "two pilgrims at the shrine win the procession";
+    EXPECT_EQ(escort->Result, LevelConditionResult::Completed);
+    EXPECT_EQ(escort->UnitsThatReachedPosition(), 2);
+    EXPECT_EQ(escort->UnitsThatDied(), 0) << "a pilgrim leaving at the shrine is no loss";
+    EXPECT_EQ(gate->Result, LevelConditionResult::Completed) << "the whole procession came through the gate";
+    EXPECT_EQ(gate->UnitsThatReachedPosition(), 3);
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(names[i]);
+        ASSERT_NE(pilgrims[i].Get(), nullptr);
+        // The two that arrived, and the third at the win, are taken off the field, far away.
+        const Platform::Vector3 at = pilgrims[i]->GetTransform().Position();
+        EXPECT_FLOAT_EQ(at.x, 9999.0f);
+        EXPECT_FLOAT_EQ(at.z, 9999.0f);
+    }
 }
 
 }  // namespace

@@ -602,6 +602,10 @@ TEST_F(ShippedTextsTest, TheCampaignsObjectiveLinesHaveTextsWithTheSamePlacehold
         {"OBJ_KILL_10", {}},
         {"OBJ_HEROES_FELLED", {"{0}"}},
         {"OBJ_ARENA_PIT", {}},
+        {"OBJ_PROCESSION", {}},
+        {"OBJ_PROCESSION_COUNT", {"{0}"}},
+        {"OBJ_PROCESSION_GATE", {}},
+        {"OBJ_PROCESSION_ALTAR", {}},
     });
 }
 
