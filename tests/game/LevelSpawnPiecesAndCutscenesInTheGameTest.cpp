@@ -3,7 +3,7 @@
 // with the first waves, its boss-held area keeping a hero coming, its thrall of the player's race, the
 // hired boss kept beside the player's, the warden's words, the mine hero's path line and its cutter, and its optional
 // objectives each deciding from what happened; the chapters' first levels opening with their intros
-// (one skipped).
+// (one skipped), and the throne's intro and final cutscenes.
 
 #include <gtest/gtest.h>
 
@@ -269,7 +269,15 @@ TEST_F(LevelSpawnPiecesAndCutscenesInTheGameTest, TheChaptersFirstLevelsOpenWith
         if (row.Skip) {
             EXPECT_TRUE(Cutscenes()->InterruptCutscene(-1));
         }
-        ASSERT_TRUE(StepUntil(6.0f, [&] { return !intro->GetGameObject()->ActiveSelf(); }));
+        bool spoke = false;
+        ASSERT_TRUE(StepUntil(6.0f, [&] {
+            auto* bubbles = Followers::Dialogue::DialogueFollowerHandler::Instance();
+            spoke = spoke || (bubbles != nullptr && bubbles->DialoguesOpen() > 0);
+            return !intro->GetGameObject()->ActiveSelf();
+        }));
+        if (!row.Skip) {
+            EXPECT_TRUE(spoke) << "the intro's conversation opens over its speakers";
+        }
         const float lasted = Platform::Time::unscaledTime() - started;
         if (row.Skip) {
             EXPECT_LT(lasted, intro->Duration - 1.0f) << "the double tap skipped it";
@@ -283,6 +291,78 @@ TEST_F(LevelSpawnPiecesAndCutscenesInTheGameTest, TheChaptersFirstLevelsOpenWith
         ASSERT_TRUE(Platform::SceneManager::LoadScene("Empty"));
         Step(2);
     }
+}
+
+// The Throne of Darkness (1105) as the map offers it: its intro plays as the level opens, before the boss
+// comes in, and the boss's words open over it once it stands there; the evil boss fought down by the
+// finger (its floor tapped, the bar's skills cast), the victory plays the final cutscene, its words, the
+// field hidden from 1.5 s to 2.8 s.
+TEST_F(LevelSpawnPiecesAndCutscenesInTheGameTest, TheThroneOpensWithItsIntroAndItsVictoryPlaysTheFinalCutscene) {
+    Pick(1105);
+    Enter();
+    ASSERT_TRUE(StepUntil(3.0f, [] { auto* s = On<Platform::CutsceneSequence>("ThroneIntro"); return s != nullptr && s->IsPlaying(); }))
+        << "the intro plays as the level opens";
+    auto* intro = On<Platform::CutsceneSequence>("ThroneIntro");
+    bool bossDuringIntro = false;
+    const auto spoke = [] {
+        auto* bubbles = Followers::Dialogue::DialogueFollowerHandler::Instance();
+        return bubbles != nullptr && bubbles->DialoguesOpen() > 0;
+    };
+    ASSERT_TRUE(StepUntil(5.0f, [&] {
+        bossDuringIntro = bossDuringIntro || Gameplay::Unit::Controllers::BossController::PlayerControlledBoss() != nullptr;
+        return !intro->GetGameObject()->ActiveSelf();
+    }));
+    EXPECT_FALSE(bossDuringIntro) << "the boss comes in after the intro";
+    EXPECT_EQ(intro->Plays(), 1);
+    ASSERT_TRUE(UntilTheBarIsBuilt());
+    EXPECT_TRUE(StepUntil(3.0f, spoke)) << "the intro's words open over the boss once it is there";
+
+    Platform::Transform* finalObject = intro->GetTransform()->Parent()->Find("ThroneFinal");
+    ASSERT_NE(finalObject, nullptr);
+    auto* final = finalObject->GetGameObject()->GetComponent<Platform::CutsceneSequence>();
+    ASSERT_NE(final, nullptr);
+    const Platform::ObjectRef<Gameplay::Unit::Bosses::Boss> boss(Gameplay::Unit::Controllers::BossController::PlayerControlledBoss());
+    ASSERT_NE(boss.Get(), nullptr);
+    // The final cutscene as it runs, by its own clock: the words, and when the boss was out of sight.
+    float hiddenFrom = -1.0f, shownAt = -1.0f;
+    bool finalSpoke = false;
+    const auto watchFinal = [&] {
+        if (!final->IsPlaying()) return;
+        finalSpoke = finalSpoke || spoke();
+        const bool hidden = boss.Get() != nullptr && !boss->GetGameObject()->ActiveSelf();
+        if (hidden && hiddenFrom < 0.0f) hiddenFrom = final->Elapsed();
+        if (!hidden && hiddenFrom >= 0.0f && shownAt < 0.0f) shownAt = final->Elapsed();
+    };
+    // The finger, until the final cutscene has played: the floor under the evil boss every two seconds,
+    // so that the boss walks up and swings, and each of the bar's skills as soon as its button is ready.
+    const auto* skills = Gameplay::UI::Ingame::BossSkillBarHandler::Skills();
+    ASSERT_NE(skills, nullptr);
+    for (int frame = 0; frame < static_cast<int>(300.0f / Dt) && (final->Plays() == 0 || final->IsPlaying()); ++frame) {
+        Step(1, Dt);
+        watchFinal();
+        if (final->Plays() > 0 || Game::LevelPlayReport::Current().Ended) continue;
+        Platform::Vector3 at;
+        if (frame % 60 == 0 && NearestHero(at)) TapFloor(at);
+        if (frame % 30 != 15) continue;
+        for (int i = 0; i < skills->Count; ++i) {
+            const auto& skill = (*skills)[i];
+            auto* item = skill.UI.Get();
+            if (item == nullptr || skill.Component == nullptr || skill.Component->CurrentCooldown() > 0.0f) continue;
+            if (Platform::UI::TouchDriver::Tap(item->GetGameObject()).Reached) {
+                Step(1, Dt);
+                if (NearestHero(at)) TapFloor(at);
+                break;
+            }
+        }
+    }
+    const Game::LevelPlaySnapshot end = Game::LevelPlayReport::Current();
+    ASSERT_TRUE(end.Ended);
+    EXPECT_TRUE(end.Victory) << "the evil boss fell";
+    EXPECT_EQ(final->Plays(), 1) << "the victory plays the final cutscene";
+    EXPECT_FALSE(final->IsPlaying()) << "to its end";
+    EXPECT_TRUE(finalSpoke) << "its words";
+    EXPECT_NEAR(hiddenFrom, 1.5f, 0.1f) << "the field is hidden at 1.5 s";
+    EXPECT_NEAR(shownAt, 2.8f, 0.1f) << "and shown again at 2.8 s";
 }
 
 }  // namespace
