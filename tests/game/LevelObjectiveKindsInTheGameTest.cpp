@@ -55,45 +55,6 @@ protected:
         Localization::LocalizationUtil::Main.reset();
         ShippedFirstLevelFixture::TearDown();
     }
-    // The world map's level of that id, as the holder ships it.
-    void Pick(int id) {
-        auto shipped = Platform::AssetLoader::Load<std::vector<Corvane::Level::LocationAsset>>("holder", "Locations");
-        ASSERT_TRUE(shipped) << shipped.Error;
-        for (const auto& location : *shipped.Asset) {
-            for (const auto& level : location.Levels) {
-                if (level.Id == id) First = level;
-            }
-        }
-        ASSERT_EQ(First.Id, id);
-    }
-    template <class C>
-    static C* On(const std::string& name) {
-        Platform::GameObject* found = Platform::GameObject::Find(name);
-        return found != nullptr ? found->GetComponent<C>() : nullptr;
-    }
-    // The level's condition of that id, among the roots and their spawned children.
-    static Gameplay::Level::LevelCondition* Condition(int id) {
-        auto* manager = Gameplay::Level::LevelConditionManager::Instance();
-        if (manager == nullptr) return nullptr;
-        std::function<Gameplay::Level::LevelCondition*(const std::vector<Gameplay::Level::LevelConditionPtr>&)> find =
-            [&](const std::vector<Gameplay::Level::LevelConditionPtr>& list) -> Gameplay::Level::LevelCondition* {
-            for (const auto& item : list) {
-                auto* c = dynamic_cast<Gameplay::Level::LevelCondition*>(item.get());
-                if (c == nullptr) continue;
-                if (c->Id == id) return c;
-                if (auto* inner = find(c->SpawnedChilds())) return inner;
-            }
-            return nullptr;
-        };
-        return find(manager->AllLevelConditions);
-    }
-    bool StepUntil(float seconds, const std::function<bool()>& done) {
-        for (int i = 0; i < static_cast<int>(seconds / Dt); ++i) {
-            if (done()) return true;
-            Step(1, Dt);
-        }
-        return done();
-    }
 };
 
 // The Shrine Gauntlet (1206, after the sanctum) sends a hero from each of its four points again a second
@@ -157,15 +118,8 @@ TEST_F(LevelObjectiveKindsInTheGameTest, TheArenasChampionLiftedCallsTheNextAndT
     ASSERT_TRUE(UntilTheBarIsBuilt());
     auto* boss = Gameplay::Unit::Controllers::BossController::PlayerControlledBoss();
     ASSERT_NE(boss, nullptr);
-    const auto* skills = Gameplay::UI::Ingame::BossSkillBarHandler::Skills();
-    ASSERT_NE(skills, nullptr);
-    const Gameplay::UI::Ingame::BossSkillInstance* carry = nullptr;
-    const Gameplay::UI::Ingame::BossSkillInstance* toss = nullptr;
-    for (int i = 0; i < skills->Count; ++i) {
-        const auto* definition = (*skills)[i].Definition;
-        if (definition != nullptr && definition->ActiveSkillId == 960) carry = &(*skills)[i];
-        if (definition != nullptr && definition->ActiveSkillId == 963) toss = &(*skills)[i];
-    }
+    const auto* carry = BarSkill(960);
+    const auto* toss = BarSkill(963);
     ASSERT_NE(carry, nullptr) << "the lent carry has its button";
     ASSERT_NE(toss, nullptr) << "the lent throw has its button";
     ASSERT_TRUE(StepUntil(5.0f, [] { auto* p = On<SpawnPoint>("Wave1"); return p != nullptr && !p->SpawnedEntities.empty(); }));

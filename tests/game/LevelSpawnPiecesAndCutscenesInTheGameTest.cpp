@@ -55,53 +55,13 @@ protected:
         // A device that has not seen the played-once cutscenes yet.
         for (const char* key : PlayedOnceCutscenes) Platform::PlayerPrefs::DeleteKey(key);
     }
-    // The map's level of that id, as the holder ships it.
-    void Pick(int id) {
-        auto shipped = Platform::AssetLoader::Load<std::vector<Corvane::Level::LocationAsset>>("holder", "Locations");
-        ASSERT_TRUE(shipped) << shipped.Error;
-        for (const auto& location : *shipped.Asset) {
-            for (const auto& level : location.Levels) {
-                if (level.Id == id) First = level;
-            }
-        }
-        ASSERT_EQ(First.Id, id);
-    }
-    template <class C>
-    static C* On(const std::string& name) {
-        Platform::GameObject* found = Platform::GameObject::Find(name);
-        return found != nullptr ? found->GetComponent<C>() : nullptr;
-    }
     static Gameplay::Cutscenes::CutsceneHandler* Cutscenes() {
         return Platform::Object::FindObjectOfType<Gameplay::Cutscenes::CutsceneHandler>();
-    }
-    // The level's condition of that id, among the roots and their spawned children.
-    static Gameplay::Level::LevelCondition* Condition(int id) {
-        auto* manager = Gameplay::Level::LevelConditionManager::Instance();
-        if (manager == nullptr) return nullptr;
-        std::function<Gameplay::Level::LevelCondition*(const std::vector<Gameplay::Level::LevelConditionPtr>&)> find =
-            [&](const std::vector<Gameplay::Level::LevelConditionPtr>& list) -> Gameplay::Level::LevelCondition* {
-            for (const auto& item : list) {
-                auto* c = dynamic_cast<Gameplay::Level::LevelCondition*>(item.get());
-                if (c == nullptr) continue;
-                if (c->Id == id) return c;
-                if (auto* inner = find(c->SpawnedChilds())) return inner;
-            }
-            return nullptr;
-        };
-        return find(manager->AllLevelConditions);
     }
     static float HealthShare(Gameplay::Unit::Entity& unit) {
         auto* alive = unit.GetEntityComponent<Gameplay::Unit::Components::AliveEntityComponent>(Gameplay::Unit::EntityComponentIds::AliveEntityComponent);
         if (alive == nullptr) return 0.0f;
         return alive->Health.CurrentValue / (alive->Health.DefaultValue + alive->Health.ModifierValue);
-    }
-    // Steps until the condition holds, within that much game time.
-    bool StepUntil(float seconds, const std::function<bool()>& done) {
-        for (int i = 0; i < static_cast<int>(seconds / Dt); ++i) {
-            if (done()) return true;
-            Step(1, Dt);
-        }
-        return done();
     }
 };
 
