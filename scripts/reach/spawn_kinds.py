@@ -20,13 +20,6 @@ MODES = ("HasDynamicDifficulty", "HasDifficultyRamp")
 
 # Kinds, conditions and modes no shipped level uses yet, each an open gap; the list may only shrink.
 STILL_UNUSED = {
-    "the carry kind, which waits for the boss's carry skill in a level": ("OnCarrySpawnPoint",),
-    "the endless level's condition, for a level that ends when the boss falls": ("SurviveEndlessCondition",),
-    "the escort, carry and choice conditions": (
-        "MultipleGoToTargetPositionCondition", "MultipleGoToTargetPositionAndStayAlive", "CarryToTargetCondition",
-        "CarryUnitToTargetCondition", "ChooseAnOptionTriggerCondition",
-    ),
-    "the kill count, which the levels' kill-all objectives stand in for": ("KillXHeroesCondition",),
 }
 
 

@@ -37,7 +37,6 @@ NOT_PLACED_ON_PURPOSE = {
 NOT_YET_PLACED = {
     "the effects' children and triggers": (
         "GFXRepeater",
-        "ParticleSystemController",
         "TrailAnimGFXTrigger",
     ),
     "the interface's widgets and buttons": (
@@ -51,9 +50,6 @@ NOT_YET_PLACED = {
         "GoldShopPanel", "LairBossState",
         "LairSocialState",
         "LevelConditionMultipleTargetsKilledGui",
-    ),
-    "the levels' spawn options, points, bakers and path pieces": (
-        "OnCarrySpawnPoint",
     ),
     "the character close-up, whose slow-down holds the game-time timeline that would end it": (
         "CharacterPresentationController",

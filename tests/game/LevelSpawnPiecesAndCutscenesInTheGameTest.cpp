@@ -1,9 +1,9 @@
 // The levels' spawn pieces and cutscenes as the world map offers them, each level played by a finger on
 // the skill bar with the auto-fight off: Shrine Traps' editing aids gone at the start, its warden felled
 // with the first waves, its boss-held area keeping a hero coming, its thrall of the player's race, the
-// hired boss kept beside the player's, the warden's words, the mine hero's path line, and its optional
+// hired boss kept beside the player's, the warden's words, the mine hero's path line and its cutter, and its optional
 // objectives each deciding from what happened; the chapters' first levels opening with their intros
-// (one skipped).
+// (one skipped), and the throne's intro and final cutscenes.
 
 #include <gtest/gtest.h>
 
@@ -55,53 +55,13 @@ protected:
         // A device that has not seen the played-once cutscenes yet.
         for (const char* key : PlayedOnceCutscenes) Platform::PlayerPrefs::DeleteKey(key);
     }
-    // The map's level of that id, as the holder ships it.
-    void Pick(int id) {
-        auto shipped = Platform::AssetLoader::Load<std::vector<Corvane::Level::LocationAsset>>("holder", "Locations");
-        ASSERT_TRUE(shipped) << shipped.Error;
-        for (const auto& location : *shipped.Asset) {
-            for (const auto& level : location.Levels) {
-                if (level.Id == id) First = level;
-            }
-        }
-        ASSERT_EQ(First.Id, id);
-    }
-    template <class C>
-    static C* On(const std::string& name) {
-        Platform::GameObject* found = Platform::GameObject::Find(name);
-        return found != nullptr ? found->GetComponent<C>() : nullptr;
-    }
     static Gameplay::Cutscenes::CutsceneHandler* Cutscenes() {
         return Platform::Object::FindObjectOfType<Gameplay::Cutscenes::CutsceneHandler>();
-    }
-    // The level's condition of that id, among the roots and their spawned children.
-    static Gameplay::Level::LevelCondition* Condition(int id) {
-        auto* manager = Gameplay::Level::LevelConditionManager::Instance();
-        if (manager == nullptr) return nullptr;
-        std::function<Gameplay::Level::LevelCondition*(const std::vector<Gameplay::Level::LevelConditionPtr>&)> find =
-            [&](const std::vector<Gameplay::Level::LevelConditionPtr>& list) -> Gameplay::Level::LevelCondition* {
-            for (const auto& item : list) {
-                auto* c = dynamic_cast<Gameplay::Level::LevelCondition*>(item.get());
-                if (c == nullptr) continue;
-                if (c->Id == id) return c;
-                if (auto* inner = find(c->SpawnedChilds())) return inner;
-            }
-            return nullptr;
-        };
-        return find(manager->AllLevelConditions);
     }
     static float HealthShare(Gameplay::Unit::Entity& unit) {
         auto* alive = unit.GetEntityComponent<Gameplay::Unit::Components::AliveEntityComponent>(Gameplay::Unit::EntityComponentIds::AliveEntityComponent);
         if (alive == nullptr) return 0.0f;
         return alive->Health.CurrentValue / (alive->Health.DefaultValue + alive->Health.ModifierValue);
-    }
-    // Steps until the condition holds, within that much game time.
-    bool StepUntil(float seconds, const std::function<bool()>& done) {
-        for (int i = 0; i < static_cast<int>(seconds / Dt); ++i) {
-            if (done()) return true;
-            Step(1, Dt);
-        }
-        return done();
     }
 };
 
@@ -148,19 +108,23 @@ TEST_F(LevelSpawnPiecesAndCutscenesInTheGameTest, ShrineTrapsPiecesActAndItsObje
     float bossShare = 1.0f, allyShare = 1.0f;
     int allyDeaths = 0;
     std::map<int, LevelConditionResult> results;
-    // The mine hero's cutter stands where it was made while the hero is out.
+    // The mine hero's cutter stands where it was made while the hero is out, and moves off the walkable
+    // area by (-50, -50, -50) once the fallen hero goes back to its pool.
     Platform::ObjectRef<Platform::GameObject> mineHero;
-    bool cutterInPlace = false;
+    bool cutterInPlace = false, cutterMovedOff = false;
+    const auto watchCutter = [&] {
+        Platform::GameObject* hero = mineHero.Get();
+        Platform::Transform* cutter = hero != nullptr ? hero->GetTransform().Find("Cutter") : nullptr;
+        if (cutter == nullptr) return;
+        const Platform::Vector3 at = cutter->LocalPosition();
+        if (hero->ActiveInHierarchy() && at.magnitude() < 0.001f) cutterInPlace = true;
+        if (cutterInPlace && !hero->ActiveSelf() && (at - Platform::Vector3(-50.0f, -50.0f, -50.0f)).magnitude() < 0.001f) cutterMovedOff = true;
+    };
     PlayByTheBar(150.0f, [&] {
         if (mineHero.Get() == nullptr && !mined->SpawnedEntities.empty()) {
             if (auto* entity = dynamic_cast<Gameplay::Unit::Entity*>(mined->SpawnedEntities.front())) mineHero = entity->GetGameObject();
         }
-        if (Platform::GameObject* hero = mineHero.Get()) {
-            if (Platform::Transform* cutter = hero->GetTransform().Find("Cutter")) {
-                const Platform::Vector3 at = cutter->LocalPosition();
-                if (hero->ActiveInHierarchy() && at.magnitude() < 0.001f) cutterInPlace = true;
-            }
-        }
+        watchCutter();
         auto* manager = Gameplay::Level::LevelConditionManager::Instance();
         if (manager == nullptr || manager->LevelFinished()) return;
         // What each objective says while the level runs (the end closes those still open).
@@ -196,6 +160,8 @@ TEST_F(LevelSpawnPiecesAndCutscenesInTheGameTest, ShrineTrapsPiecesActAndItsObje
     ASSERT_TRUE(end.Ended);
     EXPECT_TRUE(end.Victory) << "the traps level stays winnable";
     const double played = end.SimulatedSeconds;
+    // A fallen hero lies a while before its pool takes it back.
+    StepUntil(10.0f, [&] { watchCutter(); return cutterMovedOff; });
 
     const struct {
         const char* What;
@@ -209,6 +175,7 @@ TEST_F(LevelSpawnPiecesAndCutscenesInTheGameTest, ShrineTrapsPiecesActAndItsObje
         {"the mine hero's path was drawn", lineDrawn},
         {"the hired boss kept beside the player's", companion},
         {"the mine hero's cutter stood in place while it was out", cutterInPlace},
+        {"and moved off the walkable area when the hero went back to its pool", cutterMovedOff},
     };
     for (const auto& row : pieces) EXPECT_TRUE(row.Seen) << row.What;
 
@@ -262,7 +229,15 @@ TEST_F(LevelSpawnPiecesAndCutscenesInTheGameTest, TheChaptersFirstLevelsOpenWith
         if (row.Skip) {
             EXPECT_TRUE(Cutscenes()->InterruptCutscene(-1));
         }
-        ASSERT_TRUE(StepUntil(6.0f, [&] { return !intro->GetGameObject()->ActiveSelf(); }));
+        bool spoke = false;
+        ASSERT_TRUE(StepUntil(6.0f, [&] {
+            auto* bubbles = Followers::Dialogue::DialogueFollowerHandler::Instance();
+            spoke = spoke || (bubbles != nullptr && bubbles->DialoguesOpen() > 0);
+            return !intro->GetGameObject()->ActiveSelf();
+        }));
+        if (!row.Skip) {
+            EXPECT_TRUE(spoke) << "the intro's conversation opens over its speakers";
+        }
         const float lasted = Platform::Time::unscaledTime() - started;
         if (row.Skip) {
             EXPECT_LT(lasted, intro->Duration - 1.0f) << "the double tap skipped it";
@@ -276,6 +251,78 @@ TEST_F(LevelSpawnPiecesAndCutscenesInTheGameTest, TheChaptersFirstLevelsOpenWith
         ASSERT_TRUE(Platform::SceneManager::LoadScene("Empty"));
         Step(2);
     }
+}
+
+// The Throne of Darkness (1105) as the map offers it: its intro plays as the level opens, before the boss
+// comes in, and the boss's words open over it once it stands there; the evil boss fought down by the
+// finger (its floor tapped, the bar's skills cast), the victory plays the final cutscene, its words, the
+// field hidden from 1.5 s to 2.8 s.
+TEST_F(LevelSpawnPiecesAndCutscenesInTheGameTest, TheThroneOpensWithItsIntroAndItsVictoryPlaysTheFinalCutscene) {
+    Pick(1105);
+    Enter();
+    ASSERT_TRUE(StepUntil(3.0f, [] { auto* s = On<Platform::CutsceneSequence>("ThroneIntro"); return s != nullptr && s->IsPlaying(); }))
+        << "the intro plays as the level opens";
+    auto* intro = On<Platform::CutsceneSequence>("ThroneIntro");
+    bool bossDuringIntro = false;
+    const auto spoke = [] {
+        auto* bubbles = Followers::Dialogue::DialogueFollowerHandler::Instance();
+        return bubbles != nullptr && bubbles->DialoguesOpen() > 0;
+    };
+    ASSERT_TRUE(StepUntil(5.0f, [&] {
+        bossDuringIntro = bossDuringIntro || Gameplay::Unit::Controllers::BossController::PlayerControlledBoss() != nullptr;
+        return !intro->GetGameObject()->ActiveSelf();
+    }));
+    EXPECT_FALSE(bossDuringIntro) << "the boss comes in after the intro";
+    EXPECT_EQ(intro->Plays(), 1);
+    ASSERT_TRUE(UntilTheBarIsBuilt());
+    EXPECT_TRUE(StepUntil(3.0f, spoke)) << "the intro's words open over the boss once it is there";
+
+    Platform::Transform* finalObject = intro->GetTransform()->Parent()->Find("ThroneFinal");
+    ASSERT_NE(finalObject, nullptr);
+    auto* final = finalObject->GetGameObject()->GetComponent<Platform::CutsceneSequence>();
+    ASSERT_NE(final, nullptr);
+    const Platform::ObjectRef<Gameplay::Unit::Bosses::Boss> boss(Gameplay::Unit::Controllers::BossController::PlayerControlledBoss());
+    ASSERT_NE(boss.Get(), nullptr);
+    // The final cutscene as it runs, by its own clock: the words, and when the boss was out of sight.
+    float hiddenFrom = -1.0f, shownAt = -1.0f;
+    bool finalSpoke = false;
+    const auto watchFinal = [&] {
+        if (!final->IsPlaying()) return;
+        finalSpoke = finalSpoke || spoke();
+        const bool hidden = boss.Get() != nullptr && !boss->GetGameObject()->ActiveSelf();
+        if (hidden && hiddenFrom < 0.0f) hiddenFrom = final->Elapsed();
+        if (!hidden && hiddenFrom >= 0.0f && shownAt < 0.0f) shownAt = final->Elapsed();
+    };
+    // The finger, until the final cutscene has played: the floor under the evil boss every two seconds,
+    // so that the boss walks up and swings, and each of the bar's skills as soon as its button is ready.
+    const auto* skills = Gameplay::UI::Ingame::BossSkillBarHandler::Skills();
+    ASSERT_NE(skills, nullptr);
+    for (int frame = 0; frame < static_cast<int>(300.0f / Dt) && (final->Plays() == 0 || final->IsPlaying()); ++frame) {
+        Step(1, Dt);
+        watchFinal();
+        if (final->Plays() > 0 || Game::LevelPlayReport::Current().Ended) continue;
+        Platform::Vector3 at;
+        if (frame % 60 == 0 && NearestHero(at)) TapFloor(at);
+        if (frame % 30 != 15) continue;
+        for (int i = 0; i < skills->Count; ++i) {
+            const auto& skill = (*skills)[i];
+            auto* item = skill.UI.Get();
+            if (item == nullptr || skill.Component == nullptr || skill.Component->CurrentCooldown() > 0.0f) continue;
+            if (Platform::UI::TouchDriver::Tap(item->GetGameObject()).Reached) {
+                Step(1, Dt);
+                if (NearestHero(at)) TapFloor(at);
+                break;
+            }
+        }
+    }
+    const Game::LevelPlaySnapshot end = Game::LevelPlayReport::Current();
+    ASSERT_TRUE(end.Ended);
+    EXPECT_TRUE(end.Victory) << "the evil boss fell";
+    EXPECT_EQ(final->Plays(), 1) << "the victory plays the final cutscene";
+    EXPECT_FALSE(final->IsPlaying()) << "to its end";
+    EXPECT_TRUE(finalSpoke) << "its words";
+    EXPECT_NEAR(hiddenFrom, 1.5f, 0.1f) << "the field is hidden at 1.5 s";
+    EXPECT_NEAR(shownAt, 2.8f, 0.1f) << "and shown again at 2.8 s";
 }
 
 }  // namespace

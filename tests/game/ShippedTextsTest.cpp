@@ -598,6 +598,14 @@ TEST_F(ShippedTextsTest, TheCampaignsObjectiveLinesHaveTextsWithTheSamePlacehold
         {"OBJ_SURVIVE_10_MIN", {}},
         {"OBJ_SURVIVE_TIME", {"{0}"}},
         {"OBJ_TRAP_FIRST_HERO", {}},
+        {"OBJ_SURVIVE_ENDLESS", {}},
+        {"OBJ_KILL_10", {}},
+        {"OBJ_HEROES_FELLED", {"{0}"}},
+        {"OBJ_ARENA_PIT", {}},
+        {"OBJ_PROCESSION", {}},
+        {"OBJ_PROCESSION_COUNT", {"{0}"}},
+        {"OBJ_PROCESSION_GATE", {}},
+        {"OBJ_PROCESSION_ALTAR", {}},
     });
 }
 

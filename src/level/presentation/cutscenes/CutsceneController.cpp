@@ -47,6 +47,13 @@ void CutsceneController::CallDialogueSequence1() {
     }
 }
 
+void CutsceneController::RemapReferences(const Platform::CloneMap& map) {
+    for (auto& camera : Cameras) camera = map.Map(camera);
+    for (auto& sequence : DialogueSequences) sequence = map.Map(sequence);
+    BossPlaceholder = map.Map(BossPlaceholder);
+    SoundGroupPrefab = map.Map(SoundGroupPrefab);
+}
+
 void CutsceneController::OnCue(const std::string& operation, const int* argument) {
     if (operation == "SpawnSoundGroup") {
         SpawnSoundGroup();

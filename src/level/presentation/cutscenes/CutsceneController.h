@@ -6,6 +6,7 @@
 #include "level/presentation/followers/dialogue/DialogueSequenceBasic.h"
 #include "platform/camera/Camera.h"
 #include "platform/cutscene/CutsceneSequence.h"
+#include "platform/engine/CloneMap.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/Transform.h"
@@ -38,6 +39,8 @@ public:
     virtual void ReleaseCamera() {}
 
     void OnCue(const std::string& operation, const int* argument) override;
+    // A spawner's copy plays through its own cameras and conversations, not its template's.
+    void RemapReferences(const Platform::CloneMap& map) override;
 
 protected:
     // Starts the unit's walk to the waypoint's world position; nothing when either is gone.

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/CloneMap.h"
 #include "platform/engine/ObjectRef.h"
 #include "units/core/Entity.h"
 
@@ -25,6 +26,8 @@ public:
     void OnDisable() override;
     void OnDestroy() override;
     std::unique_ptr<Platform::Component> Clone() const override { return std::make_unique<HideOnDeath>(*this); }
+    // A pooled unit's copy hides itself, not its template.
+    void RemapReferences(const Platform::CloneMap& map) override { ToHide = map.Map(ToHide); }
 
     HideOnDeath() = default;
     HideOnDeath(const HideOnDeath& other) : Platform::Component(other), ToHide(other.ToHide) {}

@@ -1,5 +1,6 @@
 #include "units/core/extras/NavMeshCutDisableHack.h"
 
+#include "platform/engine/CloneMap.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 
@@ -15,6 +16,10 @@ void NavMeshCutDisableHack::Awake() {
     for (const auto& cut : NavmeshCut) {
         EnabledPosition.push_back(cut.Get() != nullptr ? cut.Get()->GetTransform()->LocalPosition() : Platform::Vector3{});
     }
+}
+
+void NavMeshCutDisableHack::RemapReferences(const Platform::CloneMap& map) {
+    for (auto& cut : NavmeshCut) cut = map.Map(cut);
 }
 
 void NavMeshCutDisableHack::OnEnable() {

@@ -25,6 +25,8 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     std::unique_ptr<Platform::Component> Clone() const override { return std::make_unique<NavMeshCutDisableHack>(*this); }
+    // A pooled unit's copy moves its own cutters, not its template's.
+    void RemapReferences(const Platform::CloneMap& map) override;
 };
 
 }  // namespace Corvane::Gameplay::Unit

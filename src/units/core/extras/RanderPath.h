@@ -6,6 +6,7 @@
 
 #include "core/loop/IUpdatable.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/CloneMap.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/math/Vector3.h"
 #include "platform/render/LineRenderer.h"
@@ -40,6 +41,11 @@ public:
     void OnDisable() override;
     void OnDestroy() override;
     std::unique_ptr<Platform::Component> Clone() const override { return std::make_unique<RanderPath>(*this); }
+    // A pooled unit's copy draws its own path from its own line.
+    void RemapReferences(const Platform::CloneMap& map) override {
+        RenderToUse = map.Map(RenderToUse);
+        Entity = map.Map(Entity);
+    }
 
     bool RegisteredOnUpdate() const override { return _registeredOnUpdate; }
     void SetRegisteredOnUpdate(bool value) override { _registeredOnUpdate = value; }

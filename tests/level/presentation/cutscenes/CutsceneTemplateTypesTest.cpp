@@ -11,7 +11,10 @@
 #include "level/presentation/cutscenes/CharacterPresentationController.h"
 #include "level/presentation/cutscenes/CutsceneCueBinding.h"
 #include "level/presentation/cutscenes/ICharacterPresentationOverlay.h"
+#include "level/presentation/cutscenes/CutsceneController.h"
 #include "level/presentation/cutscenes/CutsceneHandler.h"
+#include "level/presentation/followers/dialogue/DialogueSequenceHandler.h"
+#include "platform/camera/Camera.h"
 #include "level/presentation/cutscenes/ICutsceneServices.h"
 #include "core/registry/ScopedSlot.h"
 #include "platform/assets/ComponentTypeRegistry.h"
@@ -253,6 +256,37 @@ TEST_F(CutsceneTemplateTypesTest, ACharacterPresentationsLinksAreItsCopysOwn) {
     EXPECT_EQ(presentation->CameraTarget.Get(), part("Framing"));
     EXPECT_EQ(presentation->BossPlaceholder.Get(), part("Framing"));
     EXPECT_EQ(presentation->CharacterCameraInterface.Get(), part("Overlay")->GetGameObject()->GetComponent<StubPresentationOverlay>());
+}
+
+// A copy of a level made from a level already made (as the level scene copies its spawner) plays its
+// cutscenes through its own cameras and conversations and on its own placeholder, never the original's,
+// which may be gone by then.
+TEST_F(CutsceneTemplateTypesTest, ACopiedLevelsControllerUsesTheCopysCamerasConversationsAndPlaceholder) {
+    using Corvane::Gameplay::Cutscenes::CutsceneController;
+    using Corvane::Followers::Dialogue::DialogueSequenceHandler;
+    if (Platform::ComponentTypeRegistry::Find("Camera") == nullptr) Platform::ComponentTypeRegistry::Register<Platform::Camera>("Camera");
+    Platform::ComponentTypeRegistry::Register<DialogueSequenceHandler>("DialogueSequenceHandler");
+    auto parsed = Parse(R"({"objects": [
+        {"name": "Keep", "components": []},
+        {"name": "Intro", "parent": "Keep", "active": false, "components": [
+            {"type": "CutsceneSequence", "fields": {"Duration": 3}},
+            {"type": "CutsceneController", "fields": {"Cameras": [{"link": "IntroCamera"}], "DialogueSequences": [{"link": "IntroLines"}],
+                "BossPlaceholder": {"link": "Throne"}}}]},
+        {"name": "IntroCamera", "parent": "Intro", "components": [{"type": "Camera"}]},
+        {"name": "IntroLines", "parent": "Keep", "components": [{"type": "DialogueSequenceHandler"}]},
+        {"name": "Throne", "parent": "Keep"}]})");
+    ASSERT_TRUE(parsed) << parsed.Error;
+    Platform::GameObject* level = parsed.Asset->Instantiate();
+    Platform::GameObject* copy = Platform::Object::Instantiate(level);
+    Platform::Object::DestroyImmediate(level);
+    const auto part = [copy](const char* name) { return copy->GetTransform().Find(name); };
+    auto* controller = part("Intro")->GetGameObject()->GetComponent<CutsceneController>();
+    ASSERT_NE(controller, nullptr);
+    ASSERT_EQ(controller->Cameras.size(), 1u);
+    EXPECT_EQ(controller->Cameras[0].Get(), part("Intro/IntroCamera")->GetGameObject()->GetComponent<Platform::Camera>());
+    ASSERT_EQ(controller->DialogueSequences.size(), 1u);
+    EXPECT_EQ(controller->DialogueSequences[0].Get(), part("IntroLines")->GetGameObject()->GetComponent<DialogueSequenceHandler>());
+    EXPECT_EQ(controller->BossPlaceholder.Get(), part("Throne"));
 }
 
 }  // namespace

@@ -121,6 +121,39 @@ TEST_F(UnitExtrasTest, ADeadUnitSinksAndCuttersComeBackWhereTheyWere) {
     }
 }
 
+// A pooled unit is a copy of its template, whose links name the template's own parts: the copy's
+// extras work on the copy's cutter and line, and the template's stay as they were.
+TEST_F(UnitExtrasTest, ACopyOfAUnitMovesItsOwnCuttersAndDrawsWithItsOwnLine) {
+    auto* holder = Platform::GameObject::Create("Template");
+    auto* child = Platform::GameObject::Create("Cutter");
+    child->GetTransform().SetParent(&holder->GetTransform(), false);
+    auto* cut = child->AddComponent<Platform::Pathfinding::NavmeshCut>();
+    auto* lineObject = Platform::GameObject::Create("PathLine");
+    lineObject->GetTransform().SetParent(&holder->GetTransform(), false);
+    auto* line = lineObject->AddComponent<Platform::LineRenderer>();
+    auto* hack = holder->AddComponent<NavMeshCutDisableHack>();
+    hack->NavmeshCut = {Platform::ObjectRef<Platform::Pathfinding::NavmeshCut>(cut)};
+    auto* render = holder->AddComponent<RanderPath>();
+    render->RenderToUse = line;
+
+    auto* copy = Platform::Object::Instantiate(holder);
+    ASSERT_NE(copy, nullptr);
+    auto* copied = copy->GetComponent<NavMeshCutDisableHack>();
+    ASSERT_EQ(copied->NavmeshCut.size(), 1u);
+    Platform::Transform* copyCutter = copy->GetTransform().Find("Cutter");
+    ASSERT_NE(copyCutter, nullptr);
+    EXPECT_EQ(copied->NavmeshCut[0].Get(), copyCutter->GetGameObject()->GetComponent<Platform::Pathfinding::NavmeshCut>());
+    Platform::Transform* copyLine = copy->GetTransform().Find("PathLine");
+    ASSERT_NE(copyLine, nullptr);
+    EXPECT_EQ(copy->GetComponent<RanderPath>()->RenderToUse.Get(), copyLine->GetGameObject()->GetComponent<Platform::LineRenderer>());
+
+    copy->SetActive(false);
+    EXPECT_FLOAT_EQ(copyCutter->LocalPosition().x, -50.0f) << "the copy's cutter leaves the walkable area";
+    EXPECT_FLOAT_EQ(cut->GetTransform()->LocalPosition().x, 0.0f) << "the template's stays";
+    copy->SetActive(true);
+    EXPECT_FLOAT_EQ(copyCutter->LocalPosition().x, 0.0f);
+}
+
 TEST_F(UnitExtrasTest, ExtrasDestroyedBeforeOrAfterTheirUnitNeverReachIt) {
     auto* hide = unit->GetGameObject()->AddComponent<HideOnDeath>();
     RanderPath* render = AddPathLine();

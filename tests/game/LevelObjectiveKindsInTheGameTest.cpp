@@ -1,0 +1,233 @@
+// The levels' rarer objectives and spawn kinds as the game ships them, each level played by a finger on
+// the skill bar with the auto-fight off: the Sunken Shrine's endless gauntlet, which ends when the boss
+// falls and counts the heroes it fells on the way; the Arena's pit, which takes the champion the boss
+// throws into it, and its next champion, which the lift calls in; the shrine's procession, its pilgrims
+// escorted through a gate to the shrine, and the choice of its altars.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/localization/LocalizationManagerType.h"
+#include "app/localization/LocalizationUtil.h"
+#include "level/flow/SpawnPoint.h"
+#include "level/flow/conditions/KillXHeroesCondition.h"
+#include "level/flow/conditions/LevelCondition.h"
+#include "level/flow/conditions/LevelConditionManager.h"
+#include "level/flow/conditions/MultipleGoToTargetPositionAndStayAlive.h"
+#include "level/flow/conditions/MultipleGoToTargetPositionCondition.h"
+#include "platform/particles/ParticleSystem.h"
+#include "platform/engine/GameObject.h"
+#include "platform/storage/PlayerPrefs.h"
+#include "support/ShippedFirstLevelFixture.h"
+#include "level/presentation/hud/BossSkillBarHandler.h"
+#include "level/presentation/hud/BossSkillItem.h"
+#include "platform/ui/TouchDriver.h"
+#include "units/boss/controllers/BossSetup.h"
+#include "units/core/rules/CarrierUtil.h"
+#include "units/core/entities/WorldEntityComponent.h"
+#include "units/core/combat/AliveUtil.h"
+
+namespace {
+
+using namespace Corvane;
+using Gameplay::Level::LevelConditionResult;
+using Gameplay::Level::SpawnPoint;
+
+class LevelObjectiveKindsInTheGameTest : public TestSupport::ShippedFirstLevelFixture {
+protected:
+    void SetUp() override {
+        ShippedFirstLevelFixture::SetUp();
+        if (HasFatalFailure()) return;
+        Platform::PlayerPrefs::SetInt(Gameplay::Unit::Bosses::BossSetup::AutoFightKey, 0);
+        Game::LevelPlayReport::Reset();
+        StoredBoss(POCO::UnitClassNew::Warrior, POCO::UnitRace::Dragon);
+        // The player's language, loaded as the boot loads it: the display says the objectives in it.
+        Localization::LocalizationUtil::Setup();
+        for (int i = 0; i < 60 && !Localization::LocalizationUtil::IsManagerLoaded(Localization::LocalizationManagerType::Main); ++i) Step(1);
+        ASSERT_TRUE(Localization::LocalizationUtil::IsManagerLoaded(Localization::LocalizationManagerType::Main));
+    }
+    void TearDown() override {
+        Platform::SceneManager::LoadScene("Empty");
+        Step(2);
+        Localization::LocalizationUtil::Main.reset();
+        ShippedFirstLevelFixture::TearDown();
+    }
+};
+
+// The Shrine Gauntlet (1206, after the sanctum) sends a hero from each of its four points again a second
+// after each falls: it has no end but the boss's fall, which the endless objective calls a success, and
+// its optional count of ten heroes counts each hero that leaves the field until the tenth.
+TEST_F(LevelObjectiveKindsInTheGameTest, TheGauntletEndsWhenTheBossFallsAndCountsTheHeroesItFelled) {
+    Pick(1206);
+    ASSERT_TRUE(First.IsEndless);
+    Enter();
+    ASSERT_TRUE(UntilTheBarIsBuilt());
+    const char* points[] = {"Gauntlet1", "Gauntlet2", "Gauntlet3", "Gauntlet4"};
+    ASSERT_TRUE(StepUntil(5.0f, [&] { return On<SpawnPoint>(points[0]) != nullptr; }));
+    const auto felled = [&] {
+        int n = 0;
+        for (const char* name : points) n += On<SpawnPoint>(name)->EntitiesKilled;
+        return n;
+    };
+    auto* count = dynamic_cast<Gameplay::Level::KillXHeroesCondition*>(Condition(120602));
+    ASSERT_NE(count, nullptr);
+    const Platform::ObjectRef<Gameplay::Unit::Bosses::Boss> boss(Gameplay::Unit::Controllers::BossController::PlayerControlledBoss());
+    ASSERT_NE(boss.Get(), nullptr);
+    // What the count says at each fall, while it runs; and whether the level ended before the boss fell.
+    struct Seen {
+        int Fallen, Counted;
+        std::string Line;
+    };
+    std::vector<Seen> counted;
+    bool endedWithTheBossStanding = false;
+    LevelConditionResult endless = LevelConditionResult::OnGoing;
+    int lastFelled = 0;
+    PlayByTheBar(400.0f, [&] {
+        auto* manager = Gameplay::Level::LevelConditionManager::Instance();
+        if (manager == nullptr) return;
+        if (manager->LevelFinished() && boss.Get() != nullptr && !Gameplay::Unit::AliveUtil::IsDead(*boss.Get())) endedWithTheBossStanding = true;
+        if (auto* c = Condition(120601)) endless = c->Result;
+        const int now = felled();
+        if (now != lastFelled && count->Result == LevelConditionResult::OnGoing) counted.push_back({now, count->HeroesKilled(), count->FormattedText()});
+        lastFelled = now;
+    });
+    const Game::LevelPlaySnapshot end = Game::LevelPlayReport::Current();
+    ASSERT_TRUE(end.Ended);
+    EXPECT_FALSE(endedWithTheBossStanding) << "the gauntlet has no end but the boss's fall";
+    EXPECT_TRUE(end.Victory) << "an endless level is won when the boss falls";
+    EXPECT_EQ(endless, LevelConditionResult::Completed) << "the endless objective succeeds at the fall";
+    ASSERT_GE(felled(), 10) << "the boss felled ten heroes before it fell";
+    EXPECT_EQ(count->Result, LevelConditionResult::Completed) << "the tenth hero completes the count";
+    ASSERT_FALSE(counted.empty());
+    for (const auto& seen : counted) {
+        EXPECT_EQ(seen.Counted, seen.Fallen) << "the count follows the fallen heroes";
+        EXPECT_EQ(seen.Line, "Heroes felled " + std::to_string(seen.Fallen) + "/10") << "the display's line of the count";
+    }
+}
+
+// The Arena (4101) lends the boss the carry and the throw and has a pit beside the boss's place: the
+// boss that lifts the first champion calls the next one in at once, and the champion it sets down in the
+// pit is gone there, which completes the pit's optional objective.
+TEST_F(LevelObjectiveKindsInTheGameTest, TheArenasChampionLiftedCallsTheNextAndTheOneSetDownInThePitIsGone) {
+    ASSERT_EQ(Swamp.Levels[10].Id, 4101);
+    First = Swamp.Levels[10];
+    Enter();
+    ASSERT_TRUE(UntilTheBarIsBuilt());
+    auto* boss = Gameplay::Unit::Controllers::BossController::PlayerControlledBoss();
+    ASSERT_NE(boss, nullptr);
+    const auto* carry = BarSkill(960);
+    const auto* toss = BarSkill(963);
+    ASSERT_NE(carry, nullptr) << "the lent carry has its button";
+    ASSERT_NE(toss, nullptr) << "the lent throw has its button";
+    ASSERT_TRUE(StepUntil(5.0f, [] { auto* p = On<SpawnPoint>("Wave1"); return p != nullptr && !p->SpawnedEntities.empty(); }));
+    auto* first = On<SpawnPoint>("Wave1");
+    auto* avenger = On<SpawnPoint>("ArenaAvenger");
+    ASSERT_NE(avenger, nullptr);
+    Platform::GameObject* pitArea = Platform::GameObject::Find("ArenaPitArea");
+    ASSERT_NE(pitArea, nullptr);
+    EXPECT_TRUE(pitArea->ActiveSelf()) << "the pit is open while its objective runs";
+    Step(static_cast<int>(2.0f / Dt), Dt);
+    EXPECT_TRUE(avenger->SpawnedEntities.empty()) << "no champion comes before the boss lifts one";
+
+    Gameplay::Unit::IEntity* champion = first->SpawnedEntities.front();
+    Gameplay::Unit::IEntity* lifted = nullptr;
+    bool cameEarly = false;
+    for (int frame = 0; frame < static_cast<int>(20.0f / Dt) && lifted == nullptr; ++frame) {
+        cameEarly = cameEarly || !avenger->SpawnedEntities.empty();
+        Step(1, Dt);
+        if (frame % 30 == 0 && boss->SkillCasterComponent.CurrentSkill != carry->Component && carry->UI.Get() != nullptr &&
+            carry->Component->CurrentCooldown() <= 0.0f) {
+            Platform::UI::TouchDriver::Tap(carry->UI->GetGameObject());
+        }
+        lifted = Gameplay::Unit::CarrierUtil::CarriedEntity(boss->CarrierComponent);
+    }
+    ASSERT_EQ(lifted, champion) << "the boss lifted the first champion";
+    EXPECT_FALSE(cameEarly) << "until the lift, nothing came";
+    EXPECT_TRUE(StepUntil(2.0f, [&] { return !avenger->SpawnedEntities.empty(); })) << "the lift calls the next champion in";
+
+    auto* entity = dynamic_cast<Gameplay::Unit::Entity*>(champion);
+    ASSERT_NE(entity, nullptr);
+    const Platform::ObjectRef<Platform::GameObject> body(entity->GetGameObject());
+    const Platform::Vector3 pit = Platform::GameObject::Find("ArenaPit")->GetTransform().Position();
+    ASSERT_TRUE(Platform::UI::TouchDriver::Tap(toss->UI->GetGameObject()).Reached);
+    Step(1, Dt);
+    TapFloor(pit);
+    // The throw lands it in the pit, where it is gone at once and falls; nothing of the boss struck it.
+    EXPECT_TRUE(StepUntil(3.0f, [&] { return body.Get() == nullptr || !body->ActiveSelf(); })) << "the champion set down in the pit is gone";
+    EXPECT_EQ(first->EntitiesKilled, 1) << "and fell there";
+    auto* objective = Condition(410103);
+    ASSERT_NE(objective, nullptr);
+    EXPECT_EQ(objective->Result, LevelConditionResult::Completed) << "the pit's objective counts the champion it took";
+    EXPECT_FALSE(pitArea->ActiveSelf()) << "the pit closes with its objective";
+    EXPECT_FALSE(Gameplay::Level::LevelConditionManager::Instance()->LevelFinished()) << "the arena goes on with the champion called in";
+}
+
+// Shrine Procession (1207, after the sanctum): three of the boss's pilgrims walk from behind it through
+// the gate to the shrine while raiders come. Each pilgrim that reaches the shrine leaves the field without
+// counting as a loss, and two there win the level; all three through the gate complete its optional
+// objective. Beside the boss two altars burn, the options of a choice: the boss steps on one, and the
+// choice is made, the altars closed and their flames put out.
+TEST_F(LevelObjectiveKindsInTheGameTest, TheProcessionsPilgrimsReachTheShrineThroughTheGateAndTheBossChoosesAnAltar) {
+    Pick(1207);
+    Enter();
+    ASSERT_TRUE(UntilTheBarIsBuilt());
+    Step(2, Dt);
+    auto* boss = Gameplay::Unit::Controllers::BossController::PlayerControlledBoss();
+    ASSERT_NE(boss, nullptr);
+    Platform::GameObject* left = Platform::GameObject::Find("ProcessionLeftAltarArea");
+    Platform::GameObject* right = Platform::GameObject::Find("ProcessionRightAltarArea");
+    auto* leftFlames = On<Platform::ParticleSystem>("ProcessionLeftAltarFlames");
+    auto* rightFlames = On<Platform::ParticleSystem>("ProcessionRightAltarFlames");
+    ASSERT_TRUE(left != nullptr && right != nullptr && leftFlames != nullptr && rightFlames != nullptr);
+    EXPECT_TRUE(left->ActiveSelf() && right->ActiveSelf()) << "both options are open";
+    EXPECT_TRUE(leftFlames->IsEmitting() && rightFlames->IsEmitting()) << "and burn";
+    auto* choice = Condition(120704);
+    ASSERT_NE(choice, nullptr);
+    EXPECT_EQ(choice->Result, LevelConditionResult::OnGoing);
+
+    // The boss steps on the left altar.
+    TapFloor(Platform::GameObject::Find("ProcessionLeftAltar")->GetTransform().Position());
+    EXPECT_TRUE(StepUntil(3.0f, [&] { return choice->Result != LevelConditionResult::OnGoing; }));
+    EXPECT_EQ(choice->Result, LevelConditionResult::Completed) << "the step on an altar makes the choice";
+    Platform::Vector3 fromAltar = boss->GetTransform()->Position() - Platform::GameObject::Find("ProcessionLeftAltar")->GetTransform().Position();
+    fromAltar.y = 0.0f;
+    EXPECT_LT(fromAltar.magnitude(), 1.0f) << "made by the boss standing on it";
+    EXPECT_FALSE(left->ActiveSelf() || right->ActiveSelf()) << "both options close";
+    EXPECT_FALSE(leftFlames->IsEmitting() || rightFlames->IsEmitting()) << "and their flames go out";
+    EXPECT_TRUE(StepUntil(1.5f, [&] { return !leftFlames->IsPlaying() && !rightFlames->IsPlaying(); })) << "their last flames die down";
+
+    auto* escort = dynamic_cast<Gameplay::Level::MultipleGoToTargetPositionAndStayAlive*>(Condition(120701));
+    auto* gate = dynamic_cast<Gameplay::Level::MultipleGoToTargetPositionCondition*>(Condition(120703));
+    ASSERT_TRUE(escort != nullptr && gate != nullptr);
+    const char* names[] = {"Pilgrim1", "Pilgrim2", "Pilgrim3"};
+    std::vector<Platform::ObjectRef<Platform::GameObject>> pilgrims(3);
+    PlayByTheBar(120.0f, [&] {
+        for (int i = 0; i < 3; ++i) {
+            auto* point = On<SpawnPoint>(names[i]);
+            if (pilgrims[i].Get() == nullptr && point != nullptr && !point->SpawnedEntities.empty()) {
+                if (auto* e = dynamic_cast<Gameplay::Unit::Entity*>(point->SpawnedEntities.front())) pilgrims[i] = e->GetGameObject();
+            }
+        }
+    });
+    const Game::LevelPlaySnapshot end = Game::LevelPlayReport::Current();
+    ASSERT_TRUE(end.Ended);
+    EXPECT_TRUE(end.Victory) << "two pilgrims at the shrine win the procession";
+    EXPECT_EQ(escort->Result, LevelConditionResult::Completed);
+    EXPECT_EQ(escort->UnitsThatReachedPosition(), 2);
+    EXPECT_EQ(escort->UnitsThatDied(), 0) << "a pilgrim leaving at the shrine is no loss";
+    EXPECT_EQ(gate->Result, LevelConditionResult::Completed) << "the whole procession came through the gate";
+    EXPECT_EQ(gate->UnitsThatReachedPosition(), 3);
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(names[i]);
+        ASSERT_NE(pilgrims[i].Get(), nullptr);
+        // The two that arrived, and the third at the win, are taken off the field, far away.
+        const Platform::Vector3 at = pilgrims[i]->GetTransform().Position();
+        EXPECT_FLOAT_EQ(at.x, 9999.0f);
+        EXPECT_FLOAT_EQ(at.z, 9999.0f);
+    }
+}
+
+}  // namespace
