@@ -79,6 +79,7 @@ std::string_view TutorialManager::SingleplayerAsset(TutorialType type) {
         case TutorialType::ItemSkins: return "ItemSkins-Tutorial.prefab";
         case TutorialType::WorldMap: return "Play-Tutorial.prefab";
         case TutorialType::PlayAgain: return "PlayAgain-Tutorial.prefab";
+        case TutorialType::DynamicSkill: return "DynamicSkill-Tutorial.prefab";
         default: return {};
     }
 }
@@ -476,6 +477,7 @@ bool TutorialManager::HasBeenPlayed(TutorialType tutorialType) const {
         case TutorialType::Playthrough: return f.PlaythroughsUnlocked;
         case TutorialType::Multiplayer: return f.MultiplayerUnlocked;
         case TutorialType::PlayAgain: return Platform::PlayerPrefs::GetInt(PlayAgainRecordKey, 0) == PlayAgainPlayed;
+        case TutorialType::DynamicSkill: return Utils::LocalPrefsUtils::GetDynamicSkill(DynamicSkillSkillName);
         default: return false;
     }
 }

@@ -180,6 +180,8 @@ public:
     static constexpr int PlayAgainPlayed = 2;
     // The play-again tutorial played to its end: stored, it is not started again.
     static void RecordPlayAgainPlayed();
+    // The skill whose mark the dynamic skill tutorial's finish leaves on the device.
+    static constexpr std::string_view DynamicSkillSkillName = "WorldCup";
 
     // The warning shown once per device on the lair hub once the class skills' tutorial is played.
     static constexpr std::string_view MinionClassesWarning = "WarningMinionsClasUnlocked";
