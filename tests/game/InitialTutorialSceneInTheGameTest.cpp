@@ -56,6 +56,13 @@ protected:
         }
         return InitialTutorialBossController::IsSetup() ? InitialTutorialBossController::PlayerControlledBoss() : nullptr;
     }
+    // The level's failure substate among the interface's states.
+    static UI::CVUIState* FailureState(Platform::GameObject& holder) {
+        for (UI::CVUIState* state : holder.GetComponentsInChildren<UI::CVUIState>(true)) {
+            if (state->Type == UI::CVUIPanelType::GameplayFailureState) return state;
+        }
+        return nullptr;
+    }
 };
 
 TEST_F(InitialTutorialSceneInTheGameTest, TheTutorialLevelPlaysWithTheTutorialsWarriorAndItsFourSkillsInBarOrder) {
@@ -123,10 +130,7 @@ TEST_F(InitialTutorialSceneInTheGameTest, TheFailureScreenIsTheContentsPanelWhos
     EXPECT_FALSE(Platform::LogSink::Contains(Platform::LogLevel::Error, "InitialTutorialScene:"));
     Platform::GameObject* holder = Platform::GameObject::Find("UIStateHolder");
     ASSERT_NE(holder, nullptr);
-    UI::CVUIState* failure = nullptr;
-    for (UI::CVUIState* state : holder->GetComponentsInChildren<UI::CVUIState>(true)) {
-        if (state->Type == UI::CVUIPanelType::GameplayFailureState) failure = state;
-    }
+    UI::CVUIState* failure = FailureState(*holder);
     ASSERT_NE(failure, nullptr);
     auto* panel = dynamic_cast<GUI::Panels::EndGamePanelFailureInitialTutorial*>(failure->Panel.Get());
     ASSERT_NE(panel, nullptr);
@@ -174,10 +178,7 @@ TEST_F(InitialTutorialSceneInTheGameTest, WithoutTheContentsFailureScreenTheErro
     EXPECT_TRUE(Platform::LogSink::Contains(Platform::LogLevel::Error, "InitialTutorialScene:"));
     Platform::GameObject* holder = Platform::GameObject::Find("UIStateHolder");
     ASSERT_NE(holder, nullptr);
-    UI::CVUIState* failure = nullptr;
-    for (UI::CVUIState* state : holder->GetComponentsInChildren<UI::CVUIState>(true)) {
-        if (state->Type == UI::CVUIPanelType::GameplayFailureState) failure = state;
-    }
+    UI::CVUIState* failure = FailureState(*holder);
     ASSERT_NE(failure, nullptr);
     auto* panel = dynamic_cast<GUI::Panels::EndGamePanelFailureInitialTutorial*>(failure->Panel.Get());
     ASSERT_NE(panel, nullptr) << "the substate's screen is the first level's failure screen";
