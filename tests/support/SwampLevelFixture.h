@@ -29,6 +29,7 @@
 #include "support/GameFixture.h"
 #include "units/boss/controllers/BossController.h"
 #include "units/boss/controllers/BossSetup.h"
+#include "units/core/NameCollectionAsset.h"
 #include "units/skills/SkillCollectionAsset.h"
 #include "app/GameManager.h"
 
@@ -100,6 +101,9 @@ protected:
         Util::Alias::Set<Units::SkillCollectionAsset>(nullptr);
         Util::Alias::Set<Configuration::PlayerAndBossConfigurationAsset>(nullptr);
         Util::Alias::Set<Configuration::UnitConfigurationAsset>(nullptr);
+        // A level caches the champions' names where it can read them: the next test finds them as
+        // its own set-up leaves them.
+        Util::Alias::Set<Units::NameCollectionAsset>(nullptr);
         Corvane::Assets::AssetBundleUtil::Release();
         GameFixture::TearDown();
     }
