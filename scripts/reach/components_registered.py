@@ -53,7 +53,6 @@ NOT_YET_REGISTERED = {
     "ConfigAssetHolder": "no registration yet",
     "ConfirmationPopupPanel": "no registration yet",
     "CraftMaterial": "built in code by screens/lair/items/CraftPanel.cpp; no template places it yet",
-    "CraftingTutorialReferences": "no registration yet",
     "CustomDragScrollView": "built in code by pvp/team/inventory/ItemRendererList.cpp; no template places it yet",
     "CvRenderQueueAdjuster": "no registration yet",
     "DamageNumber": "built in code by pvp/match/MultiplayerPool.cpp; no template places it yet",
@@ -80,7 +79,6 @@ NOT_YET_REGISTERED = {
     "GuildRaidMapPanel": "built in code by game/GuildRaidMapScreen.cpp; no template places it yet",
     "GuildRaidProgressionComponent": "no registration yet",
     "GuildRaidProgressionEndLevelComponent": "built in code by game/GuildClient.cpp; no template places it yet",
-    "GuildRaidTutorialReferences": "built in code by game/SocialScreens.cpp; no template places it yet",
     "GuildRaidWeekLoot": "built in code by game/LevelResultPanels.cpp; no template places it yet",
     "GuildService": "no registration yet",
     "HeadlessStrikeReturn": "built in code by game/HeadlessBossModels.cpp; no template places it yet",
@@ -89,7 +87,6 @@ NOT_YET_REGISTERED = {
     "InGameSkillReferences": "built in code by game/LevelScene.cpp; no template places it yet",
     "InGameState": "no registration yet",
     "InitialGameplayPanel": "built in code by game/ArenaMatchEntry.cpp; no template places it yet",
-    "InventoryTutorialReferences": "no registration yet",
     "LeagueIconHolder": "built in code by game/ArenaEndGamePanel.cpp; no template places it yet",
     "LevelConditionManager": "no registration yet",
     "LifeBar": "built in code by game/ArenaScene.cpp; no template places it yet",
@@ -98,7 +95,6 @@ NOT_YET_REGISTERED = {
     "LineGizmo": "no registration yet",
     "LocalizedSimpleTooltipFollower": "no registration yet",
     "LootSlot": "built in code by screens/lair/items/InventoryFullPopup.cpp; no template places it yet",
-    "MailboxTutorialReferences": "built in code by game/SocialScreens.cpp; no template places it yet",
     "MultiplayerCameraController": "built in code by game/ArenaScene.cpp; no template places it yet",
     "MultiplayerCameraInput": "built in code by game/ArenaScene.cpp; no template places it yet",
     "MultiplayerEndGamePanel": "built in code by game/ArenaEndGamePanel.cpp; no template places it yet",
@@ -110,11 +106,9 @@ NOT_YET_REGISTERED = {
     "NewsService": "no registration yet",
     "NotificationManager": "no registration yet",
     "ObbDownloader": "no registration yet",
-    "OptionalObjectivesTutorialReferences": "no registration yet",
     "ParticleSystemRenderer": "no registration yet",
     "PartyGrid": "built in code by game/ArenaMatchEntry.cpp; no template places it yet",
     "PlaceholdersGroupReferences": "no registration yet",
-    "PlayTutorialReferences": "no registration yet",
     "PlayerHandler": "built in code by app/starters/StarterPreLoad.cpp; no template places it yet",
     "PlayerService": "no registration yet",
     "PoolHandler": "no registration yet",
@@ -260,8 +254,9 @@ def _registered(files):
     aliases_shared = {a: _last(t) for _, text in headers for a, t in _ALIAS.findall(text)}
     registered = set()
     for path, text in files:
-        aliases = dict(aliases_shared)
-        aliases.update({a: _last(t) for a, t in _ALIAS.findall(text)})
+        # A source may reuse one alias name in several functions (`using References = ...` in each
+        # registration): the declaration nearest before a call is the one it names.
+        declared = [(m.start(), m.group(1), _last(m.group(2))) for m in _ALIAS.finditer(text)]
         spans = [(start, end, params) for _, params, start, end in functions[path]]
         wrappers = shared | local[path]
         calls = [(n, a, s) for n, a, s in _calls(wrappers, text)]
@@ -273,7 +268,8 @@ def _registered(files):
                 continue
             # An alias of one file may reuse a class's name elsewhere: both names count.
             registered.add(name)
-            registered.add(aliases.get(name, name))
+            local_targets = [t for pos, a, t in declared if a == name and pos < at]
+            registered.add(local_targets[-1] if local_targets else aliases_shared.get(name, name))
     return registered
 
 
