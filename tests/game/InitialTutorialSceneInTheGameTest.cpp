@@ -1,7 +1,8 @@
 // The first level's scene as the game builds it: the tutorial level of the content's own location
 // becomes current, its world and spawner are loaded, the tutorial's stand-in player handler gives the
 // level its warrior, which comes in with Heroic Leap, Blood Thirst, Charge and Bladestorm, and the
-// real handler comes back once the scene goes.
+// real handler comes back once the scene goes. Without the content's level object or failure screen
+// the error is logged and the ones made in code play the tutorial to its end.
 
 #include <gtest/gtest.h>
 
@@ -18,7 +19,9 @@
 #include "platform/engine/Object.h"
 #include "platform/engine/Transform.h"
 #include "platform/log/LogSink.h"
+#include "support/ShippedContentWithout.h"
 #include "support/SwampLevelFixture.h"
+#include "ui/UIButtonEnhanced.h"
 #include "ui/UIClickAction.h"
 #include "ui/CVUIState.h"
 #include "ui/CVUIPanelType.h"
@@ -52,6 +55,13 @@ protected:
             if (InitialTutorialBossController::IsSetup() && InitialTutorialBossController::PlayerControlledBoss() != nullptr) break;
         }
         return InitialTutorialBossController::IsSetup() ? InitialTutorialBossController::PlayerControlledBoss() : nullptr;
+    }
+    // The level's failure substate among the interface's states.
+    static UI::CVUIState* FailureState(Platform::GameObject& holder) {
+        for (UI::CVUIState* state : holder.GetComponentsInChildren<UI::CVUIState>(true)) {
+            if (state->Type == UI::CVUIPanelType::GameplayFailureState) return state;
+        }
+        return nullptr;
     }
 };
 
@@ -120,10 +130,7 @@ TEST_F(InitialTutorialSceneInTheGameTest, TheFailureScreenIsTheContentsPanelWhos
     EXPECT_FALSE(Platform::LogSink::Contains(Platform::LogLevel::Error, "InitialTutorialScene:"));
     Platform::GameObject* holder = Platform::GameObject::Find("UIStateHolder");
     ASSERT_NE(holder, nullptr);
-    UI::CVUIState* failure = nullptr;
-    for (UI::CVUIState* state : holder->GetComponentsInChildren<UI::CVUIState>(true)) {
-        if (state->Type == UI::CVUIPanelType::GameplayFailureState) failure = state;
-    }
+    UI::CVUIState* failure = FailureState(*holder);
     ASSERT_NE(failure, nullptr);
     auto* panel = dynamic_cast<GUI::Panels::EndGamePanelFailureInitialTutorial*>(failure->Panel.Get());
     ASSERT_NE(panel, nullptr);
@@ -138,6 +145,51 @@ TEST_F(InitialTutorialSceneInTheGameTest, TheFailureScreenIsTheContentsPanelWhos
     EXPECT_EQ(click->Target.Get(), panel->GetGameObject());
     ASSERT_TRUE(Tutorials::InitialTutorialPlayerHandler::StandsIn());
     click->Run();
+    Step(3, Dt);
+    EXPECT_FALSE(Tutorials::InitialTutorialPlayerHandler::StandsIn()) << "the script's end has begun";
+}
+
+// Without its authored level object the error is logged and the tutorial still plays on one made in
+// code: the level's start, woken with the boss in, the tutorial's scene controller and the loader.
+TEST_F(InitialTutorialSceneInTheGameTest, WithoutTheContentsLevelObjectTheErrorIsLoggedAndTheTutorialPlaysOnTheMadeOne) {
+    TestSupport::ShippedContentWithout content({"scenes/initialtutorial/Level.json"});
+    ASSERT_TRUE(content.Taken()) << content.Missing();
+    Platform::LogSink::Clear();
+    Gameplay::Unit::Bosses::Boss* boss = EnterTutorial();
+    EXPECT_TRUE(Platform::LogSink::Contains(Platform::LogLevel::Error, "InitialTutorialScene:"));
+    ASSERT_NE(boss, nullptr) << "the tutorial's warrior comes in";
+    EXPECT_EQ(Platform::Object::FindObjectsOfType<Tutorials::IngameTutorialGameInitialization>().size(), 1u);
+    const auto* start = Platform::Object::FindObjectOfType<Tutorials::IngameTutorialGameInitialization>();
+    ASSERT_NE(start, nullptr);
+    EXPECT_EQ(start->GetGameObject()->Name(), "Level");
+    ASSERT_NE(start->GameLogicHolder.Get(), nullptr);
+    EXPECT_TRUE(start->GameLogicHolder->ActiveSelf()) << "woken with the boss in";
+    EXPECT_EQ(start->GetGameObject()->GetComponent<Level::InitialTutorialSceneConfig>(), Level::InitialTutorialSceneConfig::Instance());
+    EXPECT_NE(Platform::Object::FindObjectOfType<Tutorials::IngameTutorialManager>(), nullptr) << "the script runs with the level";
+}
+
+// Without its authored failure screen the error is logged and the failure substate shows one made in
+// code, whose release button ends the tutorial as the content's does.
+TEST_F(InitialTutorialSceneInTheGameTest, WithoutTheContentsFailureScreenTheErrorIsLoggedAndTheMadeScreensReleaseEndsTheTutorial) {
+    TestSupport::ShippedContentWithout content({"scenes/initialtutorial/FailureScreen.json"});
+    ASSERT_TRUE(content.Taken()) << content.Missing();
+    Platform::LogSink::Clear();
+    ASSERT_NE(EnterTutorial(), nullptr);
+    EXPECT_TRUE(Platform::LogSink::Contains(Platform::LogLevel::Error, "InitialTutorialScene:"));
+    Platform::GameObject* holder = Platform::GameObject::Find("UIStateHolder");
+    ASSERT_NE(holder, nullptr);
+    UI::CVUIState* failure = FailureState(*holder);
+    ASSERT_NE(failure, nullptr);
+    auto* panel = dynamic_cast<GUI::Panels::EndGamePanelFailureInitialTutorial*>(failure->Panel.Get());
+    ASSERT_NE(panel, nullptr) << "the substate's screen is the first level's failure screen";
+    EXPECT_EQ(panel->GetGameObject(), failure->GetGameObject());
+    EXPECT_EQ(holder->GetComponentsInChildren<GUI::Panels::EndGamePanelFailureInitialTutorial>(true).size(), 1u);
+    Platform::Transform* release = failure->GetGameObject()->GetTransform().Find("ReleaseSpiritButton");
+    ASSERT_NE(release, nullptr);
+    auto* button = release->GetGameObject()->GetComponent<UI::UIButtonEnhanced>();
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(Tutorials::InitialTutorialPlayerHandler::StandsIn());
+    button->onClick.Raise();
     Step(3, Dt);
     EXPECT_FALSE(Tutorials::InitialTutorialPlayerHandler::StandsIn()) << "the script's end has begun";
 }

@@ -16,7 +16,9 @@
 #include "game/CompositionRoot.h"
 #include "game/HeadlessBossModels.h"
 #include "game/LevelSoccerServices.h"
+#include "tutorial/engine/TutorialManager.h"
 #include "tutorial/lair/DynamicSkillTutorialReferences.h"
+#include "tutorial/lair/DynamicSkillTutorialScript.h"
 #include "level/presentation/hud/BossSkillItem.h"
 #include "units/npc/encounters/soccer/BallController.h"
 #include "platform/engine/Engine.h"
@@ -47,12 +49,16 @@
 #include "screens/map/results/IGuildRaidResults.h"
 #include "screens/map/worldmap/ISpecialEventObjectives.h"
 #include "support/SwampLevelFixture.h"
+#include "units/core/entities/StatusComponent.h"
+#include "platform/ui/TouchDriver.h"
+#include "platform/storage/PlayerPrefs.h"
 #include "ui/IDynamicShopReferences.h"
 #include "ui/ITimedEventSource.h"
 #include "level/flow/scene/ITutorialSkillBar.h"
 #include "ui/ITutorialProgress.h"
 #include "ui/widgets/AtlasSwitchComponent.h"
 #include "units/boss/controllers/Boss.h"
+#include "units/boss/controllers/BossController.h"
 #include "units/boss/controllers/IBossControllerServices.h"
 #include "units/core/combat/AttributeUtil.h"
 #include "units/core/combat/StatusUtil.h"
@@ -327,6 +333,78 @@ TEST_F(LevelSeamsPlayTest, TheBallLevelCarriesTheDynamicSkillTutorialsReferences
     ASSERT_NE(button, nullptr) << "the bar's button for the level's dynamic skill";
     EXPECT_NE(button->GetComponent<Gameplay::UI::Ingame::BossSkillItem>(), nullptr);
     EXPECT_NE(Gameplay::Unit::Encounters::BallController::Ball(), nullptr);
+}
+
+// The ball level's start runs the dynamic skill tutorial from its shipped template once on the
+// device: the pitch stands paused while it shows (the player's boss with it), the kick's button is lifted at its step, the
+// ball's arrow shows at the second step and hides at the third, and its end leaves the device's mark
+// ("WORLDCUP_TUTORIAL") and lets the units go; the level started again runs it no more.
+TEST_F(LevelSeamsPlayTest, TheBallLevelsStartRunsTheDynamicSkillTutorialOnceOverTheStilledPitch) {
+    Platform::PlayerPrefs::DeleteKey("WORLDCUP_TUTORIAL");
+    Corvane::Level::Level* soccer = nullptr;
+    for (auto& level : Swamp.Levels) {
+        if (level.Id == 1106) soccer = &level;
+    }
+    ASSERT_NE(soccer, nullptr);
+    ASSERT_NE(EnterUntilTheFirstHero(*soccer), nullptr);
+    using Script = Tutorials::DynamicSkillTutorialScript;
+    Script* script = nullptr;
+    for (int frame = 0; frame < 300 && (script == nullptr || script->GetCurrentStep() < 0); ++frame) {
+        Step(1, Dt);
+        script = Platform::Object::FindObjectOfType<Script>();
+    }
+    ASSERT_NE(script, nullptr) << "the shipped \"DynamicSkill-Tutorial.prefab\" runs with the level";
+    ASSERT_NE(Tutorials::TutorialManager::Current, nullptr);
+    EXPECT_EQ(Tutorials::TutorialManager::Current->SingleCurrentTutorial, Tutorials::TutorialType::DynamicSkill);
+    // The player's boss, which nothing else of the pitch pauses.
+    const auto paused = [] {
+        auto* boss = Gameplay::Unit::Controllers::BossController::PlayerControlledBoss();
+        auto* status = boss != nullptr ? boss->GetEntityComponent<Gameplay::Unit::Components::StatusComponent>(
+                                             Gameplay::Unit::EntityComponentIds::StatusComponent)
+                                       : nullptr;
+        return status != nullptr && Gameplay::Unit::StatusUtil::HasStatus(*status, Gameplay::Unit::EntityStatus::Paused);
+    };
+    EXPECT_TRUE(paused()) << "the pitch stands still";
+    const Platform::ObjectRef<Script> alive(script);
+    // As a finger on the next button once the step takes presses; true once the script moved past it.
+    const auto next = [this, &alive](int step) {
+        const auto ready = [&alive, step] {
+            const Script* shown = alive.Get();
+            const Platform::GameObject* blocker = shown != nullptr ? shown->TransitionBlocker.Get() : nullptr;
+            return shown != nullptr && shown->GetCurrentStep() == step && !shown->NextStepCooldownRunning() && (blocker == nullptr || !blocker->ActiveSelf());
+        };
+        for (int frame = 0; frame < 150 && !ready(); ++frame) Step(1, Dt);
+        if (!ready()) return false;
+        Step(6, Dt);
+        if (!Platform::UI::TouchDriver::Tap(alive->NextButton.Get()).Reached) return false;
+        for (int frame = 0; frame < 60 && alive.Get() != nullptr && alive->GetCurrentStep() == step && !alive->Finished(); ++frame) Step(1, Dt);
+        return alive.Get() == nullptr || alive->Finished() || alive->GetCurrentStep() != step;
+    };
+    ASSERT_TRUE(next(0));
+    Tutorials::DynamicSkillTutorialReferences* references = script->References();
+    ASSERT_NE(references, nullptr);
+    ASSERT_NE(references->SkillButtonReference.Get(), nullptr) << "the kick's button, by its name";
+    ASSERT_NE(references->BallArrowReference.Get(), nullptr) << "the ball's arrow";
+    for (int frame = 0; frame < 60 && script->NextStepCooldownRunning(); ++frame) Step(1, Dt);
+    EXPECT_EQ(references->SkillButtonReference->GetTransform().Parent(), &script->HighlightPanel->GetTransform()) << "lifted at its step";
+    EXPECT_TRUE(references->BallArrowReference->ActiveSelf()) << "the arrow shows at the second step";
+    ASSERT_TRUE(next(1));
+    EXPECT_FALSE(references->BallArrowReference->ActiveSelf()) << "and hides at the third";
+    EXPECT_TRUE(paused());
+    ASSERT_TRUE(next(2));
+    for (int frame = 0; frame < 90 && alive.Get() != nullptr; ++frame) Step(1, Dt);
+    EXPECT_EQ(alive.Get(), nullptr) << "the template goes with its end";
+    EXPECT_FALSE(Tutorials::TutorialManager::Current->Running());
+    EXPECT_EQ(Platform::PlayerPrefs::GetInt("WORLDCUP_TUTORIAL", 0), 1);
+    EXPECT_FALSE(paused()) << "the pitch plays on";
+
+    Platform::SceneManager::LoadScene("Empty");
+    Step(2, Dt);
+    EnterUntilTheFirstHero(*soccer);
+    Step(60, Dt);
+    ASSERT_NE(Gameplay::Unit::Controllers::BossController::PlayerControlledBoss(), nullptr) << "the level plays again";
+    EXPECT_EQ(Platform::Object::FindObjectOfType<Script>(), nullptr) << "once on the device";
+    EXPECT_FALSE(Tutorials::TutorialManager::Current->Running());
 }
 
 // The unit rules run on the level's unit context while a level plays, and it carries the unit

@@ -78,12 +78,14 @@
 #include "pvp/ui/MultiplayerGameplayChooseScreen.h"
 #include "pvp/ui/StatUI.h"
 #include "platform/math/Mathf.h"
+#include "tutorial/pvp/MultiplayerFirstFightTutorialReferences.h"
 #include "tutorial/pvp/MultiplayerInterfacePartOneTutorialReferences.h"
 #include "tutorial/pvp/MultiplayerInterfacePartOneTutorialScript.h"
 #include "support/ArenaTeams.h"
 #include "support/LevelPlayFixture.h"
 #include "support/HeldTemplateContent.h"
 #include "support/PipelineEnvironment.h"
+#include "support/ShippedContentWithout.h"
 #include "platform/assets/SceneTemplate.h"
 #include "ui/IUIContent.h"
 #include "ui/CVUIBackButton.h"
@@ -494,6 +496,23 @@ TEST_F(MatchEntryInTheGameTest, WithoutTheMinionsCatalogueCachedTheChoiceScreenC
     EXPECT_EQ(screen->ShownAllies().size(), 4u);
     ASSERT_NE(screen->OpponentModels(screen->ShownOpponent().get()), nullptr);
     EXPECT_EQ(screen->OpponentModels(screen->ShownOpponent().get())->size(), 3u);
+}
+
+// Without the content's references of the mode's first-fight tutorials the error is logged and the
+// match's entry makes them itself, pointed at the choice screen's fight and skip as the content's are.
+TEST_F(MatchEntryInTheGameTest, WithoutTheContentsFirstFightReferencesTheErrorIsLoggedAndTheMadeOnesHoldTheFightAndTheSkip) {
+    TestSupport::ShippedContentWithout content({"scenes/arena/MultiplayerFirstFightTutorialReferences.json"});
+    ASSERT_TRUE(content.Taken()) << content.Missing();
+    Platform::LogSink::Clear();
+    MultiplayerGameplayChooseScreen* screen = OpenTheChoiceScreen();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_TRUE(Platform::LogSink::Contains(Platform::LogLevel::Error, "ArenaMatchEntry:"));
+    const auto found = Platform::Object::FindObjectsOfType<Tutorials::MultiplayerFirstFightTutorialReferences>();
+    ASSERT_EQ(found.size(), 1u);
+    ASSERT_NE(found[0]->ChooseFightButton.Get(), nullptr);
+    ASSERT_NE(found[0]->ChooseSkipButton.Get(), nullptr);
+    EXPECT_EQ(found[0]->ChooseFightButton->GetGameObject(), screen->PlayButton.Get());
+    EXPECT_EQ(found[0]->ChooseSkipButton->GetGameObject(), screen->SkipButton.Get());
 }
 
 // The arena camera on the choice screen takes the choice's view and holds still; the battle's own

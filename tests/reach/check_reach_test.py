@@ -22,6 +22,7 @@ template <class T>
 class Generic : public Platform::Component {};
 class Forgotten : public Derived {};
 class Local : public Platform::Component {};
+class Reused : public Platform::Component {};
 }
 """
 TYPES_CPP = """namespace {
@@ -34,6 +35,11 @@ void RegisterAll() {
     using Alias = UI::Placed;
     Platform::ComponentTypeRegistry::Register<Alias>("Placed");
     Outer<UI::Derived>({}, "Derived");
+}
+// The same alias name again in another function names another class there.
+void RegisterReused() {
+    using Alias = UI::Reused;
+    Platform::ComponentTypeRegistry::Register<Alias>("Reused");
 }
 """
 # A wrapper private to another source registers nothing here.
@@ -108,7 +114,7 @@ CASES = [
      ["src/ui/Widgets.h: the component class Forgotten is no registered template type",
       "src/ui/Widgets.h: the component class Local is no registered template type",
       "Transform is listed as kept out of the registry but is no component class"],
-     ["class Placed ", "class Derived ", "class Abstract ", "class Generic ", "class Commented ", "class Object "]),
+     ["class Placed ", "class Reused ", "class Derived ", "class Abstract ", "class Generic ", "class Commented ", "class Object "]),
     ("popup_bundles",
      {"src/ui/PopupHandler.h": POPUP_H, "content/bundles/Android/AssetBundleManifest.json": MANIFEST,
       "content/bundles/popups/shipped/ShippedPopup.json": template(obj("ShippedPopup")),

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "game/CompositionRoot.h"
+#include "core/registry/LocalPrefsUtils.h"
 #include "game/LevelScene.h"
 #include "level/flow/scene/LevelManager.h"
 #include "net/service/RequestHandler.h"
 #include "platform/device/DeviceInfo.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "social/news/NewsHandler.h"
+#include "tutorial/engine/TutorialManager.h"
 #include "ui/CVUIBackButton.h"
 #include "support/EngineFixture.h"
 
@@ -38,6 +40,11 @@ protected:
         // A device that has seen the chapters' intros once (each plays once a device), whatever the
         // tests before it played: a test of those cutscenes clears the keys.
         for (const char* seen : PlayedOnceCutscenes) Platform::PlayerPrefs::SetInt(seen, 1);
+        // Nor has it met the play-again tutorial, which a test of it marks due.
+        Platform::PlayerPrefs::DeleteKey(Corvane::Tutorials::TutorialManager::PlayAgainRecordKey);
+        // It has had the ball level's skill tutorial, which would still the pitch of every test played
+        // there: a test of that tutorial clears the mark.
+        Corvane::Utils::LocalPrefsUtils::SetDynamicSkill(Corvane::Tutorials::TutorialManager::DynamicSkillSkillName);
     }
     // What the game installed goes with the test, so that a later test without the game installed
     // meets none of its seams.

@@ -8,6 +8,7 @@
 
 #include "LairActionsRoad.h"
 #include "RankedRoad.h"
+#include "DynamicSkillTutorialRoad.h"
 #include "RoadScripts.h"
 #include "game/LevelPlayReport.h"
 #include "level/flow/Level.h"
@@ -1632,6 +1633,7 @@ void LevelsRoad::Build(Road& road) {
     // The soccer level, with the archer: the ball kicked into the heroes' goal from the bar, then a
     // cast at its heroes and the boss led onto them (the kick would only knock them away).
     AddLevelChosen(road, SoccerLevel);
+    DynamicSkillTutorialRoad::Add(road);
     road.Add(BallKickedIntoTheGoal(road));
     road.Add(CastFromTheBar(road));
     road.Add(LeadTheBoss(road));
@@ -1653,7 +1655,7 @@ void LevelsRoad::Build(Road& road) {
                   "with the hammer from the skill bar until its clock ran out; then a mage and an archer, each "
                   "created in the next empty slot, won the first level by their skill bars' casts (the archer's display's auto-fight toggled off and on first), the mage then an Explosion Barrels level, "
                   "its vouchers run for until its cannons felled the boss; then the ranked level, from the ranked "
-                  "screen the news board's ranked report opens, fought until the boss fell, its score in its result and then on the ranked screen; then the soccer level, its "
+                  "screen the news board's ranked report opens, fought until the boss fell, its score in its result and then on the ranked screen; then the soccer level, whose start ran the dynamic skill tutorial over the stilled pitch, its "
                   "ball kicked into the heroes' goal from the skill bar and its heroes beaten; then a Genius level, its lit rings repeated "
                   "with the shot from the skill bar; then the first level raided from the world map for its loot");
 }

@@ -16,6 +16,7 @@
 #include "LevelsRoad.h"
 #include "MailboxTutorialRoad.h"
 #include "OptionalObjectivesTutorialRoad.h"
+#include "PlayAgainTutorialRoad.h"
 #include "PlaythroughTutorialRoad.h"
 #include "PowerUpTutorialRoad.h"
 #include "PvpRoad.h"
@@ -276,6 +277,12 @@ void RoadCatalogue::Build(const std::string& script, Road& road) {
         RoadScripts::AddLevelResults(road);
         road.Add(RoadScripts::Tap("back to the lair from the raid tutorial's level", "MenuButton", 1200, [] { return RoadScripts::SceneSettled(CVUIPanelType::LairSceneState); },
                          "the lair to open again"));
+        // Nothing else due at this entry, and the playthroughs' tutorial ran on the device: the
+        // play-again tutorial leads back to the Wailing Caverns, whose level is won in its turn.
+        PlayAgainTutorialRoad::Add(road);
+        RoadScripts::AddLevelResults(road);
+        road.Add(RoadScripts::Tap("back to the lair from the play-again tutorial's level", "MenuButton", 1200, [] { return RoadScripts::SceneSettled(CVUIPanelType::LairSceneState); },
+                         "the lair to open again"));
         LairTutorialLevels::AdvanceTo(road, 5);
         ShopTutorialRoad::Add(road);
         PowerUpTutorialRoad::Add(road);
@@ -314,7 +321,7 @@ void RoadCatalogue::Build(const std::string& script, Road& road) {
                       "won, and advanced to the second level, the inventory tutorial led it through a piece worn, a cell bought and three pieces of junk sold into "
                       "the location's next level; won, and advanced to the third level, the crafting tutorial led it through the recipe it gave, its set and the two minerals it gave "
                       "into a crafted piece and the rings, whose lit rings it repeated; won, and back in the lair with the ninth level so cleared, the playthroughs' tutorial opened the world map and switched it to the next playthrough from the strip, was recorded, and the strip took the map back to the campaign; advanced to the fourth level, the raid tutorial led it through a level raided on the mock, its chests opened and its rewards collected, "
-                      "into the next location's level; won, and advanced to the fifth level, the shop booster tutorial led it through a booster bought, the offers and the VIP screen back to the world map; "
+                      "into the next location's level; won, and back in the lair, the play-again tutorial, due since the playthroughs' tutorial, led it through the world map to the Wailing Caverns' node, its quest and its play control, stored its end on the device and started the node's level, which it won; advanced to the fifth level, the shop booster tutorial led it through a booster bought, the offers and the VIP screen back to the world map; "
                       "the power-up tutorial paid for the throne's power-ups, followed the player into the boss-for-hire popup and started the level, which it won; "
                       "advanced to the sixth level, the quests tutorial led it through the daily quests, a login reward collected on the mock and the achievements "
                       "to the world map's Dead Mines and the rings again, won; advanced to the seventh level, the optional objectives tutorial centred the world map on the Cursed Chapel, chose the barrels for its node, read their objectives "

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "level/presentation/EntityHealthBar.h"
+#include "level/presentation/effects/ArrowGizmo.h"
 #include "level/presentation/PoolableGFXHandler.h"
 #include "level/presentation/PooledTemplateFields.h"
 #include "level/presentation/effects/AnimTimeRandom.h"
@@ -194,6 +195,11 @@ void PresentationTemplateTypes::Register() {
     RegisterConversations();
     // The first tutorial's cutscene player and its scenes, placed by its level's spawner.
     Cutscenes::CutsceneTemplateTypes::RegisterFirstTutorialTypes();
+    // The bobbing arrow over a unit: the first tutorial's over what the player is to attack, the
+    // ball's over where a kick sends it.
+    Platform::ComponentTypeRegistry::Register<::Corvane::Gameplay::Gizmos::ArrowGizmo>("ArrowGizmo")
+        .Field("Height", &::Corvane::Gameplay::Gizmos::ArrowGizmo::Height)
+        .Field("Rotate", &::Corvane::Gameplay::Gizmos::ArrowGizmo::Rotate);
     // A boss's sound group asset ("SG-Boss-Warrior") carries one on its root.
     Platform::ComponentTypeRegistry::Register<Unit::SoundGroup>("SoundGroup").Custom("UniqueId", &Gfx::PooledTemplateFields::ReadUniqueId<Unit::SoundGroup>);
     auto pooled = Platform::ComponentTypeRegistry::Register<Gfx::PoolableGFXHandler>("PoolableGFXHandler");

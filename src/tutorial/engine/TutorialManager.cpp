@@ -79,6 +79,7 @@ std::string_view TutorialManager::SingleplayerAsset(TutorialType type) {
         case TutorialType::ItemSkins: return "ItemSkins-Tutorial.prefab";
         case TutorialType::WorldMap: return "Play-Tutorial.prefab";
         case TutorialType::PlayAgain: return "PlayAgain-Tutorial.prefab";
+        case TutorialType::DynamicSkill: return "DynamicSkill-Tutorial.prefab";
         default: return {};
     }
 }
@@ -241,10 +242,10 @@ void TutorialManager::HandleLairTutorials(Players::Player& player) {
         RunTutorial(candidate);
         return;
     }
-    // The play-again tutorial follows the playthrough tutorial, at the first lair entry with nothing
-    // else to teach: once, as the server records the playthrough tutorial once.
-    if (_playAgainDue && player.FinishedPlaythroughTutorial) {
-        _playAgainDue = false;
+    // The play-again tutorial follows the playthrough tutorial run on this device, at a lair entry
+    // with nothing else to teach, until it is played to its end; a player who played the playthroughs'
+    // tutorial on another device is not led back into a level.
+    if (player.FinishedPlaythroughTutorial && Platform::PlayerPrefs::GetInt(PlayAgainRecordKey, 0) == PlayAgainDue) {
         RunTutorial(TutorialType::PlayAgain);
         return;
     }
@@ -270,6 +271,11 @@ void TutorialManager::ShowRatingPopup() {
 void TutorialManager::RatingConfirmedCallback() {
     Platform::StorePage::OpenRatingPage();
     Platform::PlayerPrefs::SetInt(RatingAskedKey, 1);
+}
+
+void TutorialManager::RecordPlayAgainPlayed() {
+    Platform::PlayerPrefs::SetInt(PlayAgainRecordKey, PlayAgainPlayed);
+    Platform::PlayerPrefs::Save();
 }
 
 void TutorialManager::RatingDeniedCallback() { Platform::PlayerPrefs::SetInt(RatingAskedKey, 1); }
@@ -360,7 +366,7 @@ void TutorialManager::RunSingleplayerTutorial(TutorialType type) {
         case TutorialType::Raid: f.RaidUnlocked = true; break;
         case TutorialType::Playthrough:
             f.PlaythroughsUnlocked = true;
-            _playAgainDue = true;
+            if (Platform::PlayerPrefs::GetInt(PlayAgainRecordKey, 0) != PlayAgainPlayed) Platform::PlayerPrefs::SetInt(PlayAgainRecordKey, PlayAgainDue);
             break;
         case TutorialType::Multiplayer:
             // The player-against-player introduction: its template is the manager's own setting.
@@ -470,6 +476,8 @@ bool TutorialManager::HasBeenPlayed(TutorialType tutorialType) const {
         case TutorialType::GuildRaid: return f.GuildRaidUnlocked;
         case TutorialType::Playthrough: return f.PlaythroughsUnlocked;
         case TutorialType::Multiplayer: return f.MultiplayerUnlocked;
+        case TutorialType::PlayAgain: return Platform::PlayerPrefs::GetInt(PlayAgainRecordKey, 0) == PlayAgainPlayed;
+        case TutorialType::DynamicSkill: return Utils::LocalPrefsUtils::GetDynamicSkill(DynamicSkillSkillName);
         default: return false;
     }
 }
@@ -536,7 +544,6 @@ void TutorialManager::Release() {
     StopListening();
     StopListeningForStates();
     _playerLoaded = false;
-    _playAgainDue = false;
     _handler = Platform::ObjectRef<Players::PlayerHandler>();
     FinishTutorial();
     Flags = UnlockFlags{};

@@ -173,6 +173,16 @@ public:
     void RatingConfirmedCallback();
     void RatingDeniedCallback();
 
+    // The play-again tutorial's record, on the device (the server keeps none): due once the
+    // playthroughs' tutorial has run here, played once it ends; due, a quiet lair entry runs it again.
+    static constexpr std::string_view PlayAgainRecordKey = "playAgainTutorial";
+    static constexpr int PlayAgainDue = 1;
+    static constexpr int PlayAgainPlayed = 2;
+    // The play-again tutorial played to its end: stored, it is not started again.
+    static void RecordPlayAgainPlayed();
+    // The skill whose mark the dynamic skill tutorial's finish leaves on the device.
+    static constexpr std::string_view DynamicSkillSkillName = "WorldCup";
+
     // The warning shown once per device on the lair hub once the class skills' tutorial is played.
     static constexpr std::string_view MinionClassesWarning = "WarningMinionsClasUnlocked";
     static constexpr float MinionClassesWarningSeconds = 3.0f;
@@ -240,8 +250,6 @@ private:
     Platform::ObjectRef<UI::PopupHandler> _popups;
     bool _running = false;
     bool _playerLoaded = false;
-    // The playthrough tutorial ran in this run: the play-again tutorial comes next.
-    bool _playAgainDue = false;
     std::string _loadingAsset;
     Platform::ObjectRef<InterfaceTutorialScript> _currentScript;
     // Tells a late answer of a load from one that belongs to the tutorial asked for now.

@@ -37,6 +37,8 @@ enum class TutorialType : std::int32_t {
     Multiplayer = 27,
     WorldMap = 28,
     PlayAgain = 29,
+    // The ball level's skill tutorial, run inside its level.
+    DynamicSkill = 30,
 };
 
 }  // namespace Corvane::Tutorials

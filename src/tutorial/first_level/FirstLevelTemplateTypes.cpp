@@ -1,6 +1,5 @@
 #include "tutorial/first_level/FirstLevelTemplateTypes.h"
 
-#include "level/presentation/effects/ArrowGizmo.h"
 #include <cstdint>
 #include <string>
 
@@ -63,10 +62,6 @@ void FirstLevelTemplateTypes::Register() {
             throw Platform::TemplateFieldError("DeathAction: " + std::to_string(action) + " is no death action");
         })
         .Field("SetupOnCreation", &StationarySkilllessUnit::SetupOnCreation);
-    // The arrow the script sets over what the player is to attack.
-    ComponentTypeRegistry::Register<Gameplay::Gizmos::ArrowGizmo>("ArrowGizmo")
-        .Field("Height", &Gameplay::Gizmos::ArrowGizmo::Height)
-        .Field("Rotate", &Gameplay::Gizmos::ArrowGizmo::Rotate);
     ComponentTypeRegistry::Register<IngameTutorialManager>("IngameTutorialManager")
         .Link("SkillTutorialArrow", [](IngameTutorialManager& c, Platform::Transform& t) { c.SkillTutorialArrow = t.GetGameObject()->GetComponent<Platform::UI::Widget>(); })
         .Link("InstructionAnimation", [](IngameTutorialManager& c, Platform::Transform& t) { c.InstructionAnimation = t.GetGameObject()->GetComponent<Corvane::UI::CVUIAnimation>(); })

@@ -4,6 +4,7 @@
 
 #include "platform/engine/ObjectRef.h"
 #include "tutorial/engine/InterfaceTutorialScript.h"
+#include "tutorial/engine/TutorialManager.h"
 #include "tutorial/lair/DynamicSkillTutorialReferences.h"
 
 namespace Corvane::Tutorials {
@@ -14,7 +15,7 @@ namespace Corvane::Tutorials {
 class DynamicSkillTutorialScript : public InterfaceTutorialScript {
 public:
     // The skill the finish marks as taught (its preference key is "WORLDCUP_TUTORIAL").
-    static constexpr std::string_view SkillName = "WorldCup";
+    static constexpr std::string_view SkillName = TutorialManager::DynamicSkillSkillName;
     static constexpr std::string_view MissingReferences = "Dynamic Skill Tutorial References were not found! They should already be on the scene!";
 
     DynamicSkillTutorialReferences* References() const { return _references.Get(); }

@@ -12,6 +12,7 @@
 #include "tutorial/lair/CraftingTutorialScript.h"
 #include "tutorial/lair/DynamicSkillTutorialReferences.h"
 #include "tutorial/lair/DynamicSkillTutorialScript.h"
+#include "tutorial/lair/DynamicSkillTutorialStarter.h"
 #include "tutorial/lair/FirstBossDragFeedbackHandler.h"
 #include "ui/UIButtonEnhanced.h"
 #include "tutorial/lair/FirstBossReferences.h"
@@ -154,6 +155,7 @@ void LairTutorialTemplateTypes::Register() {
         .Field("SkillItemIndex", &DynamicSkillTutorialReferences::SkillItemIndex)
         .Field("SkillButtonName", &DynamicSkillTutorialReferences::SkillButtonName)
         .Field("BallArrowItemIndex", &DynamicSkillTutorialReferences::BallArrowItemIndex);
+    ComponentTypeRegistry::Register<DynamicSkillTutorialStarter>("DynamicSkillTutorialStarter");
     auto firstBoss = ComponentTypeRegistry::Register<FirstBossTutorialScript>("FirstBossTutorialScript");
     InterfaceTutorialTemplateFields::Script(firstBoss)
         .Link("RaceInputBlocker", [](FirstBossTutorialScript& c, Transform& t) { c.RaceInputBlocker = t.GetGameObject(); })

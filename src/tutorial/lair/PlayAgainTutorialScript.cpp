@@ -8,6 +8,7 @@
 #include "platform/log/LogSink.h"
 #include "platform/ui/Panel.h"
 #include "screens/map/worldmap/MapPanel.h"
+#include "tutorial/engine/TutorialManager.h"
 #include "tutorial/engine/TutorialStepReport.h"
 #include "tutorial/lair/LairSwitchingState.h"
 
@@ -45,6 +46,7 @@ void PlayAgainTutorialScript::ShowStep(int index, float cooldown) {
         _mapButton.Listen(*this, "PlayAgainTutorialScript", index, LairSwitchingState::Of(references != nullptr ? references->MapButton.Get() : nullptr),
                           true);
     } else if (index == WailingCavernsTutorialStepIndex) {
+        StartCoroutine(LiftTheNodeOnceMade(index));
         StartCoroutine(ListenToNodesLater());
     } else if (index == QuestDescriptionStepIndex) {
         _questPanel.Raise(references != nullptr ? references->QuestDescriptionPanel.Get() : nullptr, QuestPanelDepth);
@@ -57,6 +59,20 @@ Platform::Task PlayAgainTutorialScript::ListenToNodesLater() {
     // The node completes its step only from a second after the step began.
     co_yield Platform::WaitForSeconds{NodeListenDelaySeconds};
     if (auto* map = GUI::WorldMap::MapPanel::Instance()) _nodes.Listen(*this, *map);
+}
+
+Platform::Task PlayAgainTutorialScript::LiftTheNodeOnceMade(int step) {
+    // The world map makes its map as it first opens, which may be after the creation and after this
+    // step began: the node joins the step's lift once the map has made it.
+    while (_tutorialStep == step && !Finished()) {
+        PlayAgainTutorialReferences* references = _references.Get();
+        if (references == nullptr) co_return;
+        if (Platform::GameObject* node = references->WailingCavernsButton.Get()) {
+            LiftIntoStep(step, node);
+            co_return;
+        }
+        co_yield nullptr;
+    }
 }
 
 void PlayAgainTutorialScript::StopListening() {
@@ -74,6 +90,7 @@ void PlayAgainTutorialScript::OnDestroy() {
 void PlayAgainTutorialScript::FinishTutorial() {
     StopListening();
     TutorialStepReport::Finished(VersionId, _tutorialTotalTime);
+    TutorialManager::RecordPlayAgainPlayed();
     FinishCurrentTutorial();
 }
 

@@ -41,6 +41,7 @@ protected:
 
 private:
     Platform::Task ListenToNodesLater();
+    Platform::Task LiftTheNodeOnceMade(int step);
     void StopListening();
 
     Platform::ObjectRef<PlayAgainTutorialReferences> _references;

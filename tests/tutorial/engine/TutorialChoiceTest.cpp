@@ -95,8 +95,11 @@ protected:
         handler = Platform::GameObject::Create("Players")->AddComponent<PlayerHandler>();
         PlayerHandler::SetInstance(handler);
         manager.ListenForPlayer(*handler);
+        // A device that has not met the play-again tutorial.
+        Platform::PlayerPrefs::DeleteKey(TutorialManager::PlayAgainRecordKey);
     }
     void TearDown() override {
+        Platform::PlayerPrefs::DeleteKey(TutorialManager::PlayAgainRecordKey);
         manager.Release();
         Corvane::UI::UIContent::Install(nullptr);
         PlayerHandler::SetInstance(nullptr);
@@ -167,10 +170,11 @@ TEST_F(TutorialChoiceInTheManagerTest, TheLairOpensBossesForHireAtLevelFiveWitho
     EXPECT_EQ(manager.SingleCurrentTutorial, T::None);
 }
 
-// The play-again tutorial follows the playthroughs' tutorial: at the first lair entry after it was
-// recorded with nothing else due, once; a player who played the playthroughs' tutorial in an earlier
-// run is not led back into a level.
-TEST_F(TutorialChoiceInTheManagerTest, TheLairStartsThePlayAgainTutorialOnceAfterThePlaythroughsTutorialIsRecorded) {
+// The play-again tutorial follows the playthroughs' tutorial run on the device: at each lair entry
+// after it was recorded with nothing else due, in this run and the next, until it is played to its
+// end, which the device keeps; a player who played the playthroughs' tutorial elsewhere is not led
+// back into a level.
+TEST_F(TutorialChoiceInTheManagerTest, ThePlayAgainTutorialFollowsThePlaythroughsTutorialAtEachQuietLairEntryUntilPlayedToItsEnd) {
     const std::string playthrough = "tutorials/interfaces/Playthrough-Tutorial.prefab";
     const std::string playAgain = "tutorials/interfaces/PlayAgain-Tutorial.prefab";
     Player& player = *handler->Player;
@@ -186,13 +190,35 @@ TEST_F(TutorialChoiceInTheManagerTest, TheLairStartsThePlayAgainTutorialOnceAfte
     ASSERT_EQ(content.Asked, (std::vector<std::string>{playthrough, playthrough}));
     player.FinishedPlaythroughTutorial = true;
     manager.FinishTutorial();
+    EXPECT_FALSE(manager.HasBeenPlayed(T::PlayAgain));
     manager.OnStartEnterState(static_cast<int>(CVUIPanelType::Lair));
     ASSERT_EQ(content.Asked, (std::vector<std::string>{playthrough, playthrough, playAgain}));
     EXPECT_EQ(manager.SingleCurrentTutorial, T::PlayAgain);
+    // Gone with the lair before its end: the next quiet entry runs it again, the next run's too.
     manager.FinishTutorial();
     manager.OnStartEnterState(static_cast<int>(CVUIPanelType::Lair));
-    EXPECT_EQ(content.Asked.size(), 3u) << "once";
+    ASSERT_EQ(content.Asked, (std::vector<std::string>{playthrough, playthrough, playAgain, playAgain}));
+    manager.Release();
+    manager.ListenForPlayer(*handler);
+    handler->OnPlayerLoaded.Call();
+    manager.OnStartEnterState(static_cast<int>(CVUIPanelType::Lair));
+    ASSERT_EQ(content.Asked.size(), 5u);
+    EXPECT_EQ(content.Asked.back(), playAgain) << "the next run";
+    // Its end is stored: neither this run nor the next starts it again.
+    TutorialManager::RecordPlayAgainPlayed();
+    manager.FinishTutorial();
+    EXPECT_TRUE(manager.HasBeenPlayed(T::PlayAgain));
+    manager.OnStartEnterState(static_cast<int>(CVUIPanelType::Lair));
+    EXPECT_EQ(content.Asked.size(), 5u) << "played to its end";
+    manager.Release();
+    manager.ListenForPlayer(*handler);
+    handler->OnPlayerLoaded.Call();
+    manager.OnStartEnterState(static_cast<int>(CVUIPanelType::Lair));
+    EXPECT_EQ(content.Asked.size(), 5u) << "played to its end, in the next run";
     EXPECT_FALSE(manager.Running());
+    // A playthroughs' tutorial run again leaves the stored end as it is.
+    manager.RunTutorial(T::Playthrough);
+    EXPECT_TRUE(manager.HasBeenPlayed(T::PlayAgain));
 }
 
 TEST_F(TutorialChoiceInTheManagerTest, ALoadedPlayerPastThePlaythroughsTutorialIsNotLedToPlayAgain) {

@@ -11,6 +11,7 @@
 #include "player/model/Player.h"
 #include "support/EngineFixture.h"
 #include "support/HeldTemplateContent.h"
+#include "platform/storage/PlayerPrefs.h"
 #include "tutorial/engine/TutorialManager.h"
 #include "ui/IUIContent.h"
 
@@ -42,6 +43,8 @@ std::set<T> With(std::set<T> types) {
 class TutorialManagerTest : public TestSupport::EngineFixture {
 protected:
     void TearDown() override {
+        // The playthroughs' tutorial run here marks the play-again one due on the device.
+        Platform::PlayerPrefs::DeleteKey(Corvane::Tutorials::TutorialManager::PlayAgainRecordKey);
         manager.Release();
         PlayerHandler::SetInstance(nullptr);
         TestSupport::EngineFixture::TearDown();

@@ -55,6 +55,12 @@ protected:
         }
         return false;
     }
+    static bool ReportedExactly(const std::string& id) {
+        for (const auto& e : AnalyticsService::DesignEvents()) {
+            if (e.Id == id) return true;
+        }
+        return false;
+    }
     static bool ReportedStarting(const std::string& start) {
         for (const auto& e : AnalyticsService::DesignEvents()) {
             if (e.Id.rfind(start, 0) == 0) return true;
@@ -101,10 +107,13 @@ TEST_F(MineralIntroductionTutorialScriptTest, TheMapSwitchAndAnyNodeMoveItOnAndI
     EXPECT_EQ(script->GetCurrentStep(), 3);
     To(script, 6);
     ASSERT_EQ(script->GetCurrentStep(), 6);
+    // Held on the play step past a minute: the whole tutorial's time falls in the minute-wide band
+    // from 60 (the steps' 20-second bands would say 60 - 80).
+    Wait(61.0f);
     const std::size_t sent = transport->SentCount();
     script->PlayButtonPressed();
     Wait(0.5f);
-    EXPECT_TRUE(Reported("Tutorial - MineralIntroduction_v1:Completed:"));
+    EXPECT_TRUE(ReportedExactly("Tutorial - MineralIntroduction_v1:Completed:60 - 120 "));
     EXPECT_TRUE(Reported("Tutorial - General:Completed:MineralIntroduction_v1"));
     EXPECT_EQ(transport->SentCount(), sent);
 }

@@ -13,6 +13,8 @@
 #include "screens/lair/NavigationBarButton.h"
 #include "screens/map/worldmap/MapPanel.h"
 #include "tutorial/TutorialScriptFixture.h"
+#include "platform/storage/PlayerPrefs.h"
+#include "tutorial/engine/TutorialManager.h"
 #include "tutorial/lair/PlayAgainTutorialReferences.h"
 #include "tutorial/lair/PlayAgainTutorialScript.h"
 #include "ui/CVUIState.h"
@@ -30,6 +32,7 @@ protected:
     void SetUp() override {
         TutorialScriptFixture::SetUp();
         AnalyticsService::Release();
+        Platform::PlayerPrefs::SetInt(Corvane::Tutorials::TutorialManager::PlayAgainRecordKey, Corvane::Tutorials::TutorialManager::PlayAgainDue);
         GameObject* lair = GameObject::Create("Lair");
         auto* state = lair->AddComponent<Corvane::UI::CVUIState>();
         GameObject* mapButton = GameObject::Create("WorldMapButton");
@@ -48,6 +51,7 @@ protected:
     }
     void TearDown() override {
         AnalyticsService::Release();
+        Platform::PlayerPrefs::DeleteKey(Corvane::Tutorials::TutorialManager::PlayAgainRecordKey);
         TutorialScriptFixture::TearDown();
     }
 
@@ -137,6 +141,24 @@ TEST_F(PlayAgainTutorialScriptTest, AScriptGoneOnTheQuestStepGivesThePanelItsDep
     EXPECT_EQ(panel->Depth, 40);
     map->OnNodeSelected.Call(nullptr);
     EXPECT_EQ(map->OnNodeSelected.Count(), 0);
+}
+
+// Its end is the device's record that it was played, which a script gone before its end leaves due.
+TEST_F(PlayAgainTutorialScriptTest, ItsEndStoresThatItWasPlayedAndAScriptGoneBeforeItsEndLeavesItDue) {
+    using Corvane::Tutorials::TutorialManager;
+    PlayAgainTutorialScript* gone = MakeScript();
+    To(gone, 4);
+    Platform::Object::Destroy(gone->GetGameObject());
+    Step();
+    EXPECT_EQ(Platform::PlayerPrefs::GetInt(TutorialManager::PlayAgainRecordKey, 0), TutorialManager::PlayAgainDue);
+    PlayAgainTutorialScript* script = MakeScript();
+    To(script, 5);
+    ASSERT_EQ(script->GetCurrentStep(), 5);
+    EXPECT_EQ(Platform::PlayerPrefs::GetInt(TutorialManager::PlayAgainRecordKey, 0), TutorialManager::PlayAgainDue);
+    script->PlayButtonPressed();
+    Wait(1.0f);
+    EXPECT_EQ(Platform::PlayerPrefs::GetInt(TutorialManager::PlayAgainRecordKey, 0), TutorialManager::PlayAgainPlayed);
+    EXPECT_TRUE(manager.HasBeenPlayed(Corvane::Tutorials::TutorialType::PlayAgain));
 }
 
 TEST_F(PlayAgainTutorialScriptTest, EveryStepThatEndsReportsItsNumberPlusOneAndItsTimeRange) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "level/presentation/PresentationTemplateTypes.h"
+
 #include <nlohmann/json.hpp>
 #include <string_view>
 
@@ -25,6 +27,8 @@ protected:
         Npc::NpcTemplateTypes::Register();
         SoccerTemplateTypes::Register();
         Platform::AnimatorTemplateType::Register();
+        // The ball's arrow, a presentation gizmo.
+        Corvane::Gameplay::UI::InGame::HealthBar::PresentationTemplateTypes::Register();
         impact = Platform::GameObject::Create("Impact");
         impact->SetActive(false);
         Npc::NpcTemplateTypes::Templates = [this](std::string_view name) -> Platform::GameObject* {
