@@ -41,7 +41,7 @@ NOT_YET_PLACED = {
         "BossStatsInfo", "CharacterPresentationCameraInterface", "CharacterPresentationSpeakerTexture",
         "CharacterPresentationSpeakerTexturePreload", "SpecialTaskIndicator",
         "UIButtonCheckboxEnhanced", "UIButtonGeneric", "UICheckboxHandler", "UISimpleFollowTarget", "WidgetTween",
-        "TweenResetHack", "BuffUI", "CameraResolutionHandler", "TemporaryTranslateGesture", "GenericHudTweener",
+        "TweenResetHack", "BuffUI", "TemporaryTranslateGesture", "GenericHudTweener",
     ),
     "the screens, states and starters built in code": (
         "AccountLinkButtonPanel", "BossPanelsBase", "DebugCVUIStateHolder",
