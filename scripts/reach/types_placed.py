@@ -28,6 +28,10 @@ NOT_PLACED_ON_PURPOSE = {
     "the older localised label, which LocalizeLabel replaces; kept so that a scene naming it still loads": (
         "UILocalizedLabel",
     ),
+    "the objective list's plain row: the level's display carries its kind the kill-count row as the generic row, "
+    "which is the plain row for every condition that watches no units; kept so that a display naming it still loads": (
+        "LevelConditionGui",
+    ),
 }
 
 # Registered types no shipped scene places yet, by area: each an open gap; the list may only shrink.
@@ -35,7 +39,6 @@ NOT_YET_PLACED = {
     "the effects' children and triggers": (
         "GFXRepeater",
         "ParticleSystemController",
-        "TrailAnimGFXTrigger",
     ),
     "the interface's widgets and buttons": (
         "BossStatsInfo", "CharacterPresentationCameraInterface", "CharacterPresentationSpeakerTexture",
@@ -45,10 +48,9 @@ NOT_YET_PLACED = {
     ),
     "the screens, states and starters built in code": (
         "AccountLinkButtonPanel", "BossPanelsBase", "DebugCVUIStateHolder",
-        "GoldShopPanel", "LairBossState",
+        "LairBossState",
         "LairSocialState",
         "MultiplayerEmptyPanel",
-        "LevelConditionMultipleTargetsKilledGui",
     ),
     "the levels' spawn options, points, bakers and path pieces": (
         "OnCarrySpawnPoint",

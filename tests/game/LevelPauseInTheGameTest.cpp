@@ -31,7 +31,9 @@
 #include "platform/ui/TouchDriver.h"
 #include "support/TapByName.h"
 #include "platform/ui/Slider.h"
+#include "level/flow/conditions/MultipleSpawnPointWatcherCondition.h"
 #include "screens/map/ingame/LevelConditionGui.h"
+#include "screens/map/ingame/LevelConditionMultipleTargetsKilledGui.h"
 #include "screens/map/ingame/LevelConditionProgressPanel.h"
 #include "screens/map/ingame/PausePanel.h"
 #include "platform/ui/Label.h"
@@ -130,6 +132,21 @@ TEST_F(LevelPauseInTheGameTest, TheDisplaysObjectiveListShowsTheLevelsShownCondi
     EXPECT_TRUE(firstHero->GetGameObject()->GetTransform().IsChildOf(&list->ObjectivesTableContainer->GetTransform()));
     EXPECT_EQ(killAll->Label->Text(), "- Defeat every hero");
     EXPECT_EQ(firstHero->Label->Text(), "- Fell the first hero");
+
+    // The watcher of the third and fourth waves counts their felled heroes of those come: the
+    // generic row is the kill-count row, which counts where its condition watches units.
+    const GUI::Objective::LevelConditionGui* waves = list->RowOf(120218);
+    ASSERT_NE(waves, nullptr);
+    ASSERT_NE(dynamic_cast<const GUI::Objective::LevelConditionMultipleTargetsKilledGui*>(waves), nullptr);
+    const auto* watcher = dynamic_cast<const Gameplay::Level::MultipleSpawnPointWatcherCondition*>(waves->LevelCondition);
+    ASSERT_NE(watcher, nullptr);
+    // The fourth wave comes 2 s after the kill-all objective starts.
+    for (int i = 0; i < static_cast<int>(10.0f / Dt) && watcher->WatchedUnits() == 0; ++i) Step(1, Dt);
+    ASSERT_GT(watcher->WatchedUnits(), 0) << "no hero of the third or fourth wave came";
+    Step(1, Dt);
+    EXPECT_EQ(waves->Label->Text(), "Third and fourth waves felled: " + std::to_string(watcher->DeadUnits()) + "/" +
+                                        std::to_string(watcher->WatchedUnits()));
+    EXPECT_EQ(watcher->DeadUnits(), 0);
 }
 
 // The level entered as the game enters it: the boot's kept state machine and back-key reader, the

@@ -598,6 +598,7 @@ TEST_F(ShippedTextsTest, TheCampaignsObjectiveLinesHaveTextsWithTheSamePlacehold
         {"OBJ_SURVIVE_10_MIN", {}},
         {"OBJ_SURVIVE_TIME", {"{0}"}},
         {"OBJ_TRAP_FIRST_HERO", {}},
+        {"OBJ_TRAP_WAVES_FELLED", {"{0}"}},
     });
 }
 
