@@ -43,8 +43,8 @@ NOT_YET_PLACED = {
     "the interface's widgets and buttons": (
         "BossStatsInfo", "CharacterPresentationCameraInterface", "CharacterPresentationSpeakerTexture",
         "CharacterPresentationSpeakerTexturePreload", "SpecialTaskIndicator",
-        "UIButtonCheckboxEnhanced", "UIButtonGeneric", "UICheckboxHandler", "UISimpleFollowTarget", "WidgetTween",
-        "TweenResetHack", "BuffUI", "TemporaryTranslateGesture", "GenericHudTweener",
+        "UIButtonCheckboxEnhanced", "UIButtonGeneric", "UICheckboxHandler", "UISimpleFollowTarget",
+        "BuffUI", "TemporaryTranslateGesture", "GenericHudTweener",
     ),
     "the screens, states and starters built in code": (
         "AccountLinkButtonPanel", "BossPanelsBase", "DebugCVUIStateHolder",

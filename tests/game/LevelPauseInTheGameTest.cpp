@@ -76,6 +76,7 @@ protected:
         return done();
     }
     static bool InPlay() { return CurrentState() == UI::CVUIPanelType::GameplayDefaultState; }
+    static bool PanelShown() { return OpenPausePanel() != nullptr && OpenPausePanel()->GetGameObject()->ActiveInHierarchy(); }
     static bool Paused() { return OpenPausePanel() != nullptr && Platform::Time::timeScale == 0.0f; }
 };
 
@@ -111,6 +112,33 @@ TEST_F(LevelPauseInTheGameTest, TheApplicationsPauseOpensThePausePanelWithItsSli
     ASSERT_TRUE(StepUntil(3.0f, &InPlay)) << "resume did not close the pause panel";
     for (int i = 0; i < static_cast<int>(1.0f / Dt); ++i) Step(1, Dt);
     EXPECT_FLOAT_EQ(Platform::Time::timeScale, 1.0f);
+}
+
+// The panel's title fades in over 0.3 s of the device's time each time the panel opens, while the
+// level's time slows to a stop: the panel restarts its tweens whenever it is shown again.
+TEST_F(LevelPauseInTheGameTest, ThePausePanelsTitleFadesInAgainEachTimeThePanelOpens) {
+    EnterUntilTheFirstHero(swamp.Levels[0]);
+    ASSERT_TRUE(StepUntil(5.0f, &InPlay));
+    auto* manager = Platform::Object::FindObjectOfType<App::GameManager>();
+    ASSERT_NE(manager, nullptr);
+    for (int opening = 0; opening < 2; ++opening) {
+        manager->onApplicationPaused.Call(true);
+        ASSERT_TRUE(StepUntil(3.0f, &PanelShown)) << "opening " << opening;
+        Platform::GameObject* title = Platform::GameObject::Find("PauseTitle");
+        ASSERT_NE(title, nullptr);
+        auto* label = title->GetComponent<Platform::UI::Label>();
+        ASSERT_NE(label, nullptr);
+        EXPECT_LT(label->Alpha(), 0.5f) << "opening " << opening << ": the title starts faded out";
+        for (int i = 0; i < static_cast<int>(0.15f / Dt); ++i) Step(1, Dt);
+        EXPECT_GT(label->Alpha(), 0.2f) << "opening " << opening;
+        EXPECT_LT(label->Alpha(), 1.0f) << "opening " << opening << ": half way through its fade";
+        for (int i = 0; i < static_cast<int>(0.3f / Dt); ++i) Step(1, Dt);
+        EXPECT_FLOAT_EQ(label->Alpha(), 1.0f) << "opening " << opening;
+        ASSERT_TRUE(StepUntil(3.0f, &Paused)) << "opening " << opening;
+        TestSupport::Tap("PauseResumeButton");
+        ASSERT_TRUE(StepUntil(3.0f, &InPlay)) << "opening " << opening << ": resume did not close the pause panel";
+        for (int i = 0; i < static_cast<int>(1.0f / Dt); ++i) Step(1, Dt);
+    }
 }
 
 TEST_F(LevelPauseInTheGameTest, TheDisplaysObjectiveListShowsTheLevelsShownConditions) {
