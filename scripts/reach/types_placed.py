@@ -47,7 +47,7 @@ NOT_YET_PLACED = {
         "BuffUI", "TemporaryTranslateGesture", "GenericHudTweener",
     ),
     "the screens, states and starters built in code": (
-        "AccountLinkButtonPanel", "BossPanelsBase", "DebugCVUIStateHolder",
+        "BossPanelsBase", "DebugCVUIStateHolder",
         "LairBossState",
         "LairSocialState",
         "MultiplayerEmptyPanel",
