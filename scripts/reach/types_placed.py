@@ -41,7 +41,7 @@ NOT_YET_PLACED = {
         "ParticleSystemController",
     ),
     "the interface's widgets and buttons": (
-        "BossStatsInfo", "CharacterPresentationCameraInterface", "CharacterPresentationSpeakerTexture",
+        "CharacterPresentationCameraInterface", "CharacterPresentationSpeakerTexture",
         "CharacterPresentationSpeakerTexturePreload", "SpecialTaskIndicator",
         "UIButtonCheckboxEnhanced", "UIButtonGeneric", "UICheckboxHandler", "UISimpleFollowTarget",
         "BuffUI", "TemporaryTranslateGesture", "GenericHudTweener",
