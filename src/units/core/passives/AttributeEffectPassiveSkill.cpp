@@ -22,19 +22,23 @@ bool AttributeEffectPassiveSkill::Setup() {
         case PassiveSkillTrigger::OnKill:
             _combatant = owner->GetEntityComponent<Components::CombatantComponent>(EntityComponentIds::CombatantComponent);
             SetHooks(HitsDealt);
-            return true;
+            break;
         case PassiveSkillTrigger::OnTakeDamage:
             _alive = owner->GetEntityComponent<Components::AliveEntityComponent>(EntityComponentIds::AliveEntityComponent);
             SetHooks(HitsTaken);
-            return true;
+            break;
         case PassiveSkillTrigger::OnCastSkill:
         case PassiveSkillTrigger::OnCastActiveSkill:
             // Both listen to every cast, basic attacks included.
             _caster = Skills::SkillUtil::GetSkillCasterComponent(*owner);
             SetHooks(CastSkill);
-            return true;
+            break;
         default: return false;
     }
+    // The effect it puts on a unit shows its visual from the level's scene pool, as the other
+    // effect passives' visuals do.
+    BakeGfx(_holder.EffectToApply.Gfx);
+    return true;
 }
 
 void AttributeEffectPassiveSkill::Release() {
