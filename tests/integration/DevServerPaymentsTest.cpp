@@ -635,7 +635,9 @@ TEST_F(DevServerPaymentsTest, ASaleIsPaidTheGoldEventsBonusFromTheEventsStart) {
     bool first = true;
     for (const Step& step : steps) {
         SCOPED_TRACE(step.name);
-        if (!first) ASSERT_EQ(client.Post("api/dev/advance_clock", DevServerClient::Text("7200")).Status, 200);
+        if (!first) {
+            ASSERT_EQ(client.Post("api/dev/advance_clock", DevServerClient::Text("7200")).Status, 200);
+        }
         first = false;
         Arrange([](POCO::PlayerModel& p) {
             p.SoftCurrency = 500;
