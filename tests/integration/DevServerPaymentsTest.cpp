@@ -63,24 +63,11 @@ constexpr std::int32_t Helm = 1000;
 constexpr std::int32_t HelmValue = 20;
 constexpr std::int32_t DearerPiece = 1001;
 
-// The shipped rotation of timed events runs in rounds of 10 days from 2026-01-05 00:00 UTC: double
-// loot on the round's days 0-2, gold +50% on days 3-4, the special shop on days 5-6, experience on
-// days 7-9. A gold event so starts on 2027-01-03 00:00 UTC.
-constexpr std::int64_t RoundDays = 10;
+// Days of the shipped rotation of timed events (see DevServerProcess::ClockOnRotationDay).
 constexpr int GoldEventFirstDay = 3;
 constexpr int SpecialShopDay = 5;
 
-// The server started with its clock at `hour` o'clock of the day `day` of the current round of the
-// rotation: the clock's offset from the real time, which only places the server on that day.
-std::vector<std::string> ClockAt(int day, int hour) {
-    const Platform::DateTime reference(2026, 1, 5, 0, 0, 0, Platform::DateTimeKind::Utc);
-    const Platform::DateTime now = Platform::DateTime::UtcNow();
-    constexpr std::int64_t TicksPerDay = 864'000'000'000;
-    const std::int64_t days = (now.Ticks() - reference.Ticks()) / TicksPerDay;
-    const std::int64_t roundStart = reference.Ticks() + (days - days % RoundDays) * TicksPerDay;
-    const std::int64_t target = roundStart + day * TicksPerDay + hour * (TicksPerDay / 24);
-    return {"--clock-offset", std::to_string((target - now.Ticks()) / 10'000'000)};
-}
+std::vector<std::string> ClockAt(int day, int hour) { return TestSupport::DevServerProcess::ClockOnRotationDay(day, hour); }
 
 // A last hourly refill of lucky charms in the date type's last hour: none falls due while a test
 // counts a boss's charms, however the hours of its run fall.
@@ -623,15 +610,16 @@ TEST_F(DevServerPaymentsTest, ASaleListsEachStoredPieceOnceAndPaysTheStoredPiece
 }
 
 // The client prices a sold piece with the gold event of the server's day and adds that price itself
-// once the sale is accepted: the server pays the same on either side of the event's start, for a
-// sale and for the inventory-full popup's settling.
-TEST_F(DevServerPaymentsTest, ASaleIsPaidTheGoldEventsBonusFromTheEventsStart) {
+// once the sale is accepted, as it does a gold pack's gold: the server pays the same on either side of
+// the event's start, for a sale, the inventory-full popup's settling and a gold pack.
+TEST_F(DevServerPaymentsTest, SalesAndGoldPacksArePaidTheGoldEventsBonusFromTheEventsStart) {
     ASSERT_TRUE(server.Restart(ClockAt(GoldEventFirstDay - 1, 23))) << server.Problem();
     struct Step {
         const char* name;
         std::int32_t piecePrice;  // the helm's 20, raised by half in the gold event and rounded up
+        std::int32_t packGold;    // the smallest pack's 1000 for 10 rubies, raised the same way
     };
-    const Step steps[] = {{"an hour before the gold event", HelmValue}, {"an hour into the gold event", 30}};
+    const Step steps[] = {{"an hour before the gold event", HelmValue, 1000}, {"an hour into the gold event", 30, 1500}};
     bool first = true;
     for (const Step& step : steps) {
         SCOPED_TRACE(step.name);
@@ -661,6 +649,17 @@ TEST_F(DevServerPaymentsTest, ASaleIsPaidTheGoldEventsBonusFromTheEventsStart) {
         ASSERT_TRUE(reward);
         EXPECT_EQ(reward->SoftCurrency, 2 * step.piecePrice) << "piece 8 sold and pending 601 not kept, each at its own price";
         EXPECT_EQ(Stored()->SoftCurrency, 500 + 3 * step.piecePrice);
+
+        Arrange([](POCO::PlayerModel& p) {
+            p.SoftCurrency = 500;
+            p.HardCurrency = 10;
+        });
+        TO::Currencies::BuySoftCurrencyTO buy;
+        buy.PlayerId = playerId;
+        buy.SoftCurrencyPackId = 1;
+        ASSERT_EQ(Post("buy_soft_currency", buy), 200);
+        EXPECT_EQ(Stored()->SoftCurrency, 500 + step.packGold);
+        EXPECT_EQ(Stored()->HardCurrency, 0);
     }
 }
 
