@@ -30,7 +30,7 @@ NOT_TEMPLATE_TYPES = {
 BASES = (
     "Entity", "NpcUnit", "StationaryNpcUnit", "CvEffect", "CvEffectHandler", "GFXHandler", "ShopItemBase",
     "NotificationIcon", "EndGamePanel", "CharacterCreationBaseCamera", "DialogueSequenceBasic", "Renderer",
-    "UIFollowTargetHandler", "UIFollowTargetEnhanced",
+    "UIFollowTargetHandler", "UIFollowTargetEnhanced", "GoldShopPanel",
 )
 
 # Component classes of the level's presentation and the device services still to be registered, by area.

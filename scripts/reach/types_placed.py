@@ -15,7 +15,7 @@ import skills
 # Registered on purpose and placed by no shipped scene, each with its reason.
 NOT_PLACED_ON_PURPOSE = {
     "developer tools, placed by a developer in a developer build": (
-        "ClassSkillBake", "DebugCVUIStateHolder", "EasyCollider", "GFXScreenCap", "HackManager", "MathS", "MultiplayerGuildRaidUpgradInspector",
+        "ClassSkillBake", "EasyCollider", "GFXScreenCap", "HackManager", "MathS", "MultiplayerGuildRaidUpgradInspector",
         "ObjectiveListCreator", "PowerUpPanel", "RandomizeTransform", "SelfDestroyingDebugLogger", "ServerTest",
         "StressTestServer", "Test",
     ),
@@ -31,25 +31,27 @@ NOT_PLACED_ON_PURPOSE = {
     "added by the team inventory's row to each card it makes, as the row's AddScrollView asks": (
         "CustomDragScrollView",
     ),
+    "the objective list's plain row: the level's display carries its kind the kill-count row as the generic row, "
+    "which is the plain row for every condition that watches no units; kept so that a display naming it still loads": (
+        "LevelConditionGui",
+    ),
 }
 
 # Registered types no shipped scene places yet, by area: each an open gap; the list may only shrink.
 NOT_YET_PLACED = {
     "the effects' children and triggers": (
         "GFXRepeater",
-        "TrailAnimGFXTrigger",
     ),
     "the interface's widgets and buttons": (
-        "BossStatsInfo", "CharacterPresentationCameraInterface", "CharacterPresentationSpeakerTexture",
+        "CharacterPresentationCameraInterface", "CharacterPresentationSpeakerTexture",
         "CharacterPresentationSpeakerTexturePreload", "SpecialTaskIndicator",
-        "UIButtonCheckboxEnhanced", "UIButtonGeneric", "UICheckboxHandler", "UISimpleFollowTarget", "WidgetTween",
-        "TweenResetHack", "CameraResolutionHandler", "GenericHudTweener",
+        "UIButtonCheckboxEnhanced", "UIButtonGeneric", "UICheckboxHandler", "UISimpleFollowTarget",
+        "GenericHudTweener",
     ),
     "the screens, states and starters built in code": (
-        "AccountLinkButtonPanel", "BossPanelsBase",
-        "GoldShopPanel", "LairBossState",
+        "BossPanelsBase",
+        "LairBossState",
         "LairSocialState",
-        "LevelConditionMultipleTargetsKilledGui",
     ),
     "the character close-up, whose slow-down holds the game-time timeline that would end it": (
         "CharacterPresentationController",

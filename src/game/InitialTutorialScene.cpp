@@ -5,7 +5,6 @@
 
 #include "core/pools/GlobalPool.h"
 #include "level/presentation/PoolableGFXHandler.h"
-#include "level/presentation/effects/GfxStaticIds.h"
 #include "platform/engine/Object.h"
 
 #include "game/LevelScene.h"
@@ -159,16 +158,22 @@ bool InitialTutorialScene::PlaceDisplay() {
 void InitialTutorialScene::AddObjectiveEffects() {
     auto* pool = Platform::Object::FindObjectOfType<Gameplay::Pool::GlobalPool>();
     if (pool == nullptr) return;
-    // The script's feedback of a small and of a major objective, one at a time each.
+    // The script's feedback of a small and of a major objective, one at a time each, as the content
+    // authors them with the children that end them.
     Platform::GameObject* effects = Platform::GameObject::Create("TutorialEffectTemplates");
     effects->GetTransform().SetParent(&pool->GetGameObject()->GetTransform(), false);
     effects->SetActive(false);
-    for (auto [name, id] : {std::pair{"GFX-ObjectiveCompletedSmall", Gameplay::Gfx::GfxStaticIds::ObjectiveCompletedSmall},
-                            std::pair{"GFX-ObjectiveCompletedMajor", Gameplay::Gfx::GfxStaticIds::ObjectiveCompletedMajor}}) {
-        Platform::GameObject* effect = Platform::GameObject::Create(name);
-        effect->GetTransform().SetParent(&effects->GetTransform(), false);
-        effect->AddComponent<Gameplay::Gfx::PoolableGFXHandler>()->SetUniqueId(id);
-        pool->_pooledGFXs.push_back({Platform::ObjectRef<Platform::GameObject>(effect), 1});
+    auto authored = Platform::SceneTemplate::Load(LevelFolder, EffectsTemplate);
+    if (!authored) Platform::Debug::LogError("InitialTutorialScene: " + authored.Error);
+    Platform::GameObject* placed = authored ? authored.Asset->Instantiate(&effects->GetTransform()) : nullptr;
+    for (const char* name : {"GFX-ObjectiveCompletedSmall", "GFX-ObjectiveCompletedMajor"}) {
+        Platform::Transform* found = placed != nullptr ? placed->GetTransform().Find(name) : nullptr;
+        auto* handler = found != nullptr ? found->GetGameObject()->GetComponent<Gameplay::Gfx::PoolableGFXHandler>() : nullptr;
+        if (handler == nullptr) {
+            Platform::Debug::LogError(std::string("InitialTutorialScene: the tutorial's effects have no ") + name);
+            continue;
+        }
+        pool->_pooledGFXs.push_back({Platform::ObjectRef<Platform::GameObject>(handler->GetGameObject()), 1});
     }
 }
 

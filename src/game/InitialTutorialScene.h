@@ -32,6 +32,8 @@ public:
     // The failure screen as the content authors it: "scenes/initialtutorial/FailureScreen", its
     // panel with the release button under it.
     static constexpr std::string_view FailureScreenTemplate = "FailureScreen";
+    // The objectives' feedback effects: "scenes/initialtutorial/TutorialEffects".
+    static constexpr std::string_view EffectsTemplate = "TutorialEffects";
     static constexpr std::string_view ReleaseButtonName = "ReleaseSpiritButton";
 
     static void Build();

@@ -29,6 +29,7 @@
 #include "ui/UIButtonCheckboxEnhanced.h"
 #include "ui/UIButtonGeneric.h"
 #include "ui/UICheckboxHandler.h"
+#include "ui/UIClickAction.h"
 #include "ui/UIConditionalButton.h"
 #include "ui/UIConditionalElement.h"
 #include "ui/widgets/LabelIconComponent.h"
@@ -193,6 +194,9 @@ void InterfaceWidgetTemplateTypes::Register() {
         .Field("Description", &BossStatsInfo::Description)
         .Link("NameLabel", TemplateLinks::Part(&BossStatsInfo::NameLabel))
         .Link("ValueLabel", TemplateLinks::Part(&BossStatsInfo::ValueLabel));
+    // The line's tooltip shows while the line is pressed.
+    UI::UIClickAction::RegisterMethod<BossStatsInfo, &BossStatsInfo::OpenTooltip>("BossStatsInfo.OpenTooltip");
+    UI::UIClickAction::RegisterMethod<BossStatsInfo, &BossStatsInfo::CloseTooltip>("BossStatsInfo.CloseTooltip");
     RegisterCamerasAndPresentation();
 }
 

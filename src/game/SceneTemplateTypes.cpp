@@ -452,7 +452,9 @@ void RegisterStarters() {
             pool._pooledGFXs.clear();
             for (Platform::Transform* effect : effects) pool._pooledGFXs.push_back({effect->GetGameObject(), EachCapacity});
         });
-    ComponentTypeRegistry::Register<Lair::PreLoadNameInputPanel>("PreLoadNameInputPanel").Link("Input", Ref(&Lair::PreLoadNameInputPanel::Input));
+    ComponentTypeRegistry::Register<Lair::PreLoadNameInputPanel>("PreLoadNameInputPanel")
+        .Link("Input", Ref(&Lair::PreLoadNameInputPanel::Input))
+        .Link("accountlinkButton", Ref(&Lair::PreLoadNameInputPanel::accountlinkButton));
     ComponentTypeRegistry::Register<HeadlessSelectionCamera>("HeadlessSelectionCamera").Field("Races", &HeadlessSelectionCamera::Races);
     ComponentTypeRegistry::Register<Lair::CharacterSelectionPanel>("CharacterSelectionPanel")
         .Link("ParentState", Ref(&Lair::CharacterSelectionPanel::ParentState))

@@ -34,7 +34,6 @@ void UITemplateTypes::Register() {
                   popup.PopupBalloonDescription = t.GetGameObject()->GetComponent<Platform::UI::Label>();
               })
         .Field("TextureName", &ProfanityPopup::TextureName);
-    Platform::ComponentTypeRegistry::Register<GoldShopPanel>("GoldShopPanel");
     Platform::ComponentTypeRegistry::Register<EventBaloonBase>("EventBaloon");
     RegisterPopup<GoldConfirmationPopup>("GoldConfirmationPopup")
         .Link("GoldPanel", [](GoldConfirmationPopup& popup, Platform::Transform& t) {

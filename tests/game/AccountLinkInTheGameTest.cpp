@@ -13,6 +13,11 @@
 #include "platform/log/LogSink.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "player/handler/PlayerHandler.h"
+#include "game/GameScenes.h"
+#include "platform/assets/SceneTemplate.h"
+#include "platform/ui/TouchDriver.h"
+#include "screens/lair/PreLoadNameInputPanel.h"
+#include "social/settings/AccountLinkButtonPanel.h"
 #include "social/settings/AccountLinkPanel.h"
 #include "support/GameFixture.h"
 #include "ui/PopupHandler.h"
@@ -82,6 +87,32 @@ TEST_F(AccountLinkInTheGameTest, TheSettingsAccountButtonOpensTheShippedAccountL
     ASSERT_NE(panel->GoogleLabel.Get(), nullptr);
     EXPECT_EQ(panel->GoogleLabel->Text(), "Google login");
     EXPECT_EQ(Platform::LogSink::Count(Platform::LogLevel::Error), 0u) << Errors();
+}
+
+// At first start the name panel shows the account-link button beside itself: its press opens the
+// account-link popup for a player the server does not know yet.
+TEST_F(AccountLinkInTheGameTest, TheFirstStartsNamePanelsAccountButtonOpensTheAccountLinkPanel) {
+    players->Player->Id.clear();
+    const Platform::SceneTemplate* shipped = Corvane::Game::GameScenes::Template("boot/PreLoadNameInput");
+    ASSERT_NE(shipped, nullptr);
+    shipped->Instantiate(nullptr);
+    Pump(1);
+    auto* names = Corvane::Lair::PreLoadNameInputPanel::Instance();
+    ASSERT_NE(names, nullptr);
+    auto* button = dynamic_cast<Corvane::Social::AccountLinkButtonPanel*>(names->accountlinkButton.Get());
+    ASSERT_NE(button, nullptr) << "the shipped name panel names its account-link button";
+    names->OpenPanel();
+    Pump(5);
+    EXPECT_TRUE(button->GetGameObject()->ActiveInHierarchy());
+    ASSERT_TRUE(Platform::UI::TouchDriver::Tap(Platform::GameObject::Find("AccountLinkButton")).Reached);
+    AccountLinkPanel* panel = nullptr;
+    for (int frame = 0; frame < 120 && panel == nullptr; ++frame) {
+        Pump(1);
+        panel = dynamic_cast<AccountLinkPanel*>(popups->CurrentPopup());
+    }
+    ASSERT_NE(panel, nullptr) << Errors();
+    EXPECT_TRUE(panel->NewPlayer);
+    Platform::UI::TouchDriver::Reset();
 }
 
 }  // namespace

@@ -237,6 +237,13 @@ TEST_F(PassiveKindsInTheGameTest, EachPassiveKindLearntHasItsEffectInALevelInIts
          [](Watch& w) { return BossValue(AttributeType::AttackPower) >= w.Attack + 3.0f * 12.0f - 0.01f; }},
         // Unbreakable: below half health, a hit taken lifts the slow the boss came in with.
         {1153, POCO::UnitClassNew::Warrior, 0.4f, true, false, [](Watch&) { return !BossHas(EntityStatus::Slowed); }},
+        // Fury: a struck hero is weakened for a while, under the template's visual from the level's pool.
+        {1151, POCO::UnitClassNew::Warrior, 1.0f, false, false, [](Watch&) {
+             return AFoe([](Effects& e) {
+                 return std::any_of(e.Attributes.begin(), e.Attributes.end(),
+                                    [](const Gameplay::Unit::AttributeInstance* a) { return a != nullptr && a->GfxInstance != 0; });
+             });
+         }},
         // Concussion: a struck hero is stunned, playing the template's animation under its visual.
         {1154, POCO::UnitClassNew::Warrior, 1.0f, false, false, [](Watch&) {
              return AFoe([](Effects& e) {
@@ -350,6 +357,7 @@ TEST_F(PassiveKindsInTheGameTest, EachPassiveKindLearntHasItsEffectInALevelInIts
         }
         EXPECT_TRUE(seen) << "the passive's effect was seen in the level";
         EXPECT_FALSE(Platform::LogSink::Contains("PASSIVE SKILL")) << "the passive was built, set up and dressed without a fault";
+        EXPECT_FALSE(Platform::LogSink::Contains("effect pool for unique id")) << "the passive's visuals were pooled in the level";
         ASSERT_TRUE(Platform::SceneManager::LoadScene("Empty"));
         Step(2);
     }

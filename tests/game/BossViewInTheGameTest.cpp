@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "app/localization/LocalizationManager.h"
+#include "app/localization/LocalizationUtil.h"
 #include "core/registry/Alias.h"
 #include "core/registry/ConfigAssetHolder.h"
 #include "game/GameScenes.h"
@@ -11,7 +13,10 @@
 #include "platform/engine/Transform.h"
 #include "platform/input/ScreenTransformGesture.h"
 #include "platform/ui/TouchDriver.h"
+#include "screens/lair/BossStatsHandler.h"
 #include "screens/lair/BossViewControl.h"
+#include "platform/ui/Label.h"
+#include <unordered_map>
 #include "support/ContentBundles.h"
 #include "support/GameFixture.h"
 #include "support/MapScreenFixture.h"
@@ -30,6 +35,12 @@ protected:
         ShippedLairFixture::SetUp();
         if (HasFatalFailure()) return;
         BuildShippedLair();
+    }
+    void TearDown() override {
+        // The text table a test installs goes with it, from the core's text lookup too.
+        Corvane::Localization::LocalizationUtil::Main.reset();
+        Corvane::Localization::LocalizationUtil::CacheMainTable();
+        ShippedLairFixture::TearDown();
     }
     void Open(const char* entry, CVUIPanelType screen) { OpenScreen(entry, screen); }
 };
@@ -74,6 +85,56 @@ TEST_F(BossViewInTheGameTest, TheBossScreensViewTurnsAndZoomsTheLairsBossStandWh
     gesture->Change({30.0f, 0.0f, 0.0f}, 1.5f);
     EXPECT_NEAR(stand->GetTransform().EulerAngles().y, angles.y, 1e-3f);
     EXPECT_EQ(stand->GetTransform().LocalScale(), scale);
+}
+
+// The boss screen's stats box lays out one line per attribute for its full view: each reads its
+// attribute's long name and the current boss's value, and a power-up's bonus tints both.
+TEST_F(BossViewInTheGameTest, TheBossScreensStatsBoxShowsALinePerAttributeOfTheCurrentBoss) {
+    using Index = Corvane::Units::Attributes::AttributeIndex;
+    // The current boss's attack, defence, health and regeneration.
+    boss->Attributes = {{Index::AttackPower, 42.0f, 42.0f}, {Index::DefensePower, 1.5f, 1.5f}, {Index::Health, 800.0f, 800.0f},
+                        {Index::LifeRegen, 2.5f, 2.5f}};
+    // The player's language's long names of the four.
+    auto table = std::make_shared<Corvane::Localization::LocalizationManager>();
+    table->Data = {{"CharacterStatsAttackPowerFull", "Attack power"}, {"CharacterStatsDefensePowerFull", "Defense power"},
+                   {"CharacterStatsHealthFull", "Health"}, {"CharacterStatsLifeRegenerationFull", "Life regeneration"}};
+    Corvane::Localization::LocalizationUtil::Main = table;
+    Corvane::Localization::LocalizationUtil::CacheMainTable();
+    Open("BossButton", CVUIPanelType::LairBoss);
+    Platform::GameObject* box = Platform::GameObject::Find("BossStats");
+    ASSERT_NE(box, nullptr);
+    auto* stats = box->GetComponent<Corvane::Lair::BossStatsHandler>();
+    ASSERT_NE(stats, nullptr);
+    // Defence shows ten times its value, regeneration one decimal a second.
+    const struct {
+        Index Attribute;
+        const char* Name;
+        const char* Value;
+    } rows[] = {
+        {Index::AttackPower, "Attack power:", "42"},
+        {Index::DefensePower, "Defense power:", "15"},
+        {Index::Health, "Health:", "800"},
+        {Index::LifeRegen, "Life regeneration:", "2.5/sec"},
+    };
+    for (const auto& row : rows) {
+        ::BossStatsInfo* line = stats->StatsLine(row.Attribute);
+        ASSERT_NE(line, nullptr) << row.Name;
+        ASSERT_TRUE(line->NameLabel.Get() != nullptr && line->ValueLabel.Get() != nullptr) << row.Name;
+        EXPECT_EQ(line->NameLabel->Text(), row.Name);
+        EXPECT_EQ(line->ValueLabel->Text(), row.Value) << row.Name;
+    }
+    for (int i = Corvane::Units::Attributes::AttributeIndexFirst; i <= Corvane::Units::Attributes::AttributeIndexLast; ++i) {
+        EXPECT_NE(stats->StatsLine(static_cast<Index>(i)), nullptr) << "attribute " << i;
+    }
+    // Half again from a power-up.
+    const std::unordered_map<int, float> powerUps{{static_cast<int>(Index::AttackPower), 0.5f}};
+    stats->UpdateLabels(nullptr, &powerUps);
+    ::BossStatsInfo* attack = stats->StatsLine(Index::AttackPower);
+    EXPECT_EQ(attack->NameLabel->Text(), "[c6ff1c]Attack power[-]:");
+    EXPECT_EQ(attack->ValueLabel->Text(), "[c6ff1c]63[-]");
+    EXPECT_EQ(stats->StatsLine(Index::Health)->NameLabel->Text(), "Health:") << "an attribute without a bonus is not tinted";
+    stats->ResetLabels();
+    EXPECT_EQ(attack->ValueLabel->Text(), "0");
 }
 
 }  // namespace

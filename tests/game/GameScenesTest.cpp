@@ -72,7 +72,9 @@
 #include "tutorial/engine/TutorialType.h"
 #include "tutorial/lair/OptionalObjectivesTutorialScript.h"
 #include "ui/CVUIState.h"
+#include "social/friends/FriendsPanel.h"
 #include "ui/GenericConfirmationPopup.h"
+#include "ui/LairScreenTemplate.h"
 #include "ui/PopupHandler.h"
 #include "ui/UIButtonEnhanced.h"
 #include "ui/UIClickAction.h"
@@ -880,6 +882,39 @@ TEST_F(GameScenesTest, ContentThatCannotBeUsedFailsNamingWhatIsWrong) {
         EXPECT_FALSE(GameScenes::Build(folder)) << row.name;
         EXPECT_TRUE(Platform::LogSink::Contains(Platform::LogLevel::Error, row.error)) << row.name;
     }
+}
+
+// A field its type does not take, in the friends screen's icon (a widget's height on a sprite, which
+// takes a width but no height): the screen is not placed, and the log names the screen, the object,
+// the type, the field and the fields the type takes; the same screen as shipped is placed.
+TEST_F(GameScenesTest, AFieldItsTypeDoesNotTakeNamesTheScreenTheTypeAndTheFieldAndPlacesNone) {
+    auto shipped = Platform::AssetLoader::ReadJson(Corvane::UI::LairScreenTemplate::Folder, "LairFriends");
+    ASSERT_TRUE(shipped.Asset) << shipped.Error;
+    nlohmann::json broken = *shipped.Asset;
+    bool planted = false;
+    for (auto& object : broken["objects"]) {
+        if (object["name"] != "XPBonusIcon") continue;
+        for (auto& component : object["components"]) {
+            if (component["type"] == "Sprite") {
+                component["fields"]["Height"] = 40;
+                planted = true;
+            }
+        }
+    }
+    ASSERT_TRUE(planted) << "the shipped friends screen has its icon's sprite";
+    Platform::GameObject* placed = Corvane::UI::LairScreenTemplate::Place("LairFriends", nullptr);
+    ASSERT_NE(placed, nullptr) << "the shipped screen is placed";
+    EXPECT_NE(placed->GetComponent<Corvane::Social::FriendsPanel>(), nullptr);
+    Platform::Object::DestroyImmediate(placed);
+
+    TestSupport::TempContent content;
+    content.WriteAsset(Corvane::UI::LairScreenTemplate::Folder, "LairFriends", broken.dump());
+    Platform::LogSink::Clear();
+    EXPECT_EQ(Corvane::UI::LairScreenTemplate::Place("LairFriends", nullptr), nullptr);
+    EXPECT_TRUE(Platform::LogSink::Contains(Platform::LogLevel::Error,
+                                            "the lair's screen LairFriends: scene template scenes/lair/LairFriends: object \"XPBonusIcon\": "
+                                            "Sprite has no field \"Height\" (its fields: AtlasName, SpriteName, Width, Color)"));
+    EXPECT_EQ(Platform::GameObject::Find("XPBonusLine"), nullptr) << "no part of the screen is placed";
 }
 
 }  // namespace

@@ -5,6 +5,10 @@
 // the error is logged and the ones made in code play the tutorial to its end.
 
 #include <gtest/gtest.h>
+#include "level/presentation/PoolableGFXHandler.h"
+#include "level/presentation/effects/GfxStaticIds.h"
+#include "core/pools/IGfxPool.h"
+#include "core/pools/CVPool.h"
 
 #include <algorithm>
 #include <vector>
@@ -120,6 +124,36 @@ TEST_F(InitialTutorialSceneInTheGameTest, TheLevelObjectIsTheContentsStartContro
     EXPECT_FLOAT_EQ(controller->TimeToWaitAfterSuccess, 1.0f);
     EXPECT_FLOAT_EQ(controller->TimeToWaitAfterFailure, 1.0f);
     EXPECT_NE(level->GetComponent<Game::LevelSceneLoader>(), nullptr);
+}
+
+// The script's feedback of a small and of a major objective plays the content's effects at the boss,
+// each out of its pool while it plays and back in it once its children have ended.
+TEST_F(InitialTutorialSceneInTheGameTest, TheObjectivesFeedbackEffectsPlayFromTheContentAndReturnToTheirPools) {
+    Platform::LogSink::Clear();
+    ASSERT_NE(EnterTutorial(), nullptr);
+    EXPECT_FALSE(Platform::LogSink::Contains(Platform::LogLevel::Error, "InitialTutorialScene:"));
+    auto* manager = Platform::Object::FindObjectOfType<Tutorials::IngameTutorialManager>();
+    ASSERT_NE(manager, nullptr);
+    auto* pools = Gameplay::Gfx::IGfxPool::Default();
+    ASSERT_TRUE(pools != nullptr && pools->GfxPool() != nullptr);
+    const struct {
+        const char* What;
+        int32_t Id;
+        void (Tutorials::IngameTutorialManager::*Feedback)();
+    } rows[] = {
+        {"a small objective's", Gameplay::Gfx::GfxStaticIds::ObjectiveCompletedSmall, &Tutorials::IngameTutorialManager::SmallObjectiveCompleted},
+        {"a major objective's", Gameplay::Gfx::GfxStaticIds::ObjectiveCompletedMajor, &Tutorials::IngameTutorialManager::ObjectiveCompleted},
+    };
+    for (const auto& row : rows) {
+        auto* pool = pools->GfxPool()->Item(row.Id);
+        ASSERT_NE(pool, nullptr) << row.What;
+        (manager->*row.Feedback)();
+        Step(1, Dt);
+        EXPECT_EQ(pool->InstantiatedCount() - pool->FreeCount(), 1) << row.What << " effect plays";
+        for (int i = 0; i < static_cast<int>(2.0f / Dt); ++i) Step(1, Dt);
+        EXPECT_EQ(pool->FreeCount(), pool->InstantiatedCount()) << row.What << " effect is back in its pool";
+        EXPECT_EQ(pool->InstantiatedCount(), 1) << row.What << " pool did not grow";
+    }
 }
 
 // The failure substate's screen is the content's: its panel under the substate's object, and the

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "level/presentation/cameras/CameraResolutionHandler.h"
+#include "platform/camera/Camera.h"
+#include "platform/device/DeviceInfo.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "support/ShippedLairFixture.h"
@@ -9,7 +12,13 @@
 
 namespace {
 
-class LairCameraInTheGameTest : public TestSupport::ShippedLairFixture {};
+class LairCameraInTheGameTest : public TestSupport::ShippedLairFixture {
+protected:
+    void TearDown() override {
+        Platform::DeviceInfo::Release();
+        ShippedLairFixture::TearDown();
+    }
+};
 
 TEST_F(LairCameraInTheGameTest, TheLairsCameraStandsBetweenItsPosesByTheCurrentBosssScale) {
     // A boss of the 26th level is half way from the smallest to the largest.
@@ -24,6 +33,23 @@ TEST_F(LairCameraInTheGameTest, TheLairsCameraStandsBetweenItsPosesByTheCurrentB
     EXPECT_NEAR(at.y, 2.2f, 1e-4f);
     EXPECT_NEAR(at.z, -6.75f, 1e-4f);
     EXPECT_NEAR(holder->GetTransform().LocalEulerAngles().x, 11.0f, 1e-2f);
+}
+
+// The lair's camera keeps in view on a narrower screen what a 16:9 screen frames: its view is 75
+// degrees on a 4:3 screen from the lair's first frame, and 60 once the screen, turned 16:9, asks again.
+TEST_F(LairCameraInTheGameTest, TheLairsCameraWidensItsViewOnANarrowerScreen) {
+    Platform::DeviceInfo::SetScreenSize(1024, 768);
+    BuildShippedLair();
+    Platform::GameObject* object = Platform::GameObject::Find("LairMainCamera");
+    ASSERT_NE(object, nullptr) << "the lair places its camera";
+    auto* camera = object->GetComponent<Platform::Camera>();
+    auto* fitting = object->GetComponent<Corvane::Gameplay::Cameras::CameraResolutionHandler>();
+    ASSERT_NE(camera, nullptr);
+    ASSERT_NE(fitting, nullptr) << "the lair's camera fits its view to the screen";
+    EXPECT_NEAR(camera->fieldOfView, 75.0f, 1e-3f);
+    Platform::DeviceInfo::SetScreenSize(1920, 1080);
+    fitting->UpdateCamera();
+    EXPECT_NEAR(camera->fieldOfView, 60.0f, 1e-3f);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "game/LevelPlayReport.h"
 #include "level/presentation/PoolableGFXHandler.h"
 #include "level/presentation/effects/GfxStaticIds.h"
+#include "level/presentation/effects/PoolableGFXLineHandler.h"
 #include "level/presentation/effects/SimpleGFXHandler.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
@@ -38,6 +39,19 @@ protected:
         }
         return showing;
     }
+    // The swing streaks (the line from the hero's hilt to its blade's tip its clip's same event plays)
+    // now drawn: played and not yet finished. A finished one stays in place in its trigger's holding
+    // pool, to be played there again.
+    static int StreaksShowing() {
+        int showing = 0;
+        for (auto* streak : Platform::Object::FindObjectsOfType<Gameplay::Gfx::PoolableGFXLineHandler>()) {
+            showing += streak->GetGameObject()->Name() == "SwingGlint-Streak" && streak->GetGameObject()->ActiveInHierarchy() &&
+                               streak->Run() > 0 && !streak->Finished()
+                           ? 1
+                           : 0;
+        }
+        return showing;
+    }
     static Gameplay::Pool::CVPool<PoolableGFXHandler>* LevelPool(int32_t uniqueId) {
         auto* pool = Gameplay::Gfx::IGfxPool::Default();
         return pool != nullptr && pool->GfxPool() != nullptr ? pool->GfxPool()->Item(uniqueId) : nullptr;
@@ -45,7 +59,7 @@ protected:
 };
 
 // Level 1101 played by the bar with the auto-fight off: each of its three spawn flashes is out while
-// its hero comes in and back in its pool a second later, and a hero's swing glints from its clip; once the level is won and its
+// its hero comes in and back in its pool a second later, and a hero's swing glints and streaks from its clip; once the level is won and its
 // victory cheer has played, every effect of the level is back, and each pool holds what it was made
 // with (the taps' two marks and the hits' six sparks played many times over).
 TEST_F(LevelEffectsInTheGameTest, TheFlashesOfTheFirstLevelReturnToTheirPoolsAndNoPoolGrows) {
@@ -60,6 +74,7 @@ TEST_F(LevelEffectsInTheGameTest, TheFlashesOfTheFirstLevelReturnToTheirPoolsAnd
     int seen = 0;
     int checked = 0;
     bool glinted = false;
+    bool streaked = false;
     PlayByTheBar(180.0f, [&] {
         const float now = Platform::Time::time();
         for (; seen < Game::LevelPlayReport::Current().UnitsSpawned; ++seen) spawnTimes.push_back(now);
@@ -73,14 +88,17 @@ TEST_F(LevelEffectsInTheGameTest, TheFlashesOfTheFirstLevelReturnToTheirPoolsAnd
         EXPECT_LE(out, within(1.0f)) << "at " << now << " s a flash is back in its pool after its time";
         ++checked;
         glinted = glinted || GlintsShowing() > 0;
+        streaked = streaked || StreaksShowing() > 0;
     });
     EXPECT_TRUE(glinted) << "a hero's swing glints from its attack clip";
+    EXPECT_TRUE(streaked) << "a hero's swing draws its streak from its attack clip";
     EXPECT_EQ(spawnTimes.size(), 3u) << "the first level's three heroes came in";
     EXPECT_GT(checked, 0);
     const Game::LevelPlaySnapshot won = Game::LevelPlayReport::Current();
     ASSERT_TRUE(won.Ended && won.Victory);
     Step(static_cast<int>(3.0f / Dt), Dt);
     EXPECT_EQ(GlintsShowing(), 0) << "each glint ended by itself";
+    EXPECT_EQ(StreaksShowing(), 0) << "each streak ended by itself";
     const struct {
         const char* What;
         int32_t Id;

@@ -31,7 +31,9 @@
 #include "platform/ui/TouchDriver.h"
 #include "support/TapByName.h"
 #include "platform/ui/Slider.h"
+#include "level/flow/conditions/MultipleSpawnPointWatcherCondition.h"
 #include "screens/map/ingame/LevelConditionGui.h"
+#include "screens/map/ingame/LevelConditionMultipleTargetsKilledGui.h"
 #include "screens/map/ingame/LevelConditionProgressPanel.h"
 #include "screens/map/ingame/PausePanel.h"
 #include "platform/ui/Label.h"
@@ -74,6 +76,7 @@ protected:
         return done();
     }
     static bool InPlay() { return CurrentState() == UI::CVUIPanelType::GameplayDefaultState; }
+    static bool PanelShown() { return OpenPausePanel() != nullptr && OpenPausePanel()->GetGameObject()->ActiveInHierarchy(); }
     static bool Paused() { return OpenPausePanel() != nullptr && Platform::Time::timeScale == 0.0f; }
 };
 
@@ -111,6 +114,33 @@ TEST_F(LevelPauseInTheGameTest, TheApplicationsPauseOpensThePausePanelWithItsSli
     EXPECT_FLOAT_EQ(Platform::Time::timeScale, 1.0f);
 }
 
+// The panel's title fades in over 0.3 s of the device's time each time the panel opens, while the
+// level's time slows to a stop: the panel restarts its tweens whenever it is shown again.
+TEST_F(LevelPauseInTheGameTest, ThePausePanelsTitleFadesInAgainEachTimeThePanelOpens) {
+    EnterUntilTheFirstHero(swamp.Levels[0]);
+    ASSERT_TRUE(StepUntil(5.0f, &InPlay));
+    auto* manager = Platform::Object::FindObjectOfType<App::GameManager>();
+    ASSERT_NE(manager, nullptr);
+    for (int opening = 0; opening < 2; ++opening) {
+        manager->onApplicationPaused.Call(true);
+        ASSERT_TRUE(StepUntil(3.0f, &PanelShown)) << "opening " << opening;
+        Platform::GameObject* title = Platform::GameObject::Find("PauseTitle");
+        ASSERT_NE(title, nullptr);
+        auto* label = title->GetComponent<Platform::UI::Label>();
+        ASSERT_NE(label, nullptr);
+        EXPECT_LT(label->Alpha(), 0.5f) << "opening " << opening << ": the title starts faded out";
+        for (int i = 0; i < static_cast<int>(0.15f / Dt); ++i) Step(1, Dt);
+        EXPECT_GT(label->Alpha(), 0.2f) << "opening " << opening;
+        EXPECT_LT(label->Alpha(), 1.0f) << "opening " << opening << ": half way through its fade";
+        for (int i = 0; i < static_cast<int>(0.3f / Dt); ++i) Step(1, Dt);
+        EXPECT_FLOAT_EQ(label->Alpha(), 1.0f) << "opening " << opening;
+        ASSERT_TRUE(StepUntil(3.0f, &Paused)) << "opening " << opening;
+        TestSupport::Tap("PauseResumeButton");
+        ASSERT_TRUE(StepUntil(3.0f, &InPlay)) << "opening " << opening << ": resume did not close the pause panel";
+        for (int i = 0; i < static_cast<int>(1.0f / Dt); ++i) Step(1, Dt);
+    }
+}
+
 TEST_F(LevelPauseInTheGameTest, TheDisplaysObjectiveListShowsTheLevelsShownConditions) {
     Level::Level& traps = swamp.Levels[11];
     ASSERT_EQ(traps.Id, 1202);
@@ -130,6 +160,21 @@ TEST_F(LevelPauseInTheGameTest, TheDisplaysObjectiveListShowsTheLevelsShownCondi
     EXPECT_TRUE(firstHero->GetGameObject()->GetTransform().IsChildOf(&list->ObjectivesTableContainer->GetTransform()));
     EXPECT_EQ(killAll->Label->Text(), "- Defeat every hero");
     EXPECT_EQ(firstHero->Label->Text(), "- Fell the first hero");
+
+    // The watcher of the third and fourth waves counts their felled heroes of those come: the
+    // generic row is the kill-count row, which counts where its condition watches units.
+    const GUI::Objective::LevelConditionGui* waves = list->RowOf(120218);
+    ASSERT_NE(waves, nullptr);
+    ASSERT_NE(dynamic_cast<const GUI::Objective::LevelConditionMultipleTargetsKilledGui*>(waves), nullptr);
+    const auto* watcher = dynamic_cast<const Gameplay::Level::MultipleSpawnPointWatcherCondition*>(waves->LevelCondition);
+    ASSERT_NE(watcher, nullptr);
+    // The fourth wave comes 2 s after the kill-all objective starts.
+    for (int i = 0; i < static_cast<int>(10.0f / Dt) && watcher->WatchedUnits() == 0; ++i) Step(1, Dt);
+    ASSERT_GT(watcher->WatchedUnits(), 0) << "no hero of the third or fourth wave came";
+    Step(1, Dt);
+    EXPECT_EQ(waves->Label->Text(), "Third and fourth waves felled: " + std::to_string(watcher->DeadUnits()) + "/" +
+                                        std::to_string(watcher->WatchedUnits()));
+    EXPECT_EQ(watcher->DeadUnits(), 0);
 }
 
 // The level entered as the game enters it: the boot's kept state machine and back-key reader, the

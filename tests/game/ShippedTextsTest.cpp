@@ -606,6 +606,7 @@ TEST_F(ShippedTextsTest, TheCampaignsObjectiveLinesHaveTextsWithTheSamePlacehold
         {"OBJ_PROCESSION_COUNT", {"{0}"}},
         {"OBJ_PROCESSION_GATE", {}},
         {"OBJ_PROCESSION_ALTAR", {}},
+        {"OBJ_TRAP_WAVES_FELLED", {"{0}"}},
     });
 }
 

@@ -71,7 +71,9 @@ struct Fighter {
 class DevServerCrashTest : public ::testing::Test {
 protected:
     // A server that does not start fails here fatally, and the test's body is skipped.
-    void SetUp() override { ASSERT_TRUE(server.Start()) << server.Problem(); }
+    // On a day without a gold event, so that a pack pays its plain gold.
+    const std::vector<std::string> clock = TestSupport::DevServerProcess::ClockOnRotationDay(5, 12);
+    void SetUp() override { ASSERT_TRUE(server.Start(clock)) << server.Problem(); }
 
     // A player with one boss, whose lucky charms pay every opening of the rounds.
     Fighter NewFighter(const std::string& name) {
@@ -241,7 +243,7 @@ protected:
         };
         for (int frame = 0; frame < 3000 && !all(); ++frame) client.Step();
         ASSERT_TRUE(all());
-        ASSERT_TRUE(server.Restart()) << server.Problem();
+        ASSERT_TRUE(server.Restart(clock)) << server.Problem();
         EXPECT_EQ(IntegrityCheck(), "ok");
     }
 

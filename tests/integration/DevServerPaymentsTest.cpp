@@ -63,6 +63,12 @@ constexpr std::int32_t Helm = 1000;
 constexpr std::int32_t HelmValue = 20;
 constexpr std::int32_t DearerPiece = 1001;
 
+// Days of the shipped rotation of timed events (see DevServerProcess::ClockOnRotationDay).
+constexpr int GoldEventFirstDay = 3;
+constexpr int SpecialShopDay = 5;
+
+std::vector<std::string> ClockAt(int day, int hour) { return TestSupport::DevServerProcess::ClockOnRotationDay(day, hour); }
+
 // A last hourly refill of lucky charms in the date type's last hour: none falls due while a test
 // counts a boss's charms, however the hours of its run fall.
 Platform::DateTime NoHourlyRefill() { return Platform::DateTime::MaxValue; }
@@ -78,7 +84,8 @@ std::shared_ptr<POCO::Item> Piece(std::int32_t instanceId, std::int32_t id, std:
 class DevServerPaymentsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(server.Start()) << server.Problem();
+        // At noon of a day without a gold or experience event, so that the prices pinned are the plain ones.
+        ASSERT_TRUE(server.Start(ClockAt(SpecialShopDay, 12))) << server.Problem();
         playerId = client.Create(PaymentsDevice, "Payer");
         ASSERT_FALSE(playerId.empty());
     }
@@ -600,6 +607,60 @@ TEST_F(DevServerPaymentsTest, ASaleListsEachStoredPieceOnceAndPaysTheStoredPiece
     after = Stored();
     EXPECT_EQ(after->SoftCurrency, 500 + HelmValue) << "paid as the stored helm, not the piece named";
     EXPECT_TRUE(!after->Inventory || after->Inventory->empty());
+}
+
+// The client prices a sold piece with the gold event of the server's day and adds that price itself
+// once the sale is accepted, as it does a gold pack's gold: the server pays the same on either side of
+// the event's start, for a sale, the inventory-full popup's settling and a gold pack.
+TEST_F(DevServerPaymentsTest, SalesAndGoldPacksArePaidTheGoldEventsBonusFromTheEventsStart) {
+    ASSERT_TRUE(server.Restart(ClockAt(GoldEventFirstDay - 1, 23))) << server.Problem();
+    struct Step {
+        const char* name;
+        std::int32_t piecePrice;  // the helm's 20, raised by half in the gold event and rounded up
+        std::int32_t packGold;    // the smallest pack's 1000 for 10 rubies, raised the same way
+    };
+    const Step steps[] = {{"an hour before the gold event", HelmValue, 1000}, {"an hour into the gold event", 30, 1500}};
+    bool first = true;
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        if (!first) {
+            ASSERT_EQ(client.Post("api/dev/advance_clock", DevServerClient::Text("7200")).Status, 200);
+        }
+        first = false;
+        Arrange([](POCO::PlayerModel& p) {
+            p.SoftCurrency = 500;
+            p.Inventory = std::vector<std::shared_ptr<POCO::Item>>{Piece(7, Helm), Piece(8, Helm)};
+            p.OverloadedItems = std::make_shared<POCO::OverloadedItems>();
+            p.OverloadedItems->Items = std::vector<std::shared_ptr<POCO::Item>>{Piece(601, Helm)};
+        });
+        TO::Inventory::SellItemsFromInventoryTO sell;
+        sell.PlayerId = playerId;
+        sell.Items = std::vector<std::shared_ptr<POCO::Item>>{Piece(7, Helm)};
+        ASSERT_EQ(Post("sell_items_from_inventory", sell), 200);
+        EXPECT_EQ(Stored()->SoftCurrency, 500 + step.piecePrice);
+
+        TO::Level::HandleOverloadedItemTO settle;
+        settle.PlayerId = playerId;
+        settle.SoldItemsFromInventoryInstanceIds = std::vector<std::int32_t>{8};
+        settle.ItemsToAddInstanceIds = std::vector<std::int32_t>{};
+        const Answer answer = client.Post("api/player/handle_overloaded_items", settle);
+        ASSERT_EQ(answer.Status, 200);
+        const auto reward = DevServerClient::Decode<POCO::RewardInfo>(answer);
+        ASSERT_TRUE(reward);
+        EXPECT_EQ(reward->SoftCurrency, 2 * step.piecePrice) << "piece 8 sold and pending 601 not kept, each at its own price";
+        EXPECT_EQ(Stored()->SoftCurrency, 500 + 3 * step.piecePrice);
+
+        Arrange([](POCO::PlayerModel& p) {
+            p.SoftCurrency = 500;
+            p.HardCurrency = 10;
+        });
+        TO::Currencies::BuySoftCurrencyTO buy;
+        buy.PlayerId = playerId;
+        buy.SoftCurrencyPackId = 1;
+        ASSERT_EQ(Post("buy_soft_currency", buy), 200);
+        EXPECT_EQ(Stored()->SoftCurrency, 500 + step.packGold);
+        EXPECT_EQ(Stored()->HardCurrency, 0);
+    }
 }
 
 TEST_F(DevServerPaymentsTest, AnEquipWearsTheStoredPieceNotTheOneSent) {

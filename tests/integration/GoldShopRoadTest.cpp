@@ -43,6 +43,8 @@ using ShopTests::Child;
 
 class GoldShopRoadTest : public TestSupport::DevServerPipelineFixture {
 protected:
+    // On a day without a gold event, so that the pack pays its plain 1000 gold.
+    std::vector<std::string> ServerArgs() const override { return TestSupport::DevServerProcess::ClockOnRotationDay(5, 12); }
     void SetUp() override {
         DevServerPipelineFixture::SetUp();
         if (HasFatalFailure()) return;

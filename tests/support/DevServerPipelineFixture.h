@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "net/service/PlayerService.h"
 #include "net/service/RequestHandler.h"
@@ -22,13 +23,15 @@ namespace TestSupport {
 class DevServerPipelineFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(server.Start()) << server.Problem();
+        ASSERT_TRUE(server.Start(ServerArgs())) << server.Problem();
         Platform::Engine::Reset();
         transport = std::make_shared<Platform::CurlHttpTransport>();
         env.Start(transport);
         env.Config().SecondsToTimeout = TestSupport::ServerAnswerSeconds;
         Corvane::Network::Service::RequestHandler::UrlPrefix = server.BaseUrl();
     }
+    // What the server starts with beyond its defaults (a clock on a set day, for a test that pins gold).
+    virtual std::vector<std::string> ServerArgs() const { return {}; }
     void TearDown() override {
         Platform::Engine::Reset();
         ::Assets::Scripts::Service::PlayerService::ResetInstance();

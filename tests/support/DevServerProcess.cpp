@@ -16,6 +16,7 @@
 #include <memory>
 
 #include "net/records/base/MessagePackSerializer.h"
+#include "platform/time/DateTime.h"
 #include "net/records/resolvers/RecordResolvers.h"
 #include "support/HttpStepping.h"
 // The developer route's body, shared with the server that reads it.
@@ -51,6 +52,17 @@ DevServerProcess::~DevServerProcess() {
 
 std::string DevServerProcess::BaseUrl() const {
     return std::string(https_ ? "https" : "http") + "://127.0.0.1:" + std::to_string(port_) + "/";
+}
+
+std::vector<std::string> DevServerProcess::ClockOnRotationDay(int day, int hour) {
+    constexpr std::int64_t RoundDays = 10;
+    constexpr std::int64_t TicksPerDay = 864'000'000'000;
+    const Platform::DateTime reference(2026, 1, 5, 0, 0, 0, Platform::DateTimeKind::Utc);
+    const Platform::DateTime now = Platform::DateTime::UtcNow();
+    const std::int64_t days = (now.Ticks() - reference.Ticks()) / TicksPerDay;
+    const std::int64_t roundStart = reference.Ticks() + (days - days % RoundDays) * TicksPerDay;
+    const std::int64_t target = roundStart + day * TicksPerDay + hour * (TicksPerDay / 24);
+    return {"--clock-offset", std::to_string((target - now.Ticks()) / 10'000'000)};
 }
 
 bool DevServerProcess::Start(const std::vector<std::string>& extraArgs) {

@@ -6,10 +6,13 @@
 #include <vector>
 
 #include "ContentConfiguration.h"
+#include "FriendLists.h"
+#include "GainBonuses.h"
 #include "PlayerActionRoutes.h"
 #include "PlayerRecordEdits.h"
 #include "RecordRules.h"
 #include "items/formulas/ItemRounding.h"
+#include "items/formulas/ValuesUtil.h"
 #include "meta/vip/VipConfigAsset.h"
 #include "net/records/vip_offers/VipTiers.h"
 #include "meta/shop/BoostAsset.h"
@@ -107,8 +110,9 @@ std::int64_t BoostPrice(std::int32_t basePrice, const POCO::BossModel& boss, flo
 
 // The shop's purchases against the content's catalogue (holder/ShopGoldPacks.json, holder/Potions.json,
 // holder/Boosts.json and the event shop's ShopEventConfig): an unknown entry is refused with 404, a
-// player short of its price with 409, and neither changes the stored player. Gold packs pay their
-// catalogue gold (the client adds its own bonuses to what it shows). Potions and boosts are charged
+// player short of its price with 409, and neither changes the stored player. A gold pack pays its
+// catalogue gold raised by the friends' share and the gold event of the server's day, then by the VIP
+// pack bonus, as the client works out the gold it adds. Potions and boosts are charged
 // their catalogue price as the client computes it (see the routes). A purchase in rubies books the
 // VIP points the client adds for it. An equipment entry of the event shop is paid in vouchers and
 // answered with an empty reward.
@@ -119,10 +123,17 @@ void AddGoldShopRoutes(Router& router) {
             const auto packs = HolderList<Corvane::Shop::ShopGoldPackAsset>(context.ContentDir, "ShopGoldPacks");
             const auto* pack = Find(packs, [&](const auto& e) { return e.Infos.Id == r.SoftCurrencyPackId; });
             if (pack == nullptr) return Outcome::Refused(404, "no gold pack " + std::to_string(r.SoftCurrencyPackId));
+            // Worked out before the purchase books its VIP points: the client prices it at the tier it
+            // buys from.
+            const int friends = static_cast<int>(FriendLists::Ids(*context.Db, FriendLists::List::Friends, *p.Id).size());
+            const Platform::DateTime now(ServerClock::NowTicks(), Platform::DateTimeKind::Utc);
+            const std::int64_t raised = Corvane::Units::Items::ValuesUtil::ApplyBonus(pack->GoldAmmount, GainBonuses::Gold(context.ContentDir, friends, now));
+            const std::int64_t gold =
+                WithDiscount(raised, VipPrices::Percent(p, context.ContentDir, &POCO::VIP::VipPermanentRewardBundle::SoftCurrencyPackAmmountMultiplier));
             Outcome paid = Pay(p, CurrencyType::Hard, pack->Infos.PriceHard);
             if (paid.Status != 200) return paid;
             if (!BookVipPoints(p, pack->Infos.PriceHard, context.ContentDir)) return Outcome::Refused(409, "the VIP points would pass their bound");
-            return PayIn(p.SoftCurrency, pack->GoldAmmount);
+            return PayIn(p.SoftCurrency, gold);
         });
     AddAction<TO::Potions::BuyPotionTO>(
         router, "buy_potion", [](const TO::Potions::BuyPotionTO& r, POCO::PlayerModel& p, RequestContext& context) {

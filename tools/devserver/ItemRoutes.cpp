@@ -8,6 +8,9 @@
 
 #include "Answers.h"
 #include "ContentConfiguration.h"
+#include "FriendLists.h"
+#include "GainBonuses.h"
+#include "ServerClock.h"
 #include "PlayerRecordEdits.h"
 #include "RecordRules.h"
 #include "Database.h"
@@ -22,6 +25,8 @@
 #include "net/records/player/PlayerModel.h"
 #include "net/records/rewards/RewardInfo.h"
 #include "net/records/base/MessagePackSerializer.h"
+#include "items/formulas/ValuesUtil.h"
+#include "platform/time/DateTime.h"
 
 namespace DevServer {
 
@@ -69,14 +74,32 @@ void AddItemAction(Router& router, const std::string& action, Edit edit) {
     });
 }
 
-// A sale: each piece named leaves the list it is named from, and the player is paid the catalogue's
-// selling value of the stored piece (the game sends no total, and the id a request puts on a piece
-// is not the piece). A piece named twice, or one the list does not hold, refuses the whole sale.
+// What one sold piece pays: its catalogue selling value raised, as the client prices each piece it
+// shows and adds, by the friends' gold share and the gold event of the server's day.
+class PiecePrices {
+public:
+    PiecePrices(const RequestContext& context, const std::string& playerId)
+        : values_(context.ContentDir),
+          bonus_(GainBonuses::Gold(context.ContentDir,
+                                   static_cast<int>(FriendLists::Ids(*context.Db, FriendLists::List::Friends, playerId).size()),
+                                   Platform::DateTime(ServerClock::NowTicks(), Platform::DateTimeKind::Utc))) {}
+    std::int64_t Of(std::int32_t itemId) const {
+        return Corvane::Units::Items::ValuesUtil::ApplyBonus(values_.Of(itemId), bonus_);
+    }
+
+private:
+    ContentConfiguration::SellingValues values_;
+    float bonus_;
+};
+
+// A sale: each piece named leaves the list it is named from, and the player is paid the piece's
+// price from the stored piece (the game sends no total, and the id a request puts on a piece is not
+// the piece). A piece named twice, or one the list does not hold, refuses the whole sale.
 struct SoldFrom {
     ItemList* List;
     const ItemList* Named;
 };
-bool Sell(POCO::PlayerModel& player, std::initializer_list<SoldFrom> parts, const std::string& contentDir) {
+bool Sell(POCO::PlayerModel& player, std::initializer_list<SoldFrom> parts, const RequestContext& context) {
     std::set<std::int32_t> named;
     for (const auto& part : parts) {
         if (!*part.Named) continue;
@@ -84,7 +107,7 @@ bool Sell(POCO::PlayerModel& player, std::initializer_list<SoldFrom> parts, cons
             if (!item || !named.insert(item->InstanceId).second || !HoldsInstance(*part.List, item->InstanceId)) return false;
         }
     }
-    const ContentConfiguration::SellingValues values(contentDir);
+    const PiecePrices values(context, *player.Id);
     std::int64_t total = 0;
     // The pieces sold count here, as the client counts them, not from a saved record.
     for (const auto& part : parts) {
@@ -137,24 +160,24 @@ void AddItemRoutes(Router& router) {
     });
     AddItemAction<SellItemsFromInventoryTO>(router, "sell_items_from_inventory",
                                             [](const SellItemsFromInventoryTO& r, POCO::PlayerModel& p, RequestContext& c) {
-                                                return Sell(p, {{&p.Inventory, &r.Items}}, c.ContentDir);
+                                                return Sell(p, {{&p.Inventory, &r.Items}}, c);
                                             });
     AddItemAction<SellItemsFromEquipmentTO>(router, "sell_items_from_equipment",
                                             [](const SellItemsFromEquipmentTO& r, POCO::PlayerModel& p, RequestContext& c) {
                                                 auto boss = PlayerRecordEdits::BossOf(p, r.BossId);
-                                                return boss && Sell(p, {{&boss->EquippedItems, &r.Items}}, c.ContentDir);
+                                                return boss && Sell(p, {{&boss->EquippedItems, &r.Items}}, c);
                                             });
     AddItemAction<SellItemsFromInventoryAndEquipmentTO>(
         router, "sell_items_from_inventory_and_equipment",
         [](const SellItemsFromInventoryAndEquipmentTO& r, POCO::PlayerModel& p, RequestContext& c) {
             auto boss = PlayerRecordEdits::BossOf(p, r.BossId);
             return boss && Sell(p, {{&p.Inventory, &r.ItemsFromInventory}, {&boss->EquippedItems, &r.ItemsFromEquipment}},
-                                c.ContentDir);
+                                c);
         });
     // The settling of the inventory-full popup: the inventory pieces named as sold leave it, the
     // pending pieces named to be added join it, and the other pending ones were sold in the popup
     // (it lets the player part with a pending piece no other way). Every piece sold pays the
-    // catalogue's selling value of the stored piece, answered as the reward's gold the client adds.
+    // price of the stored piece, answered as the reward's gold the client adds.
     // A piece named twice, or one the inventory or the overflow does not hold, refuses it all.
     AddItemAction<TO::Level::HandleOverloadedItemTO, POCO::RewardInfo>(
         router, "handle_overloaded_items",
@@ -168,7 +191,7 @@ void AddItemRoutes(Router& router) {
                 });
             };
             if (!allHeld(r.SoldItemsFromInventoryInstanceIds, p.Inventory) || !allHeld(r.ItemsToAddInstanceIds, pending)) return false;
-            const ContentConfiguration::SellingValues values(context.ContentDir);
+            const PiecePrices values(context, *p.Id);
             std::int64_t gold = 0;
             if (r.SoldItemsFromInventoryInstanceIds) {
                 for (auto id : *r.SoldItemsFromInventoryInstanceIds) gold += values.Of(PlayerRecordEdits::Take(p.Inventory, id)->Id);

@@ -127,6 +127,14 @@ AssetResult<SceneTemplate> SceneTemplate::Parse(const nlohmann::json& document, 
                         throw TemplateError(Where(d) + ": every component needs a \"type\"");
                     }
                     ComponentDescription cd{c["type"].get<std::string>(), c.value("fields", nlohmann::json::object())};
+                    // A field written beside "fields" would be lost without a word: the component would
+                    // keep its default where the designer set a value.
+                    for (const auto& [key, value] : c.items()) {
+                        if (key != "type" && key != "fields") {
+                            throw TemplateError(Where(d) + ": " + cd.Type + " has \"" + key + "\" beside its \"fields\"; its fields go inside \"fields\"");
+                        }
+                        (void)value;
+                    }
                     if (!cd.Fields.is_object()) throw TemplateError(Where(d) + ": fields of " + cd.Type + " must be a JSON object");
                     d.Components.push_back(std::move(cd));
                 }
@@ -171,7 +179,11 @@ GameObject* SceneTemplate::Build() const {
                 Component* component = type->AddTo(*objects[i]);
                 for (const auto& [fieldName, value] : c.Fields.items()) {
                     const auto* field = type->FindField(fieldName);
-                    if (field == nullptr) throw TemplateError(Where(d) + ": " + c.Type + " has no field \"" + fieldName + "\"");
+                    if (field == nullptr) {
+                        const std::string names = type->FieldNames();
+                        throw TemplateError(Where(d) + ": " + c.Type + " has no field \"" + fieldName + "\" (" +
+                                            (names.empty() ? "it takes no fields" : "its fields: " + names) + ")");
+                    }
                     try {
                         field->Set(*component, value, links);
                     } catch (const std::exception& e) {

@@ -109,6 +109,12 @@ public:
         return nullptr;
     }
     void AddField(FieldEntry entry) { fields_.push_back(std::move(entry)); }
+    // The names of its fields in the order they were registered, for an error that names what it takes.
+    std::string FieldNames() const {
+        std::string names;
+        for (const auto& f : fields_) names += (names.empty() ? "" : ", ") + f.Name;
+        return names;
+    }
 
 private:
     std::string name_;

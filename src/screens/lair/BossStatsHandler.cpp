@@ -1,5 +1,7 @@
 #include "screens/lair/BossStatsHandler.h"
 
+#include "platform/log/LogSink.h"
+
 #include "core/util/TextFormat.h"
 #include "items/bosses/BossInformation.h"
 #include "items/equipment/EquipmentUtil.h"
@@ -48,7 +50,7 @@ void BossStatsHandler::UpdateLabels(const Units::Items::BossInformation* boss,
         const float value = attribute.CurrentValue * (1.0f + bonus);
         const bool boosted = 1.0f + bonus > 1.0f;
         const std::string shown = AttributeUtility::GetValueAdditive(attribute.Index, value, false, false, Signal::Zero);
-        FullLines[attribute.Index] = {Units::Items::EquipmentUtil::GetShortAttributeName(attribute.Index), shown, boosted};
+        if (BossStatsInfo* line = StatsLine(attribute.Index)) line->SetValue(value, boosted, BoostColour);
         if (IsPair(attribute.Index)) {
             Pairs[attribute.Index] = {Boost(Units::Items::EquipmentUtil::GetShortAttributeName(attribute.Index) + ":", boosted),
                                       Boost(shown, boosted), boosted};
@@ -58,7 +60,9 @@ void BossStatsHandler::UpdateLabels(const Units::Items::BossInformation* boss,
 
 void BossStatsHandler::ResetLabels() {
     TotalLevelText = Util::TextFormat::Format(UI::UIContent::TextOrEmpty("BossInventoryItemLevel"), {"0"});
-    for (auto& [index, line] : FullLines) line = {line.Name, "0", false};
+    for (int i = Units::Attributes::AttributeIndexFirst; i <= Units::Attributes::AttributeIndexLast; ++i) {
+        if (BossStatsInfo* line = StatsLine(static_cast<Index>(i))) line->SetValue(0.0f, false, BoostColour);
+    }
     for (auto& [index, line] : Pairs) line = {Units::Items::EquipmentUtil::GetShortAttributeName(index) + ":", "0", false};
 }
 
@@ -98,6 +102,26 @@ Platform::Task BossStatsHandler::Switch(bool toFull) {
         _statsVisible = false;
     }
     _animating = false;
+}
+
+BossStatsInfo* BossStatsHandler::StatsLine(Index index) const {
+    auto it = _bossStatsInfos.find(index);
+    return it != _bossStatsInfos.end() ? it->second.Get() : nullptr;
+}
+
+void BossStatsHandler::Awake() {
+    _bossStatsInfos.clear();
+    for (BossStatsInfo* line : GetGameObject()->GetComponentsInChildren<BossStatsInfo>(true)) {
+        if (_bossStatsInfos.contains(line->Attribute)) {
+            Platform::Debug::LogError("There is a duplicate in Boss Stats Info.");
+            continue;
+        }
+        _bossStatsInfos.emplace(line->Attribute, line);
+    }
+}
+
+void BossStatsHandler::RemapReferences(const Platform::CloneMap& map) {
+    for (auto& [index, line] : _bossStatsInfos) line = map.Map(line);
 }
 
 void BossStatsHandler::OnDisable() {

@@ -5,6 +5,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "app/hud/BossStatsInfo.h"
 #include "items/attributes/AttributeIndex.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/ObjectRef.h"
@@ -18,7 +19,8 @@ class BossInformation;
 namespace Corvane::Lair {
 
 // The boss stats box: six name and value pairs (attack, defence, health, speed, critical chance,
-// life regeneration), the full view's line per attribute, and the total item level. Power-up
+// life regeneration), the full view's line per attribute (a stats line among its children, found when
+// the box is made), and the total item level. Power-up
 // bonuses multiply a value and mark it boosted in the toolkit's colour. The short and the full view
 // switch one at a time; a switch whose animations cannot run (absent, or their objects inactive)
 // completes at once, and one cut short by disabling the box is forgotten, so toggling never stays
@@ -34,9 +36,8 @@ public:
 
     static constexpr const char* BoostColour = "[c6ff1c]";
 
-    // Shown pairs by attribute (the six of the short view) and lines of the full view.
+    // Shown pairs by attribute (the six of the short view).
     std::map<Index, Line> Pairs;
-    std::map<Index, Line> FullLines;
     std::string TotalLevelText;
     bool StatsVisible() const { return _statsVisible; }
     bool Animating() const { return _animating; }
@@ -52,12 +53,18 @@ public:
     void DisplayLongStatsStart();
 
     static bool IsPair(Index index);
+    // The full view's line of an attribute; none when the box has no line for it.
+    BossStatsInfo* StatsLine(Index index) const;
 
+    // Enters every stats line among its children, inactive ones too, under its attribute.
+    void Awake() override;
     void OnDisable() override;
+    void RemapReferences(const Platform::CloneMap& map) override;
 
 private:
     Platform::Task Switch(bool toFull);
 
+    std::map<Index, Platform::ObjectRef<BossStatsInfo>> _bossStatsInfos;
     bool _statsVisible = false;
     bool _animating = false;
 };
