@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "app/assets/CVAssetManager.h"
-#include "core/registry/Alias.h"
 #include "core/registry/ComponentEventUtil.h"
 #include "core/util/CVRandom.h"
 #include "game/GameScenes.h"
@@ -24,7 +23,6 @@
 #include "platform/log/LogSink.h"
 #include "platform/math/Random.h"
 #include "support/LevelPlayFixture.h"
-#include "units/core/NameCollectionAsset.h"
 #include "units/core/entities/IEntity.h"
 #include "units/core/entities/IUnitComponent.h"
 #include "units/core/entities/UnitRegister.h"
@@ -167,10 +165,6 @@ TEST_F(LevelRepeatTest, TheFirstLevelPlayedAgainAfterTwoLevelsIsAFreshRunOfIt) {
         std::ofstream(out) << Trace(0);
         return;
     }
-    // A test before this one may have left the configuration bundles open, or kept the names a level read
-    // from them: a fresh process has neither.
-    Corvane::Assets::CVAssetManager::CloseConfigurationBundles();
-    Util::Alias::Set<Units::NameCollectionAsset>(nullptr);
     const std::string fresh = FreshProcessTrace();
     const Game::LevelLeftovers before = BeforeTheFirstLevel();
     const std::string first = Trace(0);
