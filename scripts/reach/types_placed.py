@@ -15,7 +15,7 @@ import skills
 # Registered on purpose and placed by no shipped scene, each with its reason.
 NOT_PLACED_ON_PURPOSE = {
     "developer tools, placed by a developer in a developer build": (
-        "ClassSkillBake", "EasyCollider", "GFXScreenCap", "HackManager", "MathS", "MultiplayerGuildRaidUpgradInspector",
+        "ClassSkillBake", "DebugCVUIStateHolder", "EasyCollider", "GFXScreenCap", "HackManager", "MathS", "MultiplayerGuildRaidUpgradInspector",
         "ObjectiveListCreator", "PowerUpPanel", "RandomizeTransform", "SelfDestroyingDebugLogger", "ServerTest",
         "StressTestServer", "Test",
     ),
