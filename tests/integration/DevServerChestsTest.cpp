@@ -26,6 +26,7 @@
 #include "net/records/pvp/TutorialTO.h"
 #include "net/records/shop/BuyCageTO.h"
 #include "net/records/shop/CoinsPackTO.h"
+#include "platform/time/DateTime.h"
 #include "support/DevServerClient.h"
 #include "support/DevServerProcess.h"
 
@@ -387,6 +388,30 @@ TEST_F(DevServerChestsTest, TheClocksAnswerCarriesTheMovedTime) {
     const std::int64_t moved = (after->ServerTime - before->ServerTime) / TicksPerSecond;
     EXPECT_GE(moved, 86400);
     EXPECT_LT(moved, 86400 + 60);
+}
+
+TEST_F(DevServerChestsTest, TheClockStartsAtTheMomentItIsGivenAndRefusesOneThatIsNoDate) {
+    struct Start {
+        const char* arg;
+        Platform::DateTime moment;
+    };
+    for (const Start& start : {Start{"2026-01-10T12:00", Platform::DateTime(2026, 1, 10, 12, 0, 0, Platform::DateTimeKind::Utc)},
+                               Start{"2031-02-28", Platform::DateTime(2031, 2, 28, 0, 0, 0, Platform::DateTimeKind::Utc)},
+                               Start{"2028-02-29T23:59", Platform::DateTime(2028, 2, 29, 23, 59, 0, Platform::DateTimeKind::Utc)}}) {
+        SCOPED_TRACE(start.arg);
+        ASSERT_TRUE(server.Restart({"--clock-start", start.arg})) << server.Problem();
+        const auto answer = DevServerClient::Decode<POCO::Misc::ReturnPackage>(
+            client.Post("api/dev/advance_clock", DevServerClient::Text("0")));
+        ASSERT_TRUE(answer);
+        // The clock runs on from the start, by no more than the run itself has taken.
+        EXPECT_GE(answer->ServerTime, start.moment.Ticks());
+        EXPECT_LT(answer->ServerTime, start.moment.Ticks() + 3600 * TicksPerSecond);
+    }
+    for (const char* bad : {"2026-02-30", "2026-13-01", "2026-1-10", "2026-01-10T24:00", "2026-01-10 12:00", "0000-01-01", "soon", ""}) {
+        SCOPED_TRACE(bad);
+        TestSupport::DevServerProcess refused;
+        EXPECT_FALSE(refused.Start({"--clock-start", bad}));
+    }
 }
 
 TEST_F(DevServerChestsTest, TheClockMovesOnlyForwardByWholeSecondsWithTheDeveloperOption) {

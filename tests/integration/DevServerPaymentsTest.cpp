@@ -216,47 +216,70 @@ TEST_F(DevServerPaymentsTest, AStoredLoginDayOutsideTheMonthIsRefusedNotIndexed)
     }
 }
 
-TEST_F(DevServerPaymentsTest, ACollectedQuestIsPaidAsItsRowShowsItOnceAndAnUnknownOneNotAtAll) {
+TEST_F(DevServerPaymentsTest, ACollectedQuestIsPaidAsItsRowAndTheDaysEventShowItOnceAndAnUnknownOneNotAtAll) {
     // A player at the start of level 10, as the client counts levels from the stored experience.
     std::int32_t levelTen = 0;
     for (int level = 1; level < 10; ++level) levelTen += Corvane::Players::Player::CalculateNeededExperience(level);
-    Arrange([levelTen](POCO::PlayerModel& p) {
-        p.Experience = levelTen;
-        p.SoftCurrency = 500;
-        p.HardCurrency = 100;
-    });
-    TO::DailyQuests::CollectDailyQuestTO collect;
-    collect.PlayerId = playerId;
-    collect.QuestId = 1;  // the shipped chest quest: gold multiplier 1, experience multiplier 0.5, 2 rubies
-    ASSERT_EQ(client.Post("api/player/collect_daily_quest", collect).Status, 200);
-    auto after = Stored();
-    ASSERT_TRUE(after);
     // Level 10 and multiplier 1 give 69 gold before bonuses; the experience is
     // floor(L / (L x L)^1.05 x X x multiplier), L x L and 1.05 in single precision.
     const double needed = Corvane::Players::Player::CalculateNeededExperience(10);
     const float squared = 10.0f * 10.0f;
     const auto experience =
         Platform::Mathf::FloatToInt<std::int32_t>(std::floor(10.0 / std::pow(static_cast<double>(squared), static_cast<double>(1.05f)) * needed * 0.5));
-    EXPECT_EQ(after->SoftCurrency, 500 + 69);
-    EXPECT_EQ(after->HardCurrency, 100 + 2);
-    EXPECT_EQ(after->Experience, levelTen + experience);
-    EXPECT_GT(experience, 0);
-
-    struct Case {
+    ASSERT_GT(experience, 0);
+    // A day's event of bonus 0.5 raises its gain by half, rounded up: 69 x 1.5 = 103.5 gives 104.
+    const auto raisedExperience = Platform::Mathf::CeilToInt(static_cast<float>(experience) * 1.5f);
+    struct Day {
         const char* name;
-        std::int32_t questId;
-        int status;
+        const char* clockStart;  // the shipped rotation: from 2026-01-05 three days of double loot, two of
+                                 // gold, two of the special shop, three of experience, over again
+        std::int32_t gold;
+        std::int32_t experience;
     };
-    for (const Case& c : {Case{"the same quest within 24 hours", 1, 409}, Case{"a quest the catalogue lacks", 99, 404}}) {
-        SCOPED_TRACE(c.name);
-        collect.QuestId = c.questId;
-        EXPECT_EQ(client.Post("api/player/collect_daily_quest", collect).Status, c.status);
-        const auto again = Stored();
-        ASSERT_TRUE(again);
-        EXPECT_EQ(again->SoftCurrency, after->SoftCurrency);
-        EXPECT_EQ(again->HardCurrency, after->HardCurrency);
-        EXPECT_EQ(again->Experience, after->Experience);
-        EXPECT_EQ(again->DailyQuests ? again->DailyQuests->size() : 0u, 1u) << "only the collected quest is booked";
+    const Day days[] = {
+        {"a double loot day", "2026-01-05T12:00", 69, experience},
+        {"a gold day", "2026-01-08T12:00", 104, experience},
+        {"the second gold day", "2026-01-09T12:00", 104, experience},
+        {"a special shop day", "2026-01-10T12:00", 69, experience},
+        {"an experience day", "2026-01-12T12:00", 69, raisedExperience},
+        {"a gold day a year on", "2027-01-03T12:00", 104, experience},
+    };
+    for (const Day& day : days) {
+        SCOPED_TRACE(day.name);
+        server.ClockStart = day.clockStart;
+        ASSERT_TRUE(server.Restart()) << server.Problem();
+        Arrange([levelTen](POCO::PlayerModel& p) {
+            p.Experience = levelTen;
+            p.SoftCurrency = 500;
+            p.HardCurrency = 100;
+            p.DailyQuests.reset();
+        });
+        TO::DailyQuests::CollectDailyQuestTO collect;
+        collect.PlayerId = playerId;
+        collect.QuestId = 1;  // the shipped chest quest: gold multiplier 1, experience multiplier 0.5, 2 rubies
+        ASSERT_EQ(client.Post("api/player/collect_daily_quest", collect).Status, 200);
+        auto after = Stored();
+        ASSERT_TRUE(after);
+        EXPECT_EQ(after->SoftCurrency, 500 + day.gold);
+        EXPECT_EQ(after->HardCurrency, 100 + 2);
+        EXPECT_EQ(after->Experience, levelTen + day.experience);
+
+        struct Case {
+            const char* name;
+            std::int32_t questId;
+            int status;
+        };
+        for (const Case& c : {Case{"the same quest within 24 hours", 1, 409}, Case{"a quest the catalogue lacks", 99, 404}}) {
+            SCOPED_TRACE(c.name);
+            collect.QuestId = c.questId;
+            EXPECT_EQ(client.Post("api/player/collect_daily_quest", collect).Status, c.status);
+            const auto again = Stored();
+            ASSERT_TRUE(again);
+            EXPECT_EQ(again->SoftCurrency, after->SoftCurrency);
+            EXPECT_EQ(again->HardCurrency, after->HardCurrency);
+            EXPECT_EQ(again->Experience, after->Experience);
+            EXPECT_EQ(again->DailyQuests ? again->DailyQuests->size() : 0u, 1u) << "only the collected quest is booked";
+        }
     }
 }
 

@@ -92,6 +92,9 @@ bool DevServerProcess::Restart(const std::vector<std::string>& extraArgs) {
 bool DevServerProcess::Launch(const std::vector<std::string>& extraArgs) {
     std::vector<std::string> args = {TF_DEVSERVER_PATH, "--port", "0", "--db", dbPath_};
     if (Developer) args.push_back("--developer");
+    if (!ClockStart.empty() && std::find(extraArgs.begin(), extraArgs.end(), "--clock-start") == extraArgs.end()) {
+        args.insert(args.end(), {"--clock-start", ClockStart});
+    }
     https_ = std::find(extraArgs.begin(), extraArgs.end(), "--cert") != extraArgs.end();
     args.insert(args.end(), extraArgs.begin(), extraArgs.end());
     std::vector<char*> argv;

@@ -47,6 +47,12 @@ public:
     // Started with the developer option ("api/dev/" routes), as tests arrange their players with it;
     // a test of the server without it clears this before Start.
     bool Developer = true;
+    // The moment the server's clock starts at ("--clock-start", UTC), so that nothing a test reads
+    // hangs on the day it runs. The default is a day of the shipped rotation's special shop, whose
+    // event pays no bonus on the server; a test of another day names it (or clears this for real
+    // time) before Start or Restart. Noon, a Saturday, so that no midnight or maintenance falls in a run.
+    static constexpr const char* DefaultClockStart = "2026-01-10T12:00";
+    std::string ClockStart = DefaultClockStart;
 
     // The arguments that start the server with its clock at `hour` o'clock of day `day` of the current
     // round of the shipped rotation of timed events, which runs in rounds of 10 days from 2026-01-05

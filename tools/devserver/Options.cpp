@@ -6,6 +6,8 @@
 #include <charconv>
 #include <string_view>
 
+#include "platform/time/DateTime.h"
+
 namespace DevServer {
 
 namespace {
@@ -20,15 +22,32 @@ bool ParseRange(std::string_view text, int low, int high, int& out) {
     return true;
 }
 
+// "YYYY-MM-DD" or "YYYY-MM-DDTHH:MM", UTC, a real calendar moment within the date type's years.
+bool ParseClockStart(std::string_view text, std::int64_t& ticks) {
+    if (text.size() != 10 && text.size() != 16) return false;
+    if (text[4] != '-' || text[7] != '-' || (text.size() == 16 && (text[10] != 'T' || text[13] != ':'))) return false;
+    int year = 0, month = 0, day = 0, hour = 0, minute = 0;
+    if (!ParseRange(text.substr(0, 4), 1, 9998, year) || !ParseRange(text.substr(5, 2), 1, 12, month) ||
+        !ParseRange(text.substr(8, 2), 1, Platform::DateTime::DaysInMonth(year, month), day)) {
+        return false;
+    }
+    if (text.size() == 16 && (!ParseRange(text.substr(11, 2), 0, 23, hour) || !ParseRange(text.substr(14, 2), 0, 59, minute))) {
+        return false;
+    }
+    ticks = Platform::DateTime(year, month, day, hour, minute, 0, Platform::DateTimeKind::Utc).Ticks();
+    return true;
+}
+
 }  // namespace
 
 const char* Options::Usage() {
     return "usage: tyrantfall-devserver [--port N] [--db PATH] [--fault KIND]... [--maintenance-day 0-6]\n"
            "                            [--maintenance-hour 0-23] [--content DIR] [--cert PEM --key PEM] [--verbose]\n"
-           "                            [--seed-player] [--clock-offset SECONDS] [--developer]\n"
+           "                            [--seed-player] [--clock-offset SECONDS] [--clock-start DATE] [--developer]\n"
            "                            [--device-code-minutes N] [--fixed-device-codes]\n"
            "  --port 0 picks a free port; the server prints \"listening on 127.0.0.1:<port>\" once it listens.\n"
            "  --seed-player stores the runner's returning player (device \"tyrantfall-returning\") unless it exists.\n"
+           "  --clock-start YYYY-MM-DD[THH:MM] starts the server's clock at that UTC moment, not real time.\n"
            "  --developer answers the api/dev/ routes (tests and local runs only).\n"
            "  --device-code-minutes N: how long a device code lasts (default 10); --fixed-device-codes makes\n"
            "    them from a counter, the same each run, for tests only.\n"
@@ -54,7 +73,7 @@ bool Options::Parse(int argc, char** argv, Options& options, std::string& proble
         } else if (arg == "--fixed-device-codes") {
             options.FixedDeviceCodes = true;
         } else if (!hasValue && (arg == "--port" || arg == "--db" || arg == "--fault" || arg == "--maintenance-day" ||
-                                 arg == "--maintenance-hour" || arg == "--content" || arg == "--cert" || arg == "--clock-offset" ||
+                                 arg == "--maintenance-hour" || arg == "--content" || arg == "--cert" || arg == "--clock-offset" || arg == "--clock-start" ||
                                  arg == "--key" || arg == "--device-code-minutes")) {
             problem = std::string(arg) + " needs a value";
             return false;
@@ -102,6 +121,13 @@ bool Options::Parse(int argc, char** argv, Options& options, std::string& proble
                 return false;
             }
             options.ClockOffsetSeconds = seconds;
+        } else if (arg == "--clock-start") {
+            std::int64_t ticks = 0;
+            if (!ParseClockStart(value(), ticks)) {
+                problem = "--clock-start needs a date YYYY-MM-DD or YYYY-MM-DDTHH:MM";
+                return false;
+            }
+            options.ClockStartTicks = ticks;
         } else if (arg == "--device-code-minutes") {
             if (!ParseRange(value(), 1, 24 * 60, options.DeviceCodeMinutes)) {
                 problem = "--device-code-minutes needs 1 to 1440";

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +18,10 @@ struct Options {
     int MaintenanceHour = 6;
     // Seconds the server clock runs ahead of real time (negative: behind).
     long long ClockOffsetSeconds = 0;
+    // When set, the server clock starts at this moment (ticks, UTC) instead of real time and runs on
+    // from there (the offset still added), so that what hangs on the date (the day's timed event, a
+    // week's maintenance) is the same in every run.
+    std::optional<std::int64_t> ClockStartTicks;
     bool Verbose = false;
     // Answers the "api/dev/" routes, which write what only the server sets; tests and the runner's
     // script ask for them, a server for players does not.

@@ -69,7 +69,7 @@ Server::Server(Options options)
       clock_(options_.MaintenanceDay, options_.MaintenanceHour),
       http_(MakeHttp(options_)),
       faults_(options_.Faults.begin(), options_.Faults.end()) {
-    ServerClock::OffsetTicks = options_.ClockOffsetSeconds * ServerClock::TicksPerSecond;
+    ServerClock::Start(options_.ClockStartTicks, options_.ClockOffsetSeconds);
     AddProxyRoutes(router_);
     AddPlayerRoutes(router_);
     AddBundleRoutes(router_);

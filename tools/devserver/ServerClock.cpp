@@ -12,6 +12,12 @@ std::int64_t ServerClock::NowTicks() {
     return UnixEpochTicks + sinceEpoch * 10 + OffsetTicks;
 }
 
+void ServerClock::Start(std::optional<std::int64_t> startTicks, long long offsetSeconds) {
+    OffsetTicks = 0;
+    const std::int64_t from = startTicks ? *startTicks - NowTicks() : 0;
+    OffsetTicks = from + offsetSeconds * TicksPerSecond;
+}
+
 bool ServerClock::Advance(std::int64_t seconds) {
     if (seconds < 0 || seconds > (LatestTicks - UnixEpochTicks) / TicksPerSecond) return false;
     std::int64_t offset = OffsetTicks.load();

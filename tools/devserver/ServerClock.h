@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <optional>
 
 namespace DevServer {
 
@@ -18,6 +19,9 @@ public:
     // The system clock moved by OffsetTicks: a run that has to cross a boundary (an event's end,
     // server midnight) starts the server that far ahead of, or behind, real time.
     static std::int64_t NowTicks();
+    // Sets OffsetTicks so that the clock reads `startTicks` now (real time when not given), then
+    // runs `offsetSeconds` ahead of that.
+    static void Start(std::optional<std::int64_t> startTicks, long long offsetSeconds);
     // Atomic: the developer's clock route moves it while other requests read it.
     static inline std::atomic<std::int64_t> OffsetTicks{0};
     // The latest moment the developer's clock may stand at: the date type's last tick less a year,
