@@ -239,7 +239,7 @@ protected:
             }
             return true;
         };
-        for (int frame = 0; frame < 3000 && !all(); ++frame) client.Step();
+        client.Settle();
         ASSERT_TRUE(all());
         ASSERT_TRUE(server.Restart()) << server.Problem();
         EXPECT_EQ(IntegrityCheck(), "ok");
