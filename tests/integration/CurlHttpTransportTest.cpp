@@ -1,6 +1,7 @@
 #include "platform/net/CurlHttpTransport.h"
 
 #include <arpa/inet.h>
+#include <curl/curl.h>
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "platform/math/Mathf.h"
 #include "platform/time/Stopwatch.h"
 #include "support/DevServerProcess.h"
 #include "support/HttpStepping.h"
@@ -158,6 +160,9 @@ TEST(CurlHttpTransport, RequestsInFlightFailWhenTheTransportGoesAway) {
 
 namespace {
 
+// The longest one wait for socket activity lasts; the sockets and curl's own timers end it sooner.
+constexpr int SocketWaitMs = 1000;
+
 // A server on a loopback socket that the test drives by hand: it accepts when asked and writes only
 // what the test gives it, so the order of bytes across transfers is the test's own.
 class HandServer {
@@ -182,11 +187,16 @@ public:
 
     std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + "/" + path; }
     // Steps the transport until `count` connections came in, in the order the transfers were sent.
+    // Between steps it waits on the listener and the transfers' sockets together, so a step is an
+    // event of the exchange (a connection, a transfer's timer), not a slice of wall time; the wait
+    // ends early only by the transfers' own time-outs, which end them.
     bool AcceptUntil(Platform::CurlHttpTransport& transport, std::size_t count) {
-        for (int frame = 0; frame < 500 && connections_.size() < count; ++frame) {
+        while (connections_.size() < count) {
             transport.Step();
-            pollfd ready{listener_, POLLIN, 0};
-            if (poll(&ready, 1, 10) == 1) connections_.push_back(accept(listener_, nullptr, nullptr));
+            if (transport.ActiveCount() == 0) break;
+            curl_waitfd listening{listener_, CURL_WAIT_POLLIN, 0};
+            curl_multi_poll(static_cast<CURLM*>(transport.NativeMultiHandle()), &listening, 1, SocketWaitMs, nullptr);
+            if ((listening.revents & CURL_WAIT_POLLIN) != 0) connections_.push_back(accept(listener_, nullptr, nullptr));
         }
         return connections_.size() == count;
     }
@@ -205,14 +215,25 @@ private:
     std::vector<int> connections_;
 };
 
-// Steps until `done` holds, waiting on the sockets between frames.
+// Steps until `done` holds, waiting on the sockets between frames for their next event; ends
+// without it only when no transfer is left in flight (each ends by its own time-out at the latest).
 template <class Done>
-bool StepUntil(Platform::CurlHttpTransport& transport, Done done, int maxFrames = 500) {
-    for (int frame = 0; frame < maxFrames && !done(); ++frame) {
+bool StepUntil(Platform::CurlHttpTransport& transport, Done done) {
+    transport.Step();
+    while (!done() && transport.ActiveCount() > 0) {
+        transport.WaitForActivity(SocketWaitMs);
         transport.Step();
-        if (!done()) transport.WaitForActivity(10);
     }
     return done();
+}
+
+// Steps the transfers in flight for `seconds` of wall time, as a slow server's pause between bytes.
+void StepFor(Platform::CurlHttpTransport& transport, double seconds) {
+    const Platform::Stopwatch pause;
+    for (double left = seconds; left > 0.0; left = seconds - pause.ElapsedSeconds()) {
+        transport.Step();
+        transport.WaitForActivity(std::max(1, Platform::Mathf::CeilToInt(static_cast<float>(left * 1000.0))));
+    }
 }
 
 }  // namespace
@@ -246,8 +267,7 @@ TEST(CurlHttpTransport, AnAnswerThatKeepsArrivingOutlastsItsStall) {
     server.Write(0, HandServer::Head(45));
     // A slow answer, a byte every tenth of a second: four and a half seconds in all, more than twice the stall.
     for (int byte = 0; byte < 45; ++byte) {
-        const Platform::Stopwatch pause;
-        ASSERT_TRUE(StepUntil(transport, [&] { return pause.ElapsedSeconds() >= 0.1; }, 100000));
+        StepFor(transport, 0.1);
         ASSERT_FALSE(request->IsDone()) << request->Error();
         server.Write(0, "x");
     }

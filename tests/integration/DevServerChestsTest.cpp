@@ -435,10 +435,7 @@ TEST_F(DevServerChestsTest, TheClocksMovesStopWithinTheDateTypesRangeInTotal) {
     for (int wave = 0; wave < 400 && refused == 0; ++wave) {
         std::vector<std::shared_ptr<Platform::HttpRequest>> moves;
         for (int i = 0; i < 50; ++i) moves.push_back(client.Send("api/dev/advance_clock", DevServerClient::Text(year)));
-        for (int frame = 0; frame < 20000; ++frame) {
-            if (std::all_of(moves.begin(), moves.end(), [](const auto& m) { return m->IsDone(); })) break;
-            client.Step();
-        }
+        client.Settle();
         for (const auto& move : moves) {
             ASSERT_TRUE(move->IsDone());
             if (move->Status() == 409) {

@@ -241,7 +241,7 @@ protected:
             }
             return true;
         };
-        for (int frame = 0; frame < 3000 && !all(); ++frame) client.Step();
+        client.Settle();
         ASSERT_TRUE(all());
         ASSERT_TRUE(server.Restart(clock)) << server.Problem();
         EXPECT_EQ(IntegrityCheck(), "ok");

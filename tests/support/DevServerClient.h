@@ -64,11 +64,18 @@ public:
         data.TimeoutSeconds = ServerAnswerSeconds;
         return transport_.Send(std::move(data));
     }
-    // One step of every request in flight, waiting a little for their sockets (the answers' pace sets
-    // how many steps pass, never how the exchange ends).
+    // One step of every request in flight, then a wait for their sockets' next event (an answer's
+    // bytes, a transfer's own timer); the answers' pace sets how many steps pass, never how the
+    // exchange ends.
     void Step() {
         transport_.Step();
-        transport_.WaitForActivity(100);
+        transport_.WaitForActivity(SocketWaitMs);
+    }
+    // Steps until no request is in flight: each ends answered, cut or by its own time-out
+    // (ServerAnswerSeconds), however slow the machine, so no count of steps decides it.
+    void Settle() {
+        transport_.Step();
+        while (transport_.ActiveCount() > 0) Step();
     }
     Answer Post(const std::string& path, std::vector<std::uint8_t> body) {
         auto request = Send(path, std::move(body));
@@ -96,6 +103,9 @@ public:
     }
 
 private:
+    // The longest one wait for socket activity lasts; curl's own timers and the sockets end it sooner.
+    static constexpr int SocketWaitMs = 1000;
+
     DevServerProcess& server_;
     Platform::CurlHttpTransport transport_;
 };

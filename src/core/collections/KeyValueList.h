@@ -83,8 +83,16 @@ public:
             ValueSlot(i) = value;
             return;
         }
-        keyList->push_back(key);
-        valList->push_back(value);
+        // The value may be one of an adopted key list's own: it is copied before that list grows,
+        // which would leave the reference pointing at freed memory.
+        if (keyList->size() == keyList->capacity()) {
+            V copy(value);
+            keyList->push_back(key);
+            valList->push_back(std::move(copy));
+        } else {
+            keyList->push_back(key);
+            valList->push_back(value);
+        }
         ++_version;
     }
 
@@ -116,8 +124,10 @@ public:
             static_cast<std::size_t>(index) > valList->size()) {
             throw std::out_of_range("index " + std::to_string(index) + " is out of range");
         }
+        // Copied first: a value of an adopted key list's own would be moved by the key's insertion.
+        V copy(value);
         keyList->insert(keyList->begin() + index, key);
-        valList->insert(valList->begin() + index, value);
+        valList->insert(valList->begin() + index, std::move(copy));
         ++_version;
     }
     void Insert(int32_t index, const KeyValuePair& pair) { Insert(index, pair.first, pair.second); }

@@ -91,8 +91,16 @@ public:
     // A present key throws std::invalid_argument("An element with the same key already exists").
     void Add(const TKey& key, const TValue& value) {
         if (ContainsKey(key)) throw std::invalid_argument("An element with the same key already exists");
-        keys.push_back(key);
-        values.push_back(value);
+        // The value may be one of the live key list's own (`d.Add(k, d.Keys()[0])`): it is copied
+        // before the key list grows, which would leave the reference pointing at freed memory.
+        if (keys.size() == keys.capacity()) {
+            TValue copy(value);
+            keys.push_back(key);
+            values.push_back(std::move(copy));
+        } else {
+            keys.push_back(key);
+            values.push_back(value);
+        }
         ++_version;
     }
     void Add(const KeyValuePair& pair) { Add(pair.first, pair.second); }

@@ -152,3 +152,32 @@ TEST(KeyValueListTest, CopyingWritesByKey) {
     ranged.Clear();
     EXPECT_EQ(ranged.Count(), 0);
 }
+
+// A value read from an adopted key list (keys and values of one type) is stored as it was, though the
+// key's own write grows or shifts that list.
+TEST(KeyValueListTest, AValueOfAnAdoptedKeyListsOwnKeepsItsTextWhileTheKeysGrowOrShift) {
+    using Texts = KeyValueList<std::string, std::string>;
+    const std::string first = "the first key, long enough for the heap";
+    struct Case {
+        const char* name;
+        bool reserve;  // room left, so the insertion only shifts the keys
+        void (*write)(Texts&, const std::string& value);
+    };
+    const Case cases[] = {
+        {"a new key appended while the keys grow", false, [](Texts& list, const std::string& v) { list.SetItem("new", v); }},
+        {"a key inserted first while the keys grow", false, [](Texts& list, const std::string& v) { list.Insert(0, "new", v); }},
+        {"a key inserted first into room left", true, [](Texts& list, const std::string& v) { list.Insert(0, "new", v); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto keys = std::make_shared<std::vector<std::string>>(std::vector<std::string>{first, "second"});
+        auto values = std::make_shared<std::vector<std::string>>(std::vector<std::string>{"1", "2"});
+        if (c.reserve) keys->reserve(8);
+        ASSERT_EQ(keys->size() == keys->capacity(), !c.reserve);
+        Texts list(keys, values);
+        c.write(list, (*keys)[0]);
+        EXPECT_EQ(list.Item("new"), first);
+        EXPECT_EQ(list.Item(first), "1");
+        EXPECT_EQ(list.Count(), 3);
+    }
+}

@@ -218,3 +218,17 @@ TEST(HashedSerializableDictionaryTest, HooksCopyAndRebuild) {
     EXPECT_EQ(back.at(B), "b");
     EXPECT_THROW(nlohmann::json::parse(R"({"Keys":[1],"Values":[]})").get<Hashed>(), std::runtime_error);
 }
+
+// The live key list is open to callers: a value read from it is stored as it was, though the key's
+// own write grows that list.
+TEST(SerializableDictionaryTest, AValueOfItsOwnKeyListAddedWhileTheKeysGrowKeepsItsText) {
+    SerializableDictionary<std::string, std::string> d;
+    const std::string first = "the first key, long enough for the heap";
+    d.SetKeys({first, "second"});
+    d.SetValues({"1", "2"});
+    ASSERT_EQ(d.Keys().size(), d.Keys().capacity());
+    d.Add("new", d.Keys()[0]);
+    EXPECT_EQ(d.Item("new"), first);
+    EXPECT_EQ(d.Item(first), "1");
+    EXPECT_EQ(d.Keys(), (std::vector<std::string>{first, "second", "new"}));
+}

@@ -12,6 +12,7 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
+#include "platform/storage/PlayerPrefs.h"
 #include "player/handler/PlayerHandler.h"
 #include "player/helpers/PlaythroughClientUtil.h"
 #include "screens/map/worldmap/MapController.h"
@@ -52,6 +53,9 @@ class MapPanelPlaythroughsTest : public TestSupport::EventCalendarFixture {
 protected:
     void SetUp() override {
         EventCalendarFixture::SetUp();
+        // The shown playthrough is restored from the stored one: a fresh store, whatever an earlier
+        // test left chosen.
+        Platform::PlayerPrefs::SetStore(nullptr);
         made.clear();
         MapPanel::InstantiateTemplate = &MakeTemplate;
         handler = Platform::GameObject::Create("PlayerHandler")->AddComponent<Corvane::Players::PlayerHandler>();
@@ -96,6 +100,7 @@ protected:
         PlaythroughClientUtil::Release();
         PlaythroughClientUtil::PlaythroughTutorialPlayed = nullptr;
         EventCalendarFixture::TearDown();
+        Platform::PlayerPrefs::Release();
     }
     static Corvane::Players::Playthrough Entry(int index, std::string map, std::string infoPanel) {
         Corvane::Players::Playthrough p;
