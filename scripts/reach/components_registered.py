@@ -42,8 +42,6 @@ STILL_OPEN = {
 NOT_YET_REGISTERED = {
     "BossDressCompletion": "built in code by game/PlayerBossBuildSource.cpp; no template places it yet",
     "Button": "no registration yet",
-    "CameraEffectsHandler": "built in code by game/LevelScene.cpp; no template places it yet",
-    "CameraFollow": "built in code by game/LevelScene.cpp; no template places it yet",
     "ClassSelectionPopup": "no registration yet",
     "ClassSkillsPostTutorialEventTracker": "built in code by tutorial/lair/ClassSkillsTutorialScript.cpp; no template places it yet",
     "ConfigAssetHolder": "no registration yet",
@@ -51,8 +49,6 @@ NOT_YET_REGISTERED = {
     "CraftMaterial": "built in code by screens/lair/items/CraftPanel.cpp; no template places it yet",
     "CvRenderQueueAdjuster": "no registration yet",
     "DebugConsole": "no registration yet",
-    "DialogueFollower": "built in code by game/LevelScene.cpp; no template places it yet",
-    "DialogueFollowerHandler": "built in code by game/LevelScene.cpp; no template places it yet",
     "DragDropItem": "no registration yet",
     "DroppedItem": "built in code by screens/lair/items/SelectedSetDetails.cpp; no template places it yet",
     "EndGamePanelFailure": "built in code by game/LevelResultPanels.cpp; no template places it yet",

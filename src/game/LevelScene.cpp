@@ -16,7 +16,6 @@
 #include "level/flow/scene/GameplaySceneConfig.h"
 #include "level/presentation/cameras/CameraEffectsHandler.h"
 #include "level/presentation/cameras/CameraFollow.h"
-#include "level/presentation/followers/dialogue/DialogueFollower.h"
 #include "level/presentation/followers/dialogue/DialogueFollowerHandler.h"
 #include "level/presentation/followers/tooltip/TooltipFollower.h"
 #include "level/presentation/followers/tooltip/TooltipHandler.h"
@@ -76,29 +75,20 @@ void AddGizmoTemplate(Gameplay::Pool::GlobalPool& pool, GameObject* holder, cons
     pool.Authored<Slot>() = {gizmoTemplate, LevelScene::GizmosPerKind};
 }
 
-// The level's speech bubbles: the handler the units' lines and the conversations speak through,
-// placed through the interface camera, with its bubble template (a moving frame, the text, the
-// bounding box and the tail towards the speaker).
+// The level's speech bubbles, as the content authors them: the handler the units' lines and the
+// conversations speak through, with its bubble template (a moving frame, the text, the bounding box
+// and the tail towards the speaker), placed through the interface camera (templates hold no cameras).
 void AddSpeechBubbles(GameObject* parent, Platform::Camera* uiCamera) {
-    GameObject* root = Child(parent, "Dialogues");
-    root->SetActive(false);
-    auto* bubbles = root->AddComponent<Followers::Dialogue::DialogueFollowerHandler>();
-    bubbles->Container = root;
+    auto authored = Platform::SceneTemplate::Load(LevelScene::LevelEffectsFolder, LevelScene::SpeechBubblesTemplate);
+    GameObject* root = authored ? authored.Asset->Instantiate(&parent->GetTransform()) : nullptr;
+    auto* bubbles = root != nullptr ? root->GetComponent<Followers::Dialogue::DialogueFollowerHandler>() : nullptr;
+    if (bubbles == nullptr || bubbles->BubbleTemplate.Get() == nullptr) {
+        // Without them the level plays on with its lines unshown.
+        Platform::Debug::LogError("LevelScene: " + (authored ? std::string("the speech bubbles have no handler with a bubble") : authored.Error));
+        if (root != nullptr) Platform::Object::Destroy(root);
+        return;
+    }
     bubbles->UICameraReference = uiCamera;
-    bubbles->LimitToBoundingBox = false;
-    GameObject* bubble = Child(root, "Bubble");
-    bubble->SetActive(false);
-    auto* follower = bubble->AddComponent<Followers::Dialogue::DialogueFollower>();
-    follower->MovementWidget = Child(bubble, "Movement")->AddComponent<Platform::UI::Widget>();
-    GameObject* text = Child(bubble, "Content");
-    follower->Content = text;
-    follower->DialogueText = text->AddComponent<Platform::UI::Label>();
-    follower->BoundingBoxWidget = Child(bubble, "Box")->AddComponent<Platform::UI::Widget>();
-    follower->PointerTransform = Child(bubble, "Tail");
-    follower->PointerSprite = follower->PointerTransform->AddComponent<Platform::UI::Widget>();
-    follower->Bake();
-    bubbles->BubbleTemplate = bubble;
-    root->SetActive(true);
 }
 
 // The level's tooltips: the handler a held icon of the display (a power-up of the level) shows its
@@ -125,38 +115,24 @@ void AddTooltips(GameObject* parent, Platform::Camera* uiCamera) {
     root->SetActive(true);
 }
 
-// The level's camera rig over the main camera: once the player's boss is in, the camera follows it
-// from straight above, between the nearest and the farthest zoom (higher over a grown boss), turned
-// to the level's camera direction; the skills' and encounters' shakes and approaches move it, and
-// the victory screen frames the boss through the end camera from in front.
-GameObject* AddCameraRig(GameObject* mainCamera) {
-    GameObject* rig = GameObject::Create(std::string(LevelScene::CameraRigName));
-    GameObject* holder = Child(rig, "RotationHolder");
-    auto marker = [](GameObject* parent, const char* name, Platform::Vector3 at, float pitch) {
-        Platform::Transform& t = Child(parent, name)->GetTransform();
-        t.SetLocalPosition(at);
-        t.SetLocalEulerAngles(Platform::Vector3(pitch, 0.0f, 0.0f));
-        return &t;
-    };
-    auto* follow = rig->AddComponent<Gameplay::Cameras::CameraFollow>();
-    follow->RotationHolderTransform = &holder->GetTransform();
-    follow->MinOffsetTransformMinScale = marker(holder, "NearestOffset", Platform::Vector3(0.0f, LevelScene::NearestCameraHeight, 0.0f), 90.0f);
-    follow->MaxOffsetTransformMinScale = marker(holder, "FarthestOffset", Platform::Vector3(0.0f, LevelScene::FarthestCameraHeight, 0.0f), 90.0f);
-    follow->MinOffsetTransformMaxScale =
-        marker(holder, "NearestOffsetGrown", Platform::Vector3(0.0f, LevelScene::NearestCameraHeight * LevelScene::GrownBossHeightFactor, 0.0f), 90.0f);
-    follow->MaxOffsetTransformMaxScale =
-        marker(holder, "FarthestOffsetGrown", Platform::Vector3(0.0f, LevelScene::FarthestCameraHeight * LevelScene::GrownBossHeightFactor, 0.0f), 90.0f);
+// The level's camera rig over the main camera, as the content authors it: once the player's boss is
+// in, the camera follows it from straight above, between the nearest and the farthest zoom (higher
+// over a grown boss), turned to the level's camera direction; the skills' and encounters' shakes and
+// approaches move it, and the victory screen frames the boss through the end camera from in front.
+// Templates hold no cameras: the rig is handed the main camera, and its end camera gets its lens here.
+void AddCameraRig(GameObject* mainCamera) {
+    auto authored = Platform::SceneTemplate::Load(LevelScene::LevelEffectsFolder, LevelScene::CameraRigName);
+    GameObject* rig = authored ? authored.Asset->Instantiate() : nullptr;
+    auto* follow = rig != nullptr ? rig->GetComponent<Gameplay::Cameras::CameraFollow>() : nullptr;
+    if (follow == nullptr || rig->GetComponent<Gameplay::Cameras::CameraEffectsHandler>() == nullptr) {
+        // Without its rig the level still plays, its camera standing over the grid's middle.
+        Platform::Debug::LogError("LevelScene: " + (authored ? std::string("the camera rig has no camera follow or camera effects") : authored.Error));
+        if (rig != nullptr) Platform::Object::Destroy(rig);
+        return;
+    }
+    rig->SetName(std::string(LevelScene::CameraRigName));
     follow->CameraTransform = &mainCamera->GetTransform();
-    follow->ListenerTransform = &Child(rig, "Listener")->GetTransform();
-    GameObject* end = Child(rig, "EndCamera");
-    end->AddComponent<Platform::Camera>();
-    end->SetActive(false);
-    follow->EndCamera = end;
-    follow->EndGameMinPos = marker(rig, "EndCameraPose", Platform::Vector3(0.0f, 4.0f, -8.0f), 20.0f);
-    follow->EndGameMaxPos = marker(rig, "EndCameraPoseGrown", Platform::Vector3(0.0f, 6.0f, -12.0f), 20.0f);
-    follow->EndGameBossPos = marker(rig, "VictoryBossPlace", Platform::Vector3(0.0f, 0.0f, 0.0f), 0.0f);
-    follow->EndGameBossForHirePos = marker(rig, "VictoryHiredBossPlace", Platform::Vector3(2.5f, 0.0f, 0.5f), 0.0f);
-    return rig;
+    if (GameObject* end = follow->EndCamera.Get(); end != nullptr && end->GetComponent<Platform::Camera>() == nullptr) end->AddComponent<Platform::Camera>();
 }
 
 template <class State, class StatePanel = UI::BasePanel>
@@ -270,8 +246,7 @@ void LevelScene::BuildWorld() {
     // the skills and encounters ask the camera effects, which this handler receives. It stands on the
     // rig, which stays on when the victory turns the main camera off for the end camera (the boss's
     // steps still shake then).
-    GameObject* rig = AddCameraRig(cameraObject);
-    rig->AddComponent<Gameplay::Cameras::CameraEffectsHandler>();
+    AddCameraRig(cameraObject);
     // The floor the touches land on: the ground plane under the whole walking grid.
     GameObject* floor = GameObject::Create(std::string(FloorName));
     floor->SetLayer(std::max(FloorLayer(), 0));

@@ -30,10 +30,12 @@ public:
     static constexpr std::string_view HealthBarsName = "HealthBars";
     static constexpr std::string_view GameCameraName = "GameCamera";
     static constexpr float GameCameraHeight = 40.0f;
-    // The rig the main camera follows the player's boss with, and its heights above the boss at the
-    // nearest and the farthest zoom (the stored zoom starts at 0.4: about the height over the grid's
-    // middle before the boss is in).
+    // The rig the main camera follows the player's boss with (the template of that name in the level
+    // scene's folder), and the heights above the boss it authors at the nearest and the farthest zoom
+    // (the stored zoom starts at 0.4: about the height over the grid's middle before the boss is in).
     static constexpr std::string_view CameraRigName = "CameraRig";
+    // The speech bubbles' handler and bubble, the template of that name in the level scene's folder.
+    static constexpr std::string_view SpeechBubblesTemplate = "SpeechBubbles";
     static constexpr float NearestCameraHeight = 32.0f;
     static constexpr float FarthestCameraHeight = 52.0f;
     // Over a boss grown to twice its size (the largest it grows), both heights a quarter higher.

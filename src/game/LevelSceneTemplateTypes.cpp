@@ -6,6 +6,12 @@
 #include "level/flow/LootHolder.h"
 #include "level/flow/scene/GameplaySceneConfig.h"
 #include "level/flow/scene/InitialTutorialSceneConfig.h"
+#include "level/presentation/cameras/CameraEffectsHandler.h"
+#include "level/presentation/cameras/CameraFollow.h"
+#include "level/presentation/followers/dialogue/DialogueFollower.h"
+#include "level/presentation/followers/dialogue/DialogueFollowerHandler.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Widget.h"
 #include "level/presentation/PoolableGFXHandler.h"
 #include "level/presentation/effects/SimpleGFXHandler.h"
 #include "platform/animation/Animator.h"
@@ -22,6 +28,31 @@ auto ChestEffect(Gameplay::Gfx::PoolableGFXHandler* Gameplay::Level::LootHolder:
         if (effect == nullptr) throw Platform::TemplateFieldError("links an object without a pooled effect");
         holder.*member = effect;
     };
+}
+
+// The level's speech bubbles: the handler and the bubble it copies for each line.
+void RegisterSpeechBubbles() {
+    using Platform::ComponentTypeRegistry;
+    using Platform::Transform;
+    using Links = TemplateLinks;
+    using Handler = Followers::Dialogue::DialogueFollowerHandler;
+    using Bubble = Followers::Dialogue::DialogueFollower;
+    using Platform::UI::Widget;
+    ComponentTypeRegistry::Register<Handler>("DialogueFollowerHandler")
+        .Link("Container", [](Handler& h, Transform& t) { h.Container = t.GetGameObject(); })
+        .Link("BubbleTemplate", Links::Object(&Handler::BubbleTemplate))
+        .Field("LimitToBoundingBox", static_cast<bool Handler::*>(&Handler::LimitToBoundingBox))
+        .Field("DialoguesLimit", &Handler::DialoguesLimit);
+    const auto widget = [](Platform::ObjectRef<Widget> Followers::UIFollowTargetEnhanced::* member) {
+        return [member](Bubble& b, Transform& t) { b.*member = t.GetGameObject()->GetComponent<Widget>(); };
+    };
+    ComponentTypeRegistry::Register<Bubble>("DialogueFollower")
+        .Link("MovementWidget", widget(&Followers::UIFollowTargetEnhanced::MovementWidget))
+        .Link("BoundingBoxWidget", widget(&Followers::UIFollowTargetEnhanced::BoundingBoxWidget))
+        .Link("Content", [](Bubble& b, Transform& t) { b.Content = t.GetGameObject(); })
+        .Link("DialogueText", Links::Part(&Bubble::DialogueText))
+        .Link("PointerTransform", [](Bubble& b, Transform& t) { b.PointerTransform = t.GetGameObject(); })
+        .Link("PointerSprite", [](Bubble& b, Transform& t) { b.PointerSprite = t.GetGameObject()->GetComponent<Widget>(); });
 }
 
 }  // namespace
@@ -42,6 +73,24 @@ void LevelSceneTemplateTypes::Register() {
             config.VertexLightingConfig = LightingTemplateTypes::ReadSceneLighting(v);
         });
     ComponentTypeRegistry::Register<LevelSceneLoader>("LevelSceneLoader");
+    using Gameplay::Cameras::CameraFollow;
+    ComponentTypeRegistry::Register<CameraFollow>("CameraFollow")
+        .Field("ZoomLevel", &CameraFollow::ZoomLevel)
+        .Field("ZoomSensitivity", &CameraFollow::ZoomSensitivity)
+        .Link("RotationHolderTransform", Links::Part(&CameraFollow::RotationHolderTransform))
+        .Link("MinOffsetTransformMinScale", Links::Part(&CameraFollow::MinOffsetTransformMinScale))
+        .Link("MaxOffsetTransformMinScale", Links::Part(&CameraFollow::MaxOffsetTransformMinScale))
+        .Link("MinOffsetTransformMaxScale", Links::Part(&CameraFollow::MinOffsetTransformMaxScale))
+        .Link("MaxOffsetTransformMaxScale", Links::Part(&CameraFollow::MaxOffsetTransformMaxScale))
+        .Link("CameraTransform", Links::Part(&CameraFollow::CameraTransform))
+        .Link("ListenerTransform", Links::Part(&CameraFollow::ListenerTransform))
+        .Link("EndCamera", Links::Object(&CameraFollow::EndCamera))
+        .Link("EndGameMinPos", Links::Part(&CameraFollow::EndGameMinPos))
+        .Link("EndGameMaxPos", Links::Part(&CameraFollow::EndGameMaxPos))
+        .Link("EndGameBossPos", Links::Part(&CameraFollow::EndGameBossPos))
+        .Link("EndGameBossForHirePos", Links::Part(&CameraFollow::EndGameBossForHirePos));
+    ComponentTypeRegistry::Register<Gameplay::Cameras::CameraEffectsHandler>("CameraEffectsHandler");
+    RegisterSpeechBubbles();
     ComponentTypeRegistry::Register<LootHolder>("LootHolder")
         .Link("AnimationController", Links::Part(&LootHolder::AnimationController))
         .Link("OpenGfx", Links::Part(&LootHolder::OpenGfx))
