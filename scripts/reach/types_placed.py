@@ -25,6 +25,9 @@ NOT_PLACED_ON_PURPOSE = {
     "boss selection's ring cameras, whose screens ship the headless camera (docs/status.md, Changed behaviours)": (
         "CharacterSelectionCamera", "RaceSelectionCamera",
     ),
+    "the on-screen log, made by the first log call when the scene has none": (
+        "DebugConsole",
+    ),
     "the older localised label, which LocalizeLabel replaces; kept so that a scene naming it still loads": (
         "UILocalizedLabel",
     ),

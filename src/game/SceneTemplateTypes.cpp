@@ -22,6 +22,8 @@
 #include "app/starters/StarterPreLoad.h"
 #include "app/states/CharacterCreationState.h"
 #include "core/pools/InterfacePool.h"
+#include "core/pools/PoolHandler.h"
+#include "core/util/DebugConsole.h"
 #include "core/registry/ConfigAssetHolder.h"
 #include "game/GameScenes.h"
 #include "game/BossCreationTemplateTypes.h"
@@ -444,6 +446,12 @@ void RegisterStarters() {
         .Field("GraphicsQuality", &App::StarterPreLoad::GraphicsQuality)
         .Custom("GuiStateMachineTemplate", TemplatePrototype(&App::StarterPreLoad::GuiStateMachineTemplate))
         .Link("PlayerTemplate", Ref(&App::StarterPreLoad::PlayerTemplate));
+    // The units' spawn pools, kept from the boot on so that every scene's unload clears up its own.
+    ComponentTypeRegistry::Register<Gameplay::Pool::PoolHandler>("PoolHandler");
+    // The on-screen log, which the first log call makes when the scene has none.
+    ComponentTypeRegistry::Register<Util::Logging::DebugConsole>("DebugConsole")
+        .Field("MaxMessages", &Util::Logging::DebugConsole::MaxMessages)
+        .Field("Visible", &Util::Logging::DebugConsole::Visible);
     // The menus' effects (the currency flights of a purchase or a collection), pooled by the scene's
     // starter: a flight plays its source, trail and impact at once, and a few flights may overlap.
     ComponentTypeRegistry::Register<Gameplay::Pool::InterfacePool>("InterfacePool")

@@ -14,6 +14,9 @@
 #include "player/platform/CrashReportHandler.h"
 #include "player/platform/ObbDownloader.h"
 #include "social/notifications/NotificationManager.h"
+#include "core/pools/PoolHandler.h"
+#include "core/util/DebugConsole.h"
+#include "ui/CVUIStateMachine.h"
 #include "player/platform/OneSignalManager.h"
 #include "app/starters/MenuAISceneStarter.h"
 #include "app/GameManager.h"
@@ -264,6 +267,23 @@ TEST_F(LairVideosInTheGameTest, TheBootsDeviceServicesLiveOnAndTheLairPlaysTheMe
     ASSERT_NE(badges, nullptr);
     EXPECT_EQ(badges->GetGameObject()->Name(), "Notifications") << "the boot's kept badge manager, not one made on demand";
     EXPECT_EQ(Corvane::Notifications::NotificationManager::Instance(), badges);
+    auto* pools = Platform::Object::FindObjectOfType<Corvane::Gameplay::Pool::PoolHandler>();
+    ASSERT_NE(pools, nullptr);
+    EXPECT_EQ(pools->GetGameObject()->Name(), "Pools") << "the boot's kept pool handler, not one made on demand";
+    EXPECT_EQ(Corvane::Gameplay::Pool::PoolHandler::Instance(), pools);
+    auto* machine = Corvane::UI::CVUIStateMachine::Instance();
+    ASSERT_NE(machine, nullptr);
+    EXPECT_TRUE(machine->OnSceneUnload.IsRegisterd(
+        ::Callback<std::string>::ActionType(pools, &Corvane::Gameplay::Pool::PoolHandler::ClearUpPools)))
+        << "the kept handler clears up each scene's pools as it unloads";
+    // No shipped scene places the on-screen log: the first log call makes a hidden one.
+    Corvane::Gameplay::Pool::PoolHandler::Log.Error("lair log line");
+    auto* console = Platform::Object::FindObjectOfType<Corvane::Util::Logging::DebugConsole>();
+    ASSERT_NE(console, nullptr);
+    EXPECT_FALSE(console->Visible);
+    ASSERT_FALSE(console->Messages.empty());
+    EXPECT_EQ(console->Messages.back(), "lair log line");
+    EXPECT_EQ(console->Colors.back(), "warn");
 
     auto* starter = Platform::Object::FindObjectOfType<Corvane::App::MenuAISceneStarter>();
     ASSERT_NE(starter, nullptr);
