@@ -52,7 +52,6 @@ NOT_YET_REGISTERED = {
     "ClassSkillsPostTutorialEventTracker": "built in code by tutorial/lair/ClassSkillsTutorialScript.cpp; no template places it yet",
     "ConfigAssetHolder": "no registration yet",
     "ConfirmationPopupPanel": "no registration yet",
-    "CraftMaterial": "built in code by screens/lair/items/CraftPanel.cpp; no template places it yet",
     "CustomDragScrollView": "built in code by pvp/team/inventory/ItemRendererList.cpp; no template places it yet",
     "CvRenderQueueAdjuster": "no registration yet",
     "DamageNumber": "built in code by pvp/match/MultiplayerPool.cpp; no template places it yet",

@@ -189,6 +189,7 @@ TEST_F(LairItemsRoadTest, ARingIsCraftedEquippedMovedAndTwoPiecesSoldAndTheServe
     // Three minerals in, craft.
     auto* craft = Platform::GameObject::Create("Craft")->AddComponent<CraftPanel>();
     craft->CraftingTime = 2.0f;
+    GiveCraftEntryTemplates(*craft);
     std::vector<MineralAsset> minerals = {iron, fire};
     craft->MineralCatalogue = &minerals;
     craft->OpenPanel();

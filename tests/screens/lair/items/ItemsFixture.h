@@ -9,10 +9,13 @@
 #include "items/catalogues/EquipmentConfig.h"
 #include "items/config/UnitConfigurationAsset.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
 #include "player/model/IPlayerAchievements.h"
 #include "platform/ui/TouchArea.h"
 #include "platform/ui/TouchDriver.h"
 #include "screens/lair/LairFixture.h"
+#include "screens/lair/items/CraftMaterial.h"
+#include "screens/lair/items/CraftPanel.h"
 #include "screens/lair/items/EquipSlot.h"
 #include "screens/lair/items/InventoryPanel.h"
 #include "screens/lair/items/ItemSlot.h"
@@ -109,6 +112,16 @@ protected:
         go->AddComponent<Platform::UI::TouchArea>();
         go->AddComponent<UI::UIDragDropItemEnhanced>()->CloneOnDrag = true;
         return go;
+    }
+    // The crafting screen's list entries as its content lays them out: a hidden cell the lists copy.
+    static void GiveCraftEntryTemplates(Lair::Items::CraftPanel& craft) {
+        for (auto* slot : {&craft.CraftMaterialTemplate, &craft.CraftRuneMaterialTemplate}) {
+            Platform::GameObject* look = DraggableCell("CraftEntryTemplate");
+            look->SetActive(false);
+            look->GetTransform().SetParent(&craft.GetGameObject()->GetTransform(), false);
+            look->AddComponent<Lair::Items::CraftMaterial>();
+            *slot = look;
+        }
     }
     // Builds and opens the screen.
     void OpenPanel() {
