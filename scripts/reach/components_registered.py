@@ -59,7 +59,6 @@ NOT_YET_REGISTERED = {
     "DialogueFollower": "built in code by game/LevelScene.cpp; no template places it yet",
     "DialogueFollowerHandler": "built in code by game/LevelScene.cpp; no template places it yet",
     "DragDropItem": "no registration yet",
-    "DroppedItem": "built in code by screens/lair/items/SelectedSetDetails.cpp; no template places it yet",
     "EndGamePanelFailure": "built in code by game/LevelResultPanels.cpp; no template places it yet",
     "EndGamePanelRevive": "no registration yet",
     "EndGamePanelSuccess": "no registration yet",

@@ -766,7 +766,9 @@ void RegisterLair() {
         .Link("SlotTemplate", Ref(&Lair::Items::SchematicsPanel::SlotTemplate));
     Action<Lair::Items::SchematicsFilterHandler>("SchematicsFilterHandler.OpenFilter", [](auto& bar) { bar.OpenFilter(); });
     Action<UI::ToggleComponent>("ToggleComponent.OnToggle", [](auto& toggle) { toggle.OnToggle(); });
-    ComponentTypeRegistry::Register<Lair::Items::SchematicSelectedPanel>("SchematicSelectedPanel");
+    ComponentTypeRegistry::Register<Lair::Items::SchematicSelectedPanel>("SchematicSelectedPanel")
+        .Link("DroppedGrid", Ref(&Lair::Items::SchematicSelectedPanel::DroppedGrid))
+        .Link("DroppedItemTemplate", Ref(&Lair::Items::SchematicSelectedPanel::DroppedItemTemplate));
 }
 
 // The daily quest page and its rows, the login rewards screen, its effects and day slots, and the

@@ -173,6 +173,7 @@ TEST_F(LairItemsRoadTest, ARingIsCraftedEquippedMovedAndTwoPiecesSoldAndTheServe
     player.FragmentsEquipmentIds = {RingRecipe};
     player.FragmentsQuantity = {ring->FragmendsNeeded};
     auto* setPopup = Platform::GameObject::Create("RequestSelectedSetPopup")->AddComponent<Lair::Items::RequestSelectedSetPopup>();
+    setPopup->DroppedItemTemplate = DropEntryTemplate(*setPopup->GetGameObject());
     setPopup->Details.Catalogue = &catalogue;
     auto* popupRing = Platform::GameObject::Create("Ring")->AddComponent<Lair::Items::SchematicSlot>();
     popupRing->Slot = EquipmentSlot::AnyFinger;

@@ -16,6 +16,8 @@
 #include "screens/lair/LairFixture.h"
 #include "screens/lair/items/CraftMaterial.h"
 #include "screens/lair/items/CraftPanel.h"
+#include "screens/lair/items/DroppedItem.h"
+#include "ui/UIButtonEnhanced.h"
 #include "screens/lair/items/EquipSlot.h"
 #include "screens/lair/items/InventoryPanel.h"
 #include "screens/lair/items/ItemSlot.h"
@@ -122,6 +124,16 @@ protected:
             look->AddComponent<Lair::Items::CraftMaterial>();
             *slot = look;
         }
+    }
+    // A schematics screen's drop entry as its content lays it out: a hidden button the lists copy.
+    static Platform::GameObject* DropEntryTemplate(Platform::GameObject& screen) {
+        Platform::GameObject* look = Platform::GameObject::Create("DropEntryTemplate");
+        look->SetActive(false);
+        look->GetTransform().SetParent(&screen.GetTransform(), false);
+        look->AddComponent<Platform::UI::TouchArea>();
+        look->AddComponent<UI::UIButtonEnhanced>();
+        look->AddComponent<Lair::Items::DroppedItem>();
+        return look;
     }
     // Builds and opens the screen.
     void OpenPanel() {
