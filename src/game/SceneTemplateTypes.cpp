@@ -73,6 +73,7 @@
 #include "screens/lair/items/BossPreviewModel.h"
 #include "screens/lair/BossHomePanel.h"
 #include "screens/lair/BossPanelsBase.h"
+#include "screens/lair/items/CraftMaterial.h"
 #include "screens/lair/items/CraftPanel.h"
 #include "screens/lair/items/CraftedItem.h"
 #include "screens/lair/items/EquipSlot.h"
@@ -781,7 +782,11 @@ void RegisterLair() {
         .Link("FilterRegenButton", Ref(&Craft::FilterRegenButton))
         .Link("FilterSpeedButton", Ref(&Craft::FilterSpeedButton))
         .Link("FilterEnhancerButton", Ref(&Craft::FilterEnhancerButton))
-        .Link("FilterRuneButton", Ref(&Craft::FilterRuneButton));
+        .Link("FilterRuneButton", Ref(&Craft::FilterRuneButton))
+        .Link("CraftMaterialTemplate", Ref(&Craft::CraftMaterialTemplate))
+        .Link("CraftRuneMaterialTemplate", Ref(&Craft::CraftRuneMaterialTemplate));
+    // An entry of the crafting lists: the panel fills its mineral and count when it shows a kind.
+    ComponentTypeRegistry::Register<Lair::Items::CraftMaterial>("CraftMaterial");
     Action<Craft>("CraftPanel.CraftButton", [](auto& p) { p.CraftButton(); });
     Action<Craft>("CraftPanel.FilterIron", [](auto& p) { p.FilterIron(false); });
     Action<Craft>("CraftPanel.FilterTitanium", [](auto& p) { p.FilterTitanium(false); });
@@ -801,7 +806,9 @@ void RegisterLair() {
         .Link("SlotTemplate", Ref(&Lair::Items::SchematicsPanel::SlotTemplate));
     Action<Lair::Items::SchematicsFilterHandler>("SchematicsFilterHandler.OpenFilter", [](auto& bar) { bar.OpenFilter(); });
     Action<UI::ToggleComponent>("ToggleComponent.OnToggle", [](auto& toggle) { toggle.OnToggle(); });
-    ComponentTypeRegistry::Register<Lair::Items::SchematicSelectedPanel>("SchematicSelectedPanel");
+    ComponentTypeRegistry::Register<Lair::Items::SchematicSelectedPanel>("SchematicSelectedPanel")
+        .Link("DroppedGrid", Ref(&Lair::Items::SchematicSelectedPanel::DroppedGrid))
+        .Link("DroppedItemTemplate", Ref(&Lair::Items::SchematicSelectedPanel::DroppedItemTemplate));
 }
 
 // The daily quest page and its rows, the login rewards screen, its effects and day slots, and the

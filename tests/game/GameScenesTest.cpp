@@ -42,7 +42,9 @@
 #include "platform/ui/TouchDriver.h"
 #include "screens/lair/ClassSkillsPanel.h"
 #include "screens/lair/NavigationBarButton.h"
+#include "screens/lair/items/CraftMaterial.h"
 #include "screens/lair/items/CraftPanel.h"
+#include "ui/UIDragDropItemEnhanced.h"
 #include "screens/lair/NavigationBarButton.h"
 #include "ui/InterfaceReferences.h"
 #include "screens/lair/items/CraftedItem.h"
@@ -365,6 +367,27 @@ TEST_F(GameScenesTest, TheCraftingScreenShipsItsSlotsAndItsButtonWithoutARecipeO
         EXPECT_NE(panel->GetSection(kind), nullptr) << static_cast<int>(kind);
     }
     EXPECT_EQ(panel->ButtonLabelKey, "CraftInnerSelectButton");
+    // The mineral list and, under its filter, the rune list are copies of the entries the screen ships,
+    // each a drag that carries a copy of it.
+    for (const char* filter : {"FilterIronButton", "FilterRunesButton"}) {
+        ASSERT_TRUE(Platform::UI::TouchDriver::Tap(Platform::GameObject::Find(filter)).Reached) << filter;
+        Step(2);
+        const auto& list = std::string(filter) == "FilterIronButton" ? panel->CraftMaterials() : panel->CraftRuneMaterials();
+        ASSERT_FALSE(list.empty()) << filter;
+        int shown = 0;
+        for (const auto& ref : list) {
+            const auto* entry = ref.Get();
+            ASSERT_NE(entry, nullptr) << filter;
+            if (!entry->Shown) continue;
+            ++shown;
+            EXPECT_TRUE(entry->GetGameObject()->ActiveInHierarchy()) << filter;
+            EXPECT_NE(entry->Mineral, nullptr) << filter;
+            const auto* drag = entry->GetGameObject()->GetComponent<Corvane::UI::UIDragDropItemEnhanced>();
+            ASSERT_NE(drag, nullptr) << filter;
+            EXPECT_TRUE(drag->CloneOnDrag) << filter;
+        }
+        EXPECT_GT(shown, 0) << filter << ": the shipped catalogue lists this kind";
+    }
 
     ASSERT_TRUE(Platform::UI::TouchDriver::Tap(Platform::GameObject::Find("CraftItemButton")).Reached);
     Step(40);

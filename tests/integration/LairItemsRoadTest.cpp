@@ -173,6 +173,7 @@ TEST_F(LairItemsRoadTest, ARingIsCraftedEquippedMovedAndTwoPiecesSoldAndTheServe
     player.FragmentsEquipmentIds = {RingRecipe};
     player.FragmentsQuantity = {ring->FragmendsNeeded};
     auto* setPopup = Platform::GameObject::Create("RequestSelectedSetPopup")->AddComponent<Lair::Items::RequestSelectedSetPopup>();
+    setPopup->DroppedItemTemplate = DropEntryTemplate(*setPopup->GetGameObject());
     setPopup->Details.Catalogue = &catalogue;
     auto* popupRing = Platform::GameObject::Create("Ring")->AddComponent<Lair::Items::SchematicSlot>();
     popupRing->Slot = EquipmentSlot::AnyFinger;
@@ -189,6 +190,7 @@ TEST_F(LairItemsRoadTest, ARingIsCraftedEquippedMovedAndTwoPiecesSoldAndTheServe
     // Three minerals in, craft.
     auto* craft = Platform::GameObject::Create("Craft")->AddComponent<CraftPanel>();
     craft->CraftingTime = 2.0f;
+    GiveCraftEntryTemplates(*craft);
     std::vector<MineralAsset> minerals = {iron, fire};
     craft->MineralCatalogue = &minerals;
     craft->OpenPanel();

@@ -18,6 +18,8 @@
 #include "items/minerals/AlloyUtil.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Object.h"
+#include "platform/log/LogSink.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/TouchArea.h"
 #include "screens/lair/items/CraftMaterial.h"
@@ -542,11 +544,16 @@ void CraftPanel::FilterMinerals(MineralType type, bool force) {
         if (mineral.Type != type) continue;
         if (type == MineralType::Rune && mineral.Tier == Units::Items::EquipmentTier::AnyTier) continue;
         while (used >= list.size() || list[used].Get() == nullptr) {
-            auto* go = Platform::GameObject::Create(type == MineralType::Rune ? "Craft-Rune" : "Craft-Material");
-            go->GetTransform().SetParent(&GetGameObject()->GetTransform(), false);
-            go->AddComponent<Platform::UI::TouchArea>();
-            go->AddComponent<UI::UIDragDropItemEnhanced>()->CloneOnDrag = true;
-            auto* entry = go->AddComponent<CraftMaterial>();
+            const bool rune = type == MineralType::Rune;
+            const Platform::GameObject* look = rune ? CraftRuneMaterialTemplate.Get() : CraftMaterialTemplate.Get();
+            if (look == nullptr || look->GetComponent<CraftMaterial>() == nullptr) {
+                Platform::Debug::LogError(std::string("CraftPanel: no ") + (rune ? "rune" : "mineral") +
+                                          " entry template with a CraftMaterial; the list shows no more entries");
+                return;
+            }
+            Platform::GameObject* go = Platform::Object::Instantiate(look, &GetGameObject()->GetTransform());
+            go->SetName(rune ? "Craft-Rune" : "Craft-Material");
+            auto* entry = go->GetComponent<CraftMaterial>();
             if (used < list.size()) {
                 list[used] = entry;
             } else {

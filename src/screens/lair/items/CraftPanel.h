@@ -76,6 +76,9 @@ public:
     Platform::ObjectRef<Platform::GameObject> FilterSpeedButton;
     Platform::ObjectRef<Platform::GameObject> FilterEnhancerButton;
     Platform::ObjectRef<Platform::GameObject> FilterRuneButton;
+    // The entries of the mineral list and of the rune list are copies of these (a CraftMaterial each, authored).
+    Platform::ObjectRef<Platform::GameObject> CraftMaterialTemplate;
+    Platform::ObjectRef<Platform::GameObject> CraftRuneMaterialTemplate;
     Minerals::MineralType CurrentMineralType = Minerals::MineralType::None;
 
     ::Callback<Minerals::MineralType> OnFilterSelected{1, false};

@@ -8,6 +8,7 @@
 #include "screens/lair/items/CraftFilterButton.h"
 #include "screens/lair/items/CraftedItem.h"
 #include "screens/lair/items/CraftingItem.h"
+#include "screens/lair/items/DroppedItem.h"
 #include "screens/lair/items/EquipAfterCraftPopup.h"
 #include "screens/lair/items/InventoryFullPopup.h"
 #include "screens/lair/items/LootSlot.h"
@@ -98,11 +99,14 @@ void LairItemsTemplateTypes::Register() {
         .Link("Particles", [](CraftedItem& preview, Transform& t) { preview.Particles = t.GetGameObject(); });
     ComponentTypeRegistry::Register<RunePreviewFilter>("RunePreviewFilter").Field("FilterIndex", &RunePreviewFilter::FilterIndex);
     ComponentTypeRegistry::Register<BossPreviewModel>("BossPreviewModel");
+    // A place an item drops from, in the schematics' drop lists: its setup fills it when the list shows.
+    ComponentTypeRegistry::Register<DroppedItem>("DroppedItem");
     auto set = ComponentTypeRegistry::Register<Set>("RequestSelectedSetPopup");
     UI::UITemplateTypes::PopupLinks(set)
         .LinkList("SchematicSlots", ToComponents(&Set::SchematicSlots))
         .LinkList("RuneFilters", ToComponents(&Set::RuneFilters))
         .Link("DroppedGrid", [](Set& popup, Transform& target) { popup.DroppedGrid = target.GetGameObject(); })
+        .Link("DroppedItemTemplate", [](Set& popup, Transform& target) { popup.DroppedItemTemplate = target.GetGameObject(); })
         .Link("BossPlaceholder", ToComponent(&Set::BossPlaceholder))
         .Link("CreateButton", ToComponent(&Set::CreateButton))
         .Link("CloseButton", ToComponent(&Set::CloseButton));

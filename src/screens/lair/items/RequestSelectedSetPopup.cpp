@@ -30,6 +30,7 @@ void RequestSelectedSetPopup::RemapReferences(const Platform::CloneMap& map) {
     for (auto& filter : RuneFilters) filter = map.Map(filter);
     for (auto& entry : DroppedItems) entry = map.Map(entry);
     DroppedGrid = map.Map(DroppedGrid);
+    DroppedItemTemplate = map.Map(DroppedItemTemplate);
     BossPlaceholder = map.Map(BossPlaceholder);
     CreateButton = map.Map(CreateButton);
     CloseButton = map.Map(CloseButton);
@@ -118,8 +119,11 @@ void RequestSelectedSetPopup::PopulateDroppedList() {
     Platform::ObjectRef<RequestSelectedSetPopup> self(this);
     for (const auto& drop : Details.LevelDrops()) {
         if (drop.PlaythroughClosed) continue;
-        auto* entry = SelectedSetDetails::Entry(DroppedItems, used++,
-                                                DroppedGrid.Get() != nullptr ? DroppedGrid.Get() : GetGameObject());
+        auto* entry = SelectedSetDetails::Entry(DroppedItems, used,
+                                                DroppedGrid.Get() != nullptr ? DroppedGrid.Get() : GetGameObject(),
+                                                DroppedItemTemplate.Get());
+        if (entry == nullptr) break;
+        ++used;
         const auto& level = *drop.DroppingLevel;
         entry->Setup(drop.Location->Name, drop.Location->MapNameLine, level.Name,
                      [self] {

@@ -32,6 +32,8 @@ public:
     std::vector<Platform::ObjectRef<RunePreviewFilter>> RuneFilters;
     // Where new drop entries go; the popup's own object when none.
     Platform::ObjectRef<Platform::GameObject> DroppedGrid;
+    // The drop entries are copies of it (a DroppedItem with its button, authored).
+    Platform::ObjectRef<Platform::GameObject> DroppedItemTemplate;
     std::vector<Platform::ObjectRef<DroppedItem>> DroppedItems;
     SelectedSetDetails Details;
     // Where the preview of the current boss dressed in the set stands.

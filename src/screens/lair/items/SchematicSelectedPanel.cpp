@@ -88,7 +88,8 @@ void SchematicSelectedPanel::FilterRuneList(EquipmentElement element) {
 }
 
 DroppedItem* SchematicSelectedPanel::Entry(std::size_t index) {
-    return SelectedSetDetails::Entry(DroppedItems, index, DroppedGrid.Get() != nullptr ? DroppedGrid.Get() : GetGameObject());
+    return SelectedSetDetails::Entry(DroppedItems, index, DroppedGrid.Get() != nullptr ? DroppedGrid.Get() : GetGameObject(),
+                                     DroppedItemTemplate.Get());
 }
 
 void SchematicSelectedPanel::PopulateDroppedList() {
@@ -105,6 +106,7 @@ void SchematicSelectedPanel::PopulateDroppedList() {
                 }
                 const int offerId = offer.OfferId;
                 auto* entry = Entry(used++);
+                if (entry == nullptr) return;
                 entry->Setup(offer.DroppedSpriteName, offer.TitleNameKey,
                              permanent ? "GenericDroppedOffer" : "GenericDroppedTimedOffer",
                              [self, offerId] {
@@ -119,7 +121,9 @@ void SchematicSelectedPanel::PopulateDroppedList() {
                 for (const int id : booster.Fragments) {
                     if (id != chosen->Id) continue;
                     const int boosterId = booster.Infos.Id;
-                    Entry(used++)->Setup(booster.IconName, booster.Infos.Name, "GenericDroppedBooster",
+                    auto* entry = Entry(used++);
+                    if (entry == nullptr) return;
+                    entry->Setup(booster.IconName, booster.Infos.Name, "GenericDroppedBooster",
                                          [self, boosterId] {
                                              if (auto* panel = self.Get()) panel->SelectBooster(boosterId);
                                          },
@@ -131,6 +135,7 @@ void SchematicSelectedPanel::PopulateDroppedList() {
             const auto& level = *drop.DroppingLevel;
             const int levelId = level.Id;
             auto* entry = Entry(used++);
+            if (entry == nullptr) return;
             // The entry carries no level of its own: the panel's action picks it.
             entry->Setup(drop.Location->Name, drop.Location->MapNameLine, level.Name,
                          [self, levelId] {

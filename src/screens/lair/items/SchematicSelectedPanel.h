@@ -35,6 +35,8 @@ public:
     std::vector<Platform::ObjectRef<SchematicSlot>> SchematicSlots;
     std::vector<Platform::ObjectRef<RunePreviewFilter>> RuneFilters;
     Platform::ObjectRef<Platform::GameObject> DroppedGrid;
+    // The drop entries are copies of it (a DroppedItem with its button, authored).
+    Platform::ObjectRef<Platform::GameObject> DroppedItemTemplate;
     std::vector<Platform::ObjectRef<DroppedItem>> DroppedItems;
     SelectedSetDetails Details;
     // The holder's boosters unless a scene gives its own.

@@ -8,6 +8,8 @@
 #include "items/equipment/EquipmentUtil.h"
 #include "level/flow/HolderAssetRows.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Object.h"
+#include "platform/log/LogSink.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/TouchArea.h"
 #include "player/helpers/PlaythroughClientUtil.h"
@@ -260,17 +262,22 @@ bool SelectedSetDetails::CheckLevelRequirements(const Level::Level& level, bool 
 }
 
 DroppedItem* SelectedSetDetails::Entry(std::vector<Platform::ObjectRef<DroppedItem>>& entries, std::size_t index,
-                                       Platform::GameObject* parent) {
+                                       Platform::GameObject* parent, const Platform::GameObject* look) {
     while (index >= entries.size() || entries[index].Get() == nullptr) {
-        auto* go = Platform::GameObject::Create("Dropped-Item");
-        if (parent != nullptr) go->GetTransform().SetParent(&parent->GetTransform(), false);
-        auto* entry = go->AddComponent<DroppedItem>();
-        // The entry is touched, like any button of the screen; its button goes with it.
-        go->AddComponent<Platform::UI::TouchArea>();
+        if (look == nullptr || look->GetComponent<DroppedItem>() == nullptr) {
+            Platform::Debug::LogError("SelectedSetDetails: no drop entry template with a DroppedItem; the drop list shows no more entries");
+            return nullptr;
+        }
+        Platform::GameObject* go =
+            Platform::Object::Instantiate(look, parent != nullptr ? &parent->GetTransform() : nullptr);
+        go->SetName("Dropped-Item");
+        auto* entry = go->GetComponent<DroppedItem>();
         Platform::ObjectRef<DroppedItem> weak(entry);
-        go->AddComponent<UI::UIButtonEnhanced>()->onClick.Subscribe([weak] {
-            if (DroppedItem* touched = weak.Get()) touched->OnButtonClick();
-        });
+        if (auto* button = go->GetComponent<UI::UIButtonEnhanced>()) {
+            button->onClick.Subscribe([weak] {
+                if (DroppedItem* touched = weak.Get()) touched->OnButtonClick();
+            });
+        }
         if (index < entries.size()) {
             entries[index] = entry;
         } else {

@@ -86,9 +86,10 @@ public:
     std::vector<LevelDrop> LevelDrops() const;
     // The first dependency completed opens the level; without a progression none is.
     static bool CheckLevelRequirements(const Level::Level& level, bool forceLocked);
-    // Drop entries are made on demand under `parent` and reused: entry `index`, shown.
+    // Drop entries are copies of `look` made on demand under `parent` and reused: entry `index`, shown.
+    // Without a template holding a DroppedItem it logs and returns null.
     static DroppedItem* Entry(std::vector<Platform::ObjectRef<DroppedItem>>& entries, std::size_t index,
-                              Platform::GameObject* parent);
+                              Platform::GameObject* parent, const Platform::GameObject* look);
     // The entries from `used` on are hidden; they keep their last contents.
     static void HideFrom(std::vector<Platform::ObjectRef<DroppedItem>>& entries, std::size_t used);
     static int ActiveCount(const std::vector<Platform::ObjectRef<DroppedItem>>& entries);

@@ -2,6 +2,7 @@
 #include "screens/lair/items/CraftPanel.h"
 #include "screens/lair/items/CraftFilterButton.h"
 #include "platform/engine/Object.h"
+#include "platform/log/LogSink.h"
 #include "platform/ui/Sprite.h"
 #include "ui/UIPassiveButtonEnhanced.h"
 
@@ -74,6 +75,7 @@ protected:
         CraftPanel::Equipment = recipe;
         auto* go = Platform::GameObject::Create("Craft");
         panel = go->AddComponent<CraftPanel>();
+        GiveCraftEntryTemplates(*panel);
         panel->CraftingTime = 2.0f;
         panel->OpenPanel();
         Step(2);
@@ -400,6 +402,7 @@ protected:
         CraftPanel::Equipment = recipe;
         auto* go = Platform::GameObject::Create("Craft");
         panel = go->AddComponent<CraftPanel>();
+        GiveCraftEntryTemplates(*panel);
         panel->MineralCatalogue = &catalogueMinerals;
         if (flights) {
             Platform::GameObject::Create("DragDrop")->AddComponent<UI::UIDragDropUtils>();
@@ -460,6 +463,21 @@ TEST_F(CraftMaterialsTest, TheListShowsOneKindWithTheCopiesStillFreeAndNoRuneOfA
 // Filter buttons laid out before the panel exists wait for it, then look selected, their arrow
 // shown, for the kind listed and unselected, the arrow faded, for the others; a button gone is not
 // reached by the next filter.
+TEST_F(CraftMaterialsTest, WithoutEntryTemplatesTheListLogsAndShowsNoEntry) {
+    CraftPanel::Equipment = Recipe(4);
+    auto* go = Platform::GameObject::Create("Craft");
+    panel = go->AddComponent<CraftPanel>();
+    panel->MineralCatalogue = &catalogueMinerals;
+    Platform::LogSink::Clear();
+    panel->OpenPanel();
+    Step(2);
+    EXPECT_TRUE(panel->CraftMaterials().empty());
+    EXPECT_TRUE(Platform::LogSink::Contains("CraftPanel: no mineral entry template")) << "the missing template is named";
+    panel->FilterRunes(false);
+    EXPECT_TRUE(panel->CraftRuneMaterials().empty());
+    EXPECT_TRUE(Platform::LogSink::Contains("CraftPanel: no rune entry template"));
+}
+
 TEST_F(CraftMaterialsTest, TheFilterButtonsLookSelectedForTheKindListedAndFadeTheirArrowsOtherwise) {
     const auto makeButton = [](const char* name, MineralType type) {
         auto* go = Platform::GameObject::Create(name);
@@ -609,6 +627,7 @@ protected:
         CraftPanel::Equipment = recipe;
         auto* go = Platform::GameObject::Create("Craft");
         panel = go->AddComponent<CraftPanel>();
+        GiveCraftEntryTemplates(*panel);
         panel->MineralCatalogue = &catalogueMinerals;
         Platform::GameObject::Create("DragDrop")->AddComponent<UI::UIDragDropUtils>();
         for (int i = 0; i < panel->AlloySlotCount; ++i) {

@@ -9,10 +9,15 @@
 #include "items/catalogues/EquipmentConfig.h"
 #include "items/config/UnitConfigurationAsset.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
 #include "player/model/IPlayerAchievements.h"
 #include "platform/ui/TouchArea.h"
 #include "platform/ui/TouchDriver.h"
 #include "screens/lair/LairFixture.h"
+#include "screens/lair/items/CraftMaterial.h"
+#include "screens/lair/items/CraftPanel.h"
+#include "screens/lair/items/DroppedItem.h"
+#include "ui/UIButtonEnhanced.h"
 #include "screens/lair/items/EquipSlot.h"
 #include "screens/lair/items/InventoryPanel.h"
 #include "screens/lair/items/ItemSlot.h"
@@ -109,6 +114,26 @@ protected:
         go->AddComponent<Platform::UI::TouchArea>();
         go->AddComponent<UI::UIDragDropItemEnhanced>()->CloneOnDrag = true;
         return go;
+    }
+    // The crafting screen's list entries as its content lays them out: a hidden cell the lists copy.
+    static void GiveCraftEntryTemplates(Lair::Items::CraftPanel& craft) {
+        for (auto* slot : {&craft.CraftMaterialTemplate, &craft.CraftRuneMaterialTemplate}) {
+            Platform::GameObject* look = DraggableCell("CraftEntryTemplate");
+            look->SetActive(false);
+            look->GetTransform().SetParent(&craft.GetGameObject()->GetTransform(), false);
+            look->AddComponent<Lair::Items::CraftMaterial>();
+            *slot = look;
+        }
+    }
+    // A schematics screen's drop entry as its content lays it out: a hidden button the lists copy.
+    static Platform::GameObject* DropEntryTemplate(Platform::GameObject& screen) {
+        Platform::GameObject* look = Platform::GameObject::Create("DropEntryTemplate");
+        look->SetActive(false);
+        look->GetTransform().SetParent(&screen.GetTransform(), false);
+        look->AddComponent<Platform::UI::TouchArea>();
+        look->AddComponent<UI::UIButtonEnhanced>();
+        look->AddComponent<Lair::Items::DroppedItem>();
+        return look;
     }
     // Builds and opens the screen.
     void OpenPanel() {

@@ -1,4 +1,5 @@
 #include "screens/lair/items/RequestSelectedSetPopup.h"
+#include "platform/log/LogSink.h"
 
 #include <gtest/gtest.h>
 
@@ -96,6 +97,7 @@ protected:
     RequestSelectedSetPopup* Popup() {
         auto* root = Platform::GameObject::Create("RequestSelectedSetPopup");
         auto* popup = root->AddComponent<RequestSelectedSetPopup>();
+        popup->DroppedItemTemplate = DropEntryTemplate(*root);
         popup->Details.Catalogue = &items;
         popup->Details.Locations = &locations;
         for (auto [kind, unitSpec] : {std::pair{EquipmentSlot::Head, UnitSpec::AnySpec},
@@ -346,6 +348,21 @@ TEST_F(SetPreviewTest, AModelArrivingAfterThePreviewIsGoneIsDestroyed) {
     EXPECT_TRUE(Platform::Object::FindObjectsOfType<Units::Items::ModelEquipmentSwitcher>().empty());
 }
 
+TEST_F(RequestSelectedSetPopupTest, WithoutADropEntryTemplateTheDropListLogsAndShowsNoEntry) {
+    auto& helmet = Item(101, EquipmentSlot::Head);
+    locations.resize(1);
+    locations[0].Name = "Swamp";
+    AddLevel(0, 1101);
+    helmet.DroppedLevels = {1101};
+    auto* popup = Popup();
+    popup->DroppedItemTemplate = nullptr;
+    Platform::LogSink::Clear();
+    Setup(popup, EquipmentSlot::Head);
+    EXPECT_EQ(popup->ActiveDrops(), 0);
+    EXPECT_TRUE(popup->DroppedItems.empty());
+    EXPECT_TRUE(Platform::LogSink::Contains("SelectedSetDetails: no drop entry template"));
+}
+
 TEST_F(RequestSelectedSetPopupTest, TheDropListHoldsTheOpenLevelsAndATouchHandsBackNothing) {
     auto& helmet = Item(101, EquipmentSlot::Head);
     locations.resize(2);
@@ -452,6 +469,7 @@ protected:
         SchematicSelectedPanel::EquipmentSpecSelected = UnitSpec::AnySpec;
         auto* root = Platform::GameObject::Create("SchematicSelected");
         auto* panel = root->AddComponent<SchematicSelectedPanel>();
+        panel->DroppedItemTemplate = DropEntryTemplate(*root);
         auto* template_ = Popup();
         for (auto& s : template_->SchematicSlots) {
             s.Get()->GetGameObject()->GetTransform().SetParent(&root->GetTransform(), false);
