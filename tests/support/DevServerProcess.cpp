@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -55,14 +56,10 @@ std::string DevServerProcess::BaseUrl() const {
 }
 
 std::vector<std::string> DevServerProcess::ClockOnRotationDay(int day, int hour) {
-    constexpr std::int64_t RoundDays = 10;
-    constexpr std::int64_t TicksPerDay = 864'000'000'000;
-    const Platform::DateTime reference(2026, 1, 5, 0, 0, 0, Platform::DateTimeKind::Utc);
-    const Platform::DateTime now = Platform::DateTime::UtcNow();
-    const std::int64_t days = (now.Ticks() - reference.Ticks()) / TicksPerDay;
-    const std::int64_t roundStart = reference.Ticks() + (days - days % RoundDays) * TicksPerDay;
-    const std::int64_t target = roundStart + day * TicksPerDay + hour * (TicksPerDay / 24);
-    return {"--clock-offset", std::to_string((target - now.Ticks()) / 10'000'000)};
+    // The rotation's first round, 2026-01-05 to -14: a fixed moment, whatever day the test runs on.
+    char moment[32];
+    std::snprintf(moment, sizeof moment, "2026-01-%02dT%02d:00", 5 + day, hour);
+    return {"--clock-start", moment};
 }
 
 bool DevServerProcess::Start(const std::vector<std::string>& extraArgs) {

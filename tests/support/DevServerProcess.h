@@ -54,12 +54,11 @@ public:
     static constexpr const char* DefaultClockStart = "2026-01-10T12:00";
     std::string ClockStart = DefaultClockStart;
 
-    // The arguments that start the server with its clock at `hour` o'clock of day `day` of the current
-    // round of the shipped rotation of timed events, which runs in rounds of 10 days from 2026-01-05
-    // 00:00 UTC: double loot on days 0-2, gold +50% on days 3-4 (one starts on 2027-01-03 00:00 UTC),
-    // the special shop on days 5-6, experience on days 7-9. A test whose amounts a day's event would
-    // raise starts the server on a day it names; the offset from the real time only places the
-    // server on that day.
+    // The arguments that start the server with its clock at `hour` o'clock of day `day` (0-9) of the
+    // first round of the shipped rotation of timed events, which runs in rounds of 10 days from
+    // 2026-01-05 00:00 UTC: double loot on days 0-2, gold +50% on days 3-4, the special shop on days
+    // 5-6, experience on days 7-9. A test whose amounts a day's event would raise starts the server on
+    // a day it names, never on the real date.
     static std::vector<std::string> ClockOnRotationDay(int day, int hour);
 
     // Stores the player record as a test arranges it, through the developer route; the answer's status.
