@@ -3,6 +3,7 @@
 #include "level/presentation/effects/ArrowGizmo.h"
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -67,8 +68,8 @@ void FirstLevelTemplateTypes::Register() {
     ComponentTypeRegistry::Register<Gameplay::Gizmos::ArrowGizmo>("ArrowGizmo")
         .Field("Height", &Gameplay::Gizmos::ArrowGizmo::Height)
         .Field("Rotate", &Gameplay::Gizmos::ArrowGizmo::Rotate);
-    ComponentTypeRegistry::Register<IngameTutorialManager>("IngameTutorialManager")
-        .Link("SkillTutorialArrow", [](IngameTutorialManager& c, Platform::Transform& t) { c.SkillTutorialArrow = t.GetGameObject()->GetComponent<Platform::UI::Widget>(); })
+    auto manager = ComponentTypeRegistry::Register<IngameTutorialManager>("IngameTutorialManager");
+    manager        .Link("SkillTutorialArrow", [](IngameTutorialManager& c, Platform::Transform& t) { c.SkillTutorialArrow = t.GetGameObject()->GetComponent<Platform::UI::Widget>(); })
         .Link("InstructionAnimation", [](IngameTutorialManager& c, Platform::Transform& t) { c.InstructionAnimation = t.GetGameObject()->GetComponent<Corvane::UI::CVUIAnimation>(); })
         .Link("InstructionLabel", [](IngameTutorialManager& c, Platform::Transform& t) { c.InstructionLabel = t.GetGameObject()->GetComponent<Platform::UI::Label>(); })
         .Link("BlackFade", [](IngameTutorialManager& c, Platform::Transform& t) { c.BlackFade = t.GetGameObject()->GetComponent<Platform::UI::Widget>(); })
@@ -109,6 +110,22 @@ void FirstLevelTemplateTypes::Register() {
                 c.DummyDolls.emplace_back(dummy->GetGameObject()->GetComponent<Gameplay::Unit::Npc::StationarySkilllessUnit>());
             }
         });
+    // The steps' speech bubbles, one conversation each.
+    using Sequence = Platform::ObjectRef<Followers::Dialogue::DialogueSequenceHandler> IngameTutorialManager::*;
+    const std::pair<const char*, Sequence> sequences[] = {
+        {"Step1Sequence", &IngameTutorialManager::Step1Sequence},   {"Step2Sequence", &IngameTutorialManager::Step2Sequence},
+        {"Step3ASequence", &IngameTutorialManager::Step3ASequence}, {"Step3BSequence", &IngameTutorialManager::Step3BSequence},
+        {"Step3CSequence", &IngameTutorialManager::Step3CSequence}, {"Step4ASequence", &IngameTutorialManager::Step4ASequence},
+        {"Step4BSequence", &IngameTutorialManager::Step4BSequence}, {"Step4CSequence", &IngameTutorialManager::Step4CSequence},
+        {"Step5ASequence", &IngameTutorialManager::Step5ASequence}, {"Step5BSequence", &IngameTutorialManager::Step5BSequence},
+        {"Step5CSequence", &IngameTutorialManager::Step5CSequence}, {"Step6Sequence", &IngameTutorialManager::Step6Sequence},
+    };
+    for (const auto& [name, member] : sequences) {
+        const Sequence field = member;
+        manager.Link(name, [field](IngameTutorialManager& c, Platform::Transform& t) {
+            c.*field = t.GetGameObject()->GetComponent<Followers::Dialogue::DialogueSequenceHandler>();
+        });
+    }
 }
 
 void FirstLevelTemplateTypes::FinishTheScenesTutorial() {
