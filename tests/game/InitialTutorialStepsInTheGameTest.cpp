@@ -6,12 +6,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 
 #include <string>
 #include <vector>
 
 #include "level/flow/conditions/LevelConditionTrackerHandler.h"
 #include "level/presentation/followers/UIFollowTargetEnhanced.h"
+#include "level/presentation/followers/dialogue/DialogueFollower.h"
+#include "level/presentation/followers/dialogue/DialogueFollowerHandler.h"
+#include "platform/ui/Label.h"
 #include "game/GameScenes.h"
 #include "game/InitialTutorialScene.h"
 #include "level/presentation/effects/ArrowGizmo.h"
@@ -23,6 +27,7 @@
 #include "platform/log/LogSink.h"
 #include "ui/CVUIPanelType.h"
 #include "ui/CVUIState.h"
+#include "support/ShippedTexts.h"
 #include "support/SwampLevelFixture.h"
 #include "tutorial/first_level/IngameTutorialGoToPositionTrigger.h"
 #include "tutorial/first_level/IngameTutorialIntroManager.h"
@@ -70,6 +75,29 @@ protected:
         Platform::Random::Engine().SetSeed(7);
         Platform::SceneManager::RegisterSceneBuilder(std::string(Game::GameScenes::InitialTutorialScene),
                                                      [](Platform::Scene&) { Game::InitialTutorialScene::Build(); });
+    }
+
+    // Frame by frame, so that a script being heard has each frame's open bubbles noted.
+    void Step(int frames = 1, float dt = Dt) {
+        for (int i = 0; i < frames; ++i) {
+            SwampLevelFixture::Step(1, dt);
+            if (_heardScript != nullptr) NoteBubbles();
+        }
+    }
+
+    // Every speech bubble's text open on some frame since the script began to be heard, with the
+    // script's step on the frame it first showed.
+    void HearBubbles(const IngameTutorialManager& script) { _heardScript = &script; }
+    const std::map<std::string, int>& BubblesSeen() const { return _bubblesSeen; }
+
+    void NoteBubbles() {
+        const auto* bubbles = Followers::Dialogue::DialogueFollowerHandler::Instance();
+        if (bubbles == nullptr) return;
+        for (const auto& open : bubbles->OpenBubbles()) {
+            const auto* bubble = open.Get();
+            if (bubble == nullptr || bubble->DialogueText.Get() == nullptr) continue;
+            _bubblesSeen.emplace(std::string(bubble->DialogueText->Text()), _heardScript->Step());
+        }
     }
 
     // Steps until the condition holds, at most the given seconds of game time.
@@ -120,7 +148,7 @@ protected:
     // Step 4 played to its end by blows on its units, until the charge's lever stands.
     bool PlayToTheChargeStep(IngameTutorialManager& script) {
         Gameplay::Unit::Bosses::Boss* boss = InitialTutorialBossController::PlayerControlledBoss();
-        if (boss == nullptr || !PlayToTheBloodThirstStep(script)) return false;
+        if (boss == nullptr || (script.Step() < 4 && !PlayToTheBloodThirstStep(script))) return false;
         std::vector<Platform::Vector3> places{script.BuffKillWarriorSpawnPoint->GetTransform()->Position()};
         for (const auto& point : script.BuffKillPriestsSpawnPoints) places.push_back(point->GetTransform()->Position());
         for (int k = 0; k < 120 && script.Step() < 5; ++k) {
@@ -204,12 +232,23 @@ protected:
         for (auto* alive : standing) Blow(boss, *alive);
     }
 
+    static void Graze(Gameplay::Unit::Bosses::Boss& boss, Gameplay::Unit::Components::AliveEntityComponent& alive) {
+        Gameplay::Unit::DamageOptions blow;
+        blow.Damage = 1.0f;
+        blow.CanKill = false;
+        Gameplay::Unit::CombatUtil::DoDamage(boss.CombatantComponent, alive, blow);
+    }
+
     static IngameTutorialGoToPositionTrigger* ArmedTrigger() {
         for (auto* trigger : Platform::Object::FindObjectsOfType<IngameTutorialGoToPositionTrigger>()) {
             if (trigger->Active) return trigger;
         }
         return nullptr;
     }
+
+private:
+    const IngameTutorialManager* _heardScript = nullptr;
+    std::map<std::string, int> _bubblesSeen;
 };
 
 TEST_F(InitialTutorialStepsInTheGameTest, TheBossWalksToTheMarkedPlacesFellsTheDummiesTheLeverTheCageAndTheBloodThirstWave) {
@@ -773,3 +812,93 @@ TEST_F(InitialTutorialStepsInTheGameTest, TheMiddleCutscenesCuesSpawnTheIntrosUn
 
 }  // namespace
 
+
+// Each step's speech bubbles show what the boss says at that step, in the texts the level ships; the
+// warrior's fourth hit, not its third, brings the second bubble of the Blood Thirst step.
+TEST_F(InitialTutorialStepsInTheGameTest, EachStepShowsItsSpeechBubblesInTheShippedTexts) {
+    IngameTutorialManager* script = EnterTutorial();
+    ASSERT_NE(script, nullptr);
+    HearBubbles(*script);
+    TestSupport::LoadShippedTexts();
+    // The other tests read the lines' keys, as a scene with no table loaded shows them.
+    struct TextsGone {
+        ~TextsGone() { Localization::LocalizationUtil::SetLoadedTable(std::make_shared<Localization::LocalizationManager>(), {}); }
+    } textsGone;
+    ASSERT_TRUE(PlayToTheBloodThirstStep(*script));
+    Gameplay::Unit::Bosses::Boss* boss = InitialTutorialBossController::PlayerControlledBoss();
+    ASSERT_NE(boss, nullptr);
+    ASSERT_TRUE(StepUntil(3.0f, [&] { return !script->BuffKillUnits().empty() && script->BuffKillUnits().front().Get() != nullptr; })) << "the warrior comes";
+    auto aliveOf = [](Gameplay::Unit::Entity& unit) {
+        return unit.GetEntityComponent<Gameplay::Unit::Components::AliveEntityComponent>(Gameplay::Unit::EntityComponentIds::AliveEntityComponent);
+    };
+    Gameplay::Unit::Entity* warrior = script->BuffKillUnits().front().Get();
+    ASSERT_NE(aliveOf(*warrior), nullptr);
+    const std::string secondOfStep4 = "He keeps standing up. Something is healing him.";
+    for (int hit = 1; hit <= 3; ++hit) {
+        Graze(*boss, *aliveOf(*warrior));
+        Step(2, Dt);
+    }
+    Step(static_cast<int>(0.6f / Dt), Dt);
+    EXPECT_EQ(BubblesSeen().count(secondOfStep4), 0u) << "three hits are not enough";
+    Graze(*boss, *aliveOf(*warrior));
+    Step(static_cast<int>(0.6f / Dt), Dt);
+    EXPECT_EQ(BubblesSeen().count(secondOfStep4), 1u) << "0.4 s after the fourth hit";
+    ASSERT_TRUE(StepUntil(3.0f, [&] { return script->BuffKillUnits().size() > 1 && script->BuffKillUnits().back().Get() != nullptr; })) << "the priests come";
+    Graze(*boss, *aliveOf(*script->BuffKillUnits().back().Get()));
+    ASSERT_TRUE(script->AsksForBloodThirst()) << "a priest's first hit asks for Blood Thirst";
+    // The ask slows the game down, so the bubble's 0.4 s of game time take longer.
+    EXPECT_TRUE(StepUntil(4.0f, [&] { return BubblesSeen().count("Priests! Their blood will make me stronger.") == 1; })) << "after the first priest's hit";
+    ASSERT_TRUE(PlayToTheMiddleCutscene(*script));
+
+    const std::vector<std::pair<std::string, int>> said{
+        {"At last, a lair of my own. Let the heroes come!", 1},
+        {"Straw heroes. They will do to warm up.", 2},
+        {"A lever. I wonder what it holds up...", 3},
+        {"Caged heroes! Time to drop in on them.", 3},
+        {"Cage and all, crushed.", 3},
+        {"A warrior who thinks he can stop me.", 4},
+        {"He keeps standing up. Something is healing him.", 4},
+        {"Priests! Their blood will make me stronger.", 4},
+        {"Another lever. More guests, I hope.", 5},
+        {"Three cages, all in a row.", 5},
+        {"Nothing stands in the way of a charge.", 5},
+        {"So many of them. Let the blades spin!", 6},
+    };
+    for (const auto& [text, step] : said) {
+        const auto seen = BubblesSeen().find(text);
+        if (seen == BubblesSeen().end()) {
+            ADD_FAILURE() << "no bubble said \"" << text << "\"";
+            continue;
+        }
+        EXPECT_EQ(seen->second, step) << text;
+    }
+    EXPECT_EQ(BubblesSeen().size(), said.size()) << "no other bubble in the tutorial's steps";
+}
+
+// The warrior's fourth hit waits 0.4 s before its bubbles: a sequence gone in that wait is not reached,
+// and nothing of it shows.
+TEST_F(InitialTutorialStepsInTheGameTest, ASequenceGoneWhileItsStartWaitsShowsNothing) {
+    IngameTutorialManager* script = EnterTutorial();
+    ASSERT_NE(script, nullptr);
+    HearBubbles(*script);
+    ASSERT_TRUE(PlayToTheBloodThirstStep(*script));
+    Gameplay::Unit::Bosses::Boss* boss = InitialTutorialBossController::PlayerControlledBoss();
+    ASSERT_NE(boss, nullptr);
+    ASSERT_TRUE(StepUntil(3.0f, [&] { return !script->BuffKillUnits().empty() && script->BuffKillUnits().front().Get() != nullptr; }));
+    Gameplay::Unit::Entity* warrior = script->BuffKillUnits().front().Get();
+    auto* alive = warrior->GetEntityComponent<Gameplay::Unit::Components::AliveEntityComponent>(Gameplay::Unit::EntityComponentIds::AliveEntityComponent);
+    ASSERT_NE(alive, nullptr);
+    ASSERT_NE(script->Step4BSequence.Get(), nullptr);
+    const std::size_t before = BubblesSeen().size();
+    for (int hit = 1; hit <= 4; ++hit) {
+        Graze(*boss, *alive);
+        Step(1, Dt);
+    }
+    Platform::Object::DestroyImmediate(script->Step4BSequence->GetGameObject());
+    Step(static_cast<int>(1.0f / Dt), Dt);
+    EXPECT_EQ(script->Step4BSequence.Get(), nullptr);
+    // Whichever table an earlier test left loaded, the line shows as its key or its text.
+    EXPECT_EQ(BubblesSeen().count("TUTORIAL_STEP4B_BOSS") + BubblesSeen().count("He keeps standing up. Something is healing him."), 0u);
+    EXPECT_EQ(BubblesSeen().size(), before) << "no bubble opened after the fourth hit";
+    EXPECT_EQ(script->Step(), 4) << "the step goes on";
+}

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -62,8 +63,8 @@ void FirstLevelTemplateTypes::Register() {
             throw Platform::TemplateFieldError("DeathAction: " + std::to_string(action) + " is no death action");
         })
         .Field("SetupOnCreation", &StationarySkilllessUnit::SetupOnCreation);
-    ComponentTypeRegistry::Register<IngameTutorialManager>("IngameTutorialManager")
-        .Link("SkillTutorialArrow", [](IngameTutorialManager& c, Platform::Transform& t) { c.SkillTutorialArrow = t.GetGameObject()->GetComponent<Platform::UI::Widget>(); })
+    auto manager = ComponentTypeRegistry::Register<IngameTutorialManager>("IngameTutorialManager");
+    manager.Link("SkillTutorialArrow", [](IngameTutorialManager& c, Platform::Transform& t) { c.SkillTutorialArrow = t.GetGameObject()->GetComponent<Platform::UI::Widget>(); })
         .Link("InstructionAnimation", [](IngameTutorialManager& c, Platform::Transform& t) { c.InstructionAnimation = t.GetGameObject()->GetComponent<Corvane::UI::CVUIAnimation>(); })
         .Link("InstructionLabel", [](IngameTutorialManager& c, Platform::Transform& t) { c.InstructionLabel = t.GetGameObject()->GetComponent<Platform::UI::Label>(); })
         .Link("BlackFade", [](IngameTutorialManager& c, Platform::Transform& t) { c.BlackFade = t.GetGameObject()->GetComponent<Platform::UI::Widget>(); })
@@ -104,6 +105,22 @@ void FirstLevelTemplateTypes::Register() {
                 c.DummyDolls.emplace_back(dummy->GetGameObject()->GetComponent<Gameplay::Unit::Npc::StationarySkilllessUnit>());
             }
         });
+    // The steps' speech bubbles, one conversation each.
+    using Sequence = Platform::ObjectRef<Followers::Dialogue::DialogueSequenceHandler> IngameTutorialManager::*;
+    const std::pair<const char*, Sequence> sequences[] = {
+        {"Step1Sequence", &IngameTutorialManager::Step1Sequence},   {"Step2Sequence", &IngameTutorialManager::Step2Sequence},
+        {"Step3ASequence", &IngameTutorialManager::Step3ASequence}, {"Step3BSequence", &IngameTutorialManager::Step3BSequence},
+        {"Step3CSequence", &IngameTutorialManager::Step3CSequence}, {"Step4ASequence", &IngameTutorialManager::Step4ASequence},
+        {"Step4BSequence", &IngameTutorialManager::Step4BSequence}, {"Step4CSequence", &IngameTutorialManager::Step4CSequence},
+        {"Step5ASequence", &IngameTutorialManager::Step5ASequence}, {"Step5BSequence", &IngameTutorialManager::Step5BSequence},
+        {"Step5CSequence", &IngameTutorialManager::Step5CSequence}, {"Step6Sequence", &IngameTutorialManager::Step6Sequence},
+    };
+    for (const auto& [name, member] : sequences) {
+        const Sequence field = member;
+        manager.Link(name, [field](IngameTutorialManager& c, Platform::Transform& t) {
+            c.*field = t.GetGameObject()->GetComponent<Followers::Dialogue::DialogueSequenceHandler>();
+        });
+    }
 }
 
 void FirstLevelTemplateTypes::FinishTheScenesTutorial() {

@@ -152,6 +152,18 @@ void IngameTutorialManager::RemapReferences(const Platform::CloneMap& map) {
     AutoFightAnimation = map.Map(AutoFightAnimation);
     AutoFightArrow = map.Map(AutoFightArrow);
     AutoFightDescriptionAnimation = map.Map(AutoFightDescriptionAnimation);
+    Step1Sequence = map.Map(Step1Sequence);
+    Step2Sequence = map.Map(Step2Sequence);
+    Step3ASequence = map.Map(Step3ASequence);
+    Step3BSequence = map.Map(Step3BSequence);
+    Step3CSequence = map.Map(Step3CSequence);
+    Step4ASequence = map.Map(Step4ASequence);
+    Step4BSequence = map.Map(Step4BSequence);
+    Step4CSequence = map.Map(Step4CSequence);
+    Step5ASequence = map.Map(Step5ASequence);
+    Step5BSequence = map.Map(Step5BSequence);
+    Step5CSequence = map.Map(Step5CSequence);
+    Step6Sequence = map.Map(Step6Sequence);
 }
 
 void IngameTutorialManager::StopInstructionTasks() {
@@ -270,6 +282,7 @@ void IngameTutorialManager::UnloadResources() {
 Platform::Task IngameTutorialManager::WaitForPosition01() {
     _step = 1;
     co_yield Platform::WaitForSeconds{0.5f};
+    StartSequence(Step1Sequence);
     co_yield Platform::WaitForSeconds{5.0f};
     IngameTutorialGoToPositionTrigger* first = Position01Trigger.Get();
     if (first == nullptr) {
@@ -350,6 +363,7 @@ void IngameTutorialManager::StartStep2() {
 
 Platform::Task IngameTutorialManager::ActivateAutoAttackUnit() {
     co_yield Platform::WaitForSeconds{0.8f};
+    StartSequence(Step2Sequence);
     _basicAttackTrackers.assign(DummyDolls.size(), {});
     // The dummies the level places are the ones to fell, however many it places.
     _autoAttackUnitsCount = 0;
@@ -413,6 +427,7 @@ void IngameTutorialManager::StartStep3() {
 
 Platform::Task IngameTutorialManager::WaitForLeverActivation() {
     co_yield Platform::WaitForSeconds{1.0f};
+    StartSequence(Step3ASequence);
     Gameplay::Unit::Npc::StationarySkilllessUnit* lever = LeverUnit.Get();
     if (lever == nullptr) {
         Platform::Debug::LogError("IngameTutorialManager: the level has no lever");
@@ -470,6 +485,7 @@ Platform::Task IngameTutorialManager::WaitToCastHeroicLeapOnPlayers() {
         instance->GetTransform().SetPosition(at);
         _heroicLeapCageArrow = instance;
     }
+    StartSequence(Step3BSequence);
     co_yield Platform::WaitForSeconds{1.0f};
     cage = HeroicLeapCage.Get();
     if (cage == nullptr) co_return;
@@ -531,6 +547,7 @@ Platform::Task IngameTutorialManager::WaitForHeroicLeapCageDeathAnimation() {
     Platform::CameraEffects::ShakeCamera(5.0f, 8, 0.05f, 0.0f);
     BreakDialogue();
     co_yield Platform::WaitForSeconds{0.3f};
+    StartSequence(Step3CSequence);
     co_yield Platform::WaitForSeconds{0.5f};
     StartStep4();
 }
@@ -545,6 +562,7 @@ Platform::Task IngameTutorialManager::WaitForBuffKill() {
     co_yield Platform::WaitForSeconds{1.0f};
     _buffUnits.clear();
     OpenTutorialInstruction("TutorialInitialInstruction05");
+    StartSequence(Step4ASequence);
     if (auto* bar = dynamic_cast<InGameSkillHandlerTutorial*>(Level::ITutorialSkillBar::Current.Get())) bar->ShowBar(-1);
     Gameplay::Level::SerialSpawnPoint* serial = BuffKillWarriorSpawnPoint.Get();
     Gameplay::Level::SpawnPoint* point = serial != nullptr ? serial->SpawnPointReference.Get() : nullptr;
@@ -592,7 +610,7 @@ void IngameTutorialManager::OnBuffKillWarriorOnUnitSpawn(Gameplay::Level::SpawnP
 void IngameTutorialManager::OnBuffKillWarriorTakeDamage(Gameplay::Unit::Components::AliveEntityComponent*, Gameplay::Unit::Components::CombatantComponent*,
                                                         Gameplay::Unit::DamageResult) {
     ++_buffWarriorTakeDamageCount;
-    if (_buffWarriorTakeDamageCount == 4) StartCoroutine(StartSequenceAfter(0.4f));
+    if (_buffWarriorTakeDamageCount == 4) StartCoroutine(StartSequenceAfter(0.4f, Step4BSequence));
     if (_buffWarriorTakeDamageCount != 1) return;
     if (Gameplay::Unit::Entity* warrior = _buffWarrior.Get()) {
         if (auto* arrow = warrior->GetGameObject()->GetComponentInChildren<Gameplay::Gizmos::ArrowGizmo>(true)) arrow->GetGameObject()->SetActive(false);
@@ -609,9 +627,21 @@ void IngameTutorialManager::OnBuffKillWarriorTakeDamage(Gameplay::Unit::Componen
     }
 }
 
-Platform::Task IngameTutorialManager::StartSequenceAfter(float seconds) {
+Platform::Task IngameTutorialManager::StartSequenceAfter(float seconds, Platform::ObjectRef<Followers::Dialogue::DialogueSequenceHandler> sequence) {
     BreakDialogue();
     co_yield Platform::WaitForSeconds{seconds};
+    StartSequence(sequence);
+}
+
+void IngameTutorialManager::StartSequence(const Platform::ObjectRef<Followers::Dialogue::DialogueSequenceHandler>& sequence) {
+    auto* handler = sequence.Get();
+    if (handler == nullptr) return;
+    // The tutorial's boss stands under its own controller and may have come before the sequence woke:
+    // it is the speaker the sequence waits for.
+    if (handler->IsWaitingForBoss()) {
+        if (auto* boss = Gameplay::Unit::Controllers::InitialTutorialBossController::PlayerControlledBoss()) handler->RegisterBoss(boss);
+    }
+    handler->StartSequence();
 }
 
 void IngameTutorialManager::OnBuffKillPriestOnUnitSpawn(Gameplay::Level::SpawnPoint* point, Gameplay::Unit::IEntity* unit) {
@@ -628,7 +658,7 @@ void IngameTutorialManager::OnBuffKillPriestTakeDamage(Gameplay::Unit::Component
                                                        Gameplay::Unit::DamageResult) {
     if (++_buffPriestTakeDamageCount != 1) return;
     SmallObjectiveCompleted();
-    StartCoroutine(StartSequenceAfter(0.4f));
+    StartCoroutine(StartSequenceAfter(0.4f, Step4CSequence));
     FadeSkillArrow(1.0f);
     if (auto* bar = dynamic_cast<InGameSkillHandlerTutorial*>(Level::ITutorialSkillBar::Current.Get())) bar->ShowBar(1);
     Gameplay::Unit::Controllers::InitialTutorialBossController::OnCastSkill().Register({this, &IngameTutorialManager::OnSelectBloodThirstSkill});
@@ -697,6 +727,7 @@ void IngameTutorialManager::StartStep5() {
 
 Platform::Task IngameTutorialManager::WaitForChargeLeverActivation() {
     co_yield Platform::WaitForSeconds{0.5f};
+    StartSequence(Step5ASequence);
     Gameplay::Unit::Npc::StationarySkilllessUnit* lever = ChargeLeverUnit.Get();
     if (lever == nullptr) {
         Platform::Debug::LogError("IngameTutorialManager: the level has no charge lever");
@@ -730,7 +761,8 @@ Platform::Task IngameTutorialManager::StartChargeCageSpawn() {
     co_yield Platform::WaitForSeconds{0.2f};
     StartCoroutine(SpawnChargeCage(ChargeCage02, ChargeCage02UnitsHolder));
     co_yield Platform::WaitForSeconds{0.25f};
-    // The last cage's landing leads on to the charge's place.
+    // The bubbles start as the last cage begins to fall; its landing leads on to the charge's place.
+    StartSequence(Step5BSequence);
     co_yield SpawnChargeCage(ChargeCage03, ChargeCage03UnitsHolder);
     StartCoroutine(WaitForPositionCharge());
 }
@@ -814,6 +846,7 @@ Platform::Task IngameTutorialManager::SetChargeActive() {
     Gameplay::Unit::Controllers::InitialTutorialBossController::OnCastSkill().Register({this, &IngameTutorialManager::PrepareSelectChargeSkill});
     FocusOn();
     co_yield Platform::WaitForSeconds{0.2f};
+    StartSequence(Step5CSequence);
 }
 
 void IngameTutorialManager::PrepareSelectChargeSkill(Gameplay::Unit::Skills::IBossSkillComponent*) {
@@ -1001,6 +1034,7 @@ Platform::Task IngameTutorialManager::WaitToKillAllUnitsWithBladestorm() {
     ObjectiveCompleted();
     BreakDialogue();
     co_yield Platform::WaitForSeconds{1.0f};
+    StartSequence(Step6Sequence);
     OpenTutorialInstruction("TutorialInitialInstruction13");
     FadeSkillArrow(1.0f);
     if (InGameSkillHandlerTutorial* bar = Bar()) {

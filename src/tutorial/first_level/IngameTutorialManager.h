@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "level/presentation/followers/UIFollowTargetEnhanced.h"
+#include "level/presentation/followers/dialogue/DialogueSequenceHandler.h"
 #include "platform/animation/Animator.h"
 #include "platform/engine/CloneMap.h"
 #include "platform/engine/Component.h"
@@ -101,6 +102,19 @@ public:
     Platform::ObjectRef<Corvane::UI::CVUIAnimation> AutoFightAnimation;
     Platform::ObjectRef<Platform::UI::Widget> AutoFightArrow;
     Platform::ObjectRef<Corvane::UI::CVUIAnimation> AutoFightDescriptionAnimation;
+    // The steps' speech bubbles, each started by the step that names it.
+    Platform::ObjectRef<Followers::Dialogue::DialogueSequenceHandler> Step1Sequence;
+    Platform::ObjectRef<Followers::Dialogue::DialogueSequenceHandler> Step2Sequence;
+    Platform::ObjectRef<Followers::Dialogue::DialogueSequenceHandler> Step3ASequence;
+    Platform::ObjectRef<Followers::Dialogue::DialogueSequenceHandler> Step3BSequence;
+    Platform::ObjectRef<Followers::Dialogue::DialogueSequenceHandler> Step3CSequence;
+    Platform::ObjectRef<Followers::Dialogue::DialogueSequenceHandler> Step4ASequence;
+    Platform::ObjectRef<Followers::Dialogue::DialogueSequenceHandler> Step4BSequence;
+    Platform::ObjectRef<Followers::Dialogue::DialogueSequenceHandler> Step4CSequence;
+    Platform::ObjectRef<Followers::Dialogue::DialogueSequenceHandler> Step5ASequence;
+    Platform::ObjectRef<Followers::Dialogue::DialogueSequenceHandler> Step5BSequence;
+    Platform::ObjectRef<Followers::Dialogue::DialogueSequenceHandler> Step5CSequence;
+    Platform::ObjectRef<Followers::Dialogue::DialogueSequenceHandler> Step6Sequence;
 
     static constexpr const char* Step6SpawnsName = "Tutorial-Step-6-Spawns";
     static constexpr const char* Step7AutoFightSpawnsName = "Tutorial-Step-7-AutoFight-Spawns";
@@ -207,7 +221,9 @@ private:
     void LeaveBuffKillUnit(Gameplay::Unit::Entity& entity);
     void UnregisterBuffKill();
     void EndBloodThirstAsk();
-    Platform::Task StartSequenceAfter(float seconds);
+    // Breaks the running dialogue, waits, then starts the sequence (if it is still there).
+    Platform::Task StartSequenceAfter(float seconds, Platform::ObjectRef<Followers::Dialogue::DialogueSequenceHandler> sequence);
+    static void StartSequence(const Platform::ObjectRef<Followers::Dialogue::DialogueSequenceHandler>& sequence);
     // Step 5: the charge lever, the cages and Charge.
     void StartStep5();
     Platform::Task WaitForChargeLeverActivation();
