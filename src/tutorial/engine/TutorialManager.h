@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "net/records/pvp/Tutorial.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectRef.h"
 #include "tutorial/engine/TutorialByLevel.h"
 #include "tutorial/engine/TutorialType.h"
@@ -17,10 +18,6 @@ namespace Corvane::Players {
 class Player;
 class PlayerHandler;
 }  // namespace Corvane::Players
-
-namespace Platform {
-class GameObject;
-}
 
 namespace Corvane::UI {
 class CVUIStateMachine;
@@ -182,6 +179,12 @@ public:
     static void RecordPlayAgainPlayed();
     // The skill whose mark the dynamic skill tutorial's finish leaves on the device.
     static constexpr std::string_view DynamicSkillSkillName = "WorldCup";
+
+    // A tracker that reports what the player does after a tutorial, on an object of its own.
+    template <typename T>
+    static T* CreatePostTutorialEventTracker() {
+        return Platform::GameObject::Create("PostTutorialEventTracker")->AddComponent<T>();
+    }
 
     // The warning shown once per device on the lair hub once the class skills' tutorial is played.
     static constexpr std::string_view MinionClassesWarning = "WarningMinionsClasUnlocked";

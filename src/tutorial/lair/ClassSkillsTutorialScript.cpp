@@ -18,6 +18,7 @@
 #include "screens/lair/ClassSkillsPanel.h"
 #include "screens/map/worldmap/MapPanel.h"
 #include "screens/map/worldmap/Node.h"
+#include "tutorial/engine/TutorialManager.h"
 #include "tutorial/engine/TutorialStepReport.h"
 #include "tutorial/engine/TutorialUtil.h"
 #include "tutorial/lair/LairSwitchingState.h"
@@ -232,7 +233,7 @@ void ClassSkillsTutorialScript::OnDestroy() {
 void ClassSkillsTutorialScript::FinishTutorial() {
     StopListening();
     TutorialStepReport::Finished(VersionId);
-    Platform::GameObject::Create("ClassSkillsPostTutorialEventTracker")->AddComponent<Analytics::ClassSkillsPostTutorialEventTracker>();
+    TutorialManager::CreatePostTutorialEventTracker<Analytics::ClassSkillsPostTutorialEventTracker>();
     auto* service = PlayerService::Instance();
     Players::Player* player = Players::PlayerHandler::CurrentPlayer();
     if (service == nullptr || player == nullptr) {

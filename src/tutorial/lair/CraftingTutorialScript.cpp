@@ -218,8 +218,10 @@ Platform::Task CraftingTutorialScript::WaitForSetPopup(int step) {
     for (;;) {
         Lair::Items::RequestSelectedSetPopup* popup = Lair::Items::RequestSelectedSetPopup::Instance.Get();
         if (popup != nullptr && popup->GetGameObject()->ActiveInHierarchy() && GetCurrentStep() == step) {
+            if (Lair::Items::SchematicSlot* selected = popup->SchematicSlotSelected()) LiftIntoStep(RecipeChapterListStep, selected->GetGameObject());
             LiftIntoStep(RecipeChapterListStep, popup->DroppedGrid.Get());
-            if (UI::UIButtonEnhanced* create = popup->CreateButton.Get()) LiftIntoStep(RecipeCraftButtonStep, create->GetGameObject());
+            if (auto* description = popup->ItemDescriptionLabel.Get()) LiftIntoStep(RecipeItemStatsStep, description->GetGameObject());
+            if (UI::UIButtonEnhanced* create = popup->CreateItemButton.Get()) LiftIntoStep(RecipeCraftButtonStep, create->GetGameObject());
             co_return;
         }
         co_yield nullptr;

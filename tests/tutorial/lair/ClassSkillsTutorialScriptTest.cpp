@@ -20,6 +20,7 @@
 #include "platform/math/Mathf.h"
 #include "player/handler/PlayerHandler.h"
 #include "player/model/Player.h"
+#include "player/platform/ClassSkillsPostTutorialEventTracker.h"
 #include "screens/lair/ClassSkillsPanel.h"
 #include "screens/lair/NavigationBarButton.h"
 #include "support/ServicePipelineFixture.h"
@@ -277,6 +278,19 @@ TEST_F(ClassSkillsTutorialScriptTest, TheChoicesAreMadeAgainOnTheServerAfterTheR
                                                        "http://game.test/api/player/unlock_active_skill", c.last}));
         EXPECT_FALSE(Assets::Scripts::Service::PlayerService::Instance()->Mock());
     }
+}
+
+TEST_F(ClassSkillsTutorialScriptTest, TheFinishLeavesTheSkillsTrackerOnThePostTutorialObjectPastTheTemplate) {
+    ClassSkillsTutorialScript* script = MakeScript();
+    ASSERT_EQ(GameObject::Find("PostTutorialEventTracker"), nullptr);
+    To(script, 16);
+    script->NextStep(0.2f);
+    ASSERT_TRUE(script->Finished());
+    Platform::Object::DestroyImmediate(script->GetGameObject());
+    GameObject* tracker = GameObject::Find("PostTutorialEventTracker");
+    ASSERT_NE(tracker, nullptr);
+    EXPECT_NE(tracker->GetComponent<Corvane::Analytics::ClassSkillsPostTutorialEventTracker>(), nullptr);
+    EXPECT_EQ(GameObject::Find("ClassSkillsPostTutorialEventTracker"), nullptr);
 }
 
 TEST_F(ClassSkillsTutorialScriptTest, AScriptDestroyedMidRunLeavesNoHandlerNorArrowAndGivesItsWidgetsBack) {

@@ -21,6 +21,10 @@
 #include "platform/engine/Object.h"
 #include "platform/log/LogSink.h"
 #include "platform/ui/Panel.h"
+#include "app/localization/LocalizeLabel.h"
+#include "screens/lair/items/RequestSelectedSetPopup.h"
+#include "screens/lair/items/SchematicSlot.h"
+#include "ui/UIButtonEnhanced.h"
 #include "player/handler/PlayerHandler.h"
 #include "player/model/Player.h"
 #include "support/ServicePipelineFixture.h"
@@ -150,6 +154,32 @@ TEST_F(CraftingTutorialScriptTest, OfTwoStepsSharingAnIndexOnlyTheFirstInTheStep
     EXPECT_EQ(list->StartingRenderQueue, 5);
     Platform::Object::DestroyImmediate(script->GetGameObject());
     EXPECT_EQ(filter->Depth, 3) << "given back as the script goes";
+}
+
+TEST_F(CraftingTutorialScriptTest, TheSetPopupsSlotDropsDescriptionAndCreateButtonJoinTheirStepsOnceItOpens) {
+    CraftingTutorialScript* script = MakeScript();
+    To(script, script->RecipesItemSetMenu);
+    ASSERT_EQ(script->GetCurrentStep(), script->RecipesItemSetMenu);
+    Wait(0.5f);
+    // The popup opens after its step began, as the set's selection opens it.
+    GameObject* popupObject = GameObject::Create("RequestSelectedSetPopup");
+    auto* popup = popupObject->AddComponent<Corvane::Lair::Items::RequestSelectedSetPopup>();
+    auto* slot = GameObject::Create("Slot-Head")->AddComponent<Corvane::Lair::Items::SchematicSlot>();
+    popup->Details.SlotSelected = slot;
+    popup->DroppedGrid = GameObject::Create("DroppedGrid");
+    popup->ItemDescriptionLabel = GameObject::Create("ItemDescription")->AddComponent<Corvane::Localization::LocalizeLabel>();
+    popup->CreateItemButton = GameObject::Create("CreateButton")->AddComponent<Corvane::UI::UIButtonEnhanced>();
+    Wait(0.2f);
+    const auto lifted = [&](int step) {
+        std::vector<std::string> names;
+        for (const auto& ref : script->Items[static_cast<std::size_t>(step)].ObjectsToReparent) {
+            if (const GameObject* object = ref.Get()) names.push_back(object->Name());
+        }
+        return names;
+    };
+    EXPECT_EQ(lifted(script->RecipeChapterListStep), (std::vector<std::string>{"Slot-Head", "DroppedGrid"}));
+    EXPECT_EQ(lifted(script->RecipeItemStatsStep), std::vector<std::string>{"ItemDescription"});
+    EXPECT_EQ(lifted(script->RecipeCraftButtonStep), std::vector<std::string>{"CreateButton"});
 }
 
 TEST_F(CraftingTutorialScriptTest, TheCraftButtonRecordsTheTutorialOnceAndMovesOnOnlyWithTheAnswer) {

@@ -1,5 +1,6 @@
 #include "screens/lair/items/LairItemsTemplateTypes.h"
 
+#include "app/localization/LocalizationTemplateTypes.h"
 #include "platform/assets/ComponentTypeRegistry.h"
 #include "platform/assets/TemplateComponentType.h"
 #include "platform/engine/GameObject.h"
@@ -64,6 +65,8 @@ void BarLinks(Platform::TemplateComponentTypeBuilder<Bar> bar) {
 void LairItemsTemplateTypes::Register() {
     using Set = RequestSelectedSetPopup;
     using Offer = EquipAfterCraftPopup;
+    // The set popup's description is a localized label.
+    Localization::LocalizationTemplateTypes::Register();
     ComponentTypeRegistry::Register<SchematicSlot>("SchematicSlot")
         .Field("Slot", &SchematicSlot::Slot)
         .Field("Spec", &SchematicSlot::Spec)
@@ -108,7 +111,8 @@ void LairItemsTemplateTypes::Register() {
         .Link("DroppedGrid", [](Set& popup, Transform& target) { popup.DroppedGrid = target.GetGameObject(); })
         .Link("DroppedItemTemplate", [](Set& popup, Transform& target) { popup.DroppedItemTemplate = target.GetGameObject(); })
         .Link("BossPlaceholder", ToComponent(&Set::BossPlaceholder))
-        .Link("CreateButton", ToComponent(&Set::CreateButton))
+        .Link("ItemDescriptionLabel", ToComponent(&Set::ItemDescriptionLabel))
+        .Link("CreateItemButton", ToComponent(&Set::CreateItemButton))
         .Link("CloseButton", ToComponent(&Set::CloseButton));
     auto offer = ComponentTypeRegistry::Register<Offer>("EquipAfterCraftPopup");
     UI::UITemplateTypes::PopupLinks(offer)

@@ -32,7 +32,8 @@ void RequestSelectedSetPopup::RemapReferences(const Platform::CloneMap& map) {
     DroppedGrid = map.Map(DroppedGrid);
     DroppedItemTemplate = map.Map(DroppedItemTemplate);
     BossPlaceholder = map.Map(BossPlaceholder);
-    CreateButton = map.Map(CreateButton);
+    ItemDescriptionLabel = map.Map(ItemDescriptionLabel);
+    CreateItemButton = map.Map(CreateItemButton);
     CloseButton = map.Map(CloseButton);
     _buttonsBound = false;
     _selectedItemCallback = nullptr;
@@ -60,6 +61,7 @@ void RequestSelectedSetPopup::Setup(const EquipmentSetAsset& set, Units::Items::
     SelectRuneFilter(EquipmentElement::Regular);
     Details.Setup(set, slot, unitSpec, SchematicSlots);
     PopulateDroppedList();
+    ShowItemDescription();
 }
 
 void RequestSelectedSetPopup::Unsubscribe() {
@@ -74,6 +76,7 @@ void RequestSelectedSetPopup::Unsubscribe() {
 void RequestSelectedSetPopup::SelectItem(SchematicSlot* slot) {
     if (!Details.SelectItem(slot)) return;
     PopulateDroppedList();
+    ShowItemDescription();
     // A weapon chosen is worn by the preview at once; the other pieces are worn from the start.
     if (PreviewWindowShown && slot->Slot == Units::Items::EquipmentSlot::Weapon && Details.Chosen != nullptr) {
         DressPreview(Details.Chosen->Type.Spec);
@@ -83,6 +86,7 @@ void RequestSelectedSetPopup::SelectItem(SchematicSlot* slot) {
 void RequestSelectedSetPopup::FilterRuneList(EquipmentElement element) {
     SelectRuneFilter(element);
     Details.FilterRuneList(element);
+    ShowItemDescription();
     if (PreviewWindowShown && Details.Chosen != nullptr) DressPreview(Details.Chosen->Type.Spec);
 }
 
@@ -135,13 +139,17 @@ void RequestSelectedSetPopup::PopulateDroppedList() {
     SelectedSetDetails::HideFrom(DroppedItems, used);
 }
 
+void RequestSelectedSetPopup::ShowItemDescription() {
+    if (auto* label = ItemDescriptionLabel.Get()) label->SetLabelValue(Details.ItemDescription);
+}
+
 int RequestSelectedSetPopup::ActiveDrops() const { return SelectedSetDetails::ActiveCount(DroppedItems); }
 
 void RequestSelectedSetPopup::StartOpeningPanel() {
     GenericConfirmationPopup::StartOpeningPanel();
     if (_buttonsBound) return;
     _buttonsBound = true;
-    GUI::ButtonBinding::Bind(CreateButton, this, [](RequestSelectedSetPopup& p) { p.CreateItem(); });
+    GUI::ButtonBinding::Bind(CreateItemButton, this, [](RequestSelectedSetPopup& p) { p.CreateItem(); });
     GUI::ButtonBinding::Bind(CloseButton, this, [](RequestSelectedSetPopup& p) { p.ClosePopup(); });
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/localization/LocalizeLabel.h"
 #include "platform/engine/ObjectRef.h"
 #include "screens/lair/items/BossPreviewModel.h"
 #include "screens/lair/items/DroppedItem.h"
@@ -38,8 +39,10 @@ public:
     SelectedSetDetails Details;
     // Where the preview of the current boss dressed in the set stands.
     Platform::ObjectRef<BossPreviewModel> BossPlaceholder;
+    // The chosen piece's comparison with what the current boss wears.
+    Platform::ObjectRef<Localization::LocalizeLabel> ItemDescriptionLabel;
     // The template's two buttons: create and close.
-    Platform::ObjectRef<UI::UIButtonEnhanced> CreateButton;
+    Platform::ObjectRef<UI::UIButtonEnhanced> CreateItemButton;
     Platform::ObjectRef<UI::UIButtonEnhanced> CloseButton;
     bool PreviewWindowShown = false;
     float BlackCoverAlpha = 1.0f;
@@ -50,6 +53,8 @@ public:
     void FilterRuneList(Units::Items::EquipmentElement element);
     void SelectRuneFilter(Units::Items::EquipmentElement element);
     int ActiveDrops() const;
+    // The piece chosen in the set, the one framed; none before the popup is set up.
+    SchematicSlot* SchematicSlotSelected() const { return Details.SlotSelected.Get(); }
     // The preview model, once it has arrived.
     Platform::GameObject* BossModelInstance() const;
 
@@ -66,6 +71,7 @@ public:
 
 private:
     void PopulateDroppedList();
+    void ShowItemDescription();
     // A fresh preview each opening: the model of an earlier opening goes.
     void OpenBossWindow();
     // Spawns the preview, or dresses it again, in the items and elements of the details for the set's

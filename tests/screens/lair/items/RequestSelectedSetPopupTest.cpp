@@ -696,7 +696,7 @@ TEST_F(LairItemPopupsTest, TheSetPopupAndTheEquipOfferOpenFromTheirTemplates) {
 
 // The templates the content ships for the two popups, opened by the game's popups and answered
 // through their own buttons.
-TEST_F(LairItemPopupsTest, TheShippedTemplatesOpenAndTheirButtonsAnswer) {
+TEST_F(LairItemPopupsTest, TheShippedTemplatesOpenShowTheChosenPieceAndTheirButtonsAnswer) {
     ItemsTests::FakeModelSource models;
     const Corvane::Util::ScopedSlot modelsSlot(Units::Items::IModelAssetSource::Current, &models);
     Platform::UI::UITemplateTypes::Register();
@@ -734,8 +734,16 @@ TEST_F(LairItemPopupsTest, TheShippedTemplatesOpenAndTheirButtonsAnswer) {
                    [&](const Units::Items::EquipmentConfig* c) { answers.push_back(c); });
     ASSERT_NE(request->Details.Chosen, nullptr);
     EXPECT_EQ(request->Details.Chosen->Id, 101);
-    ASSERT_NE(request->CreateButton.Get(), nullptr);
-    TouchDriver::Tap(request->CreateButton.Get()->GetGameObject());
+    // The chosen piece is the framed slot, and its comparison is written in the shipped label.
+    ASSERT_NE(request->SchematicSlotSelected(), nullptr);
+    EXPECT_EQ(request->SchematicSlotSelected()->Slot, EquipmentSlot::Head);
+    ASSERT_NE(request->ItemDescriptionLabel.Get(), nullptr);
+    ASSERT_NE(request->ItemDescriptionLabel.Get()->Label.Get(), nullptr);
+    EXPECT_EQ(request->ItemDescriptionLabel.Get()->GetTransform()->Parent(), request->GetTransform());
+    ASSERT_FALSE(request->Details.ItemDescription.empty());
+    EXPECT_EQ(request->ItemDescriptionLabel.Get()->Label.Get()->Text(), request->Details.ItemDescription);
+    ASSERT_NE(request->CreateItemButton.Get(), nullptr);
+    TouchDriver::Tap(request->CreateItemButton.Get()->GetGameObject());
     ASSERT_EQ(answers.size(), 1u);
     EXPECT_EQ(answers[0]->Id, 101);
     TouchDriver::Tap(request->CloseButton.Get()->GetGameObject());
