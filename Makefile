@@ -51,7 +51,7 @@ test-build: deps
 # every lair screen by touch; a returning player collecting the gift of the social hub's mailbox, switching the language in the settings, and adding, accepting and inspecting friends, and moving the account to a second device with a fresh code; a returning player buying boosters in the shop; a returning player in the lair and the shop during a dynamic shop event; a returning player playing levels of different kinds in one session, the outpost after the first; a returning player playing campaign levels with its class skill tree's passives, each named in the log with what it did; a returning player's arena battle fought to its end; and a new device up to the initial tutorial. Each exits non-zero unless it reached its end. FRAMES caps each run (LEVELS_FRAMES the levels road's, NEW_FRAMES the new road's); every stage has its own budget.
 run: release-build
 	@scripts/run-local build/release/bin --frames $(FRAMES) --seed $(SEED) --script returning
-	@scripts/run-local build/release/bin --frames $(FRAMES) --seed $(SEED) --script lair
+	@TF_CLOCK_OFFSET=$$(( $$(date -u -d '$(LEVELS_DATE)' +%s) - $$(date -u +%s) )) scripts/run-local build/release/bin --frames $(FRAMES) --seed $(SEED) --script lair
 	@scripts/run-local build/release/bin --frames $(FRAMES) --seed $(SEED) --script social
 	@TF_CLOCK_OFFSET=$$(( $$(date -u -d '$(SHOP_DATE)' +%s) - $$(date -u +%s) )) scripts/run-local build/release/bin --frames $(FRAMES) --seed $(SEED) --script shop
 	@TF_CLOCK_OFFSET=$$(( $$(date -u -d '$(SHOP_EVENT_DATE)' +%s) - $$(date -u +%s) )) scripts/run-local build/release/bin --frames $(FRAMES) --seed $(SEED) --script shopevent

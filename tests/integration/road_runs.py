@@ -48,9 +48,8 @@ MINIGAME_LEVELS = {"1107", "1108", "1109"}
 SUMMONER_LEVELS = {"1105"}
 # The server dates a road needs (UTC), as `make run` gives them: the shop road runs inside the lair's
 # winter look and the Dragon's Crawl's window, the shop event road inside the shipped Spring Market,
-# the levels, campaign and lair roads on a day of the event rotation's experience event (no gold event raises the
-# lair road's sale), the pvp road inside the
-# mode shop's soul-stone event.
+# the levels, campaign and lair roads on a day of the event rotation's experience event (no gold event
+# raises the lair road's sale), the pvp road inside the mode shop's soul-stone event.
 SERVER_DATES = {"shop": "2027-02-07 12:30:00", "shopevent": "2027-03-08 12:30:00", "levels": "2026-12-30 12:30:00",
                 "lair": "2026-12-30 12:30:00",
                 "campaign": "2026-12-30 12:30:00", "pvp": "2027-02-14 12:30:00"}
