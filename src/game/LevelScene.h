@@ -31,15 +31,10 @@ public:
     static constexpr std::string_view GameCameraName = "GameCamera";
     static constexpr float GameCameraHeight = 40.0f;
     // The rig the main camera follows the player's boss with (the template of that name in the level
-    // scene's folder), and the heights above the boss it authors at the nearest and the farthest zoom
-    // (the stored zoom starts at 0.4: about the height over the grid's middle before the boss is in).
+    // scene's folder).
     static constexpr std::string_view CameraRigName = "CameraRig";
     // The speech bubbles' handler and bubble, the template of that name in the level scene's folder.
     static constexpr std::string_view SpeechBubblesTemplate = "SpeechBubbles";
-    static constexpr float NearestCameraHeight = 32.0f;
-    static constexpr float FarthestCameraHeight = 52.0f;
-    // Over a boss grown to twice its size (the largest it grows), both heights a quarter higher.
-    static constexpr float GrownBossHeightFactor = 1.25f;
     // The holder of the boss skill bar's templates.
     static constexpr std::string_view SkillReferencesName = "InGameSkillReferences";
     static constexpr std::string_view FloorName = "Floor";

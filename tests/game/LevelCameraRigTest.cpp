@@ -63,9 +63,10 @@ TEST_F(LevelCameraRigTest, TheMainCameraFollowsTheBossFromAboveAndAShakeKicksItO
     // between which this one's scale lies.
     const Platform::Transform& bossTransform = boss->GetGameObject()->GetTransform();
     const float grown = std::clamp(bossTransform.LocalScale().x - 1.0f, 0.0f, 1.0f);
-    const float factor = 1.0f + (Game::LevelScene::GrownBossHeightFactor - 1.0f) * grown;
-    const float nearest = Game::LevelScene::NearestCameraHeight * factor;
-    const float farthest = Game::LevelScene::FarthestCameraHeight * factor;
+    // The shipped rig's authored heights (content/scenes/game/CameraRig): 32 and 52 over a boss of
+    // scale 1, 40 and 65 over one grown to twice its size.
+    const float nearest = 32.0f + (40.0f - 32.0f) * grown;
+    const float farthest = 52.0f + (65.0f - 52.0f) * grown;
     const Vector3 above = bossTransform.Position() + Vector3(0.0f, nearest + 0.5f * (farthest - nearest), 0.0f);
     Platform::Transform& pose = camera->GetGameObject()->GetTransform();
     EXPECT_LT(Distance(pose.Position(), above), 0.05f) << "halfway between the nearest and the farthest height over the boss, at "
