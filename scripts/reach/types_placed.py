@@ -53,7 +53,6 @@ NOT_YET_PLACED = {
     ),
     "the screens, states and starters built in code": (
         "BossPanelsBase",
-        "LairBossState",
         "LairSocialState",
     ),
     "the character close-up, whose slow-down holds the game-time timeline that would end it": (

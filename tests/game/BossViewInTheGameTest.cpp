@@ -43,13 +43,21 @@ protected:
         ShippedLairFixture::TearDown();
     }
     void Open(const char* entry, CVUIPanelType screen) { OpenScreen(entry, screen); }
+    // The boss's screen, on whichever of its two screens it opens.
+    void OpenBossScreen() {
+        ASSERT_TRUE(Platform::UI::TouchDriver::Tap(Platform::GameObject::Find("BossButton")).Reached);
+        Step(30);
+        const CVUIState* parent = CVUIState::CurrentState() != nullptr ? CVUIState::CurrentState()->ParentState() : nullptr;
+        ASSERT_NE(parent, nullptr);
+        ASSERT_EQ(parent->Type, CVUIPanelType::LairBoss);
+    }
 };
 
 // A finger's drag of 30 over the view turns the stand 30 degrees the other way about the up axis; a
 // pinch scales it, stopping at the view's bound on every axis. Back on the hub, the view's gesture
 // moves nothing.
 TEST_F(BossViewInTheGameTest, TheBossScreensViewTurnsAndZoomsTheLairsBossStandWhileItIsOpen) {
-    Open("BossButton", CVUIPanelType::LairBoss);
+    OpenBossScreen();
     Platform::GameObject* surface = Platform::GameObject::Find("BossView");
     ASSERT_NE(surface, nullptr) << "the boss screen places its view";
     auto* gesture = surface->GetComponent<Platform::ScreenTransformGesture>();
@@ -100,7 +108,7 @@ TEST_F(BossViewInTheGameTest, TheBossScreensStatsBoxShowsALinePerAttributeOfTheC
                    {"CharacterStatsHealthFull", "Health"}, {"CharacterStatsLifeRegenerationFull", "Life regeneration"}};
     Corvane::Localization::LocalizationUtil::Main = table;
     Corvane::Localization::LocalizationUtil::CacheMainTable();
-    Open("BossButton", CVUIPanelType::LairBoss);
+    OpenBossScreen();
     Platform::GameObject* box = Platform::GameObject::Find("BossStats");
     ASSERT_NE(box, nullptr);
     auto* stats = box->GetComponent<Corvane::Lair::BossStatsHandler>();

@@ -70,6 +70,7 @@
 #include "support/ShippedLairFixture.h"
 #include "support/PlayedTutorialsOfTheGame.h"
 #include "support/TempContent.h"
+#include "player/model/Player.h"
 #include "tutorial/engine/TutorialManager.h"
 #include "tutorial/engine/TutorialType.h"
 #include "tutorial/lair/OptionalObjectivesTutorialScript.h"
@@ -127,6 +128,8 @@ private:
 };
 
 TEST_F(GameScenesTest, EveryLairScreenOpensByTouchOfItsBarEntryAndSelectsIt) {
+    // A player who has played the lair's tutorials: the boss's screen opens on the inventory.
+    TestSupport::PlayTheLairsTutorials();
     OpenLair();
     // The lair's interface pool is in the scene, so its effects have a pool.
     EXPECT_FALSE(Platform::LogSink::Contains(Platform::LogLevel::Error, "no interface pool in the scene"));
@@ -138,7 +141,7 @@ TEST_F(GameScenesTest, EveryLairScreenOpensByTouchOfItsBarEntryAndSelectsIt) {
         CVUIPanelType opens;
         CVUIPanelType parent;
     } rows[] = {
-        {"BossButton", CVUIPanelType::LairBoss, CVUIPanelType::Lair},
+        {"BossButton", CVUIPanelType::LairBossInventory, CVUIPanelType::LairBoss},
         {"ClassSkillsButton", CVUIPanelType::LairBossClassSkills, CVUIPanelType::LairBoss},
         {"InventoryButton", CVUIPanelType::LairBossInventory, CVUIPanelType::LairBoss},
         // The crafting screens open on their recipes.
@@ -160,6 +163,42 @@ TEST_F(GameScenesTest, EveryLairScreenOpensByTouchOfItsBarEntryAndSelectsIt) {
     }
     // The main bar shows one screen selected: the hub's entry, the others not.
     for (const char* other : {"BossButton", "CraftButton", "WorldMapButton"}) EXPECT_FALSE(Entry(other)->Selected) << other;
+}
+
+// The boss's screen opens on one of its two screens: the skill tree while the inventory's tutorial is
+// unplayed (the class skills' tutorial reads the tree there), the inventory once it is. Each entry
+// reads the lock again.
+TEST_F(GameScenesTest, TheBossScreenOpensOnTheTreeWhileTheInventoryIsLockedAndOnTheInventoryOnceItIsNot) {
+    const struct {
+        bool inventoryPlayed;
+        CVUIPanelType opens;
+        const char* shut;
+    } rows[] = {
+        {false, CVUIPanelType::LairBossClassSkills, "LairBossInventory"},
+        {true, CVUIPanelType::LairBossInventory, "LairBossClassSkills"},
+        {false, CVUIPanelType::LairBossClassSkills, "LairBossInventory"},
+    };
+    auto* manager = Corvane::Tutorials::TutorialManager::Current;
+    ASSERT_NE(manager, nullptr) << "the game installs the tutorial manager";
+    OpenLair();
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.inventoryPlayed ? "inventory played" : "inventory locked");
+        Corvane::Players::Player player;
+        player.FinishedClassSkillTutorial = true;
+        player.FinishedInventoryTutorial = row.inventoryPlayed;
+        manager->SetInitialFeatureStatus(player);
+        ASSERT_TRUE(Platform::UI::TouchDriver::Tap(Platform::GameObject::Find("BossButton")).Reached);
+        Step(20);
+        const CVUIState* current = CVUIState::CurrentState();
+        ASSERT_NE(current, nullptr);
+        EXPECT_EQ(current->Type, row.opens);
+        ASSERT_NE(current->ParentState(), nullptr);
+        EXPECT_EQ(current->ParentState()->Type, CVUIPanelType::LairBoss);
+        EXPECT_EQ(Platform::GameObject::Find(row.shut), nullptr) << "one screen of the two";
+        ASSERT_TRUE(Platform::UI::TouchDriver::Tap(Platform::GameObject::Find("HubButton")).Reached);
+        Step(20);
+        ASSERT_EQ(CVUIState::CurrentState()->Type, CVUIPanelType::LairHub);
+    }
 }
 
 // A purchase or a collection in the lair flies its gold or rubies: the lair's interface pool holds

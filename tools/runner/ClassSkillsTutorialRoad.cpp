@@ -5,6 +5,7 @@
 #include <string>
 
 #include "InterfaceTutorialSteps.h"
+#include "RoadScripts.h"
 #include "level/flow/scene/LevelManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
@@ -91,7 +92,11 @@ void ClassSkillsTutorialRoad::Add(Road& road) {
     road.Add(std::move(begins));
     road.Add(ClassSkillsSteps.Read(road, "read the class skills' greeting", 0));
     road.Add(ClassSkillsSteps.Obey(road, "open the boss's screen from its lifted button", 1, "BossButton"));
-    road.Add(ClassSkillsSteps.Obey(road, "open the skill tree from its lifted button", 2, "ClassSkillsButton"));
+    // The inventory is still locked: the boss's screen opens on the skill tree, which this step reads.
+    road.Add(ClassSkillsSteps.Obey(road, "read the skill tree the boss's screen opened on", 2, "the next button over the skill tree", [] {
+        const InterfaceTutorialSteps::Target next = InterfaceTutorialSteps::NextButtonOf(&ClassSkillsScriptAsInterface);
+        return RoadScripts::LairStateSettled(Corvane::UI::CVUIPanelType::LairBossClassSkills) ? next() : nullptr;
+    }));
     road.Add(ClassSkillsSteps.Read(road, "read about the skill points", 3));
     road.Add(ClassSkillsSteps.Read(road, "read about the passive skills", 4));
     road.Add(ClassSkillsSteps.Read(road, "read about a skill's level", 5));

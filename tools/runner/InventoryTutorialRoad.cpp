@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "InterfaceTutorialSteps.h"
+#include "RoadScripts.h"
 #include "level/flow/scene/LevelManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
@@ -78,7 +79,11 @@ void InventoryTutorialRoad::Add(Road& road) {
     road.Add(std::move(begins));
     road.Add(InventorySteps.Read(road, "read the inventory tutorial's greeting", 0));
     road.Add(InventorySteps.Obey(road, "open the boss's screen from its lifted button", 1, "BossButton"));
-    road.Add(InventorySteps.Obey(road, "open the inventory from its lifted button", 2, "InventoryButton"));
+    // The tutorial has unlocked the inventory: the boss's screen opens on it, which this step reads.
+    road.Add(InventorySteps.Obey(road, "read the inventory the boss's screen opened on", 2, "the next button over the inventory", [] {
+        const InterfaceTutorialSteps::Target next = InterfaceTutorialSteps::NextButtonOf(&InventoryScriptAsInterface);
+        return RoadScripts::LairStateSettled(Corvane::UI::CVUIPanelType::LairBossInventory) ? next() : nullptr;
+    }));
     road.Add(InventorySteps.Read(road, "read about the boss's frame", 3));
     road.Add(InventorySteps.Read(road, "read about the stats", 4));
     road.Add(InventorySteps.Read(road, "read about the item list", 5));

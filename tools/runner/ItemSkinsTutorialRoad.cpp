@@ -29,9 +29,8 @@ const InterfaceTutorialSteps ItemSkinsSteps{ItemSkinsLabel, &ItemSkinsScriptAsIn
 }  // namespace
 
 void ItemSkinsTutorialRoad::Add(Road& road) {
-    road.Add(RoadScripts::Tap("open the boss's screen", "BossButton", 600, [] { return RoadScripts::LairStateSettled(CVUIPanelType::LairBoss); },
-                              "the boss's screen to open"));
-    road.Add(RoadScripts::Tap("open the inventory", "InventoryButton", 600,
+    // The boss's screen opens on the inventory, whose entry starts the tutorial.
+    road.Add(RoadScripts::Tap("open the boss's screen", "BossButton", 600,
                               [] { return RoadScripts::LairStateSettled(CVUIPanelType::LairBossInventory); }, "the inventory to open"));
     RoadStage begins;
     begins.Name = "the item skins tutorial begins as the inventory opens";

@@ -135,7 +135,8 @@ void LairRoad::Build(Road& road) {
     // boss at level 3.
     RoadScripts::AddFirstLevelPlayed(road);
     RoadScripts::AddFirstLevelWon(road);
-    road.Add(Open(road, "the boss's home", "BossButton", CVUIPanelType::LairBoss, &StatsShown));
+    // The boss's home opens on the inventory.
+    road.Add(Open(road, "the boss's home", "BossButton", CVUIPanelType::LairBossInventory, &StatsShown));
     // The stats box's arrow shows the full stats.
     road.Add(RoadScripts::Tap("show the boss's full stats", "StatsToggle", 120,
                               [] {

@@ -1163,8 +1163,13 @@ RoadStage LostToItsWaves(Road& road) {
 // In the lair, from the hub: the class skill tree, whose two passive skills (the first constant, the
 // second acting in a level) are learned with the points the first level's experience gave.
 void AddPassivesLearned(Road& road) {
+    // The boss's home opens on the inventory, or on the tree while the inventory is locked.
     road.Add(RoadScripts::Tap("open the boss's home", "BossButton", 300,
-                              [] { return RoadScripts::LairStateSettled(CVUIPanelType::LairBoss); }, "the boss's home to be entered"));
+                              [] {
+                                  return RoadScripts::LairStateSettled(CVUIPanelType::LairBossInventory) ||
+                                         RoadScripts::LairStateSettled(CVUIPanelType::LairBossClassSkills);
+                              },
+                              "the boss's home to be entered"));
     road.Add(RoadScripts::Tap("open the class skill tree", "ClassSkillsButton", 300,
                               [] { return RoadScripts::LairStateSettled(CVUIPanelType::LairBossClassSkills); },
                               "the class skill tree to be entered"));
@@ -1176,8 +1181,13 @@ void AddPassivesLearned(Road& road) {
 
 // In the lair, from the hub: the class skill tree, where `change` acts, and back to the hub.
 void AddOnTheSkillTree(Road& road, const std::function<void()>& change) {
+    // The boss's home opens on the inventory, or on the tree while the inventory is locked.
     road.Add(RoadScripts::Tap("open the boss's home", "BossButton", 300,
-                              [] { return RoadScripts::LairStateSettled(CVUIPanelType::LairBoss); }, "the boss's home to be entered"));
+                              [] {
+                                  return RoadScripts::LairStateSettled(CVUIPanelType::LairBossInventory) ||
+                                         RoadScripts::LairStateSettled(CVUIPanelType::LairBossClassSkills);
+                              },
+                              "the boss's home to be entered"));
     road.Add(RoadScripts::Tap("open the class skill tree", "ClassSkillsButton", 300,
                               [] { return RoadScripts::LairStateSettled(CVUIPanelType::LairBossClassSkills); },
                               "the class skill tree to be entered"));

@@ -10,7 +10,6 @@ void ClassSkillsTutorialReferences::RemapReferences(const Platform::CloneMap& ma
     for (Objects* list : {&BossButton, &PassiveSkills, &SkillDescriptionWindow, &ActiveSkills}) {
         for (auto& ref : *list) ref = map.Map(ref);
     }
-    SkillTreeButton = map.Map(SkillTreeButton);
     SkillPointsWindow = map.Map(SkillPointsWindow);
     SkillLevelWindow = map.Map(SkillLevelWindow);
     BuyButton = map.Map(BuyButton);

@@ -22,8 +22,6 @@ public:
 
     // The first entry names the lair button that switches to the boss's screen.
     Objects BossButton;
-    // The boss screen opens on its home view: this button opens the skill tree from there.
-    Platform::ObjectRef<Platform::GameObject> SkillTreeButton;
     Platform::ObjectRef<Platform::GameObject> SkillPointsWindow;
     Objects PassiveSkills;
     Objects SkillDescriptionWindow;

@@ -62,7 +62,6 @@ void ClassSkillsTutorialScript::Awake() {
         for (const auto& object : objects) Append(step, object.Get());
     };
     appendAll(BossButtonStep, references->BossButton);
-    Append(SkillTreeButtonStep, references->SkillTreeButton.Get());
     Append(SkillPointsStep, references->SkillPointsWindow.Get());
     appendAll(PassiveSkillsStep, references->PassiveSkills);
     Append(SkillLevelStep, references->SkillLevelWindow.Get());
@@ -95,8 +94,6 @@ void ClassSkillsTutorialScript::ShowStep(int index, float cooldown) {
     if (index == BossButtonStep) {
         Platform::GameObject* button = references != nullptr && !references->BossButton.empty() ? references->BossButton.front().Get() : nullptr;
         ListenForSwitch(button, CVUIPanelType::LairBoss);
-    } else if (index == SkillTreeButtonStep) {
-        ListenForSwitch(references != nullptr ? references->SkillTreeButton.Get() : nullptr, CVUIPanelType::LairBossClassSkills);
     } else if (index == LearnPassiveSkillsStep || index == SelectActiveSkillsStep || index == LearnActiveSkillsStep) {
         if (index == SelectActiveSkillsStep) {
             SetActive(ActiveSkillArrow, true);

@@ -35,7 +35,6 @@ public:
     static constexpr std::string_view WailingCavernsNodeName = "Map-Node-WailingCaverns";
 
     int BossButtonStep = 1;
-    int SkillTreeButtonStep = 2;
     int SkillPointsStep = 3;
     int PassiveSkillsStep = 4;
     int SkillLevelStep = 5;

@@ -8,7 +8,6 @@ namespace Corvane::Tutorials {
 
 void InventoryTutorialReferences::RemapReferences(const Platform::CloneMap& map) {
     for (auto& object : BossButton) object = map.Map(object);
-    InventoryButton = map.Map(InventoryButton);
     BossFrameWindow = map.Map(BossFrameWindow);
     StatsFrameWindow = map.Map(StatsFrameWindow);
     InventoryFrameWindow = map.Map(InventoryFrameWindow);

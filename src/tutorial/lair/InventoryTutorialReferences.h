@@ -22,8 +22,6 @@ public:
 
     // The first entry names the lair button that switches to the boss's screen.
     Objects BossButton;
-    // The boss screen opens on its home view: this button opens the inventory from there.
-    Platform::ObjectRef<Platform::GameObject> InventoryButton;
     // The equipment slots' frame: lifted with the piece to equip, so the piece can be dropped on them.
     Platform::ObjectRef<Platform::GameObject> BossFrameWindow;
     Platform::ObjectRef<Platform::GameObject> StatsFrameWindow;

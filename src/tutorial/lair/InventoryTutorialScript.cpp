@@ -73,7 +73,6 @@ void InventoryTutorialScript::Awake() {
     }
     _references = references;
     for (const auto& object : references->BossButton) Append(BossButtonTutorialStepIndex, object.Get());
-    Append(InventoryButtonTutorialStepIndex, references->InventoryButton.Get());
     Append(BossFrameTutorialStepIndex, references->BossFrameWindow.Get());
     Append(StatsFrameTutorialStepIndex, references->StatsFrameWindow.Get());
     Append(ItemListTutorialStepIndex, references->InventoryFrameWindow.Get());
@@ -99,8 +98,6 @@ void InventoryTutorialScript::ShowStep(int index, float cooldown) {
     if (index == BossButtonTutorialStepIndex) {
         Platform::GameObject* button = references != nullptr && !references->BossButton.empty() ? references->BossButton.front().Get() : nullptr;
         ListenForSwitch(button, CVUIPanelType::LairBoss);
-    } else if (index == InventoryButtonTutorialStepIndex) {
-        ListenForSwitch(references != nullptr ? references->InventoryButton.Get() : nullptr, CVUIPanelType::LairBossInventory);
     } else if (index == ItemListTutorialStepIndex) {
         RaisePanel(true);
     } else if (index == SelectItemTutorialStepIndex) {

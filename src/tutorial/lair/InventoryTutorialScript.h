@@ -49,7 +49,6 @@ public:
     static constexpr int RaisedPanelDepth = 9200;
 
     int BossButtonTutorialStepIndex = 1;
-    int InventoryButtonTutorialStepIndex = 2;
     int BossFrameTutorialStepIndex = 3;
     int StatsFrameTutorialStepIndex = 4;
     int ItemListTutorialStepIndex = 5;

@@ -101,7 +101,6 @@ void LairTutorialTemplateTypes::Register() {
     auto skills = ComponentTypeRegistry::Register<Skills>("ClassSkillsTutorialScript");
     InterfaceTutorialTemplateFields::Script(skills)
         .Field("BossButtonStep", &Skills::BossButtonStep)
-        .Field("SkillTreeButtonStep", &Skills::SkillTreeButtonStep)
         .Field("SkillPointsStep", &Skills::SkillPointsStep)
         .Field("PassiveSkillsStep", &Skills::PassiveSkillsStep)
         .Field("SkillLevelStep", &Skills::SkillLevelStep)
@@ -136,7 +135,6 @@ void LairTutorialTemplateTypes::Register() {
     };
     ComponentTypeRegistry::Register<SkillReferences>("ClassSkillsTutorialReferences")
         .LinkList("BossButton", many(&SkillReferences::BossButton))
-        .Link("SkillTreeButton", one(&SkillReferences::SkillTreeButton))
         .Link("SkillPointsWindow", one(&SkillReferences::SkillPointsWindow))
         .LinkList("PassiveSkills", many(&SkillReferences::PassiveSkills))
         .LinkList("SkillDescriptionWindow", many(&SkillReferences::SkillDescriptionWindow))
@@ -387,7 +385,6 @@ void LairTutorialTemplateTypes::RegisterInventory() {
     InterfaceTutorialTemplateFields::Script(inventory)
         .Link("GenericArrowTransform", [](Inventory& c, Transform& t) { c.GenericArrowTransform = t.GetGameObject(); })
         .Field("BossButtonTutorialStepIndex", &Inventory::BossButtonTutorialStepIndex)
-        .Field("InventoryButtonTutorialStepIndex", &Inventory::InventoryButtonTutorialStepIndex)
         .Field("BossFrameTutorialStepIndex", &Inventory::BossFrameTutorialStepIndex)
         .Field("StatsFrameTutorialStepIndex", &Inventory::StatsFrameTutorialStepIndex)
         .Field("ItemListTutorialStepIndex", &Inventory::ItemListTutorialStepIndex)
@@ -415,7 +412,6 @@ void LairTutorialTemplateTypes::RegisterInventory() {
                       c.BossButton.clear();
                       for (Transform* t : list) c.BossButton.emplace_back(t->GetGameObject());
                   })
-        .Link("InventoryButton", one(&References::InventoryButton))
         .Link("BossFrameWindow", one(&References::BossFrameWindow))
         .Link("StatsFrameWindow", one(&References::StatsFrameWindow))
         .Link("InventoryFrameWindow", one(&References::InventoryFrameWindow))

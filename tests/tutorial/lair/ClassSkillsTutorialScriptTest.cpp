@@ -62,7 +62,6 @@ protected:
         panel = GameObject::Create("LairBossClassSkills")->AddComponent<Corvane::Lair::ClassSkillsPanel>();
         auto* holder = GameObject::Create("ClassSkillsTutorialReferences")->AddComponent<ClassSkillsTutorialReferences>();
         holder->BossButton = {Button("BossButton", lair, lairState)};
-        holder->SkillTreeButton = Button("ClassSkillsButton", bossScreen, bossState);
         holder->BuyButton = Button("SkillUnlockButton", panel->GetGameObject(), nullptr);
         holder->ResetButton = Button("SkillResetButton", panel->GetGameObject(), nullptr);
         holder->PassiveSkills = {Button("SkillNode3", panel->GetGameObject(), nullptr), Button("SkillNode4", panel->GetGameObject(), nullptr)};
@@ -120,31 +119,28 @@ protected:
     ClassSkillsTutorialReferences* references = nullptr;
 };
 
-TEST_F(ClassSkillsTutorialScriptTest, TheLairButtonStepsAdvanceOnlyOnTheirOwnSwitchAndKeepListeningThroughOthers) {
-    struct Row {
-        int step;
-        const char* lifted;
-        Corvane::UI::CVUIState* state;
-        CVUIPanelType elsewhere;
-        CVUIPanelType expected;
-    };
-    const Row rows[] = {
-        {1, "BossButton", lairState, CVUIPanelType::LairCraft, CVUIPanelType::LairBoss},
-        {2, "ClassSkillsButton", bossState, CVUIPanelType::LairBossInventory, CVUIPanelType::LairBossClassSkills},
-    };
+// While the inventory is locked the boss screen opens on the skill tree: the step after the boss
+// button is read, and a switch of the boss screen's own moves it no further.
+TEST_F(ClassSkillsTutorialScriptTest, TheBossButtonAdvancesOnTheSwitchToTheBossScreenAndTheTreeIsThenRead) {
     ClassSkillsTutorialScript* script = MakeScript();
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.lifted);
-        To(script, row.step);
-        ASSERT_EQ(script->GetCurrentStep(), row.step);
-        EXPECT_EQ(GameObject::Find(row.lifted)->GetTransform().Parent(), &script->HighlightPanel->GetTransform());
-        row.state->OnSwitchingOutSubstateStart.Call(CVUIPanelType::None, row.elsewhere);
-        Wait(1.0f);
-        EXPECT_EQ(script->GetCurrentStep(), row.step);
-        row.state->OnSwitchingOutSubstateStart.Call(CVUIPanelType::None, row.expected);
-        Wait(1.0f);
-        EXPECT_EQ(script->GetCurrentStep(), row.step + 1);
+    To(script, 1);
+    ASSERT_EQ(script->GetCurrentStep(), 1);
+    EXPECT_EQ(GameObject::Find("BossButton")->GetTransform().Parent(), &script->HighlightPanel->GetTransform());
+    lairState->OnSwitchingOutSubstateStart.Call(CVUIPanelType::None, CVUIPanelType::LairCraft);
+    Wait(1.0f);
+    EXPECT_EQ(script->GetCurrentStep(), 1) << "a switch elsewhere keeps the step";
+    lairState->OnSwitchingOutSubstateStart.Call(CVUIPanelType::LairHub, CVUIPanelType::LairBoss);
+    Wait(1.0f);
+    ASSERT_EQ(script->GetCurrentStep(), 2);
+    for (CVUIPanelType type : {CVUIPanelType::LairBossInventory, CVUIPanelType::LairBossClassSkills}) {
+        bossState->OnSwitchingOutSubstateStart.Call(CVUIPanelType::None, type);
+        bossState->OnSwitchingOutSubstateFinish.Call(CVUIPanelType::None, type);
     }
+    Wait(1.0f);
+    EXPECT_EQ(script->GetCurrentStep(), 2) << "the boss screen's switches are no step of this one";
+    script->NextStep(0.2f);
+    Wait(1.0f);
+    EXPECT_EQ(script->GetCurrentStep(), 3);
 }
 
 // The back step is heard as the entry of whatever state the back press opens, not as one switch:
@@ -174,30 +170,6 @@ TEST_F(ClassSkillsTutorialScriptTest, TheBackStepMovesOnAtWhicheverStateFinishes
     EXPECT_EQ(machine->OnEnterStateEnd.Count(), listening - 1);
     machine->OnEnterStateEnd.Call(CVUIPanelType::LairHub);
     Corvane::UI::CVUIStateMachine::SetInstance(nullptr);
-}
-
-// The boss screen shows its home view as its own panel: its switch to the tree announces only its
-// end. A switch announcing both moves the tutorial on once.
-TEST_F(ClassSkillsTutorialScriptTest, TheSkillTreeStepAdvancesOnceOnTheSwitchsEndAloneOrWithItsStart) {
-    struct Case {
-        const char* Name;
-        bool announcesStart;
-    };
-    const Case cases[] = {{"from the boss screen's home view", false}, {"from another substate", true}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.Name);
-        ClassSkillsTutorialScript* script = MakeScript();
-        To(script, 2);
-        ASSERT_EQ(script->GetCurrentStep(), 2);
-        bossState->OnSwitchingOutSubstateFinish.Call(CVUIPanelType::None, CVUIPanelType::LairBossInventory);
-        Wait(1.0f);
-        EXPECT_EQ(script->GetCurrentStep(), 2) << "a switch's end elsewhere keeps the step";
-        if (c.announcesStart) bossState->OnSwitchingOutSubstateStart.Call(CVUIPanelType::LairBossInventory, CVUIPanelType::LairBossClassSkills);
-        bossState->OnSwitchingOutSubstateFinish.Call(CVUIPanelType::None, CVUIPanelType::LairBossClassSkills);
-        Wait(1.0f);
-        EXPECT_EQ(script->GetCurrentStep(), 3);
-        Platform::Object::DestroyImmediate(script->GetGameObject());
-    }
 }
 
 // The play press opens the level before the tutorial ends: the opening must reach the server, which

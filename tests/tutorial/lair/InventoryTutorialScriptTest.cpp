@@ -68,7 +68,6 @@ protected:
         panel->OpenPanel();
         auto* holder = GameObject::Create("InventoryTutorialReferences")->AddComponent<InventoryTutorialReferences>();
         holder->BossButton = {Button("BossButton", lair, lairState)};
-        holder->InventoryButton = Button("InventoryButton", bossScreen, bossState);
         holder->BossFrameWindow = Button("InventoryBossFrame", screen, nullptr);
         holder->SellingStartButton = Button("SellButton", screen, nullptr);
         holder->SellingConfirmButton = Button("ConfirmSellButton", screen, nullptr);
@@ -141,26 +140,29 @@ TEST_F(InventoryTutorialScriptTest, EachStepMovesOnAtItsOwnScreenEventOnly) {
     }
 }
 
-TEST_F(InventoryTutorialScriptTest, TheBossAndInventoryButtonsAdvanceOnTheirOwnSwitchesOnly) {
-    struct Row {
-        int step;
-        Corvane::UI::CVUIState* state;
-        CVUIPanelType expected;
-    };
-    const Row rows[] = {{1, lairState, CVUIPanelType::LairBoss}, {2, bossState, CVUIPanelType::LairBossInventory}};
+// The boss screen opens on the inventory once the tutorial has unlocked it: the step after the boss
+// button is read, and a switch of the boss screen's own moves it no further.
+TEST_F(InventoryTutorialScriptTest, TheBossButtonAdvancesOnTheSwitchToTheBossScreenAndTheInventoryIsThenRead) {
     InventoryTutorialScript* script = MakeScript();
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.step);
-        To(script, row.step);
-        ASSERT_EQ(script->GetCurrentStep(), row.step);
-        row.state->OnSwitchingOutSubstateStart.Call(CVUIPanelType::None, CVUIPanelType::LairCraft);
-        Wait(1.0f);
-        EXPECT_EQ(script->GetCurrentStep(), row.step);
-        // Heard by its end alone, as the boss screen's home view switches.
-        row.state->OnSwitchingOutSubstateFinish.Call(CVUIPanelType::None, row.expected);
-        Wait(1.0f);
-        EXPECT_EQ(script->GetCurrentStep(), row.step + 1);
+    To(script, 1);
+    ASSERT_EQ(script->GetCurrentStep(), 1);
+    EXPECT_EQ(GameObject::Find("BossButton")->GetTransform().Parent(), &script->HighlightPanel->GetTransform());
+    lairState->OnSwitchingOutSubstateStart.Call(CVUIPanelType::None, CVUIPanelType::LairCraft);
+    Wait(1.0f);
+    EXPECT_EQ(script->GetCurrentStep(), 1) << "a switch elsewhere keeps the step";
+    lairState->OnSwitchingOutSubstateFinish.Call(CVUIPanelType::None, CVUIPanelType::LairBoss);
+    Wait(1.0f);
+    ASSERT_EQ(script->GetCurrentStep(), 2);
+    EXPECT_NE(GameObject::Find("BossButton")->GetTransform().Parent(), &script->HighlightPanel->GetTransform()) << "the button is given back";
+    for (CVUIPanelType type : {CVUIPanelType::LairBossInventory, CVUIPanelType::LairBossClassSkills}) {
+        bossState->OnSwitchingOutSubstateStart.Call(CVUIPanelType::None, type);
+        bossState->OnSwitchingOutSubstateFinish.Call(CVUIPanelType::None, type);
     }
+    Wait(1.0f);
+    EXPECT_EQ(script->GetCurrentStep(), 2) << "the boss screen's switches are no step of this one";
+    script->NextStep(0.2f);
+    Wait(1.0f);
+    EXPECT_EQ(script->GetCurrentStep(), 3);
 }
 
 TEST_F(InventoryTutorialScriptTest, TheSaleMovesOnAtThreePiecesWhateverWasTakenOffBetweenAndCountsNoFourth) {
