@@ -21,6 +21,7 @@
 #include "core/registry/ConfigAssetHolder.h"
 #include "game/GameScenes.h"
 #include "items/config/UnitConfigurationAsset.h"
+#include "items/formulas/ValuesUtil.h"
 #include "meta/shop/CrawlingDragonRewardsPopup.h"
 #include "meta/shop/ShopEventConfigAsset.h"
 #include "net/records/base/MessagePackSerializer.h"
@@ -193,6 +194,47 @@ TEST_F(LairHomeInTheGameTest, ABossAtItsRankCapIsOfferedTheRankUpOfItsOwnSlotOnA
     EXPECT_EQ(rankUp->SelectedBossModelIndex, 1);
 }
 
+// The rank-up notice is the flag a level's rise to the cap sets: a boss read from its record at the
+// cap (its level worked out without the rise) brings none to the hub, and is ranked up from boss
+// selection instead; a boss whose won experience takes it to the cap is offered it as the hub opens.
+TEST_F(LairHomeInTheGameTest, TheHubOffersTheRankUpToABossThatRoseToItsCapAndNotToOneLoadedAtIt) {
+    // As the boot caches it: the caps of the ranks.
+    Alias::Cache<Corvane::Configuration::PlayerAndBossConfigurationAsset>();
+    auto loaded = std::make_shared<Corvane::Players::Player::Boss>();
+    loaded->Id = 8;
+    loaded->UnitType = boss->UnitType;
+    const int cap = loaded->LevelCapOfRank();
+    ASSERT_GT(cap, 0) << "the shipped configuration caps rank 0";
+    loaded->InitializeExperiences(cap);
+    ASSERT_EQ(loaded->ExperienceLevel(), Corvane::Units::Items::ValuesUtil::GetExperienceLevel(cap)) << "loaded at the cap";
+    handler->Player->Bosses.push_back(loaded);
+    handler->Player->SetCurrentBoss(loaded);
+    EnterLair();
+    EXPECT_EQ(dynamic_cast<Corvane::Lair::DedidezuvuzPopup*>(Top()), nullptr) << "no rank-up on the hub for a boss loaded at its cap";
+    EXPECT_FALSE(loaded->DisplayRankUp);
+    if (Top() != nullptr) {
+        PopupHandler::Instance()->ClosePopup();
+        Step(30);
+    }
+
+    auto rising = std::make_shared<Corvane::Players::Player::Boss>();
+    rising->Id = 9;
+    rising->UnitType = boss->UnitType;
+    handler->Player->Bosses.push_back(rising);
+    handler->Player->SetCurrentBoss(rising);
+    // A won level's experience, as the end of a level gives it.
+    handler->Player->GiveCurrencies(0, 0, 0, 0, cap, "", false, false);
+    ASSERT_TRUE(rising->DisplayRankUp) << "the rise to the cap sets the notice";
+    Tap("WorldMapButton");
+    Step(30);
+    Tap("HubButton");
+    Step(30);
+    ASSERT_EQ(CVUIState::CurrentState()->Type, CVUIPanelType::LairHub);
+    auto* rankUp = dynamic_cast<Corvane::Lair::DedidezuvuzPopup*>(Top());
+    ASSERT_NE(rankUp, nullptr) << "the hub opened the rank-up popup from its bundle";
+    EXPECT_EQ(rankUp->SelectedBossModelIndex, static_cast<int>(handler->Player->Bosses.size()) - 1);
+}
+
 TEST_F(LairHomeInTheGameTest, TheCommunityNoticeOpensTheConfiguredChatOnceAndFeedbackReachesTheServer) {
     EnterLair();
     ASSERT_EQ(Top(), nullptr) << "no notice waits: " << (Top() != nullptr ? Top()->GetGameObject()->Name() : std::string());
@@ -238,7 +280,7 @@ TEST_F(LairHomeInTheGameTest, TheCommunityNoticeOpensTheConfiguredChatOnceAndFee
     // The next showing of the home has no notice.
     CVUIState::CurrentState()->ParentState()->OpenSubstate(CVUIPanelType::LairBoss);
     Step(30);
-    CVUIState::CurrentState()->ParentState()->OpenSubstate(CVUIPanelType::LairHub);
+    Tap("HubButton");
     Step(30);
     EXPECT_FALSE(notice->ActiveSelf());
 }
