@@ -1,5 +1,7 @@
 #include "game/LevelSceneTemplateTypes.h"
 
+#include "app/starters/GameInitialization.h"
+
 #include "game/LevelSceneLoader.h"
 #include "game/LightingTemplateTypes.h"
 #include "game/TemplateLinks.h"
@@ -73,6 +75,8 @@ void LevelSceneTemplateTypes::Register() {
             config.VertexLightingConfig = LightingTemplateTypes::ReadSceneLighting(v);
         });
     ComponentTypeRegistry::Register<LevelSceneLoader>("LevelSceneLoader");
+    // The level scene's start: its obstacle markers hidden, the level manager prepared.
+    ComponentTypeRegistry::Register<App::GameInitialization>("GameInitialization");
     using Gameplay::Cameras::CameraFollow;
     ComponentTypeRegistry::Register<CameraFollow>("CameraFollow")
         .Field("ZoomLevel", &CameraFollow::ZoomLevel)

@@ -108,6 +108,7 @@
 #include "ui/CVUIStateMachine.h"
 #include "ui/CVUISubStateButton.h"
 #include "app/states/GameplayState.h"
+#include "net/service/PlayerService.h"
 #include "app/states/LairBossState.h"
 #include "app/states/LairState.h"
 #include "app/states/LairSocialState.h"
@@ -420,6 +421,8 @@ void RegisterStarters() {
     // The player handler of a scene started without the boot (its template's copy gets a fresh one).
     // The run's badges, kept from the boot on.
     ComponentTypeRegistry::Register<Notifications::NotificationManager>("NotificationManager");
+    // The player actions' service and its offline switch, kept from the boot on.
+    ComponentTypeRegistry::Register<Assets::Scripts::Service::PlayerService>("PlayerService");
     ComponentTypeRegistry::Register<Players::PlayerHandler>("PlayerHandler");
     ComponentTypeRegistry::Register<App::CharacterSelectionSceneStarter>("CharacterSelectionSceneStarter");
     // The other scene starters: the lair's world, a menu scene's music, a scene started without the boot.

@@ -18,6 +18,7 @@
 #include "platform/math/Random.h"
 #include "game/HeadlessBossModels.h"
 #include "game/HeadlessBossSkillServices.h"
+#include "app/starters/GameInitialization.h"
 #include "game/LevelPlayReport.h"
 #include "game/LevelScene.h"
 #include "game/LevelSceneLoader.h"
@@ -113,6 +114,11 @@ TEST_F(LevelPlayTest, AContentLevelStartsWithTheAutoFightingBossAndItsHeroesAndT
     EXPECT_TRUE(boss->AutoAttack);
     EXPECT_EQ(boss->UnitComponent.Level, 10);
     EXPECT_EQ(CurrentState(), UI::CVUIPanelType::GameplayDefaultState);
+    // The scene's start is the shipped level object's own, which left the level being played current.
+    auto* start = Platform::Object::FindObjectOfType<App::GameInitialization>();
+    ASSERT_NE(start, nullptr) << "the level scene's start";
+    EXPECT_EQ(start->GetGameObject()->Name(), "Level");
+    EXPECT_EQ(Level::LevelManager::CurrentLevel, &swamp.Levels[0]);
     // The world grid is the level's gzip cache, and the Warrior's sound group came from its content.
     EXPECT_TRUE(Gameplay::Unit::World::WorldManager::IsSetup());
     auto* soundGroup = Platform::Object::FindObjectOfType<Gameplay::Unit::SoundGroup>();
