@@ -10,6 +10,8 @@
 #include "tutorial/engine/InterfaceTutorialScript.h"
 #include "tutorial/engine/InterfaceTutorialScriptItem.h"
 #include "tutorial/engine/TutorialManager.h"
+#include "ui/CVUIPanelType.h"
+#include "ui/CVUIState.h"
 
 namespace TestSupport {
 
@@ -68,6 +70,38 @@ protected:
             script->NextStep(0.2f);
             Wait(1.0f);
         }
+    }
+
+    // The lair tutorials' opening: the boss button lifted, moved on by the lair's switch to the boss's
+    // screen alone (announced by its start, or by its end only when `byItsEnd`), then a reading step
+    // which the boss screen's own switches leave where it is and its next button moves on.
+    static void ExpectTheBossButtonThenAReadingStep(Corvane::Tutorials::InterfaceTutorialScript* script, Corvane::UI::CVUIState& lair,
+                                                    Corvane::UI::CVUIState& bossScreen, bool byItsEnd) {
+        using Corvane::UI::CVUIPanelType;
+        To(script, 1);
+        ASSERT_EQ(script->GetCurrentStep(), 1);
+        EXPECT_EQ(Platform::GameObject::Find("BossButton")->GetTransform().Parent(), &script->HighlightPanel->GetTransform());
+        lair.OnSwitchingOutSubstateStart.Call(CVUIPanelType::None, CVUIPanelType::LairCraft);
+        Wait(1.0f);
+        EXPECT_EQ(script->GetCurrentStep(), 1) << "a switch elsewhere keeps the step";
+        if (byItsEnd) {
+            lair.OnSwitchingOutSubstateFinish.Call(CVUIPanelType::None, CVUIPanelType::LairBoss);
+        } else {
+            lair.OnSwitchingOutSubstateStart.Call(CVUIPanelType::LairHub, CVUIPanelType::LairBoss);
+        }
+        Wait(1.0f);
+        ASSERT_EQ(script->GetCurrentStep(), 2);
+        EXPECT_NE(Platform::GameObject::Find("BossButton")->GetTransform().Parent(), &script->HighlightPanel->GetTransform())
+            << "the button is given back";
+        for (CVUIPanelType type : {CVUIPanelType::LairBossInventory, CVUIPanelType::LairBossClassSkills}) {
+            bossScreen.OnSwitchingOutSubstateStart.Call(CVUIPanelType::None, type);
+            bossScreen.OnSwitchingOutSubstateFinish.Call(CVUIPanelType::None, type);
+        }
+        Wait(1.0f);
+        EXPECT_EQ(script->GetCurrentStep(), 2) << "the boss screen's switches are no step of this one";
+        script->NextStep(0.2f);
+        Wait(1.0f);
+        EXPECT_EQ(script->GetCurrentStep(), 3);
     }
 
     Corvane::Tutorials::TutorialManager manager;

@@ -122,25 +122,7 @@ protected:
 // While the inventory is locked the boss screen opens on the skill tree: the step after the boss
 // button is read, and a switch of the boss screen's own moves it no further.
 TEST_F(ClassSkillsTutorialScriptTest, TheBossButtonAdvancesOnTheSwitchToTheBossScreenAndTheTreeIsThenRead) {
-    ClassSkillsTutorialScript* script = MakeScript();
-    To(script, 1);
-    ASSERT_EQ(script->GetCurrentStep(), 1);
-    EXPECT_EQ(GameObject::Find("BossButton")->GetTransform().Parent(), &script->HighlightPanel->GetTransform());
-    lairState->OnSwitchingOutSubstateStart.Call(CVUIPanelType::None, CVUIPanelType::LairCraft);
-    Wait(1.0f);
-    EXPECT_EQ(script->GetCurrentStep(), 1) << "a switch elsewhere keeps the step";
-    lairState->OnSwitchingOutSubstateStart.Call(CVUIPanelType::LairHub, CVUIPanelType::LairBoss);
-    Wait(1.0f);
-    ASSERT_EQ(script->GetCurrentStep(), 2);
-    for (CVUIPanelType type : {CVUIPanelType::LairBossInventory, CVUIPanelType::LairBossClassSkills}) {
-        bossState->OnSwitchingOutSubstateStart.Call(CVUIPanelType::None, type);
-        bossState->OnSwitchingOutSubstateFinish.Call(CVUIPanelType::None, type);
-    }
-    Wait(1.0f);
-    EXPECT_EQ(script->GetCurrentStep(), 2) << "the boss screen's switches are no step of this one";
-    script->NextStep(0.2f);
-    Wait(1.0f);
-    EXPECT_EQ(script->GetCurrentStep(), 3);
+    ExpectTheBossButtonThenAReadingStep(MakeScript(), *lairState, *bossState, false);
 }
 
 // The back step is heard as the entry of whatever state the back press opens, not as one switch:

@@ -143,26 +143,7 @@ TEST_F(InventoryTutorialScriptTest, EachStepMovesOnAtItsOwnScreenEventOnly) {
 // The boss screen opens on the inventory once the tutorial has unlocked it: the step after the boss
 // button is read, and a switch of the boss screen's own moves it no further.
 TEST_F(InventoryTutorialScriptTest, TheBossButtonAdvancesOnTheSwitchToTheBossScreenAndTheInventoryIsThenRead) {
-    InventoryTutorialScript* script = MakeScript();
-    To(script, 1);
-    ASSERT_EQ(script->GetCurrentStep(), 1);
-    EXPECT_EQ(GameObject::Find("BossButton")->GetTransform().Parent(), &script->HighlightPanel->GetTransform());
-    lairState->OnSwitchingOutSubstateStart.Call(CVUIPanelType::None, CVUIPanelType::LairCraft);
-    Wait(1.0f);
-    EXPECT_EQ(script->GetCurrentStep(), 1) << "a switch elsewhere keeps the step";
-    lairState->OnSwitchingOutSubstateFinish.Call(CVUIPanelType::None, CVUIPanelType::LairBoss);
-    Wait(1.0f);
-    ASSERT_EQ(script->GetCurrentStep(), 2);
-    EXPECT_NE(GameObject::Find("BossButton")->GetTransform().Parent(), &script->HighlightPanel->GetTransform()) << "the button is given back";
-    for (CVUIPanelType type : {CVUIPanelType::LairBossInventory, CVUIPanelType::LairBossClassSkills}) {
-        bossState->OnSwitchingOutSubstateStart.Call(CVUIPanelType::None, type);
-        bossState->OnSwitchingOutSubstateFinish.Call(CVUIPanelType::None, type);
-    }
-    Wait(1.0f);
-    EXPECT_EQ(script->GetCurrentStep(), 2) << "the boss screen's switches are no step of this one";
-    script->NextStep(0.2f);
-    Wait(1.0f);
-    EXPECT_EQ(script->GetCurrentStep(), 3);
+    ExpectTheBossButtonThenAReadingStep(MakeScript(), *lairState, *bossState, true);
 }
 
 TEST_F(InventoryTutorialScriptTest, TheSaleMovesOnAtThreePiecesWhateverWasTakenOffBetweenAndCountsNoFourth) {
