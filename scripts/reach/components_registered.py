@@ -82,7 +82,6 @@ NOT_YET_REGISTERED = {
     "PlaceholdersGroupReferences": "no registration yet",
     "PlayerService": "no registration yet",
     "PotionRewardGui": "no registration yet",
-    "PotionsGUIHandler": "no registration yet",
     "RewardItemGuiBooster": "no registration yet",
     "RewardMineralGui": "no registration yet",
     "RootMotionTransferer": "built in code by game/HeadlessBossModels.cpp; no template places it yet",
