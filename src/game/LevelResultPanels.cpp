@@ -4,8 +4,10 @@
 
 #include "app/localization/LocalizeLabel.h"
 #include "game/ChildObject.h"
+#include "game/LevelScene.h"
 #include "guild/GuildRaidProgressionEndLevelComponent.h"
 #include "guild/GuildRaidWeekLoot.h"
+#include "platform/assets/SceneTemplate.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/log/LogSink.h"
@@ -46,21 +48,27 @@ CVUIState* StateObject(GameObject* parent, CVUIPanelType type) {
     return state;
 }
 
-// The success panel's reward grid: one plain widget template per kind of reward, each with its
-// quantity label, icon and frame, under the grid they fill.
+// The success panel's reward grid: the content's widget templates, one per kind of reward, each with
+// its frame, icon, rank badge and quantity label, under the grid they fill. A missing or incomplete
+// template set leaves those kinds without widgets and says which.
 void SuccessRewardGrid(GameObject* panel, Corvane::GUI::Rewards::RewardIconCreator& creator) {
     GameObject* grid = ChildObject(panel, "RewardsGrid");
     grid->AddComponent<Platform::UI::Grid>();
     creator.RewardsParent = grid;
-    GameObject* templates = ChildObject(panel, "RewardTemplates");
+    auto authored = Platform::SceneTemplate::Load(LevelScene::LevelEffectsFolder, LevelResultPanels::RewardTemplatesName);
+    GameObject* templates = authored ? authored.Asset->Instantiate(&panel->GetTransform()) : nullptr;
+    if (templates == nullptr) {
+        Platform::Debug::LogError("level scene: no reward widget templates for the result panels: " + authored.Error);
+        return;
+    }
     templates->SetActive(false);
     const auto widget = [templates](const char* name) {
-        GameObject* object = ChildObject(templates, name);
-        auto* reward = object->AddComponent<Corvane::Players::RewardItemGui>();
-        reward->QuantityLabel = object->AddComponent<Platform::UI::Label>();
-        reward->IconSprite = object->AddComponent<Platform::UI::Sprite>();
-        reward->RaritySprite = object->AddComponent<Platform::UI::Sprite>();
-        return Platform::ObjectRef<GameObject>(object);
+        Platform::Transform* found = templates->GetTransform().Find(name);
+        if (found == nullptr || found->GetGameObject()->GetComponent<Corvane::Players::RewardItemGui>() == nullptr) {
+            Platform::Debug::LogError(std::string("level scene: the reward widget templates have no ") + name);
+            return Platform::ObjectRef<GameObject>();
+        }
+        return Platform::ObjectRef<GameObject>(found->GetGameObject());
     };
     creator.ExperienceRewardPrefab = widget("Experience");
     creator.SoftCurrencyRewardPrefab = widget("Gold");

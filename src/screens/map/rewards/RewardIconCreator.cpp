@@ -16,6 +16,7 @@
 #include "player/platform/CVAnalytics.h"
 #include "screens/map/rewards/IMultiplayerPrizeLooks.h"
 #include "screens/map/rewards/MinionDrops.h"
+#include "screens/map/rewards/PotionRewardGui.h"
 
 namespace Corvane::GUI::Rewards {
 
@@ -278,6 +279,7 @@ void RewardIconCreator::AddPotion(int potionId, int amount) {
     }
     Players::RewardItemGui* widget = NewWidget(PotionRewardPrefab, "P" + InvertedId(potionId), potionId);
     if (widget == nullptr) return;
+    if (auto* shown = dynamic_cast<PotionRewardGui*>(widget)) shown->Set(potion);
     if (Platform::UI::Sprite* icon = widget->IconSprite.Get()) icon->SpriteName = potion->SpriteName;
     if (Platform::UI::Sprite* frame = widget->RaritySprite.Get()) frame->SpriteName = "Item-Quality-" + Rarity(potion->Rarity);
     SetCount(*widget, amount);

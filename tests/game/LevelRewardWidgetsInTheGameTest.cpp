@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "app/localization/LocalizationUtil.h"
+#include "game/LevelPlayReport.h"
+#include "level/presentation/followers/tooltip/TooltipFollower.h"
+#include "net/records/inventory/Mineral.h"
+#include "net/records/inventory/Potion.h"
+#include "net/records/rewards/RewardInfo.h"
+#include "platform/engine/Object.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/TouchDriver.h"
+#include "screens/map/results/EndGamePanelSuccess.h"
+#include "screens/map/rewards/PotionRewardGui.h"
+#include "screens/map/rewards/RewardMineralGui.h"
+#include "support/AnsweredLevelPlayFixture.h"
+
+namespace {
+
+using namespace Corvane;
+using GUI::Rewards::PotionRewardGui;
+using GUI::Rewards::RewardMineralGui;
+using GUI::Rewards::TooltipRewardItemGui;
+
+class LevelRewardWidgetsInTheGameTest : public TestSupport::AnsweredLevelPlayFixture {
+protected:
+    void SetUp() override {
+        AnsweredLevelPlayFixture::SetUp();
+        if (HasFatalFailure()) return;
+        // The player's language, loaded as the boot loads it: the tooltips speak it.
+        Localization::LocalizationUtil::Setup();
+        for (int i = 0; i < 60 && !Localization::LocalizationUtil::IsManagerLoaded(Localization::LocalizationManagerType::Main); ++i) Step(1);
+        ASSERT_TRUE(Localization::LocalizationUtil::IsManagerLoaded(Localization::LocalizationManagerType::Main));
+    }
+    void TearDown() override {
+        Localization::LocalizationUtil::Main.reset();
+        Platform::UI::TouchDriver::Reset();
+        AnsweredLevelPlayFixture::TearDown();
+    }
+};
+
+// A won level's reward of gold, a small potion and a ruby lays out on the success panel in the
+// content's widgets of each kind: the potion's and the mineral's carry their own tooltip and what it
+// describes, the gold's is a plain amount. Holding the potion shows its
+// shop name, titled by its kind in red; letting go takes the tooltip away.
+TEST_F(LevelRewardWidgetsInTheGameTest, AWonLevelsPotionAndMineralShowInTheirOwnWidgetsAndThePotionsHoldShowsItsTooltip) {
+    PlayTheShippedFirstLevel();
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(Game::LevelPlayReport::Current().Victory);
+
+    POCO::RewardInfo reward;
+    reward.SoftCurrency = 50;
+    auto potion = std::make_shared<POCO::Potion>();
+    potion->Id = 1;
+    potion->Quantity = 2;
+    reward.Potions.emplace();
+    reward.Potions->push_back(potion);
+    auto ruby = std::make_shared<POCO::Mineral>();
+    ruby->Id = 1;
+    ruby->Quantity = 1;
+    reward.Minerals.emplace();
+    reward.Minerals->push_back(ruby);
+    AnswerTheCompletion(reward);
+    if (HasFatalFailure()) return;
+
+    GUI::Panels::EndGamePanelSuccess* panel = nullptr;
+    for (int i = 0; i < static_cast<int>(3.0f / RunnerDt) && panel == nullptr; ++i) {
+        Step(1, RunnerDt);
+        for (auto* found : Platform::Object::FindObjectsOfType<GUI::Panels::EndGamePanelSuccess>()) {
+            if (!found->IconCreator.RewardObjects.empty()) panel = found;
+        }
+    }
+    ASSERT_NE(panel, nullptr) << "the success panel laid out the reward";
+
+    // Each kind's widget by what it carries; the gold's by the name the grid gives amounts of gold.
+    Platform::GameObject* potionObject = nullptr;
+    Platform::GameObject* mineralObject = nullptr;
+    Platform::GameObject* goldObject = nullptr;
+    for (const auto& object : panel->IconCreator.RewardObjects) {
+        if (object.Get() == nullptr) continue;
+        if (object->GetComponent<PotionRewardGui>() != nullptr) potionObject = object.Get();
+        if (object->GetComponent<RewardMineralGui>() != nullptr) mineralObject = object.Get();
+        if (object->Name() == "AAAGold") goldObject = object.Get();
+    }
+    ASSERT_NE(potionObject, nullptr);
+    ASSERT_NE(mineralObject, nullptr);
+    ASSERT_NE(goldObject, nullptr);
+
+    auto* potionWidget = potionObject->GetComponent<PotionRewardGui>();
+    ASSERT_NE(potionWidget, nullptr) << "the potion shows in the potion's widget";
+    ASSERT_NE(potionWidget->Potion, nullptr) << "the grid hands the widget its potion";
+    EXPECT_EQ(potionWidget->Potion->Infos.Id, 1);
+    EXPECT_EQ(potionWidget->QuantityLabel->Text(), "2");
+    auto* mineralWidget = mineralObject->GetComponent<RewardMineralGui>();
+    ASSERT_NE(mineralWidget, nullptr) << "the ruby shows in the mineral's widget";
+    ASSERT_NE(mineralWidget->Mineral, nullptr);
+    EXPECT_EQ(goldObject->GetComponent<TooltipRewardItemGui>(), nullptr) << "gold is a plain amount";
+
+    ASSERT_TRUE(Platform::UI::TouchDriver::Press(potionObject).Reached);
+    Step(2, RunnerDt);
+    ASSERT_TRUE(potionWidget->TooltipShown());
+    EXPECT_EQ(potionWidget->Tooltip()->TitleText.Get()->Text(), "Small Potion");
+    EXPECT_EQ(potionWidget->TooltipType(), "[ff0000]Genetic potion[-]");
+    Platform::UI::TouchDriver::Release();
+    Step(1, RunnerDt);
+    EXPECT_FALSE(potionWidget->TooltipShown()) << "letting go takes the tooltip away";
+}
+
+}  // namespace
