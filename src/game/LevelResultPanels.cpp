@@ -14,11 +14,9 @@
 #include "platform/ui/Grid.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
-#include "platform/ui/Table.h"
 #include "platform/ui/TouchArea.h"
 #include "platform/ui/Widget.h"
 #include "player/helpers/RewardItemGui.h"
-#include "screens/map/ingame/ObjectiveItemGui.h"
 #include "screens/map/results/EndGamePanelFailure.h"
 #include "screens/map/results/EndGamePanelSuccess.h"
 #include "screens/map/results/EndGamePanelSuccessGuildRaid.h"
@@ -62,56 +60,9 @@ void SuccessRewardGrid(GameObject* panel, Corvane::GUI::Rewards::RewardIconCreat
         return;
     }
     templates->SetActive(false);
-    const auto widget = [templates](const char* name) {
-        Platform::Transform* found = templates->GetTransform().Find(name);
-        if (found == nullptr || found->GetGameObject()->GetComponent<Corvane::Players::RewardItemGui>() == nullptr) {
-            Platform::Debug::LogError(std::string("level scene: the reward widget templates have no ") + name);
-            return Platform::ObjectRef<GameObject>();
-        }
-        return Platform::ObjectRef<GameObject>(found->GetGameObject());
-    };
-    creator.ExperienceRewardPrefab = widget("Experience");
-    creator.SoftCurrencyRewardPrefab = widget("Gold");
-    creator.HardCurrencyRewardPrefab = widget("Rubies");
-    creator.VipPointsCurrencyRewardPrefab = widget("VipPoints");
-    creator.GuildRaidPointsRewardPrefab = widget("RaidPoints");
-    creator.DonationTicketRewardPrefab = widget("Tickets");
-    creator.LuckCharmRewardPrefab = widget("LuckyCharms");
-    creator.FragmentRewardPrefab = widget("Fragment");
-    creator.MineralRewardPrefab = widget("Mineral");
-    creator.PotionRewardPrefab = widget("Potion");
-    creator.BoosterRewardPrefab = widget("Booster");
-    creator.RewardItemPrefab = widget("Item");
-    creator.MultiplayerChestOrUpgradePrefab = widget("Cage");
-    // An opened cage's minions, one widget per model.
-    creator.MultiplayerItemPrefab = widget("Minion");
-}
-
-// The success panel's objective rows, with the special objectives' block after them: the rows'
-// table, the row template (its title through the text table, its check box and its two marks) and
-// the block's space and frame, both hidden until a level with special objectives ends.
-void SuccessObjectives(GameObject* panel, Corvane::GUI::Panels::EndGamePanel& end) {
-    GameObject* grid = ChildObject(panel, "ObjectivesGrid");
-    end.ObjectivesGrid = grid->AddComponent<Platform::UI::Table>();
-    GameObject* templates = ChildObject(panel, "ObjectiveTemplates");
-    templates->SetActive(false);
-    GameObject* row = ChildObject(templates, "Objective");
-    auto* item = row->AddComponent<Corvane::GUI::ObjectiveItemGui>();
-    item->Label = row->AddComponent<Platform::UI::Label>();
-    auto* localize = row->AddComponent<Corvane::Localization::LocalizeLabel>();
-    localize->Label = item->Label;
-    item->LabelLocalize = localize;
-    item->Toggle = ChildObject(row, "Toggle");
-    item->SuccessIcon = ChildObject(row, "Success");
-    item->FailureIcon = ChildObject(row, "Failure");
-    end.ObjectivePrefab = row;
-    GameObject* space = ChildObject(grid, "SpecialEventSpace");
-    space->AddComponent<Platform::UI::Widget>();
-    space->SetActive(false);
-    end.SpecialEventSpace = space;
-    GameObject* block = ChildObject(panel, "SpecialObjectives");
-    end.SpecialObjectivesWidget = block->AddComponent<Platform::UI::Sprite>();
-    block->SetActive(false);
+    for (const std::string& missing : creator.TakeTemplatesFrom(*templates)) {
+        Platform::Debug::LogError("level scene: the reward widget templates have no " + missing);
+    }
 }
 
 }  // namespace
@@ -147,22 +98,20 @@ bool LevelResultPanels::Bind() {
             back->AddComponent<Platform::UI::Label>()->SetText("ContinueButton");
         }
     }
-    CVUIState* success = StateObject<Corvane::GUI::Panels::EndGamePanelSuccess>(gameplay->GetGameObject(),
-                                                                                 CVUIPanelType::GameplaySuccessState);
-    auto* successPanel = static_cast<Corvane::GUI::Panels::EndGamePanelSuccess*>(success->Panel.Get());
-    // The double-loot button; its block slides away for a player before the inventory tutorial,
-    // and the button stays where a finger finds it.
-    GameObject* doubleLoot = ChildObject(success->GetGameObject(), "DoubleLootButton");
-    doubleLoot->AddComponent<Platform::UI::TouchArea>();
-    successPanel->DoubleLootButtonEnhanced = doubleLoot->AddComponent<UIButtonEnhanced>();
-    doubleLoot->AddComponent<Platform::UI::Label>()->SetText("DoubleLootButton");
-    // The way back to the lair.
-    GameObject* menu = ChildObject(success->GetGameObject(), "MenuButton");
-    menu->AddComponent<Platform::UI::TouchArea>();
-    successPanel->MenuButtonEnhanced = menu->AddComponent<UIButtonEnhanced>();
-    menu->AddComponent<Platform::UI::Label>()->SetText("MenuButton");
-    SuccessRewardGrid(success->GetGameObject(), successPanel->IconCreator);
-    SuccessObjectives(success->GetGameObject(), *successPanel);
+    // The success state's panel is the content's: its reward grid with the widget templates, its
+    // objective rows, the double-loot and menu buttons and the hired boss's frame.
+    GameObject* successObject = ChildObject(gameplay->GetGameObject(), ToString(CVUIPanelType::GameplaySuccessState).c_str());
+    successObject->SetActive(false);
+    auto* success = successObject->AddComponent<CVUIState>();
+    success->Type = CVUIPanelType::GameplaySuccessState;
+    auto authored = Platform::SceneTemplate::Load(LevelScene::LevelEffectsFolder, SuccessPanelName);
+    GameObject* successPanel = authored ? authored.Asset->Instantiate(&successObject->GetTransform()) : nullptr;
+    auto* panel = successPanel != nullptr ? successPanel->GetComponent<Corvane::GUI::Panels::EndGamePanelSuccess>() : nullptr;
+    if (panel == nullptr) {
+        Platform::Debug::LogError("level scene: no success panel: " + (authored ? std::string("its template has no EndGamePanelSuccess") : authored.Error));
+        return false;
+    }
+    success->Panel = panel;
     gameplay->SubStateList.push_back(CVUIStateTransition{success, 0.0f, false});
     // A won guild raid level ends on its own screen: the rewards, the guild's raid progress and one
     // way back to the lair.

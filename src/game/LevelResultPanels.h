@@ -13,6 +13,8 @@ public:
     // False, with an error logged, when the scene has no gameplay state to bind them to.
     static bool Bind();
 
+    // The content's success panel, in the level scene's folder.
+    static constexpr std::string_view SuccessPanelName = "SuccessPanel";
     // The content's reward widget templates of the success panels, in the level scene's folder.
     static constexpr std::string_view RewardTemplatesName = "RewardTemplates";
 };

@@ -643,7 +643,10 @@ void RegisterWorldMap() {
     ComponentTypeRegistry::Register<Map::LevelButtonGui>("LevelButtonGui").Link("TitleLabel", Ref(&Map::LevelButtonGui::TitleLabel));
     ComponentTypeRegistry::Register<GUI::ObjectiveItemGui>("ObjectiveItemGui")
         .Link("Label", Ref(&GUI::ObjectiveItemGui::Label))
-        .Link("LabelLocalize", Ref(&GUI::ObjectiveItemGui::LabelLocalize));
+        .Link("LabelLocalize", Ref(&GUI::ObjectiveItemGui::LabelLocalize))
+        .Link("Toggle", Ref(&GUI::ObjectiveItemGui::Toggle))
+        .Link("SuccessIcon", Ref(&GUI::ObjectiveItemGui::SuccessIcon))
+        .Link("FailureIcon", Ref(&GUI::ObjectiveItemGui::FailureIcon));
 }
 
 void RegisterLair() {

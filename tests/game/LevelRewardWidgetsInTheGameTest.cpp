@@ -8,14 +8,18 @@
 #include "level/presentation/followers/tooltip/TooltipFollower.h"
 #include "net/records/inventory/Mineral.h"
 #include "net/records/inventory/Potion.h"
+#include "net/records/config/UnitTypeText.h"
 #include "net/records/rewards/RewardInfo.h"
+#include "net/records/social/BossForHire.h"
 #include "platform/engine/Object.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TouchDriver.h"
 #include "screens/map/results/EndGamePanelSuccess.h"
+#include "screens/map/results/HiredBossFeedbackFrame.h"
 #include "screens/map/rewards/PotionRewardGui.h"
 #include "screens/map/rewards/RewardMineralGui.h"
 #include "support/AnsweredLevelPlayFixture.h"
+#include "ui/CVUIState.h"
 
 namespace {
 
@@ -38,6 +42,15 @@ protected:
         Localization::LocalizationUtil::Main.reset();
         Platform::UI::TouchDriver::Reset();
         AnsweredLevelPlayFixture::TearDown();
+    }
+
+    // Plays the first level to its win and answers it with that reward; the success panel then.
+    GUI::Panels::EndGamePanelSuccess* WinWith(const POCO::RewardInfo& reward) {
+        PlayTheShippedFirstLevel();
+        if (HasFatalFailure() || !Game::LevelPlayReport::Current().Victory) return nullptr;
+        AnswerTheCompletion(reward);
+        if (HasFatalFailure()) return nullptr;
+        return dynamic_cast<GUI::Panels::EndGamePanelSuccess*>(UI::CVUIState::CurrentState()->Panel.Get());
     }
 };
 
@@ -106,6 +119,47 @@ TEST_F(LevelRewardWidgetsInTheGameTest, AWonLevelsPotionAndMineralShowInTheirOwn
     Platform::UI::TouchDriver::Release();
     Step(1, RunnerDt);
     EXPECT_FALSE(potionWidget->TooltipShown()) << "letting go takes the tooltip away";
+}
+
+// The shipped success panel carries the hired boss's frame: after a level won with a hired boss it
+// shows the boss's name as its owner typed it and closes with the panel.
+TEST_F(LevelRewardWidgetsInTheGameTest, TheSuccessPanelsHiredBossFrameShowsTheBossThatFought) {
+    Hire();
+    auto record = std::make_shared<POCO::BossForHire>();
+    record->PlayerId = std::string("owner-7");
+    record->BossId = 4242;
+    record->BossName = std::string("Ember");
+    POCO::UnitType type;
+    type.Race = POCO::UnitRace::Dragon;
+    type.Class = POCO::UnitClassNew::Warrior;
+    record->UnitType = *POCO::UnitTypeText::Format(type);
+    handler->HiredBoss = record;
+    POCO::RewardInfo reward;
+    reward.SoftCurrency = 20;
+    GUI::Panels::EndGamePanelSuccess* panel = WinWith(reward);
+    ASSERT_NE(panel, nullptr);
+    GUI::Panels::HiredBossFeedbackFrame* frame = panel->HiredBossFeedbackFrame.Get();
+    ASSERT_NE(frame, nullptr) << "the shipped panel names its frame";
+    Step(2, RunnerDt);
+    EXPECT_TRUE(frame->ValidBoss());
+    EXPECT_TRUE(frame->GetGameObject()->ActiveInHierarchy());
+    EXPECT_EQ(frame->BossName->Text(), "Ember");
+    EXPECT_TRUE(frame->Subscribed()) << "it closes with its panel";
+    handler->HiredBoss.reset();
+}
+
+// After a level won alone the frame hides itself.
+TEST_F(LevelRewardWidgetsInTheGameTest, TheSuccessPanelsHiredBossFrameHidesWhenNoBossWasHired) {
+    POCO::RewardInfo reward;
+    reward.SoftCurrency = 20;
+    GUI::Panels::EndGamePanelSuccess* panel = WinWith(reward);
+    ASSERT_NE(panel, nullptr);
+    GUI::Panels::HiredBossFeedbackFrame* frame = panel->HiredBossFeedbackFrame.Get();
+    ASSERT_NE(frame, nullptr);
+    Step(2, RunnerDt);
+    EXPECT_FALSE(frame->ValidBoss());
+    EXPECT_FALSE(frame->GetGameObject()->ActiveInHierarchy());
+    EXPECT_FALSE(frame->Subscribed());
 }
 
 }  // namespace
