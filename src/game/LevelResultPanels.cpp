@@ -46,6 +46,24 @@ CVUIState* StateObject(GameObject* parent, CVUIPanelType type) {
     return state;
 }
 
+// Puts the content's panel of that template under the substate as its panel, in place of the bare one
+// it had; false, with an error logged, when the content lacks it.
+template <class P>
+bool PlaceContentPanel(CVUIState& substate, std::string_view name) {
+    auto authored = Platform::SceneTemplate::Load(LevelScene::LevelEffectsFolder, name);
+    GameObject* object = authored ? authored.Asset->Instantiate(&substate.GetGameObject()->GetTransform()) : nullptr;
+    P* panel = object != nullptr ? object->GetComponent<P>() : nullptr;
+    if (panel == nullptr) {
+        Platform::Debug::LogError("level scene: no " + std::string(name) + " panel: " +
+                                  (authored ? std::string("its template lacks its panel") : authored.Error));
+        if (object != nullptr) Platform::Object::Destroy(object);
+        return false;
+    }
+    if (BasePanel* plain = substate.Panel.Get()) Platform::Object::Destroy(plain);
+    substate.Panel = panel;
+    return true;
+}
+
 // The success panel's reward grid: the content's widget templates, one per kind of reward, each with
 // its frame, icon, rank badge and quantity label, under the grid they fill. A missing or incomplete
 // template set leaves those kinds without widgets and says which.
@@ -75,27 +93,16 @@ bool LevelResultPanels::Bind() {
         Platform::Debug::LogError("level scene: no gameplay state to bind the result panels to");
         return false;
     }
+    // The victory and defeat substates take the content's panels in place of the bare ones the world
+    // was built with: the victory reports a won level ("level_complete"), the defeat a lost one
+    // ("level_failed") with its retry and continue buttons, its reward grid and objective rows.
     for (const CVUIStateTransition& transition : gameplay->SubStateList) {
         CVUIState* substate = transition.TargetState.Get();
         if (substate == nullptr) continue;
         if (substate->Type == CVUIPanelType::GameplayVictoryState) {
-            if (BasePanel* plain = substate->Panel.Get()) Platform::Object::Destroy(plain);
-            substate->Panel = substate->GetGameObject()->AddComponent<Corvane::GUI::Panels::EndGamePanelVictory>();
+            if (!PlaceContentPanel<Corvane::GUI::Panels::EndGamePanelVictory>(*substate, VictoryPanelName)) return false;
         } else if (substate->Type == CVUIPanelType::GameplayFailureState) {
-            // The defeat panel reports a lost level ("level_failed") as it opens.
-            if (BasePanel* plain = substate->Panel.Get()) Platform::Object::Destroy(plain);
-            auto* failure = substate->GetGameObject()->AddComponent<Corvane::GUI::Panels::EndGamePanelFailure>();
-            substate->Panel = failure;
-            // Its retry button replays the level.
-            GameObject* retry = ChildObject(substate->GetGameObject(), "RetryButton");
-            retry->AddComponent<Platform::UI::TouchArea>();
-            failure->RetryButtonEnhanced = retry->AddComponent<UIButtonEnhanced>();
-            retry->AddComponent<Platform::UI::Label>()->SetText("RetryButton");
-            // Its continue button goes back to the lair.
-            GameObject* back = ChildObject(substate->GetGameObject(), "ContinueButton");
-            back->AddComponent<Platform::UI::TouchArea>();
-            failure->ContinueButtonEnhanced = back->AddComponent<UIButtonEnhanced>();
-            back->AddComponent<Platform::UI::Label>()->SetText("ContinueButton");
+            if (!PlaceContentPanel<Corvane::GUI::Panels::EndGamePanelFailure>(*substate, FailurePanelName)) return false;
         }
     }
     // The success state's panel is the content's: its reward grid with the widget templates, its
@@ -104,14 +111,7 @@ bool LevelResultPanels::Bind() {
     successObject->SetActive(false);
     auto* success = successObject->AddComponent<CVUIState>();
     success->Type = CVUIPanelType::GameplaySuccessState;
-    auto authored = Platform::SceneTemplate::Load(LevelScene::LevelEffectsFolder, SuccessPanelName);
-    GameObject* successPanel = authored ? authored.Asset->Instantiate(&successObject->GetTransform()) : nullptr;
-    auto* panel = successPanel != nullptr ? successPanel->GetComponent<Corvane::GUI::Panels::EndGamePanelSuccess>() : nullptr;
-    if (panel == nullptr) {
-        Platform::Debug::LogError("level scene: no success panel: " + (authored ? std::string("its template has no EndGamePanelSuccess") : authored.Error));
-        return false;
-    }
-    success->Panel = panel;
+    if (!PlaceContentPanel<Corvane::GUI::Panels::EndGamePanelSuccess>(*success, SuccessPanelName)) return false;
     gameplay->SubStateList.push_back(CVUIStateTransition{success, 0.0f, false});
     // A won guild raid level ends on its own screen: the rewards, the guild's raid progress and one
     // way back to the lair.

@@ -13,7 +13,9 @@ public:
     // False, with an error logged, when the scene has no gameplay state to bind them to.
     static bool Bind();
 
-    // The content's success panel, in the level scene's folder.
+    // The content's end-of-level panels, in the level scene's folder.
+    static constexpr std::string_view VictoryPanelName = "VictoryPanel";
+    static constexpr std::string_view FailurePanelName = "FailurePanel";
     static constexpr std::string_view SuccessPanelName = "SuccessPanel";
     // The content's reward widget templates of the success panels, in the level scene's folder.
     static constexpr std::string_view RewardTemplatesName = "RewardTemplates";

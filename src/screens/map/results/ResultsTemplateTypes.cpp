@@ -12,7 +12,9 @@
 #include "platform/ui/Table.h"
 #include "platform/ui/Widget.h"
 #include "screens/map/results/DoubleRewardConfirmationPopup.h"
+#include "screens/map/results/EndGamePanelFailure.h"
 #include "screens/map/results/EndGamePanelSuccess.h"
+#include "screens/map/results/EndGamePanelVictory.h"
 #include "screens/map/results/HiredBossFeedbackFrame.h"
 #include "screens/map/rewards/SingleRewardPopup.h"
 #include "ui/UIClickAction.h"
@@ -48,6 +50,12 @@ Platform::TemplateComponentTypeBuilder<E> RegisterEndGamePanel(const char* name)
 }  // namespace
 
 void ResultsTemplateTypes::Register() {
+    // The victory panel reports the won level; its one field is the least wait before what follows.
+    Platform::ComponentTypeRegistry::Register<EndGamePanelVictory>("EndGamePanelVictory")
+        .Field("MinimumDelayBeforeOpenChestInterface", &EndGamePanelVictory::MinimumDelayBeforeOpenChestInterface);
+    RegisterEndGamePanel<EndGamePanelFailure>("EndGamePanelFailure")
+        .Link("RewardsTable", TemplateLinks::ToComponent(&EndGamePanelFailure::RewardsTable))
+        .Link("ContinueButtonEnhanced", TemplateLinks::ToComponent(&EndGamePanelFailure::ContinueButtonEnhanced));
     using Success = EndGamePanelSuccess;
     RegisterEndGamePanel<Success>("EndGamePanelSuccess")
         .Link("RewardsBackgroundSprite", TemplateLinks::ToComponent(&Success::RewardsBackgroundSprite))

@@ -14,11 +14,17 @@
 #include "platform/engine/Object.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TouchDriver.h"
+#include "screens/map/results/EndGamePanelFailure.h"
 #include "screens/map/results/EndGamePanelSuccess.h"
 #include "screens/map/results/HiredBossFeedbackFrame.h"
 #include "screens/map/rewards/PotionRewardGui.h"
 #include "screens/map/rewards/RewardMineralGui.h"
+#include "core/registry/Alias.h"
+#include "core/registry/ConfigAssetHolder.h"
+#include "net/records/base/MessagePackSerializer.h"
+#include "platform/net/FakeHttpTransport.h"
 #include "support/AnsweredLevelPlayFixture.h"
+#include "support/ContentBundles.h"
 #include "ui/CVUIState.h"
 
 namespace {
@@ -28,7 +34,7 @@ using GUI::Rewards::PotionRewardGui;
 using GUI::Rewards::RewardMineralGui;
 using GUI::Rewards::TooltipRewardItemGui;
 
-class LevelRewardWidgetsInTheGameTest : public TestSupport::AnsweredLevelPlayFixture {
+class LevelResultPanelsInTheGameTest : public TestSupport::AnsweredLevelPlayFixture {
 protected:
     void SetUp() override {
         AnsweredLevelPlayFixture::SetUp();
@@ -58,7 +64,7 @@ protected:
 // content's widgets of each kind: the potion's and the mineral's carry their own tooltip and what it
 // describes, the gold's is a plain amount. Holding the potion shows its
 // shop name, titled by its kind in red; letting go takes the tooltip away.
-TEST_F(LevelRewardWidgetsInTheGameTest, AWonLevelsPotionAndMineralShowInTheirOwnWidgetsAndThePotionsHoldShowsItsTooltip) {
+TEST_F(LevelResultPanelsInTheGameTest, AWonLevelsPotionAndMineralShowInTheirOwnWidgetsAndThePotionsHoldShowsItsTooltip) {
     PlayTheShippedFirstLevel();
     if (HasFatalFailure()) return;
     ASSERT_TRUE(Game::LevelPlayReport::Current().Victory);
@@ -123,7 +129,7 @@ TEST_F(LevelRewardWidgetsInTheGameTest, AWonLevelsPotionAndMineralShowInTheirOwn
 
 // The shipped success panel carries the hired boss's frame: after a level won with a hired boss it
 // shows the boss's name as its owner typed it and closes with the panel.
-TEST_F(LevelRewardWidgetsInTheGameTest, TheSuccessPanelsHiredBossFrameShowsTheBossThatFought) {
+TEST_F(LevelResultPanelsInTheGameTest, TheSuccessPanelsHiredBossFrameShowsTheBossThatFought) {
     Hire();
     auto record = std::make_shared<POCO::BossForHire>();
     record->PlayerId = std::string("owner-7");
@@ -149,7 +155,7 @@ TEST_F(LevelRewardWidgetsInTheGameTest, TheSuccessPanelsHiredBossFrameShowsTheBo
 }
 
 // After a level won alone the frame hides itself.
-TEST_F(LevelRewardWidgetsInTheGameTest, TheSuccessPanelsHiredBossFrameHidesWhenNoBossWasHired) {
+TEST_F(LevelResultPanelsInTheGameTest, TheSuccessPanelsHiredBossFrameHidesWhenNoBossWasHired) {
     POCO::RewardInfo reward;
     reward.SoftCurrency = 20;
     GUI::Panels::EndGamePanelSuccess* panel = WinWith(reward);
@@ -160,6 +166,49 @@ TEST_F(LevelRewardWidgetsInTheGameTest, TheSuccessPanelsHiredBossFrameHidesWhenN
     EXPECT_FALSE(frame->ValidBoss());
     EXPECT_FALSE(frame->GetGameObject()->ActiveInHierarchy());
     EXPECT_FALSE(frame->Subscribed());
+}
+
+// A lost level's panel is the content's too: the server's answer to the loss shows in its reward grid
+// (what the server still granted, a potion in the potion's widget), and its buttons are there to
+// retry or go back.
+TEST_F(LevelResultPanelsInTheGameTest, ALostLevelsPanelShowsWhatTheServerStillGrantedInItsWidgets) {
+    Utils::ConfigAssetHolder* holder = Util::Alias::Holder.Get();
+    ASSERT_TRUE(TestSupport::LoadShippedContent(holder));
+    Util::Alias::InitEssentialsAssetCache();
+    transport->Clear();
+    const Game::LevelPlaySnapshot lost = PlayToTheEnd(1);
+    ASSERT_EQ(lost.LevelId, 1102);
+    ASSERT_FALSE(lost.Victory);
+    const std::vector<std::size_t> failed = SentTo("api/player/level_failed");
+    ASSERT_EQ(failed.size(), 1u) << "the failure panel reports the loss once";
+
+    POCO::RewardInfo reward;
+    reward.SoftCurrency = 30;
+    auto potion = std::make_shared<POCO::Potion>();
+    potion->Id = 1;
+    potion->Quantity = 1;
+    reward.Potions.emplace();
+    reward.Potions->push_back(potion);
+    transport->Answer(failed.front(), Platform::FakeHttpAnswer::Ok(Wire::MessagePackSerializer::Serialize(reward)));
+    GUI::Panels::EndGamePanelFailure* panel = nullptr;
+    for (int i = 0; i < static_cast<int>(3.0f / RunnerDt); ++i) {
+        Step(1, RunnerDt);
+        panel = dynamic_cast<GUI::Panels::EndGamePanelFailure*>(UI::CVUIState::CurrentState()->Panel.Get());
+        if (panel != nullptr && !panel->IconCreator.RewardObjects.empty()) break;
+    }
+    ASSERT_NE(panel, nullptr) << "the failure substate shows the content's panel";
+    EXPECT_NE(panel->RetryButtonEnhanced.Get(), nullptr);
+    EXPECT_NE(panel->ContinueButtonEnhanced.Get(), nullptr);
+    bool gold = false;
+    PotionRewardGui* potionWidget = nullptr;
+    for (const auto& object : panel->IconCreator.RewardObjects) {
+        if (object.Get() == nullptr) continue;
+        gold = gold || object->Name() == "AAAGold";
+        if (auto* found = object->GetComponent<PotionRewardGui>()) potionWidget = found;
+    }
+    EXPECT_TRUE(gold) << "the gold the server granted";
+    ASSERT_NE(potionWidget, nullptr) << "the potion in the potion's widget";
+    EXPECT_EQ(potionWidget->QuantityLabel->Text(), "1");
 }
 
 }  // namespace
