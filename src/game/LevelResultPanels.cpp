@@ -4,19 +4,19 @@
 
 #include "app/localization/LocalizeLabel.h"
 #include "game/ChildObject.h"
+#include "game/LevelScene.h"
 #include "guild/GuildRaidProgressionEndLevelComponent.h"
 #include "guild/GuildRaidWeekLoot.h"
+#include "platform/assets/SceneTemplate.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/log/LogSink.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
-#include "platform/ui/Table.h"
 #include "platform/ui/TouchArea.h"
 #include "platform/ui/Widget.h"
 #include "player/helpers/RewardItemGui.h"
-#include "screens/map/ingame/ObjectiveItemGui.h"
 #include "screens/map/results/EndGamePanelFailure.h"
 #include "screens/map/results/EndGamePanelSuccess.h"
 #include "screens/map/results/EndGamePanelSuccessGuildRaid.h"
@@ -46,64 +46,41 @@ CVUIState* StateObject(GameObject* parent, CVUIPanelType type) {
     return state;
 }
 
-// The success panel's reward grid: one plain widget template per kind of reward, each with its
-// quantity label, icon and frame, under the grid they fill.
+// Puts the content's panel of that template under the substate as its panel, in place of the bare one
+// it had; false, with an error logged, when the content lacks it.
+template <class P>
+bool PlaceContentPanel(CVUIState& substate, std::string_view name) {
+    auto authored = Platform::SceneTemplate::Load(LevelScene::LevelEffectsFolder, name);
+    GameObject* object = authored ? authored.Asset->Instantiate(&substate.GetGameObject()->GetTransform()) : nullptr;
+    P* panel = object != nullptr ? object->GetComponent<P>() : nullptr;
+    if (panel == nullptr) {
+        Platform::Debug::LogError("level scene: no " + std::string(name) + " panel: " +
+                                  (authored ? std::string("its template lacks its panel") : authored.Error));
+        if (object != nullptr) Platform::Object::Destroy(object);
+        return false;
+    }
+    if (BasePanel* plain = substate.Panel.Get()) Platform::Object::Destroy(plain);
+    substate.Panel = panel;
+    return true;
+}
+
+// The success panel's reward grid: the content's widget templates, one per kind of reward, each with
+// its frame, icon, rank badge and quantity label, under the grid they fill. A missing or incomplete
+// template set leaves those kinds without widgets and says which.
 void SuccessRewardGrid(GameObject* panel, Corvane::GUI::Rewards::RewardIconCreator& creator) {
     GameObject* grid = ChildObject(panel, "RewardsGrid");
     grid->AddComponent<Platform::UI::Grid>();
     creator.RewardsParent = grid;
-    GameObject* templates = ChildObject(panel, "RewardTemplates");
+    auto authored = Platform::SceneTemplate::Load(LevelScene::LevelEffectsFolder, LevelResultPanels::RewardTemplatesName);
+    GameObject* templates = authored ? authored.Asset->Instantiate(&panel->GetTransform()) : nullptr;
+    if (templates == nullptr) {
+        Platform::Debug::LogError("level scene: no reward widget templates for the result panels: " + authored.Error);
+        return;
+    }
     templates->SetActive(false);
-    const auto widget = [templates](const char* name) {
-        GameObject* object = ChildObject(templates, name);
-        auto* reward = object->AddComponent<Corvane::Players::RewardItemGui>();
-        reward->QuantityLabel = object->AddComponent<Platform::UI::Label>();
-        reward->IconSprite = object->AddComponent<Platform::UI::Sprite>();
-        reward->RaritySprite = object->AddComponent<Platform::UI::Sprite>();
-        return Platform::ObjectRef<GameObject>(object);
-    };
-    creator.ExperienceRewardPrefab = widget("Experience");
-    creator.SoftCurrencyRewardPrefab = widget("Gold");
-    creator.HardCurrencyRewardPrefab = widget("Rubies");
-    creator.VipPointsCurrencyRewardPrefab = widget("VipPoints");
-    creator.GuildRaidPointsRewardPrefab = widget("RaidPoints");
-    creator.DonationTicketRewardPrefab = widget("Tickets");
-    creator.LuckCharmRewardPrefab = widget("LuckyCharms");
-    creator.FragmentRewardPrefab = widget("Fragment");
-    creator.MineralRewardPrefab = widget("Mineral");
-    creator.PotionRewardPrefab = widget("Potion");
-    creator.BoosterRewardPrefab = widget("Booster");
-    creator.RewardItemPrefab = widget("Item");
-    creator.MultiplayerChestOrUpgradePrefab = widget("Cage");
-    // An opened cage's minions, one widget per model.
-    creator.MultiplayerItemPrefab = widget("Minion");
-}
-
-// The success panel's objective rows, with the special objectives' block after them: the rows'
-// table, the row template (its title through the text table, its check box and its two marks) and
-// the block's space and frame, both hidden until a level with special objectives ends.
-void SuccessObjectives(GameObject* panel, Corvane::GUI::Panels::EndGamePanel& end) {
-    GameObject* grid = ChildObject(panel, "ObjectivesGrid");
-    end.ObjectivesGrid = grid->AddComponent<Platform::UI::Table>();
-    GameObject* templates = ChildObject(panel, "ObjectiveTemplates");
-    templates->SetActive(false);
-    GameObject* row = ChildObject(templates, "Objective");
-    auto* item = row->AddComponent<Corvane::GUI::ObjectiveItemGui>();
-    item->Label = row->AddComponent<Platform::UI::Label>();
-    auto* localize = row->AddComponent<Corvane::Localization::LocalizeLabel>();
-    localize->Label = item->Label;
-    item->LabelLocalize = localize;
-    item->Toggle = ChildObject(row, "Toggle");
-    item->SuccessIcon = ChildObject(row, "Success");
-    item->FailureIcon = ChildObject(row, "Failure");
-    end.ObjectivePrefab = row;
-    GameObject* space = ChildObject(grid, "SpecialEventSpace");
-    space->AddComponent<Platform::UI::Widget>();
-    space->SetActive(false);
-    end.SpecialEventSpace = space;
-    GameObject* block = ChildObject(panel, "SpecialObjectives");
-    end.SpecialObjectivesWidget = block->AddComponent<Platform::UI::Sprite>();
-    block->SetActive(false);
+    for (const std::string& missing : creator.TakeTemplatesFrom(*templates)) {
+        Platform::Debug::LogError("level scene: the reward widget templates have no " + missing);
+    }
 }
 
 }  // namespace
@@ -116,45 +93,25 @@ bool LevelResultPanels::Bind() {
         Platform::Debug::LogError("level scene: no gameplay state to bind the result panels to");
         return false;
     }
+    // The victory and defeat substates take the content's panels in place of the bare ones the world
+    // was built with: the victory reports a won level ("level_complete"), the defeat a lost one
+    // ("level_failed") with its retry and continue buttons, its reward grid and objective rows.
     for (const CVUIStateTransition& transition : gameplay->SubStateList) {
         CVUIState* substate = transition.TargetState.Get();
         if (substate == nullptr) continue;
         if (substate->Type == CVUIPanelType::GameplayVictoryState) {
-            if (BasePanel* plain = substate->Panel.Get()) Platform::Object::Destroy(plain);
-            substate->Panel = substate->GetGameObject()->AddComponent<Corvane::GUI::Panels::EndGamePanelVictory>();
+            if (!PlaceContentPanel<Corvane::GUI::Panels::EndGamePanelVictory>(*substate, VictoryPanelName)) return false;
         } else if (substate->Type == CVUIPanelType::GameplayFailureState) {
-            // The defeat panel reports a lost level ("level_failed") as it opens.
-            if (BasePanel* plain = substate->Panel.Get()) Platform::Object::Destroy(plain);
-            auto* failure = substate->GetGameObject()->AddComponent<Corvane::GUI::Panels::EndGamePanelFailure>();
-            substate->Panel = failure;
-            // Its retry button replays the level.
-            GameObject* retry = ChildObject(substate->GetGameObject(), "RetryButton");
-            retry->AddComponent<Platform::UI::TouchArea>();
-            failure->RetryButtonEnhanced = retry->AddComponent<UIButtonEnhanced>();
-            retry->AddComponent<Platform::UI::Label>()->SetText("RetryButton");
-            // Its continue button goes back to the lair.
-            GameObject* back = ChildObject(substate->GetGameObject(), "ContinueButton");
-            back->AddComponent<Platform::UI::TouchArea>();
-            failure->ContinueButtonEnhanced = back->AddComponent<UIButtonEnhanced>();
-            back->AddComponent<Platform::UI::Label>()->SetText("ContinueButton");
+            if (!PlaceContentPanel<Corvane::GUI::Panels::EndGamePanelFailure>(*substate, FailurePanelName)) return false;
         }
     }
-    CVUIState* success = StateObject<Corvane::GUI::Panels::EndGamePanelSuccess>(gameplay->GetGameObject(),
-                                                                                 CVUIPanelType::GameplaySuccessState);
-    auto* successPanel = static_cast<Corvane::GUI::Panels::EndGamePanelSuccess*>(success->Panel.Get());
-    // The double-loot button; its block slides away for a player before the inventory tutorial,
-    // and the button stays where a finger finds it.
-    GameObject* doubleLoot = ChildObject(success->GetGameObject(), "DoubleLootButton");
-    doubleLoot->AddComponent<Platform::UI::TouchArea>();
-    successPanel->DoubleLootButtonEnhanced = doubleLoot->AddComponent<UIButtonEnhanced>();
-    doubleLoot->AddComponent<Platform::UI::Label>()->SetText("DoubleLootButton");
-    // The way back to the lair.
-    GameObject* menu = ChildObject(success->GetGameObject(), "MenuButton");
-    menu->AddComponent<Platform::UI::TouchArea>();
-    successPanel->MenuButtonEnhanced = menu->AddComponent<UIButtonEnhanced>();
-    menu->AddComponent<Platform::UI::Label>()->SetText("MenuButton");
-    SuccessRewardGrid(success->GetGameObject(), successPanel->IconCreator);
-    SuccessObjectives(success->GetGameObject(), *successPanel);
+    // The success state's panel is the content's: its reward grid with the widget templates, its
+    // objective rows, the double-loot and menu buttons and the hired boss's frame.
+    GameObject* successObject = ChildObject(gameplay->GetGameObject(), ToString(CVUIPanelType::GameplaySuccessState).c_str());
+    successObject->SetActive(false);
+    auto* success = successObject->AddComponent<CVUIState>();
+    success->Type = CVUIPanelType::GameplaySuccessState;
+    if (!PlaceContentPanel<Corvane::GUI::Panels::EndGamePanelSuccess>(*success, SuccessPanelName)) return false;
     gameplay->SubStateList.push_back(CVUIStateTransition{success, 0.0f, false});
     // A won guild raid level ends on its own screen: the rewards, the guild's raid progress and one
     // way back to the lair.

@@ -16,6 +16,9 @@
 #include "level/flow/scene/LevelManager.h"
 #include "net/service/CVAnalyticsEventType.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/Transform.h"
+#include "platform/ui/Widget.h"
+#include "screens/map/ingame/InGameDefaultPanel.h"
 #include "platform/log/LogSink.h"
 #include "player/platform/CVAnalytics.h"
 #include "ui/CVUIPanelType.h"
@@ -99,9 +102,21 @@ void LevelSceneHost::OpenGameplayDefaultState() {
     for (UI::CVUIState* state = UI::CVUIState::CurrentState(); state != nullptr; state = state->ParentState()) {
         if (state->Type != UI::CVUIPanelType::Gameplay) continue;
         state->OpenSubstate(UI::CVUIPanelType::GameplayDefaultState);
+        WakeThePotionSlot();
         return;
     }
     Platform::Debug::LogWarning("LevelSceneHost: no gameplay state to open the level's default substate on");
+}
+
+void LevelSceneHost::WakeThePotionSlot() {
+    // The display's potion slot is authored asleep: its button reads the level's potion state once,
+    // as it wakes, and that state is set up only when the level's set-up has completed, long after
+    // the display itself woke with the scene.
+    GUI::Panels::InGameDefaultPanel* display = GUI::Panels::InGameDefaultPanel::Instance();
+    Platform::UI::Widget* region = display != nullptr ? display->ConsumableWidget.Get() : nullptr;
+    if (region == nullptr) return;
+    Platform::Transform& slots = region->GetGameObject()->GetTransform();
+    for (std::size_t i = 0; i < slots.ChildCount(); ++i) slots.GetChild(i)->GetGameObject()->SetActive(true);
 }
 
 Platform::GameObject* LevelSceneHost::HealthBarsParent() {

@@ -56,6 +56,8 @@ public:
     static Gameplay::Cutscenes::CutsceneHandler* Cutscenes();
 
 private:
+    // Wakes what the display's consumable region holds once the level's potion state exists.
+    static void WakeThePotionSlot();
     void Listen(Gameplay::Cutscenes::CutsceneHandler& handler, std::function<void()> finished);
     void OnCutsceneEvent(Gameplay::Cutscenes::CutsceneStage stage);
     void StopListening();

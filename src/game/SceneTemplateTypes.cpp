@@ -88,6 +88,10 @@
 #include "screens/map/worldmap/MapController.h"
 #include "screens/map/worldmap/MapNodeOpenPanel.h"
 #include "screens/map/rewards/MultiplayerRewardGui.h"
+#include "screens/map/rewards/PotionRewardGui.h"
+#include "screens/map/rewards/RewardItemGuiBooster.h"
+#include "screens/map/rewards/RewardMineralGui.h"
+#include "screens/map/rewards/TooltipRewardItemGui.h"
 #include "platform/assets/MathJson.h"
 #include "screens/map/worldmap/MapTitleReferences.h"
 #include "screens/map/worldmap/MapContinentChecker.h"
@@ -297,6 +301,18 @@ void Action(const char* name, F call) {
     UI::UIClickAction::RegisterAction(name, [call](GameObject& target) {
         if (C* component = target.GetComponent<C>()) call(*component);
     });
+}
+
+// A reward widget's parts and the offset of its tooltip.
+template <class W>
+void RegisterRewardWidget(const char* name) {
+    ComponentTypeRegistry::Register<W>(name)
+        .Link("RaritySprite", Ref(&W::RaritySprite))
+        .Link("IconSprite", Ref(&W::IconSprite))
+        .Link("RankIconSprite", Ref(&W::RankIconSprite))
+        .Link("QuantityLabel", Ref(&W::QuantityLabel))
+        .Link("QuantityBorder", Ref(&W::QuantityBorder))
+        .Custom("PositionToShowTooltip", [](W& widget, const nlohmann::json& v) { Platform::TemplateValues::Read(v, widget.PositionToShowTooltip); });
 }
 
 void RegisterInterface() {
@@ -613,6 +629,15 @@ void RegisterWorldMap() {
             if (!v.is_array() || (v.size() != 3 && v.size() != 4)) throw TemplateFieldError("expects [r, g, b] or [r, g, b, a] from 0 to 1");
             prize.DisabledColorTint = v.get<Platform::Color>();
         });
+    // The reward widgets that carry their own tooltip, laid out by the reward grids' templates: the
+    // recipe and crafted-item one, the booster's, the mineral's and the potion's. The templates bind
+    // the widget's press and release to its tooltip.
+    RegisterRewardWidget<GUI::Rewards::TooltipRewardItemGui>("TooltipRewardItemGui");
+    RegisterRewardWidget<GUI::Rewards::RewardItemGuiBooster>("RewardItemGuiBooster");
+    RegisterRewardWidget<GUI::Rewards::RewardMineralGui>("RewardMineralGui");
+    RegisterRewardWidget<GUI::Rewards::PotionRewardGui>("PotionRewardGui");
+    Action<GUI::Rewards::TooltipRewardItemGui>("TooltipRewardItemGui.ShowTooltip", [](auto& widget) { widget.ShowTooltip(); });
+    Action<GUI::Rewards::TooltipRewardItemGui>("TooltipRewardItemGui.HideTooltip", [](auto& widget) { widget.HideTooltip(); });
     using Title = Map::MapTitleReferences;
     ComponentTypeRegistry::Register<Title>("MapTitleReferences")
         .Link("Holder", [](Title& t, Transform& holder) { t.Holder = holder.GetGameObject(); })
@@ -621,7 +646,10 @@ void RegisterWorldMap() {
     ComponentTypeRegistry::Register<Map::LevelButtonGui>("LevelButtonGui").Link("TitleLabel", Ref(&Map::LevelButtonGui::TitleLabel));
     ComponentTypeRegistry::Register<GUI::ObjectiveItemGui>("ObjectiveItemGui")
         .Link("Label", Ref(&GUI::ObjectiveItemGui::Label))
-        .Link("LabelLocalize", Ref(&GUI::ObjectiveItemGui::LabelLocalize));
+        .Link("LabelLocalize", Ref(&GUI::ObjectiveItemGui::LabelLocalize))
+        .Link("Toggle", Ref(&GUI::ObjectiveItemGui::Toggle))
+        .Link("SuccessIcon", Ref(&GUI::ObjectiveItemGui::SuccessIcon))
+        .Link("FailureIcon", Ref(&GUI::ObjectiveItemGui::FailureIcon));
 }
 
 void RegisterLair() {

@@ -18,6 +18,7 @@
 #include "screens/map/ingame/InitialTutorialDefaultPanel.h"
 #include "screens/map/ingame/InitialTutorialPanel.h"
 #include "screens/map/ingame/PausePanel.h"
+#include "screens/map/ingame/PotionsGUIHandler.h"
 #include "screens/map/ingame/LevelConditionBossHealthGui.h"
 #include "screens/map/ingame/LevelConditionGui.h"
 #include "screens/map/ingame/LevelConditionHealthGui.h"
@@ -98,10 +99,22 @@ void InGameTemplateTypes::Register() {
     UI::UIClickAction::RegisterAction("InGamePowerUpIcon.HideTooltip", [](Platform::GameObject& target) {
         if (auto* icon = target.GetComponent<In_Game::InGamePowerUpIcon>()) icon->HideTooltip();
     });
+    RegisterPotionButton();
     RegisterPausePanel();
     RegisterObjectiveList();
     ComponentTypeRegistry::Register<InGameRankedPanel>("InGameRankedPanel")
         .Link("Label", TemplateLinks::ToComponent(&InGameRankedPanel::Label));
+}
+
+void InGameTemplateTypes::RegisterPotionButton() {
+    using Platform::ComponentTypeRegistry;
+    using P = PotionsGUIHandler;
+    ComponentTypeRegistry::Register<P>("PotionsGUIHandler")
+        .Link("QuantityLabel", TemplateLinks::ToComponent(&P::QuantityLabel))
+        .Link("CooldownSprite", TemplateLinks::ToComponent(&P::CooldownSprite))
+        .Link("PotionSprite", TemplateLinks::ToComponent(&P::PotionSprite))
+        .Link("Button", TemplateLinks::ToComponent(&P::Button));
+    UI::UIClickAction::RegisterMethod<P, &P::OnClick>("PotionsGUIHandler.OnClick");
 }
 
 void InGameTemplateTypes::RegisterPausePanel() {

@@ -9,6 +9,8 @@ public:
     static void Register();
 
 private:
+    // The display's potion button: the potions left, the drink on a press and the cooldown's fill.
+    static void RegisterPotionButton();
     // The level's pause panel: its volume sliders, speech-bubble toggle, objective list and buttons.
     static void RegisterPausePanel();
     // The display's objective list and its rows.

@@ -441,6 +441,7 @@ void EndGamePanelSuccess::RemapReferences(const Platform::CloneMap& map) {
     RewardsBackgroundSprite = map.Map(RewardsBackgroundSprite);
     DoubleLootPriceLabel = map.Map(DoubleLootPriceLabel);
     DoubleLootContainer = map.Map(DoubleLootContainer);
+    HiredBossFeedbackFrame = map.Map(HiredBossFeedbackFrame);
     NextButton = map.Map(NextButton);
     MenuButtonEnhanced = map.Map(MenuButtonEnhanced);
     DoubleLootButtonEnhanced = map.Map(DoubleLootButtonEnhanced);

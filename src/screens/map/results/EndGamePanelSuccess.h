@@ -16,6 +16,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
 #include "screens/map/results/EndGamePanel.h"
+#include "screens/map/results/HiredBossFeedbackFrame.h"
 
 namespace Corvane::GUI::Panels {
 
@@ -34,6 +35,8 @@ public:
     int RewardsBackgroundSpriteMaximumHeight = 0;
     Platform::ObjectRef<Platform::UI::Label> DoubleLootPriceLabel;
     Platform::ObjectRef<Platform::GameObject> DoubleLootContainer;
+    // The hired boss's frame in this panel; it works by itself.
+    Platform::ObjectRef<Panels::HiredBossFeedbackFrame> HiredBossFeedbackFrame;
     Platform::ObjectRef<UI::UIButtonEnhanced> NextButton;
     Platform::ObjectRef<UI::UIButtonEnhanced> MenuButtonEnhanced;
     Platform::ObjectRef<UI::UIButtonEnhanced> DoubleLootButtonEnhanced;

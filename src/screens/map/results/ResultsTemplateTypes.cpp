@@ -1,11 +1,21 @@
 #include "screens/map/results/ResultsTemplateTypes.h"
 
+#include "platform/assets/ComponentTypeRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "screens/map/results/TemplateLinks.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Texture.h"
+#include "platform/log/LogSink.h"
+#include "platform/ui/ScrollView.h"
+#include "platform/ui/Sprite.h"
+#include "platform/ui/Table.h"
+#include "platform/ui/Widget.h"
 #include "screens/map/results/DoubleRewardConfirmationPopup.h"
+#include "screens/map/results/EndGamePanelFailure.h"
+#include "screens/map/results/EndGamePanelSuccess.h"
+#include "screens/map/results/EndGamePanelVictory.h"
+#include "screens/map/results/HiredBossFeedbackFrame.h"
 #include "screens/map/rewards/SingleRewardPopup.h"
 #include "ui/UIClickAction.h"
 #include "ui/UITemplateTypes.h"
@@ -17,9 +27,63 @@ namespace {
 using Platform::Transform;
 using P = DoubleRewardConfirmationPopup;
 
+// The fields every end-of-level panel takes from its template: its reward grid and the widget
+// templates it fills it from, its objective rows and its retry button.
+template <class E>
+Platform::TemplateComponentTypeBuilder<E> RegisterEndGamePanel(const char* name) {
+    auto type = Platform::ComponentTypeRegistry::Register<E>(name);
+    type.Link("RewardsScrollView", TemplateLinks::ToComponent(&E::RewardsScrollView))
+        .Link("SpecialObjectivesWidget", TemplateLinks::ToComponent(&E::SpecialObjectivesWidget))
+        .Link("SpecialEventSpace", TemplateLinks::ToObject(&E::SpecialEventSpace))
+        .Link("ObjectivesGrid", TemplateLinks::ToComponent(&E::ObjectivesGrid))
+        .Link("ObjectivePrefab", TemplateLinks::ToObject(&E::ObjectivePrefab))
+        .Link("RetryButtonEnhanced", TemplateLinks::ToComponent(&E::RetryButtonEnhanced))
+        .Link("RewardsGrid", [](E& panel, Transform& grid) { panel.IconCreator.RewardsParent = grid.GetGameObject(); })
+        .Link("RewardTemplates", [name](E& panel, Transform& holder) {
+            for (const std::string& missing : panel.IconCreator.TakeTemplatesFrom(*holder.GetGameObject())) {
+                Platform::Debug::LogError(std::string(name) + ": its reward widget templates have no " + missing);
+            }
+        });
+    return type;
+}
+
 }  // namespace
 
 void ResultsTemplateTypes::Register() {
+    // The victory panel reports the won level; its one field is the least wait before what follows.
+    Platform::ComponentTypeRegistry::Register<EndGamePanelVictory>("EndGamePanelVictory")
+        .Field("MinimumDelayBeforeOpenChestInterface", &EndGamePanelVictory::MinimumDelayBeforeOpenChestInterface);
+    RegisterEndGamePanel<EndGamePanelFailure>("EndGamePanelFailure")
+        .Link("RewardsTable", TemplateLinks::ToComponent(&EndGamePanelFailure::RewardsTable))
+        .Link("ContinueButtonEnhanced", TemplateLinks::ToComponent(&EndGamePanelFailure::ContinueButtonEnhanced));
+    using Success = EndGamePanelSuccess;
+    RegisterEndGamePanel<Success>("EndGamePanelSuccess")
+        .Link("RewardsBackgroundSprite", TemplateLinks::ToComponent(&Success::RewardsBackgroundSprite))
+        .Field("RewardsBackgroundSpriteMinimumHeight", &Success::RewardsBackgroundSpriteMinimumHeight)
+        .Field("RewardsBackgroundSpriteMaximumHeight", &Success::RewardsBackgroundSpriteMaximumHeight)
+        .Link("DoubleLootPriceLabel", TemplateLinks::ToComponent(&Success::DoubleLootPriceLabel))
+        .Link("DoubleLootContainer", TemplateLinks::ToObject(&Success::DoubleLootContainer))
+        .Link("HiredBossFeedbackFrame", TemplateLinks::ToComponent(&Success::HiredBossFeedbackFrame))
+        .Link("NextButton", TemplateLinks::ToComponent(&Success::NextButton))
+        .Link("MenuButtonEnhanced", TemplateLinks::ToComponent(&Success::MenuButtonEnhanced))
+        .Link("DoubleLootButtonEnhanced", TemplateLinks::ToComponent(&Success::DoubleLootButtonEnhanced))
+        .Link("VideoDoubleRewardsButton", TemplateLinks::ToComponent(&Success::VideoDoubleRewardsButton))
+        .Link("VideoDoubleRewardsLabel", TemplateLinks::ToComponent(&Success::VideoDoubleRewardsLabel))
+        .Field("GfxTime", &Success::GfxTime)
+        .Link("DoubleLootGfx", TemplateLinks::ToObject(&Success::DoubleLootGfx))
+        .Link("VipPointsLabel", TemplateLinks::ToComponent(&Success::VipPointsLabel));
+    // The hired boss's frame: its avatar, name, the panel it closes with, its show-and-hide
+    // animation, and the two buttons whose clicks name the frame.
+    using Frame = HiredBossFeedbackFrame;
+    Platform::ComponentTypeRegistry::Register<Frame>("HiredBossFeedbackFrame")
+        .Link("BossAvatar", TemplateLinks::ToComponent(&Frame::BossAvatar))
+        .Link("BossName", TemplateLinks::ToComponent(&Frame::BossName))
+        .Link("ButtonFeedback", TemplateLinks::ToComponent(&Frame::ButtonFeedback))
+        .Link("ButtonInspectPlayer", TemplateLinks::ToComponent(&Frame::ButtonInspectPlayer))
+        .Link("VictoryPanel", TemplateLinks::ToComponent(&Frame::VictoryPanel))
+        .Link("FrameAnimation", TemplateLinks::ToComponent(&Frame::FrameAnimation));
+    UI::UIClickAction::RegisterMethod<Frame, &Frame::InspectButton>("HiredBossFeedbackFrame.InspectButton");
+    UI::UIClickAction::RegisterMethod<Frame, &Frame::FeedbackButton>("HiredBossFeedbackFrame.FeedbackButton");
     UI::UITemplateTypes::RegisterPopup<P>("DoubleRewardConfirmationPopup")
         .Link("MinionTexture", TemplateLinks::ToComponent(&P::MinionTexture))
         .Link("LabelPrice", TemplateLinks::ToComponent(&P::LabelPrice))

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <utility>
 
 #include "core/collections/EnumCache.h"
 #include "core/registry/Alias.h"
@@ -16,6 +17,7 @@
 #include "player/platform/CVAnalytics.h"
 #include "screens/map/rewards/IMultiplayerPrizeLooks.h"
 #include "screens/map/rewards/MinionDrops.h"
+#include "screens/map/rewards/PotionRewardGui.h"
 
 namespace Corvane::GUI::Rewards {
 
@@ -140,6 +142,39 @@ void RewardIconCreator::AddBoosterContents(const POCO::BoosterReward& booster) {
             if (fragment) AddMineralFragment(fragment->Id, fragment->Quantity);
         }
     }
+}
+
+std::vector<std::string> RewardIconCreator::TakeTemplatesFrom(const Platform::GameObject& holder) {
+    using Prefab = Platform::ObjectRef<Platform::GameObject> RewardIconCreator::*;
+    static constexpr std::pair<const char*, Prefab> Kinds[] = {
+        {"Experience", &RewardIconCreator::ExperienceRewardPrefab},
+        {"Gold", &RewardIconCreator::SoftCurrencyRewardPrefab},
+        {"Rubies", &RewardIconCreator::HardCurrencyRewardPrefab},
+        {"VipPoints", &RewardIconCreator::VipPointsCurrencyRewardPrefab},
+        {"RaidPoints", &RewardIconCreator::GuildRaidPointsRewardPrefab},
+        {"Tickets", &RewardIconCreator::DonationTicketRewardPrefab},
+        {"LuckyCharms", &RewardIconCreator::LuckCharmRewardPrefab},
+        {"Fragment", &RewardIconCreator::FragmentRewardPrefab},
+        {"Mineral", &RewardIconCreator::MineralRewardPrefab},
+        {"Potion", &RewardIconCreator::PotionRewardPrefab},
+        {"Booster", &RewardIconCreator::BoosterRewardPrefab},
+        {"Item", &RewardIconCreator::RewardItemPrefab},
+        {"Cage", &RewardIconCreator::MultiplayerChestOrUpgradePrefab},
+        // An opened cage's minions, one widget per model.
+        {"Minion", &RewardIconCreator::MultiplayerItemPrefab},
+    };
+    std::vector<std::string> missing;
+    for (const auto& [name, prefab] : Kinds) {
+        const Platform::Transform* found = holder.GetTransform().Find(name);
+        Platform::GameObject* object = found != nullptr ? found->GetGameObject() : nullptr;
+        if (object == nullptr || object->GetComponent<Players::RewardItemGui>() == nullptr) {
+            missing.emplace_back(name);
+            this->*prefab = Platform::ObjectRef<Platform::GameObject>();
+            continue;
+        }
+        this->*prefab = Platform::ObjectRef<Platform::GameObject>(object);
+    }
+    return missing;
 }
 
 Players::RewardItemGui* RewardIconCreator::NewWidget(const Platform::ObjectRef<Platform::GameObject>& prefab,
@@ -278,6 +313,7 @@ void RewardIconCreator::AddPotion(int potionId, int amount) {
     }
     Players::RewardItemGui* widget = NewWidget(PotionRewardPrefab, "P" + InvertedId(potionId), potionId);
     if (widget == nullptr) return;
+    if (auto* shown = dynamic_cast<PotionRewardGui*>(widget)) shown->Set(potion);
     if (Platform::UI::Sprite* icon = widget->IconSprite.Get()) icon->SpriteName = potion->SpriteName;
     if (Platform::UI::Sprite* frame = widget->RaritySprite.Get()) frame->SpriteName = "Item-Quality-" + Rarity(potion->Rarity);
     SetCount(*widget, amount);

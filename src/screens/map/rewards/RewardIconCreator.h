@@ -64,6 +64,12 @@ public:
                                       std::function<void(const std::string& atlas)> loaded)>
         LoadEventAtlas;
 
+    // Takes the widget templates from the children of a screen's holder of them, one per kind by its
+    // name ("Experience", "Gold", "Rubies", "VipPoints", "RaidPoints", "Tickets", "LuckyCharms",
+    // "Fragment", "Mineral", "Potion", "Booster", "Item", "Cage", "Minion"). Answers the names it did
+    // not find with a reward widget on them; those kinds then get no widget.
+    std::vector<std::string> TakeTemplatesFrom(const Platform::GameObject& holder);
+
     void CreateIcons(const POCO::RewardInfo& rewardInfo, IconsToCreate iconsToCreate);
     void CreateIcons(const Players::RewardsIconBundle& bundle, IconsToCreate iconsToCreate);
     void ClearAllIcons();
