@@ -8,6 +8,8 @@
 
 namespace Corvane::UI {
 
+CVUIState* CVUIPopup::ParentState() const { return _parentState.Get(); }
+
 void CVUIPopup::OpenPopup(CVUIState* parent) {
     if (_runningTasks >= 1) {
         if (DebugOn) Platform::Debug::Log("There are still running tasks. Unable to enter state " + ToString(Type) + ".");

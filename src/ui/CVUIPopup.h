@@ -25,7 +25,7 @@ public:
     void OpenPopup(CVUIState* parent);
     void ClosePopup();
     bool HasRunningTasks() const { return _runningTasks > 0; }
-    CVUIState* ParentState() const { return _parentState.Get(); }
+    CVUIState* ParentState() const;
 
     void OnDestroy() override;
     void RemapReferences(const Platform::CloneMap& map) override;
