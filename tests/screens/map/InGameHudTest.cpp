@@ -121,7 +121,7 @@ TEST_F(InGameHudTest, ScoreCountsUpToTheLevelScore) {
     score->UpdateScore();
     Step(40);
     EXPECT_EQ(score->CurrentScore(), 2500);
-    EXPECT_EQ(Shown(score->Label), "002500");
+    EXPECT_EQ(Shown(score->ScoreLabelGroup), "002500");
 }
 
 TEST_F(InGameHudTest, InstancesAreClearedWhenThePanelsGo) {
