@@ -14,11 +14,16 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Transform.h"
 #include "platform/log/LogSink.h"
+#include "platform/tasks/TaskScheduler.h"
+#include "net/service/RequestServices.h"
+#include "player/handler/ErrorUtil.h"
 #include "pvp/match/MultiplayerGameplayManager.h"
 #include "pvp/match/MultiplayerGameplayUtil.h"
 #include "pvp/match/MultiplayerSceneConfig.h"
+#include "ui/CVUIPanelType.h"
 #include "ui/CVUIPopup.h"
 #include "ui/CVUIState.h"
+#include "ui/CVUIStateMachine.h"
 
 namespace Corvane::Game {
 
@@ -64,6 +69,27 @@ void PlaceArenaSounds(const Platform::AssetBundle* assets) {
     Platform::GameObject* sounds = parsed.Asset->Instantiate(arena != nullptr ? &arena->GetTransform() : nullptr);
     sounds->SetName(ArenaScene::SoundsName);
 }
+// The arena cannot show the match it was opened for (its entry's content is missing or broken): the
+// player is told, over the arena once the loading screen has gone, and the popup's button takes them
+// back to the mode's lair, which is where a match that cannot start leaves them.
+Platform::Task TellTheEntryFailed() {
+    // Once the machine has entered the arena's interface, whose entry would close a popup opened
+    // before it (a machine that never settles is not waited on for more than a few seconds' frames).
+    co_yield nullptr;
+    for (int frame = 0; frame < ArenaScene::EntryFailureWaitFrames; ++frame) {
+        const UI::CVUIStateMachine* machine = UI::CVUIStateMachine::Instance();
+        const UI::CVUIState* scene = UI::CVUIStateMachine::CurrentSceneState();
+        if (machine == nullptr || (!machine->IsAnimating() && scene != nullptr && scene->Type == UI::CVUIPanelType::Multiplayer_DefaultState)) break;
+        co_yield nullptr;
+    }
+    if (UI::CVUIStateMachine* machine = UI::CVUIStateMachine::Instance()) machine->StartRemoveLoadingScreen();
+    if (Network::Service::RequestServices::Popups == nullptr) {
+        Platform::Debug::LogError("arena: no popup handler to tell the match's entry failed; back to the mode's lair");
+        Multiplayer::MultiplayerGameplayUtil::ReturnToModeLair();
+        co_return;
+    }
+    Players::ErrorUtil::ShowGenericErrorPopupAndGoBack("", [] { Multiplayer::MultiplayerGameplayUtil::ReturnToModeLair(); });
+}
 }  // namespace
 
 void ArenaScene::Register() {
@@ -99,7 +125,9 @@ void ArenaScene::Build() {
     // A match's start asked for this arena: its entry, then the opponent choice screen, hand the teams
     // to the battle. Loaded straight, the arena fights what it was given.
     const bool entry = Multiplayer::MultiplayerGameplayUtil::TakeMatchRequest();
-    if (entry) ArenaMatchEntry::Build(*sceneState, *root);
+    if (entry && !ArenaMatchEntry::Build(*sceneState, *root)) {
+        Platform::TaskScheduler::Start(Platform::TaskScheduler::PersistentHost, TellTheEntryFailed());
+    }
     // The match's result opens its end-of-match card over whichever of the two is showing.
     if (UI::CVUIPopup* endGame = ArenaEndGamePanel::Build(sceneState)) {
         root->PopupList.emplace_back(endGame);

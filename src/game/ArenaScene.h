@@ -23,7 +23,8 @@ namespace Corvane::Game {
 // places the end-of-match card. Content it cannot read leaves the arena unbuilt, said in the log.
 // It is the battle's arena host (cells "Cell<n>" under "Cells"). Opened by a match's start, its interface
 // is the match's entry and the opponent choice screen (`ArenaMatchEntry`), which hand the teams to the
-// battle; loaded straight, the arena itself fights the match it was given (Match, "MatchStarter"): once the set-up is
+// battle (an entry its content cannot place is said in the log and in the game's error popup, whose
+// button goes back to the mode's lair); loaded straight, the arena itself fights the match it was given (Match, "MatchStarter"): once the set-up is
 // ready it spawns the player's equipped team, then the opponent's, from the unit template
 // "MultiplayerUnit" of the models bundle, and opens the battle.
 class ArenaScene final : public Multiplayer::IArenaHost {
@@ -37,6 +38,9 @@ public:
     static constexpr const char* CameraName = "ArenaCamera";
     static constexpr const char* HealthBarsName = "HealthBars";
     static constexpr const char* HudName = "BattleHud";
+    // Frames an entry's failure waits for the state machine to enter the arena's interface before
+    // it tells the player anyway.
+    static constexpr int EntryFailureWaitFrames = 300;
 
     struct Teams {
         std::shared_ptr<POCO::Multiplayer::MultiplayerData> Player;
