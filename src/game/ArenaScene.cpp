@@ -48,15 +48,6 @@ std::shared_ptr<Platform::AssetBundle> ArenaBundle(const std::string& name) {
     return opened;
 }
 
-std::vector<std::uint8_t> WorldCache(const Platform::AssetBundle* scene) {
-    auto bytes = scene != nullptr ? scene->ReadBytes(ArenaScene::WorldCacheName) : Platform::AssetResult<std::string>::Fail("no scene bundle");
-    if (!bytes) {
-        Platform::Debug::LogError("arena: no world grid cache: " + bytes.Error);
-        return {};
-    }
-    return std::vector<std::uint8_t>(bytes.Asset->begin(), bytes.Asset->end());
-}
-
 // The arena's skill sounds, from its assets bundle, under the arena's root as the scene lays it out.
 void PlaceArenaSounds(const Platform::AssetBundle* assets) {
     auto json = assets != nullptr ? assets->ReadJson(ArenaScene::SoundsName) : Platform::AssetResult<nlohmann::json>::Fail("no assets bundle");
@@ -118,9 +109,6 @@ void ArenaScene::Build() {
     }
     Platform::Camera::SetMain(camera->GetComponent<Platform::Camera>());
     const Multiplayer::SceneData& arena = Multiplayer::MultiplayerGameplayUtil::GetSceneDataByGameType(Multiplayer::MultiplayerGameplayManager::CurrentGameType);
-    const auto sceneBundle = ArenaBundle(arena.SceneNameAssetBundle);
-    // One scene serves every game type: the world grid is the one of the match's arena bundle.
-    arenaConfig->CacheData = WorldCache(sceneBundle.get());
     PlaceArenaSounds(ArenaBundle(arena.AssetsNameAssetBundle).get());
     // A match's start asked for this arena: its entry, then the opponent choice screen, hand the teams
     // to the battle. Loaded straight, the arena fights what it was given.
