@@ -15,7 +15,8 @@ namespace Corvane::Game {
 // and skip buttons, the skip's price, both sides' names, health and line-ups, the formation slots'
 // buttons, the selected card's mark and its model's ring, the models' own camera), entered before the
 // battle's state. A template that cannot be read or lacks these pieces is said in the log and places
-// nothing (Build gives false): the scene state then has no entry to open.
+// nothing (Build gives false): the arena then tells the player in the game's error popup, whose
+// button takes them back to the mode's lair.
 class ArenaMatchEntry {
 public:
     static constexpr const char* PlayButtonName = "ChoosePlayButton";

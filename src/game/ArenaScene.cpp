@@ -14,11 +14,16 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Transform.h"
 #include "platform/log/LogSink.h"
+#include "platform/tasks/TaskScheduler.h"
+#include "net/service/RequestServices.h"
+#include "player/handler/ErrorUtil.h"
 #include "pvp/match/MultiplayerGameplayManager.h"
 #include "pvp/match/MultiplayerGameplayUtil.h"
 #include "pvp/match/MultiplayerSceneConfig.h"
+#include "ui/CVUIPanelType.h"
 #include "ui/CVUIPopup.h"
 #include "ui/CVUIState.h"
+#include "ui/CVUIStateMachine.h"
 
 namespace Corvane::Game {
 
@@ -43,15 +48,6 @@ std::shared_ptr<Platform::AssetBundle> ArenaBundle(const std::string& name) {
     return opened;
 }
 
-std::vector<std::uint8_t> WorldCache(const Platform::AssetBundle* scene) {
-    auto bytes = scene != nullptr ? scene->ReadBytes(ArenaScene::WorldCacheName) : Platform::AssetResult<std::string>::Fail("no scene bundle");
-    if (!bytes) {
-        Platform::Debug::LogError("arena: no world grid cache: " + bytes.Error);
-        return {};
-    }
-    return std::vector<std::uint8_t>(bytes.Asset->begin(), bytes.Asset->end());
-}
-
 // The arena's skill sounds, from its assets bundle, under the arena's root as the scene lays it out.
 void PlaceArenaSounds(const Platform::AssetBundle* assets) {
     auto json = assets != nullptr ? assets->ReadJson(ArenaScene::SoundsName) : Platform::AssetResult<nlohmann::json>::Fail("no assets bundle");
@@ -63,6 +59,27 @@ void PlaceArenaSounds(const Platform::AssetBundle* assets) {
     Platform::GameObject* arena = Platform::GameObject::Find("Arena");
     Platform::GameObject* sounds = parsed.Asset->Instantiate(arena != nullptr ? &arena->GetTransform() : nullptr);
     sounds->SetName(ArenaScene::SoundsName);
+}
+// The arena cannot show the match it was opened for (its entry's content is missing or broken): the
+// player is told, over the arena once the loading screen has gone, and the popup's button takes them
+// back to the mode's lair, which is where a match that cannot start leaves them.
+Platform::Task TellTheEntryFailed() {
+    // Once the machine has entered the arena's interface, whose entry would close a popup opened
+    // before it (a machine that never settles is not waited on for more than a few seconds' frames).
+    co_yield nullptr;
+    for (int frame = 0; frame < ArenaScene::EntryFailureWaitFrames; ++frame) {
+        const UI::CVUIStateMachine* machine = UI::CVUIStateMachine::Instance();
+        const UI::CVUIState* scene = UI::CVUIStateMachine::CurrentSceneState();
+        if (machine == nullptr || (!machine->IsAnimating() && scene != nullptr && scene->Type == UI::CVUIPanelType::Multiplayer_DefaultState)) break;
+        co_yield nullptr;
+    }
+    if (UI::CVUIStateMachine* machine = UI::CVUIStateMachine::Instance()) machine->StartRemoveLoadingScreen();
+    if (Network::Service::RequestServices::Popups == nullptr) {
+        Platform::Debug::LogError("arena: no popup handler to tell the match's entry failed; back to the mode's lair");
+        Multiplayer::MultiplayerGameplayUtil::ReturnToModeLair();
+        co_return;
+    }
+    Players::ErrorUtil::ShowGenericErrorPopupAndGoBack("", [] { Multiplayer::MultiplayerGameplayUtil::ReturnToModeLair(); });
 }
 }  // namespace
 
@@ -92,14 +109,13 @@ void ArenaScene::Build() {
     }
     Platform::Camera::SetMain(camera->GetComponent<Platform::Camera>());
     const Multiplayer::SceneData& arena = Multiplayer::MultiplayerGameplayUtil::GetSceneDataByGameType(Multiplayer::MultiplayerGameplayManager::CurrentGameType);
-    const auto sceneBundle = ArenaBundle(arena.SceneNameAssetBundle);
-    // One scene serves every game type: the world grid is the one of the match's arena bundle.
-    arenaConfig->CacheData = WorldCache(sceneBundle.get());
     PlaceArenaSounds(ArenaBundle(arena.AssetsNameAssetBundle).get());
     // A match's start asked for this arena: its entry, then the opponent choice screen, hand the teams
     // to the battle. Loaded straight, the arena fights what it was given.
     const bool entry = Multiplayer::MultiplayerGameplayUtil::TakeMatchRequest();
-    if (entry) ArenaMatchEntry::Build(*sceneState, *root);
+    if (entry && !ArenaMatchEntry::Build(*sceneState, *root)) {
+        Platform::TaskScheduler::Start(Platform::TaskScheduler::PersistentHost, TellTheEntryFailed());
+    }
     // The match's result opens its end-of-match card over whichever of the two is showing.
     if (UI::CVUIPopup* endGame = ArenaEndGamePanel::Build(sceneState)) {
         root->PopupList.emplace_back(endGame);

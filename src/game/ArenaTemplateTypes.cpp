@@ -5,12 +5,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/assets/AssetBundleUtil.h"
 #include "core/pools/GlobalPool.h"
 #include "game/ArenaMatchStarter.h"
 #include "game/ArenaWalkingGrid.h"
 #include "game/LightingTemplateTypes.h"
 #include "game/TemplateLinks.h"
 #include "level/presentation/hud/TemporaryTranslateGesture.h"
+#include "platform/assets/AssetBundle.h"
 #include "platform/assets/ComponentTypeRegistry.h"
 #include "platform/assets/TemplateComponentType.h"
 #include "platform/engine/GameObject.h"
@@ -51,6 +53,25 @@ using Json = nlohmann::json;
 using Platform::TemplateFieldError;
 using Platform::Transform;
 using Links = TemplateLinks;
+
+// A text asset of a bundle, named "<bundle>/<asset>" ("scenes/multiplayerbattlefield/scene/WorldCache"):
+// the bundle the game has loaded, else opened from the content itself (an arena loaded straight).
+std::vector<std::uint8_t> ArenaBundleBytes(const Json& v) {
+    if (!v.is_string()) throw TemplateFieldError("expects a bundle's text asset, \"<bundle>/<asset>\"");
+    const std::string path = v.get<std::string>();
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos || slash == 0 || slash + 1 == path.size()) {
+        throw TemplateFieldError("expects a bundle's text asset, \"<bundle>/<asset>\", not \"" + path + "\"");
+    }
+    const std::string bundleName = path.substr(0, slash);
+    std::shared_ptr<Platform::AssetBundle> bundle = Assets::AssetBundleUtil::GetAssetBundleFromMemory(bundleName);
+    std::string error;
+    if (bundle == nullptr) bundle = Platform::AssetBundle::Open(bundleName, &error);
+    if (bundle == nullptr) throw TemplateFieldError(error);
+    auto bytes = bundle->ReadBytes(path.substr(slash + 1));
+    if (!bytes) throw TemplateFieldError(bytes.Error);
+    return std::vector<std::uint8_t>(bytes.Asset->begin(), bytes.Asset->end());
+}
 
 // [[r, g, b, a], ...], each channel from 0 to 1: a number's colours, its fill first, then its outline.
 std::vector<Platform::Color> ReadColors(const Json& v) {
@@ -170,9 +191,10 @@ void RegisterBattle() {
             .Link("TargetMarkerTemplate", Links::Object(&Gameplay::Pool::GlobalPool::TargetMarkerTemplate));
     }
     using Multiplayer::MultiplayerSceneConfig;
-    // The world grid cache is the arena bundle's of the match's game type, handed over by the arena's
-    // builder: one scene serves every game type.
+    // The world grid cache is the set-up's own, authored with the scene as a text asset of the arena's
+    // scene bundle.
     ComponentTypeRegistry::Register<MultiplayerSceneConfig>("MultiplayerSceneConfig")
+        .Custom("CacheData", [](MultiplayerSceneConfig& c, const Json& v) { c.CacheData = ArenaBundleBytes(v); })
         .Custom("DefaultLightIndex", [](MultiplayerSceneConfig& c, const Json& v) { c.DefaultLightIndex = LightingTemplateTypes::ReadTimeIndex(v); })
         .Custom("VertexLightingConfig", [](MultiplayerSceneConfig& c, const Json& v) { c.VertexLightingConfig = LightingTemplateTypes::ReadSceneLighting(v); });
     using Multiplayer::LifeBar;

@@ -6,8 +6,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
+#include "app/config/FragmentLocal.h"
+#include "app/config/FragmentsByUnitTypeDictionary.h"
+#include "app/config/FragmentsIdsRewardsByUnitTypeDictionary.h"
 #include "app/config/TutorialRewardsAsset.h"
 
 namespace {
@@ -105,6 +110,41 @@ TEST(TutorialRewardsAssetTest, DocumentsThatWouldLeaveARaidUnansweredAreRefused)
     };
     for (const Case& c : cases) {
         EXPECT_ANY_THROW(Load(c.text)) << c.what;
+    }
+}
+
+// The format's fragment forms: a fragment made from its id counts none, and both dictionaries read
+// their parallel lists by unit type; a fragment field of the wrong kind refuses the document.
+TEST(TutorialRewardsAssetTest, TheFragmentDictionariesReadTheirParallelListsByUnitType) {
+    using Corvane::Configuration::FragmentLocal;
+    const FragmentLocal made(7);
+    EXPECT_EQ(made.Id, 7);
+    EXPECT_EQ(made.Quantity, 0);
+
+    const auto fragments = nlohmann::json::parse(R"({
+      "keys": [{"Controller": 1, "Race": 4, "Class": 2, "Spec": 2, "Special": 0}],
+      "values": [[{"Id": 3001, "Quantity": 4}, {"Id": 3002}]]
+    })").get<Corvane::Configuration::FragmentsByUnitTypeDictionary>();
+    ASSERT_EQ(fragments.Keys().size(), 1u);
+    EXPECT_EQ(fragments.Keys()[0], SkeletonWarrior());
+    ASSERT_EQ(fragments.Values().size(), 1u);
+    ASSERT_EQ(fragments.Values()[0].size(), 2u);
+    EXPECT_EQ(fragments.Values()[0][0].Id, 3001);
+    EXPECT_EQ(fragments.Values()[0][0].Quantity, 4);
+    EXPECT_EQ(fragments.Values()[0][1].Id, 3002);
+    EXPECT_EQ(fragments.Values()[0][1].Quantity, 0) << "a quantity left out is none";
+
+    const auto ids = nlohmann::json::parse(R"({
+      "keys": [{"Controller": 1, "Race": 4, "Class": 2, "Spec": 2, "Special": 0}],
+      "values": [[3001, 3002, 3003]]
+    })").get<Corvane::Configuration::FragmentsIdsRewardsByUnitTypeDictionary>();
+    ASSERT_EQ(ids.Keys().size(), 1u);
+    EXPECT_EQ(ids.Keys()[0], SkeletonWarrior());
+    ASSERT_EQ(ids.Values().size(), 1u);
+    EXPECT_EQ(ids.Values()[0], (std::vector<std::int32_t>{3001, 3002, 3003}));
+
+    for (const char* bad : {R"({"Id": "3001"})", R"({"Quantity": "2"})", R"([3001, 4])"}) {
+        EXPECT_ANY_THROW((void)nlohmann::json::parse(bad).get<FragmentLocal>()) << bad;
     }
 }
 

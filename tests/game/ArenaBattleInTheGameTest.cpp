@@ -36,6 +36,10 @@
 #include "net/records/pvp/MultiplayerData.h"
 #include "platform/animation/Animator.h"
 #include "platform/assets/AssetBundle.h"
+#include <nlohmann/json.hpp>
+#include "platform/assets/SceneTemplate.h"
+#include "units/core/world/WorldUtil.h"
+#include "units/core/world/WorldManager.h"
 #include "platform/audio/AudioManager.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneManager.h"
@@ -449,6 +453,51 @@ TEST_F(ArenaBattleInTheGameTest, TwoSeededTeamsFightUntilTheEndFiresOnceAndALeve
 // The end of a battle stops every unit where it stands and cancels its skill, but its animation plays
 // on: no unit is sent back to its default state on the frame of the end, and the survivors' clips keep
 // running in the frames after it while nobody moves.
+// The arena's set-up brings the world grid its shipped scene names, the battlefield's scene bundle's
+// "WorldCache", and the battle's grid is that one.
+TEST_F(ArenaBattleInTheGameTest, TheArenasSetUpReadsTheWorldGridItsShippedSceneNames) {
+    std::string error;
+    const auto bundle = Platform::AssetBundle::Open("scenes/multiplayerbattlefield/scene", &error);
+    ASSERT_NE(bundle, nullptr) << error;
+    const auto shipped = bundle->ReadBytes("WorldCache");
+    ASSERT_TRUE(shipped) << shipped.Error;
+    const std::vector<std::uint8_t> bytes(shipped.Asset->begin(), shipped.Asset->end());
+    const auto grid = Gameplay::Unit::World::WorldUtil::LoadWorldData(bytes);
+    ASSERT_TRUE(grid.Asset) << grid.Error;
+    SetUpThePool();
+    BeginTheSeededFourAgainstFour(false);
+    Multiplayer::MultiplayerSceneConfig* arena = Multiplayer::MultiplayerSceneConfig::Instance();
+    ASSERT_NE(arena, nullptr);
+    for (int frame = 0; frame < 300 && !arena->IsReady(); ++frame) Step(1, RunnerDt);
+    ASSERT_TRUE(arena->IsReady());
+    EXPECT_EQ(arena->CacheData, bytes);
+    ASSERT_TRUE(Gameplay::Unit::World::WorldManager::IsSetup());
+    EXPECT_EQ(Gameplay::Unit::World::WorldManager::CellSize(), grid.Asset->CellSize);
+    EXPECT_EQ(Gameplay::Unit::World::WorldManager::WorldSize(), grid.Asset->WorldSize);
+    EXPECT_FALSE(Platform::LogSink::Contains(Platform::LogLevel::Error, "world grid"));
+}
+
+// A set-up whose grid names no text asset of a bundle fails its template, naming the field.
+TEST_F(ArenaBattleInTheGameTest, ASetUpsGridThatNamesNoBundlesTextAssetFailsItsTemplate) {
+    const struct Row {
+        nlohmann::json CacheData;
+        const char* Why;
+    } rows[] = {{42, "not a name"},
+                {"WorldCache", "no bundle"},
+                {"scenes/multiplayerbattlefield/scene/", "no asset"},
+                {"scenes/multiplayerbattlefield/scene/NoSuchGrid", "an asset the bundle lacks"},
+                {"scenes/nosuchbundle/WorldCache", "a bundle the game lacks"}};
+    for (const Row& row : rows) {
+        const nlohmann::json document = {
+            {"objects", nlohmann::json::array({{{"name", "ArenaSetup"},
+                                                {"components", nlohmann::json::array({{{"type", "MultiplayerSceneConfig"},
+                                                                                       {"fields", {{"CacheData", row.CacheData}}}}})}}})}};
+        const auto parsed = Platform::SceneTemplate::Parse(document, "ArenaSetup");
+        ASSERT_FALSE(parsed) << row.Why;
+        EXPECT_NE(parsed.Error.find("CacheData"), std::string::npos) << row.Why << ": " << parsed.Error;
+    }
+}
+
 TEST_F(ArenaBattleInTheGameTest, TheEndOfABattleStopsEveryUnitButLetsItsAnimationPlayOn) {
     SetUpThePool();
     const bool journals = Platform::AnimatorJournals::Kept();

@@ -498,6 +498,38 @@ TEST_F(MatchEntryInTheGameTest, WithoutTheMinionsCatalogueCachedTheChoiceScreenC
     EXPECT_EQ(screen->OpponentModels(screen->ShownOpponent().get())->size(), 3u);
 }
 
+// Without the match entry's content the arena cannot show the match it was opened for: the error is
+// logged naming the template, no opponent is asked for, and the game's error popup shows over the
+// arena, its OK taking the player back to the mode's lair.
+TEST_F(MatchEntryInTheGameTest, WithoutTheMatchEntrysContentTheErrorPopupShowsAndItsOkGoesBackToTheModeLair) {
+    Platform::GameObject* machineObject = Platform::GameObject::Create("StateMachine");
+    Platform::Object::DontDestroyOnLoad(machineObject);
+    machineObject->AddComponent<UI::CVUIStateMachine>()->DebugOn = true;
+    TestSupport::ShippedContentWithout content({"scenes/arena/MatchEntry.json"});
+    ASSERT_TRUE(content.Taken()) << content.Missing();
+    Platform::LogSink::Clear();
+    Manager::CurrentGameType = GameType::QUICK_PLAY;
+    Multiplayer::MultiplayerGameplayUtil::RequestMatch();
+    ASSERT_TRUE(Platform::SceneManager::LoadScene(ArenaScene::SceneName));
+    for (int frame = 0; frame < 600 && env.Services.Popups.empty(); ++frame) Step(1, RunnerDt);
+    ASSERT_EQ(env.Services.Popups.size(), 1u) << "the player is told";
+    EXPECT_TRUE(Platform::LogSink::Contains(Platform::LogLevel::Error, "\"scenes/arena/MatchEntry\""));
+    EXPECT_EQ(Platform::Object::FindObjectOfType<MultiplayerGameplayChooseScreen>(), nullptr);
+    const auto& popup = env.Services.Popups[0];
+    ASSERT_FALSE(env.Services.TextsLoaded) << "the fixture's texts are not loaded: the popup speaks plain English";
+    EXPECT_EQ(popup.Title, "Error!");
+    EXPECT_EQ(popup.Text, "Something went wrong. Please try again.");
+    EXPECT_EQ(popup.Button, "OK");
+    Step(10, RunnerDt);
+    EXPECT_EQ(transport->SentCount(), 0u) << "no opponent is asked for a match that cannot be shown";
+    EXPECT_FALSE(Platform::LogSink::Contains("Multiplayer_LairSceneState")) << "the way back waits for the player";
+    env.Services.Press(0);
+    const auto askedForTheModeLair = [] { return Platform::LogSink::Contains("Multiplayer_LairSceneState"); };
+    for (int frame = 0; frame < 120 && !askedForTheModeLair(); ++frame) Step(1, RunnerDt);
+    EXPECT_TRUE(askedForTheModeLair()) << "OK asks the state machine for the mode's lair";
+    EXPECT_FALSE(Platform::LogSink::Contains("Quitting game!"));
+}
+
 // Without the content's references of the mode's first-fight tutorials the error is logged and the
 // match's entry makes them itself, pointed at the choice screen's fight and skip as the content's are.
 TEST_F(MatchEntryInTheGameTest, WithoutTheContentsFirstFightReferencesTheErrorIsLoggedAndTheMadeOnesHoldTheFightAndTheSkip) {

@@ -52,7 +52,7 @@ TEST_F(RankedLevelsInTheGameTest, TheHighScoreRulesPointsReachTheRankedPanel) {
     auto* holder = Platform::GameObject::Create("RankedPanel");
     auto* label = holder->AddComponent<Platform::UI::Label>();
     auto* panel = holder->AddComponent<GUI::Panels::InGameRankedPanel>();
-    panel->Label = label;
+    panel->ScoreLabelGroup = label;
     Level::LevelManager::Score() = 1250;
     Gameplay::Level::HighScoreCondition::UpdateScore(Level::LevelManager::Score());
     Step(40);

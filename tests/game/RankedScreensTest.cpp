@@ -114,7 +114,7 @@ TEST_F(RankedScreensTest, TheHighScoreConditionsPointsReachTheInLevelScoreCounte
     auto* label = Platform::GameObject::Create("RankedScoreLabel")->AddComponent<Platform::UI::Label>();
     label->GetGameObject()->GetTransform().SetParent(&object->GetTransform());
     auto* panel = object->AddComponent<Corvane::GUI::Panels::InGameRankedPanel>();
-    panel->Label = Platform::ObjectRef<Platform::UI::Label>(label);
+    panel->ScoreLabelGroup = Platform::ObjectRef<Platform::UI::Label>(label);
     Step();
     Corvane::Level::LevelManager::Score() = 1234;
     HighScoreCondition::UpdateScore(1234);

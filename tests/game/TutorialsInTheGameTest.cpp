@@ -15,6 +15,10 @@
 #include "tutorial/first_level/IngameTutorialIntroManager.h"
 #include "tutorial/first_level/IngameTutorialManager.h"
 #include "tutorial/first_level/InitialTutorialPlayerHandler.h"
+#include "tutorial/engine/InterfaceTutorialDialogueBox.h"
+#include "tutorial/lair/InventoryTutorialScript.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/Transform.h"
 #include "screens/map/entry/PowerUpPopup.h"
 #include "screens/map/results/EndGamePanelFailureInitialTutorial.h"
 #include "ui/UIClickAction.h"
@@ -130,6 +134,23 @@ TEST_F(TutorialsInTheGameTest, TheFailureScreensReleaseEndsTheScenesTutorial) {
     EXPECT_FALSE(Corvane::Tutorials::InitialTutorialPlayerHandler::StandsIn());
     EXPECT_EQ(Corvane::Players::PlayerHandler::Instance(), handler);
     Corvane::Players::PlayerHandler::SetInstance(nullptr);
+}
+
+// The shipped inventory tutorial holds its speakers' panel, the template's speaker, and a copy holds
+// its own copy's.
+TEST_F(TutorialsInTheGameTest, TheShippedInventoryTutorialHoldsItsSpeakersPanel) {
+    auto shipped = Platform::SceneTemplate::Load("bundles/tutorials/interfaces", "Inventory-Tutorial.prefab");
+    ASSERT_TRUE(shipped) << shipped.Error;
+    Platform::GameObject* tutorial = shipped.Asset->Instantiate();
+    auto* script = tutorial->GetComponentInChildren<Corvane::Tutorials::InventoryTutorialScript>(true);
+    ASSERT_NE(script, nullptr);
+    Platform::GameObject* speakers = script->SpeakersPanel.Get();
+    ASSERT_NE(speakers, nullptr);
+    EXPECT_EQ(speakers->Name(), "Speaker");
+    EXPECT_NE(speakers->GetComponent<Corvane::Tutorials::InterfaceTutorialDialogueBox>(), nullptr) << "the panel the speaker talks in";
+    EXPECT_TRUE(speakers->GetTransform().IsChildOf(&tutorial->GetTransform())) << "the copy's own, not the template's";
+    Platform::Object::Destroy(tutorial);
+    Step();
 }
 
 }  // namespace

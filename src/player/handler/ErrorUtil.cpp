@@ -89,6 +89,16 @@ void ErrorUtil::ShowGenericErrorPopup(std::string_view errorString, Action callb
                    Localized("QuitGameConfirm", true), std::move(callback));
 }
 
+void ErrorUtil::ShowGenericErrorPopupAndGoBack(std::string_view errorString, Action back) {
+    if (!back) back = [] {};
+    if (!BundlesLoaded()) {
+        OpenErrorPopup("Error!", AppendErrorCodeToMessage("Something went wrong. Please try again.", errorString), "OK", std::move(back));
+        return;
+    }
+    OpenErrorPopup(Localized("GenericErrorPopupTitle", true), AppendErrorCodeToMessage(Localized("GenericErrorPopupDescription", true), errorString),
+                   Localized("GenericOk", true), std::move(back));
+}
+
 std::string ErrorUtil::AppendErrorCodeToMessage(const std::string& message, std::string_view errorString) {
     const auto code = WholeNumber(errorString);
     if (!code) return message;

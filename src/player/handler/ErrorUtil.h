@@ -35,6 +35,9 @@ public:
     static const SpecialBusinessError* GetSpecialBusinessErrorConfig(BusinessErrors error);
     static void HandleSpecialBusinessError(BusinessErrors error);
     static void ShowGenericErrorPopup(std::string_view errorString, Action callback);
+    // The generic error of a step the game can go back from (a screen whose content could not be
+    // placed): its button says OK and runs `back` instead of quitting.
+    static void ShowGenericErrorPopupAndGoBack(std::string_view errorString, Action back);
     static std::string AppendErrorCodeToMessage(const std::string& message, std::string_view errorString);
     static void OpenErrorPopup(const std::string& title, const std::string& message, const std::string& button,
                                Action callback);

@@ -18,7 +18,7 @@ using SwitchEvent = Corvane::Gameplay::Callbacks::Action<CVUIPanelType, CVUIPane
 }  // namespace
 
 void WorldMapButtonWatch::Listen(InterfaceTutorialScript& script, const char* name, int step, UI::CVUIState* state, bool holdStill, Hook pressed,
-                                 Hook mapIn, Completion completion) {
+                                 Hook mapIn, Completion completion, Handlers handlers) {
     Stop();
     if (state == nullptr) {
         Platform::Debug::LogError(std::string(name) + ": the map button switches no state; the map step cannot be completed");
@@ -32,12 +32,14 @@ void WorldMapButtonWatch::Listen(InterfaceTutorialScript& script, const char* na
     _mapInHook = mapIn;
     _completion = completion;
     _mapIn = false;
-    state->OnSwitchingOutSubstateStart.Register(SwitchEvent(this, &WorldMapButtonWatch::SwitchingOut));
-    if (completion == Completion::AtTheSwitchOrItsEnd) state->OnSwitchingOutSubstateFinish.Register(SwitchEvent(this, &WorldMapButtonWatch::SwitchingOut));
+    _pressedHandler = handlers.Pressed ? handlers.Pressed : SwitchEvent(this, &WorldMapButtonWatch::SwitchingOut);
+    _mapInHandler = handlers.MapIn ? handlers.MapIn : SwitchEvent(this, &WorldMapButtonWatch::SwitchedIn);
+    state->OnSwitchingOutSubstateStart.Register(_pressedHandler);
+    if (completion == Completion::AtTheSwitchOrItsEnd) state->OnSwitchingOutSubstateFinish.Register(_pressedHandler);
     // Registered first, so heard after the map's own switching in (a state's lists are walked from
     // their last entry): the map counts as in, and held still, when the next step shows.
     if (completion == Completion::OnceTheMapIsIn) state->OnSwitchingInSubstateFinish.Register(SwitchEvent(this, &WorldMapButtonWatch::PressedIn));
-    state->OnSwitchingInSubstateFinish.Register(SwitchEvent(this, &WorldMapButtonWatch::SwitchedIn));
+    state->OnSwitchingInSubstateFinish.Register(_mapInHandler);
     _listeningToPress = _listeningToMapIn = true;
 }
 
@@ -48,7 +50,7 @@ void WorldMapButtonWatch::SwitchingOut(CVUIPanelType, CVUIPanelType nextSubstate
         Pressed();
         return;
     }
-    if (UI::CVUIState* state = _state.Get()) state->OnSwitchingOutSubstateStart.Unregister(SwitchEvent(this, &WorldMapButtonWatch::SwitchingOut));
+    if (UI::CVUIState* state = _state.Get()) state->OnSwitchingOutSubstateStart.Unregister(_pressedHandler);
     script->ReturnLiftedObjects();
     script->HideCurrentStep();
 }
@@ -80,8 +82,8 @@ void WorldMapButtonWatch::SwitchedIn(CVUIPanelType, CVUIPanelType nextSubstate) 
 
 void WorldMapButtonWatch::StopPress() {
     if (UI::CVUIState* state = _state.Get(); state != nullptr && _listeningToPress) {
-        state->OnSwitchingOutSubstateStart.Unregister(SwitchEvent(this, &WorldMapButtonWatch::SwitchingOut));
-        state->OnSwitchingOutSubstateFinish.Unregister(SwitchEvent(this, &WorldMapButtonWatch::SwitchingOut));
+        state->OnSwitchingOutSubstateStart.Unregister(_pressedHandler);
+        state->OnSwitchingOutSubstateFinish.Unregister(_pressedHandler);
         state->OnSwitchingInSubstateFinish.Unregister(SwitchEvent(this, &WorldMapButtonWatch::PressedIn));
     }
     _listeningToPress = false;
@@ -89,7 +91,7 @@ void WorldMapButtonWatch::StopPress() {
 
 void WorldMapButtonWatch::StopMapIn() {
     if (UI::CVUIState* state = _state.Get(); state != nullptr && _listeningToMapIn) {
-        state->OnSwitchingInSubstateFinish.Unregister(SwitchEvent(this, &WorldMapButtonWatch::SwitchedIn));
+        state->OnSwitchingInSubstateFinish.Unregister(_mapInHandler);
     }
     _listeningToMapIn = false;
 }

@@ -24,6 +24,15 @@ class InterfaceTutorialScript;
 class WorldMapButtonWatch {
 public:
     using Hook = Gameplay::Callbacks::Action<>;
+    using SwitchHook = Gameplay::Callbacks::Action<UI::CVUIPanelType, UI::CVUIPanelType>;
+
+    // A script's own handlers of the state's switches, registered on the state in the watch's place
+    // (each passes its call on to `SwitchingOut` or `SwitchedIn`), so that the state's lists name the
+    // script's handlers. One left empty is the watch's own.
+    struct Handlers {
+        SwitchHook Pressed;
+        SwitchHook MapIn;
+    };
 
     // When the switch to the map completes the step.
     enum class Completion {
@@ -47,7 +56,7 @@ public:
     // where both come with it); both only while the script is there. A null state logs, naming the
     // script, and hears nothing: the step cannot complete.
     void Listen(InterfaceTutorialScript& script, const char* name, int step, UI::CVUIState* state, bool holdStill, Hook pressed = {},
-                Hook mapIn = {}, Completion completion = Completion::AtTheSwitch);
+                Hook mapIn = {}, Completion completion = Completion::AtTheSwitch, Handlers handlers = {});
     // Stops hearing the press (a step completed another way) or the map's switching in (a script that
     // holds the map its own way once it has what it needs from it).
     void StopPress();
@@ -71,6 +80,8 @@ private:
     Completion _completion = Completion::AtTheSwitch;
     Hook _pressed;
     Hook _mapInHook;
+    SwitchHook _pressedHandler;
+    SwitchHook _mapInHandler;
     bool _listeningToPress = false;
     bool _listeningToMapIn = false;
     bool _mapIn = false;

@@ -12,12 +12,13 @@ using NodeEvent = Corvane::Gameplay::Callbacks::Action<GUI::WorldMap::Node*>;
 
 }  // namespace
 
-void WorldMapNodeWatch::Listen(InterfaceTutorialScript& script, GUI::WorldMap::MapPanel& map, int step, Hook selected) {
+void WorldMapNodeWatch::Listen(InterfaceTutorialScript& script, GUI::WorldMap::MapPanel& map, int step, Hook selected, Handler handler) {
     _script = &script;
     _step = step;
     _selected = selected;
     if (_listening) return;
-    map.OnNodeSelected.Register(NodeEvent(this, &WorldMapNodeWatch::NodeSelected));
+    _handler = handler ? handler : NodeEvent(this, &WorldMapNodeWatch::NodeSelected);
+    map.OnNodeSelected.Register(_handler);
     _map = &map;
     _listening = true;
 }
@@ -31,7 +32,7 @@ void WorldMapNodeWatch::NodeSelected(GUI::WorldMap::Node* node) {
 }
 
 void WorldMapNodeWatch::Stop() {
-    if (GUI::WorldMap::MapPanel* map = _map.Get(); map != nullptr && _listening) map->OnNodeSelected.Unregister(NodeEvent(this, &WorldMapNodeWatch::NodeSelected));
+    if (GUI::WorldMap::MapPanel* map = _map.Get(); map != nullptr && _listening) map->OnNodeSelected.Unregister(_handler);
     _listening = false;
     _map.Reset();
 }

@@ -22,6 +22,9 @@ class WorldMapNodeWatch {
 public:
     using Hook = Gameplay::Callbacks::Action<GUI::WorldMap::Node*>;
     static constexpr int AnyStep = -1;
+    // A script's own handler of the map's selections, registered on the map in the watch's place; it
+    // passes its call on to `NodeSelected`, so that the map's list names the script's handler.
+    using Handler = Hook;
 
     WorldMapNodeWatch() = default;
     WorldMapNodeWatch(const WorldMapNodeWatch&) {}
@@ -31,7 +34,7 @@ public:
     // Listens on `map` unless already listening. A selection heard while the script is on another
     // step than `step` (unless `AnyStep`) is dropped and the watch keeps listening; `selected` is
     // called, the script there, before the step completes.
-    void Listen(InterfaceTutorialScript& script, GUI::WorldMap::MapPanel& map, int step = AnyStep, Hook selected = {});
+    void Listen(InterfaceTutorialScript& script, GUI::WorldMap::MapPanel& map, int step = AnyStep, Hook selected = {}, Handler handler = {});
     void Stop();
     bool Listening() const { return _listening; }
 
@@ -42,6 +45,7 @@ private:
     Platform::ObjectRef<GUI::WorldMap::MapPanel> _map;
     int _step = AnyStep;
     Hook _selected;
+    Handler _handler;
     bool _listening = false;
 };
 

@@ -50,6 +50,7 @@ const std::string InventoryEventName = TutorialStepReport::EventName(InventoryTu
 void InventoryTutorialScript::RemapReferences(const Platform::CloneMap& map) {
     InterfaceTutorialScript::RemapReferences(map);
     GenericArrowTransform = map.Map(GenericArrowTransform);
+    SpeakersPanel = map.Map(SpeakersPanel);
 }
 
 void InventoryTutorialScript::Awake() {

@@ -68,6 +68,8 @@ public:
     int PlayButton = 20;
 
     Platform::ObjectRef<Platform::GameObject> GenericArrowTransform;
+    // The template's speakers' panel, held with the script; no step reads it.
+    Platform::ObjectRef<Platform::GameObject> SpeakersPanel;
 
     // The rubies the expansion step gave: what the expansion takes; 0 before it.
     int GrantedHard() const { return _unlockingPrice; }

@@ -58,12 +58,13 @@ void LairClosingSteps::StopStateEntries() {
 
 void LairClosingSteps::MapButtonStep(InterfaceTutorialScript& script, Platform::GameObject* button,
                                      const Platform::ObjectRef<Platform::GameObject>& arrow, bool holdStill,
-                                     WorldMapButtonWatch::Completion completion, WorldMapButtonWatch::Hook pressed) {
+                                     WorldMapButtonWatch::Completion completion, WorldMapButtonWatch::Hook pressed,
+                                     WorldMapButtonWatch::Handlers handlers) {
     if (button != nullptr) TutorialUtil::SetGenericArrowToTarget(arrow.Get(), button, {0, 200, 0}, {0, 225, 0}, 0);
     // A screen's switch still heard from an earlier step would complete a later one.
     StopSwitches();
     _script = &script;
-    _mapButton.Listen(script, _name.c_str(), script.GetCurrentStep(), LairSwitchingState::Of(button), holdStill, pressed, {}, completion);
+    _mapButton.Listen(script, _name.c_str(), script.GetCurrentStep(), LairSwitchingState::Of(button), holdStill, pressed, {}, completion, handlers);
 }
 
 Platform::Task LairClosingSteps::NodeStep(InterfaceTutorialScript& script, int step, std::string_view node,

@@ -48,7 +48,9 @@ public:
     // as the step completes.
     void MapButtonStep(InterfaceTutorialScript& script, Platform::GameObject* button, const Platform::ObjectRef<Platform::GameObject>& arrow,
                        bool holdStill, WorldMapButtonWatch::Completion completion = WorldMapButtonWatch::Completion::AtTheSwitchOrItsEnd,
-                       WorldMapButtonWatch::Hook pressed = {});
+                       WorldMapButtonWatch::Hook pressed = {}, WorldMapButtonWatch::Handlers handlers = {});
+    // The script's own handler of the map's switching in passes its call on here.
+    void MapSwitchedIn(UI::CVUIPanelType previousSubstate, UI::CVUIPanelType nextSubstate) { _mapButton.SwitchedIn(previousSubstate, nextSubstate); }
     // The map step's press heard no more: the step was completed another way.
     void StopMapButton() { _mapButton.StopPress(); }
     // Where the arrow points at a node from, its start and its end, in the node's space.

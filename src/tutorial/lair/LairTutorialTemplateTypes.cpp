@@ -384,6 +384,7 @@ void LairTutorialTemplateTypes::RegisterInventory() {
     auto inventory = ComponentTypeRegistry::Register<Inventory>("InventoryTutorialScript");
     InterfaceTutorialTemplateFields::Script(inventory)
         .Link("GenericArrowTransform", [](Inventory& c, Transform& t) { c.GenericArrowTransform = t.GetGameObject(); })
+        .Link("SpeakersPanel", [](Inventory& c, Transform& t) { c.SpeakersPanel = t.GetGameObject(); })
         .Field("BossButtonTutorialStepIndex", &Inventory::BossButtonTutorialStepIndex)
         .Field("BossFrameTutorialStepIndex", &Inventory::BossFrameTutorialStepIndex)
         .Field("StatsFrameTutorialStepIndex", &Inventory::StatsFrameTutorialStepIndex)

@@ -61,8 +61,10 @@ void OptionalObjectivesTutorialScript::ShowStep(int index, float cooldown) {
     if (references == nullptr) return;
     if (index == MapButtonStepIndex) {
         // The map is held still once its node is centred, by the node's search.
-        _mapButton.Listen(*this, "OptionalObjectivesTutorialScript", index, LairSwitchingState::Of(references->MapButton.Get()), false, {},
-                          WorldMapButtonWatch::Hook(this, &ObjectivesScript::MapPanelInitialized));
+        _mapButton.Listen(*this, "OptionalObjectivesTutorialScript", index, LairSwitchingState::Of(references->MapButton.Get()), false, {}, {},
+                          WorldMapButtonWatch::Completion::AtTheSwitch,
+                          {WorldMapButtonWatch::SwitchHook(this, &ObjectivesScript::MapButtonPressed),
+                           WorldMapButtonWatch::SwitchHook(this, &ObjectivesScript::MapPanelInitialized)});
     } else if (index == CursedChapelTutorialStepIndex) {
         // Its handler comes with the node task.
     } else if (index == QuestDescriptionStepIndex) {
@@ -72,8 +74,13 @@ void OptionalObjectivesTutorialScript::ShowStep(int index, float cooldown) {
     }
 }
 
-void OptionalObjectivesTutorialScript::MapPanelInitialized() {
-    if (_findingNode) return;
+void OptionalObjectivesTutorialScript::MapButtonPressed(UI::CVUIPanelType currentSubstate, UI::CVUIPanelType nextSubstate) {
+    _mapButton.SwitchingOut(currentSubstate, nextSubstate);
+}
+
+void OptionalObjectivesTutorialScript::MapPanelInitialized(UI::CVUIPanelType previousSubstate, UI::CVUIPanelType nextSubstate) {
+    _mapButton.SwitchedIn(previousSubstate, nextSubstate);
+    if (nextSubstate != UI::CVUIPanelType::LairWorldMap || _findingNode) return;
     _findingNode = true;
     StartCoroutine(FindTheNode());
 }
@@ -99,14 +106,17 @@ Platform::Task OptionalObjectivesTutorialScript::FindTheNode() {
             }
             // No panning or zooming until the map's own screen switches them on again.
             if (controller != nullptr) controller->IsActive = false;
-            _nodes.Listen(*this, *map, CursedChapelTutorialStepIndex, WorldMapNodeWatch::Hook(this, &ObjectivesScript::CursedChapelSelected));
+            _nodes.Listen(*this, *map, CursedChapelTutorialStepIndex, WorldMapNodeWatch::Hook(this, &ObjectivesScript::PreChooseTheLevel),
+                          WorldMapNodeWatch::Handler(this, &ObjectivesScript::CursedChapelSelected));
             co_return;
         }
         co_yield nullptr;
     }
 }
 
-void OptionalObjectivesTutorialScript::CursedChapelSelected(GUI::WorldMap::Node*) {
+void OptionalObjectivesTutorialScript::CursedChapelSelected(GUI::WorldMap::Node* node) { _nodes.NodeSelected(node); }
+
+void OptionalObjectivesTutorialScript::PreChooseTheLevel(GUI::WorldMap::Node*) {
     // Whichever node it is, it opens on the chosen level when it offers it.
     if (Lair::Items::ILevelSelection* selection = Lair::Items::ILevelSelection::Current) selection->SetPreChosenLevel(Players::CampaignLevel::Id(ChosenLevel));
 }

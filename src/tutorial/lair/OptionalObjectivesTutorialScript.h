@@ -9,6 +9,7 @@
 #include "tutorial/engine/WorldMapButtonWatch.h"
 #include "tutorial/engine/WorldMapNodeWatch.h"
 #include "tutorial/lair/OptionalObjectivesTutorialReferences.h"
+#include "ui/CVUIPanelType.h"
 
 namespace Corvane::Tutorials {
 
@@ -30,9 +31,12 @@ public:
     int QuestDescriptionStepIndex = 3;
     int PlayButtonTutorialStepIndex = 7;
 
-    // Once the map is in, its node is looked for each frame until the map has made it.
-    void MapPanelInitialized();
-    // Whichever node it is, it opens on the chosen level when it offers it.
+    // The map button's state: the switch to the map completes the map step; once the map is in, its
+    // node is looked for each frame until the map has made it.
+    void MapButtonPressed(UI::CVUIPanelType currentSubstate, UI::CVUIPanelType nextSubstate);
+    void MapPanelInitialized(UI::CVUIPanelType previousSubstate, UI::CVUIPanelType nextSubstate);
+    // The map's selection on the node step: whichever node it is, it opens on the chosen level when it
+    // offers it.
     void CursedChapelSelected(GUI::WorldMap::Node* node);
     // Bound by the template to the play control of the play step.
     void PlayButtonPressed() { NextStep(0.2f); }
@@ -48,6 +52,7 @@ protected:
 
 private:
     Platform::Task FindTheNode();
+    void PreChooseTheLevel(GUI::WorldMap::Node* node);
     void StopListening();
 
     Platform::ObjectRef<OptionalObjectivesTutorialReferences> _references;

@@ -44,7 +44,9 @@ void PlayAgainTutorialScript::ShowStep(int index, float cooldown) {
     if (index == MapButtonTutorialStepIndex) {
         StopListening();
         _mapButton.Listen(*this, "PlayAgainTutorialScript", index, LairSwitchingState::Of(references != nullptr ? references->MapButton.Get() : nullptr),
-                          true);
+                          true, {}, {}, WorldMapButtonWatch::Completion::AtTheSwitch,
+                          {WorldMapButtonWatch::SwitchHook(this, &PlayAgainTutorialScript::MapButtonPressed),
+                           WorldMapButtonWatch::SwitchHook(this, &PlayAgainTutorialScript::MapPanelInitialized)});
     } else if (index == WailingCavernsTutorialStepIndex) {
         StartCoroutine(LiftTheNodeOnceMade(index));
         StartCoroutine(ListenToNodesLater());
@@ -58,8 +60,20 @@ void PlayAgainTutorialScript::ShowStep(int index, float cooldown) {
 Platform::Task PlayAgainTutorialScript::ListenToNodesLater() {
     // The node completes its step only from a second after the step began.
     co_yield Platform::WaitForSeconds{NodeListenDelaySeconds};
-    if (auto* map = GUI::WorldMap::MapPanel::Instance()) _nodes.Listen(*this, *map);
+    if (auto* map = GUI::WorldMap::MapPanel::Instance()) {
+        _nodes.Listen(*this, *map, WorldMapNodeWatch::AnyStep, {}, WorldMapNodeWatch::Handler(this, &PlayAgainTutorialScript::NodeSelected));
+    }
 }
+
+void PlayAgainTutorialScript::MapButtonPressed(UI::CVUIPanelType currentSubstate, UI::CVUIPanelType nextSubstate) {
+    _mapButton.SwitchingOut(currentSubstate, nextSubstate);
+}
+
+void PlayAgainTutorialScript::MapPanelInitialized(UI::CVUIPanelType previousSubstate, UI::CVUIPanelType nextSubstate) {
+    _mapButton.SwitchedIn(previousSubstate, nextSubstate);
+}
+
+void PlayAgainTutorialScript::NodeSelected(GUI::WorldMap::Node* node) { _nodes.NodeSelected(node); }
 
 Platform::Task PlayAgainTutorialScript::LiftTheNodeOnceMade(int step) {
     // The world map makes its map as it first opens, which may be after the creation and after this

@@ -9,6 +9,7 @@
 #include "tutorial/engine/WorldMapButtonWatch.h"
 #include "tutorial/engine/WorldMapNodeWatch.h"
 #include "tutorial/lair/PlayAgainTutorialReferences.h"
+#include "ui/CVUIPanelType.h"
 
 
 namespace Corvane::Tutorials {
@@ -30,6 +31,12 @@ public:
     int PlayButtonTutorialStepIndex = -1;
 
     void PlayButtonPressed() { NextStep(0.2f); }
+    // The map button's state: the switch to the map completes the map step; the map is held still
+    // once in.
+    void MapButtonPressed(UI::CVUIPanelType currentSubstate, UI::CVUIPanelType nextSubstate);
+    void MapPanelInitialized(UI::CVUIPanelType previousSubstate, UI::CVUIPanelType nextSubstate);
+    // The map's selection, heard from a second into the node step: any node completes it.
+    void NodeSelected(GUI::WorldMap::Node* node);
 
     PlayAgainTutorialReferences* References() const { return _references.Get(); }
 

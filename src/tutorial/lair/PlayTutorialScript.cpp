@@ -53,7 +53,9 @@ void PlayTutorialScript::ShowStep(int index, float cooldown) {
     if (index == MapButtonTutorialStepIndex) {
         StopListening();
         _mapButton.Listen(*this, "PlayTutorialScript", index, LairSwitchingState::Of(references != nullptr ? references->MapButton.Get() : nullptr),
-                          true, {}, WorldMapButtonWatch::Hook(this, &PlayTutorialScript::MapPanelInitialized));
+                          true, {}, {}, WorldMapButtonWatch::Completion::AtTheSwitch,
+                          {WorldMapButtonWatch::SwitchHook(this, &PlayTutorialScript::MapButtonPressed),
+                           WorldMapButtonWatch::SwitchHook(this, &PlayTutorialScript::MapPanelInitialized)});
     } else if (index == HowlingWoodsTutorialStepIndex) {
         StartCoroutine(LiftTheNode(index));
     } else if (index == QuestDescriptionStepIndex) {
@@ -69,7 +71,7 @@ Platform::Task PlayTutorialScript::LiftTheNode(int step) {
     bool lifted = false;
     for (;;) {
         auto* map = GUI::WorldMap::MapPanel::Instance();
-        if (map != nullptr) _nodes.Listen(*this, *map);
+        if (map != nullptr) _nodes.Listen(*this, *map, WorldMapNodeWatch::AnyStep, {}, WorldMapNodeWatch::Handler(this, &PlayTutorialScript::HowlingWoodsSelected));
         PlayTutorialReferences* references = _references.Get();
         if (!lifted && references != nullptr) {
             if (Platform::GameObject* node = references->HowlingWoodsButton()) {
@@ -82,9 +84,17 @@ Platform::Task PlayTutorialScript::LiftTheNode(int step) {
     }
 }
 
-void PlayTutorialScript::MapPanelInitialized() {
+void PlayTutorialScript::MapButtonPressed(CVUIPanelType currentSubstate, CVUIPanelType nextSubstate) {
+    _mapButton.SwitchingOut(currentSubstate, nextSubstate);
+}
+
+void PlayTutorialScript::MapPanelInitialized(CVUIPanelType previousSubstate, CVUIPanelType nextSubstate) {
+    _mapButton.SwitchedIn(previousSubstate, nextSubstate);
+    if (nextSubstate != CVUIPanelType::LairWorldMap) return;
     if (Platform::GameObject* next = NextButton.Get()) next->SetActive(true);
 }
+
+void PlayTutorialScript::HowlingWoodsSelected(GUI::WorldMap::Node* node) { _nodes.NodeSelected(node); }
 
 void PlayTutorialScript::StopListening() {
     _mapButton.Stop();

@@ -7,7 +7,11 @@
 #include "tutorial/engine/WorldMapButtonWatch.h"
 #include "tutorial/engine/WorldMapNodeWatch.h"
 #include "tutorial/lair/PlayTutorialReferences.h"
+#include "ui/CVUIPanelType.h"
 
+namespace Corvane::GUI::WorldMap {
+class Node;
+}
 
 namespace Corvane::Tutorials {
 
@@ -28,8 +32,12 @@ public:
     int QuestLootStepIndex = -1;
     int PlayButtonTutorialStepIndex = -1;
 
-    // Once the map is in (held still by the watch), the step's own next button shows.
-    void MapPanelInitialized();
+    // The map button's state: the switch to the map completes the map step; once the map is in it is
+    // held still and the step's own next button shows.
+    void MapPanelInitialized(UI::CVUIPanelType previousSubstate, UI::CVUIPanelType nextSubstate);
+    void MapButtonPressed(UI::CVUIPanelType currentSubstate, UI::CVUIPanelType nextSubstate);
+    // The map's selection: any node completes the node step.
+    void HowlingWoodsSelected(GUI::WorldMap::Node* node);
     void PlayButtonPressed() { NextStep(0.2f); }
 
     PlayTutorialReferences* References() const { return _references.Get(); }

@@ -48,7 +48,9 @@ void PlaythroughTutorialScript::ShowStep(int index, float cooldown) {
     if (index == ClickMapIndex) {
         StopListening();
         _mapButton.Listen(*this, "PlaythroughTutorialScript", index, LairSwitchingState::Of(references != nullptr ? references->MapButton.Get() : nullptr),
-                          true);
+                          true, {}, {}, WorldMapButtonWatch::Completion::AtTheSwitch,
+                          {WorldMapButtonWatch::SwitchHook(this, &PlaythroughTutorialScript::MapButtonPressed),
+                           WorldMapButtonWatch::SwitchHook(this, &PlaythroughTutorialScript::MapPanelInitialized)});
     } else if (index == ChangeModeIndex) {
         const Players::Playthrough* current = PlaythroughClientUtil::CurrentPlaythrough();
         if (current != nullptr && current->Index == TaughtPlaythrough) {
@@ -73,6 +75,14 @@ void PlaythroughTutorialScript::PlaythroughModeChanged() {
     if (Platform::GameObject* button = _playthroughButton.Get()) {
         button->GetTransform().SetSiblingIndex(PlaythroughTutorialReferences::PlaythroughButtonIndex);
     }
+}
+
+void PlaythroughTutorialScript::MapButtonPressed(UI::CVUIPanelType currentSubstate, UI::CVUIPanelType nextSubstate) {
+    _mapButton.SwitchingOut(currentSubstate, nextSubstate);
+}
+
+void PlaythroughTutorialScript::MapPanelInitialized(UI::CVUIPanelType previousSubstate, UI::CVUIPanelType nextSubstate) {
+    _mapButton.SwitchedIn(previousSubstate, nextSubstate);
 }
 
 void PlaythroughTutorialScript::StopListening() {

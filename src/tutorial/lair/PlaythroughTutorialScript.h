@@ -5,6 +5,7 @@
 #include "platform/engine/ObjectRef.h"
 #include "tutorial/engine/InterfaceTutorialScript.h"
 #include "tutorial/engine/WorldMapButtonWatch.h"
+#include "ui/CVUIPanelType.h"
 #include "tutorial/lair/PlaythroughTutorialReferences.h"
 
 namespace Corvane::Tutorials {
@@ -23,6 +24,10 @@ public:
     int ChangeModeIndex = 3;
 
     void PlaythroughModeChanged();
+    // The map button's state: the switch to the map completes the map step; the map is held still
+    // once in.
+    void MapButtonPressed(UI::CVUIPanelType currentSubstate, UI::CVUIPanelType nextSubstate);
+    void MapPanelInitialized(UI::CVUIPanelType previousSubstate, UI::CVUIPanelType nextSubstate);
 
     PlaythroughTutorialReferences* References() const { return _references.Get(); }
 

@@ -81,26 +81,29 @@ void QuestsTutorialScript::ShowStep(int index, float cooldown) {
     if (index == QuestsButtonTutorialStep) {
         Platform::GameObject* button = references != nullptr ? references->QuestsButton.Get() : nullptr;
         if (button != nullptr) TutorialUtil::SetGenericArrowToTarget(GenericArrowTransform.Get(), button, {0, 200, 0}, {0, 225, 0}, 0);
-        ListenToScreenButton(button, CVUIPanelType::LairQuests);
+        ListenToScreenButton(button, CVUIPanelType::LairQuests, SwitchEvent(this, &QuestsScript::QuestsButtonPressed),
+                             SwitchEvent(this, &QuestsScript::QuestsInterfaceOpened));
     } else if (index == DailyRewardsButtonTutorialStep) {
-        ListenToScreenButton(references != nullptr ? references->DailyRewardsButton.Get() : nullptr, CVUIPanelType::LairQuestsDailyRewards);
+        ListenToScreenButton(references != nullptr ? references->DailyRewardsButton.Get() : nullptr, CVUIPanelType::LairQuestsDailyRewards,
+                             SwitchEvent(this, &QuestsScript::DailyRewardsButtonPressed), SwitchEvent(this, &QuestsScript::DailyRewardsInterfaceOpened));
     } else if (index == DailyRewardsSelectTutorialStep - 1 || index == DailyRewardsSelectTutorialStep) {
         StartCoroutine(WaitForRewards(index));
     } else if (index == DailyRewardsCollectButtonTutorialStep) {
         StartCoroutine(WaitForRewards(index));
     } else if (index == DailyRewardsCollectAnimationTutorialStep) {
-        StartCoroutine(WaitForTheCollectAnimation());
+        StartCoroutine(WaitForDailyRewardCollectAnimation());
     } else if (index == AchievementsButtonTutorialStep) {
         Platform::GameObject* button = references != nullptr ? references->Achievements() : nullptr;
         // A button the game made after the creation joins the step now.
         LiftIntoStep(index, button);
-        ListenToScreenButton(button, CVUIPanelType::LairQuestsAchievements);
+        ListenToScreenButton(button, CVUIPanelType::LairQuestsAchievements, SwitchEvent(this, &QuestsScript::AchievementsButtonPressed),
+                             SwitchEvent(this, &QuestsScript::AchievementsInterfaceOpened));
     } else if (index == BackButtonStep) {
         Platform::GameObject* back = skills != nullptr ? skills->BackButton.Get() : nullptr;
         if (back != nullptr) TutorialUtil::SetGenericArrowToTarget(GenericArrowTransform.Get(), back, {0, -200, 0}, {0, -225, 0}, 180);
         if (UI::CVUIStateMachine* machine = UI::CVUIStateMachine::Instance()) {
             StopListeningToMachine();
-            machine->OnEnterStateEnd.Register(StateEvent(this, &QuestsScript::StateEntered));
+            machine->OnEnterStateEnd.Register(StateEvent(this, &QuestsScript::BackButtonpButtonPressed));
             _listeningToMachine = true;
         }
     } else if (index == PlayMapButtonStep) {
@@ -114,7 +117,8 @@ void QuestsTutorialScript::ShowStep(int index, float cooldown) {
         // Like its screens' steps, this one leaves the screen as the switch starts and moves on once
         // the map is in, held still for the rest of the tutorial.
         _closing.MapButtonStep(*this, button, GenericArrowTransform, true, WorldMapButtonWatch::Completion::OnceTheMapIsIn,
-                               WorldMapButtonWatch::Hook(this, &QuestsScript::MapReached));
+                               WorldMapButtonWatch::Hook(this, &QuestsScript::MapReached),
+                               {{}, WorldMapButtonWatch::SwitchHook(this, &QuestsScript::MapPanelInitialized)});
     } else if (index == SelectWaillingCavernsStep) {
         StartCoroutine(_closing.NodeStep(*this, index, DeadMinesNodeName, GenericArrowTransform,
                                          {{0, 0, 1.5f}, {0, 0, 1.75f}}, true, NodeLookSeconds));
@@ -124,7 +128,7 @@ void QuestsTutorialScript::ShowStep(int index, float cooldown) {
     }
 }
 
-void QuestsTutorialScript::ListenToScreenButton(Platform::GameObject* button, CVUIPanelType screen) {
+void QuestsTutorialScript::ListenToScreenButton(Platform::GameObject* button, CVUIPanelType screen, SwitchHandler pressed, SwitchHandler opened) {
     StopListeningToSwitches();
     UI::CVUIState* state = LairSwitchingState::Of(button);
     if (state == nullptr) {
@@ -134,22 +138,32 @@ void QuestsTutorialScript::ListenToScreenButton(Platform::GameObject* button, CV
     }
     _switchingState = state;
     _expectedScreen = screen;
-    state->OnSwitchingOutSubstateStart.Register(SwitchEvent(this, &QuestsScript::SwitchStarted));
-    state->OnSwitchingInSubstateFinish.Register(SwitchEvent(this, &QuestsScript::SwitchedIn));
-    _listeningToSwitch = true;
+    _pressedHandler = pressed;
+    _openedHandler = opened;
+    state->OnSwitchingOutSubstateStart.Register(pressed);
+    state->OnSwitchingInSubstateFinish.Register(opened);
+    _listeningToPress = _listeningToSwitch = true;
 }
 
-void QuestsTutorialScript::SwitchStarted(CVUIPanelType, CVUIPanelType nextSubstate) {
+void QuestsTutorialScript::QuestsButtonPressed(CVUIPanelType, CVUIPanelType nextSubstate) { ScreenSwitchStarted(nextSubstate); }
+void QuestsTutorialScript::QuestsInterfaceOpened(CVUIPanelType, CVUIPanelType nextSubstate) { ScreenSwitchedIn(nextSubstate); }
+void QuestsTutorialScript::DailyRewardsButtonPressed(CVUIPanelType, CVUIPanelType nextSubstate) { ScreenSwitchStarted(nextSubstate); }
+void QuestsTutorialScript::DailyRewardsInterfaceOpened(CVUIPanelType, CVUIPanelType nextSubstate) { ScreenSwitchedIn(nextSubstate); }
+void QuestsTutorialScript::AchievementsButtonPressed(CVUIPanelType, CVUIPanelType nextSubstate) { ScreenSwitchStarted(nextSubstate); }
+void QuestsTutorialScript::AchievementsInterfaceOpened(CVUIPanelType, CVUIPanelType nextSubstate) { ScreenSwitchedIn(nextSubstate); }
+
+void QuestsTutorialScript::ScreenSwitchStarted(CVUIPanelType nextSubstate) {
     // The step leaves the screen as the switch to its screen starts; a switch elsewhere keeps it.
     if (nextSubstate != _expectedScreen) return;
-    if (UI::CVUIState* state = _switchingState.Get()) state->OnSwitchingOutSubstateStart.Unregister(SwitchEvent(this, &QuestsScript::SwitchStarted));
+    if (UI::CVUIState* state = _switchingState.Get(); state != nullptr && _listeningToPress) state->OnSwitchingOutSubstateStart.Unregister(_pressedHandler);
+    _listeningToPress = false;
     if (_expectedScreen == CVUIPanelType::LairQuests) TutorialUtil::SetDisableGenericObjectAndReparent(GenericArrowTransform.Get(), GetGameObject(), {0, 0, 0});
     // The lifted button goes back to its place before the screen changes.
     ReturnLiftedObjects();
     HideCurrentStep();
 }
 
-void QuestsTutorialScript::SwitchedIn(CVUIPanelType, CVUIPanelType nextSubstate) {
+void QuestsTutorialScript::ScreenSwitchedIn(CVUIPanelType nextSubstate) {
     if (nextSubstate != _expectedScreen) return;
     StopListeningToSwitches();
     CompleteStep(0.2f);
@@ -198,7 +212,7 @@ void QuestsTutorialScript::DailyRewardCollected() {
     CompleteStep(0.2f);
 }
 
-Platform::Task QuestsTutorialScript::WaitForTheCollectAnimation() {
+Platform::Task QuestsTutorialScript::WaitForDailyRewardCollectAnimation() {
     // The collect animation holds the interface's transitions; the step moves on once they are free,
     // held past its own cooldown rather than dropped.
     for (;;) {
@@ -210,7 +224,7 @@ Platform::Task QuestsTutorialScript::WaitForTheCollectAnimation() {
     }
 }
 
-void QuestsTutorialScript::StateEntered(CVUIPanelType) {
+void QuestsTutorialScript::BackButtonpButtonPressed(CVUIPanelType) {
     if (GetCurrentStep() != BackButtonStep) return;
     StopListeningToMachine();
     CompleteStep(0.2f);
@@ -225,11 +239,15 @@ void QuestsTutorialScript::ListenToClick(UI::UIButtonEnhanced* button) {
     Platform::ObjectRef<QuestsScript> self(this);
     _clickButton = button;
     _clickSubscription = button->onClick.Subscribe([self] {
-        if (QuestsScript* script = self.Get()) script->Clicked();
+        if (QuestsScript* script = self.Get()) script->MapButtonPressed();
     });
 }
 
-void QuestsTutorialScript::Clicked() {
+void QuestsTutorialScript::MapPanelInitialized(CVUIPanelType previousSubstate, CVUIPanelType nextSubstate) {
+    _closing.MapSwitchedIn(previousSubstate, nextSubstate);
+}
+
+void QuestsTutorialScript::MapButtonPressed() {
     SetQuestsObjectActive(GenericArrowTransform, false);
     StopListeningToClick();
     _closing.StopMapButton();
@@ -237,11 +255,11 @@ void QuestsTutorialScript::Clicked() {
 }
 
 void QuestsTutorialScript::StopListeningToSwitches() {
-    if (UI::CVUIState* state = _switchingState.Get(); state != nullptr && _listeningToSwitch) {
-        state->OnSwitchingOutSubstateStart.Unregister(SwitchEvent(this, &QuestsScript::SwitchStarted));
-        state->OnSwitchingInSubstateFinish.Unregister(SwitchEvent(this, &QuestsScript::SwitchedIn));
+    if (UI::CVUIState* state = _switchingState.Get()) {
+        if (_listeningToPress) state->OnSwitchingOutSubstateStart.Unregister(_pressedHandler);
+        if (_listeningToSwitch) state->OnSwitchingInSubstateFinish.Unregister(_openedHandler);
     }
-    _listeningToSwitch = false;
+    _listeningToPress = _listeningToSwitch = false;
     _switchingState.Reset();
 }
 
@@ -256,7 +274,7 @@ void QuestsTutorialScript::StopListeningToRewards() {
 
 void QuestsTutorialScript::StopListeningToMachine() {
     if (UI::CVUIStateMachine* machine = UI::CVUIStateMachine::Instance(); machine != nullptr && _listeningToMachine) {
-        machine->OnEnterStateEnd.Unregister(StateEvent(this, &QuestsScript::StateEntered));
+        machine->OnEnterStateEnd.Unregister(StateEvent(this, &QuestsScript::BackButtonpButtonPressed));
     }
     _listeningToMachine = false;
 }

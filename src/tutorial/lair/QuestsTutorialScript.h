@@ -8,6 +8,7 @@
 #include "tutorial/lair/LairClosingSteps.h"
 #include "tutorial/lair/PlayTutorialReferences.h"
 #include "tutorial/lair/QuestsTutorialReferences.h"
+#include "core/collections/Action.h"
 #include "ui/CVUIPanelType.h"
 
 namespace Corvane::GUI::WorldMap {
@@ -50,11 +51,21 @@ public:
 
     Platform::ObjectRef<Platform::GameObject> GenericArrowTransform;
 
-    void SwitchStarted(UI::CVUIPanelType currentSubstate, UI::CVUIPanelType nextSubstate);
-    void SwitchedIn(UI::CVUIPanelType previousSubstate, UI::CVUIPanelType nextSubstate);
+    // The three screens' buttons, heard on the state each switches: the step leaves the screen as
+    // the switch to its screen starts and moves on once that screen is in.
+    void QuestsButtonPressed(UI::CVUIPanelType currentSubstate, UI::CVUIPanelType nextSubstate);
+    void QuestsInterfaceOpened(UI::CVUIPanelType previousSubstate, UI::CVUIPanelType nextSubstate);
+    void DailyRewardsButtonPressed(UI::CVUIPanelType currentSubstate, UI::CVUIPanelType nextSubstate);
+    void DailyRewardsInterfaceOpened(UI::CVUIPanelType previousSubstate, UI::CVUIPanelType nextSubstate);
+    void AchievementsButtonPressed(UI::CVUIPanelType currentSubstate, UI::CVUIPanelType nextSubstate);
+    void AchievementsInterfaceOpened(UI::CVUIPanelType previousSubstate, UI::CVUIPanelType nextSubstate);
     void DailyRewardSelected(LoginRewards::DailyRewardSlot* slot);
     void DailyRewardCollected();
-    void StateEntered(UI::CVUIPanelType state);
+    // The back step: the next state's entry, whichever it is.
+    void BackButtonpButtonPressed(UI::CVUIPanelType state);
+    // The map step: the inner button's click; the map's switching in holds the map still.
+    void MapButtonPressed();
+    void MapPanelInitialized(UI::CVUIPanelType previousSubstate, UI::CVUIPanelType nextSubstate);
 
     void RemapReferences(const Platform::CloneMap& map) override;
 
@@ -66,11 +77,14 @@ protected:
     void FinishTutorial() override;
 
 private:
-    void ListenToScreenButton(Platform::GameObject* button, UI::CVUIPanelType screen);
+    using SwitchHandler = Gameplay::Callbacks::Action<UI::CVUIPanelType, UI::CVUIPanelType>;
+
+    void ListenToScreenButton(Platform::GameObject* button, UI::CVUIPanelType screen, SwitchHandler pressed, SwitchHandler opened);
+    void ScreenSwitchStarted(UI::CVUIPanelType nextSubstate);
+    void ScreenSwitchedIn(UI::CVUIPanelType nextSubstate);
     Platform::Task WaitForRewards(int step);
-    Platform::Task WaitForTheCollectAnimation();
+    Platform::Task WaitForDailyRewardCollectAnimation();
     void ListenToClick(UI::UIButtonEnhanced* button);
-    void Clicked();
     void MapReached();
     void StopListening();
     void StopListeningToSwitches();
@@ -84,6 +98,9 @@ private:
     LairClosingSteps _closing{"QuestsTutorialScript"};
     Platform::ObjectRef<UI::CVUIState> _switchingState;
     UI::CVUIPanelType _expectedScreen = UI::CVUIPanelType::None;
+    SwitchHandler _pressedHandler;
+    SwitchHandler _openedHandler;
+    bool _listeningToPress = false;
     bool _listeningToSwitch = false;
     Platform::ObjectRef<LoginRewards::DailyRewardsPanel> _rewards;
     bool _listeningToSelection = false;

@@ -25,7 +25,8 @@ protected:
                           {"ExistingPlayer", "That name is taken."},
                           {"SpecialTitle", "Special title"},
                           {"SpecialDesc", "Special text"},
-                          {"SpecialButton", "Fine"}};
+                          {"SpecialButton", "Fine"},
+                          {"GenericOk", "Okay"}};
     }
     void TearDown() override {
         Corvane::Network::Service::RequestServices::Release();
@@ -90,6 +91,29 @@ TEST_F(ErrorUtilTest, TheGenericPopupAppendsOnlyWholeNumberCodes) {
         ErrorUtil::ShowGenericErrorPopup(row.Code, nullptr);
         EXPECT_EQ(Last().Text, row.Message) << "code \"" << row.Code << "\"";
         EXPECT_EQ(Last().Title, row.Loaded ? "Oops" : "Error!") << row.Code;
+    }
+}
+
+// The generic error of a step the game can step back from: before and after the bundles, its button
+// says OK and runs the way back, never the quit.
+TEST_F(ErrorUtilTest, TheGoBackPopupSaysOkAndRunsItsWayBackInsteadOfQuitting) {
+    const struct Row {
+        bool Loaded;
+        const char* Title;
+        const char* Text;
+        const char* Button;
+    } rows[] = {{false, "Error!", "Something went wrong. Please try again.", "OK"}, {true, "Oops", "Something broke.", "Okay"}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.Loaded);
+        services.TextsLoaded = row.Loaded;
+        int back = 0;
+        ErrorUtil::ShowGenericErrorPopupAndGoBack("", [&] { ++back; });
+        EXPECT_EQ(Last().Title, row.Title);
+        EXPECT_EQ(Last().Text, row.Text);
+        EXPECT_EQ(Last().Button, row.Button);
+        services.Press(services.Popups.size() - 1);
+        EXPECT_EQ(back, 1);
+        EXPECT_FALSE(Platform::Application::QuitRequested());
     }
 }
 

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 
 #include "level/flow/scene/LevelManager.h"
 #include "platform/engine/GameObject.h"
@@ -49,7 +50,11 @@ protected:
         auto* label = Platform::GameObject::Create(std::string(name) + "Label")->AddComponent<Platform::UI::Label>();
         label->GetGameObject()->GetTransform().SetParent(&object->GetTransform());
         auto* panel = object->AddComponent<P>();
-        panel->Label = Platform::ObjectRef<Platform::UI::Label>(label);
+        if constexpr (std::is_same_v<P, InGameRankedPanel>) {
+            panel->ScoreLabelGroup = Platform::ObjectRef<Platform::UI::Label>(label);
+        } else {
+            panel->Label = Platform::ObjectRef<Platform::UI::Label>(label);
+        }
         return panel;
     }
     static std::string Shown(const Platform::ObjectRef<Platform::UI::Label>& label) { return label->Text(); }
@@ -121,7 +126,7 @@ TEST_F(InGameHudTest, ScoreCountsUpToTheLevelScore) {
     score->UpdateScore();
     Step(40);
     EXPECT_EQ(score->CurrentScore(), 2500);
-    EXPECT_EQ(Shown(score->Label), "002500");
+    EXPECT_EQ(Shown(score->ScoreLabelGroup), "002500");
 }
 
 TEST_F(InGameHudTest, InstancesAreClearedWhenThePanelsGo) {

@@ -185,6 +185,33 @@ TEST_F(OptionalObjectivesTutorialScriptTest, TheNodeIsFoundOnceTheMapMakesItAndA
     EXPECT_EQ(map->OnNodeSelected.Count(), 0);
 }
 
+// The state and the map hear the script's own handlers: the map step's pair, then, once the node is
+// found, the node's selection.
+TEST_F(OptionalObjectivesTutorialScriptTest, TheMapAndNodeStepsPutTheScriptsOwnHandlersOnTheStateAndTheMap) {
+    using SwitchHandler = Corvane::Gameplay::Callbacks::Action<CVUIPanelType, CVUIPanelType>;
+    using Selection = Corvane::Gameplay::Callbacks::Action<Corvane::GUI::WorldMap::Node*>;
+    ObjectivesScript* script = MakeScript();
+    To(script, 1);
+    const SwitchHandler pressed(script, &ObjectivesScript::MapButtonPressed);
+    const SwitchHandler mapIn(script, &ObjectivesScript::MapPanelInitialized);
+    EXPECT_TRUE(state->OnSwitchingOutSubstateStart.IsRegisterd(pressed));
+    EXPECT_TRUE(state->OnSwitchingInSubstateFinish.IsRegisterd(mapIn));
+    Switch(CVUIPanelType::LairWorldMap);
+    SwitchedIn(CVUIPanelType::LairWorldMap);
+    EXPECT_FALSE(state->OnSwitchingOutSubstateStart.IsRegisterd(pressed));
+    EXPECT_FALSE(state->OnSwitchingInSubstateFinish.IsRegisterd(mapIn));
+    MakeTheNode();
+    Wait(1.0f);
+    ASSERT_EQ(script->GetCurrentStep(), 2);
+    const Selection selected(script, &ObjectivesScript::CursedChapelSelected);
+    EXPECT_TRUE(map->OnNodeSelected.IsRegisterd(selected));
+    map->OnNodeSelected.Call(nullptr);
+    EXPECT_FALSE(map->OnNodeSelected.IsRegisterd(selected));
+    Wait(1.0f);
+    EXPECT_EQ(script->GetCurrentStep(), 3);
+    EXPECT_EQ(selection.Chosen, std::optional<int>(1108));
+}
+
 TEST_F(OptionalObjectivesTutorialScriptTest, TheObjectivesDrawOverTheDimUntilThePlayStepAndGetTheirDepthBack) {
     ObjectivesScript* script = MakeScript();
     To(script, 3);

@@ -108,6 +108,36 @@ TEST_F(PlayAgainTutorialScriptTest, ANodeSelectedInsideTheFirstSecondIsNotHeard)
     ASSERT_EQ(script->GetCurrentStep(), 3);
 }
 
+// The map button's state and the map hear the script's own handlers: the map step's pair until the
+// switch to the map, the node step's from its first second until a node is chosen.
+TEST_F(PlayAgainTutorialScriptTest, TheMapAndNodeStepsPutTheScriptsOwnHandlersOnTheStateAndTheMap) {
+    using SwitchHandler = Corvane::Gameplay::Callbacks::Action<Corvane::UI::CVUIPanelType, Corvane::UI::CVUIPanelType>;
+    using Selection = Corvane::Gameplay::Callbacks::Action<Corvane::GUI::WorldMap::Node*>;
+    using Corvane::UI::CVUIPanelType;
+    auto* state = references->MapButton->GetComponent<Corvane::Lair::NavigationBarButton>()->ParentState.Get();
+    ASSERT_NE(state, nullptr);
+    PlayAgainTutorialScript* script = MakeScript();
+    To(script, 1);
+    const SwitchHandler pressed(script, &PlayAgainTutorialScript::MapButtonPressed);
+    const SwitchHandler mapIn(script, &PlayAgainTutorialScript::MapPanelInitialized);
+    EXPECT_TRUE(state->OnSwitchingOutSubstateStart.IsRegisterd(pressed));
+    EXPECT_TRUE(state->OnSwitchingInSubstateFinish.IsRegisterd(mapIn));
+    state->OnSwitchingOutSubstateStart.Call(CVUIPanelType::LairHub, CVUIPanelType::LairWorldMap);
+    state->OnSwitchingInSubstateFinish.Call(CVUIPanelType::LairHub, CVUIPanelType::LairWorldMap);
+    EXPECT_FALSE(state->OnSwitchingOutSubstateStart.IsRegisterd(pressed));
+    EXPECT_FALSE(state->OnSwitchingInSubstateFinish.IsRegisterd(mapIn));
+    Wait(0.5f);
+    ASSERT_EQ(script->GetCurrentStep(), 2);
+    const Selection selected(script, &PlayAgainTutorialScript::NodeSelected);
+    EXPECT_FALSE(map->OnNodeSelected.IsRegisterd(selected));
+    Wait(1.0f);
+    EXPECT_TRUE(map->OnNodeSelected.IsRegisterd(selected));
+    map->OnNodeSelected.Call(nullptr);
+    EXPECT_FALSE(map->OnNodeSelected.IsRegisterd(selected));
+    Wait(0.5f);
+    EXPECT_EQ(script->GetCurrentStep(), 3);
+}
+
 TEST_F(PlayAgainTutorialScriptTest, ANodeSelectedJustPastTheFirstSecondMovesTheStepOn) {
     PlayAgainTutorialScript* script = MakeScript();
     To(script, 1);

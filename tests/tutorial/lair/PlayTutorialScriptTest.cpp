@@ -83,6 +83,34 @@ TEST_F(PlayTutorialScriptTest, TheMapStepLiftsTheMapButtonAndKeepsListeningThrou
     EXPECT_EQ(script->GetCurrentStep(), 2);
 }
 
+// The map step's handlers on the map button's state are the script's own: the press, taken off as it
+// completes the step, and the map's switching in, which holds the map still and shows the step's
+// next button.
+TEST_F(PlayTutorialScriptTest, TheMapStepsOwnHandlersAreOnTheButtonsStateUntilTheMapIsIn) {
+    using SwitchHandler = Corvane::Gameplay::Callbacks::Action<CVUIPanelType, CVUIPanelType>;
+    PlayTutorialScript* script = MakeScript();
+    GameObject* next = GameObject::Create("NextButton");
+    next->SetActive(false);
+    script->NextButton = next;
+    ToTheMapStep(script);
+    Wait(1.0f);
+    ASSERT_EQ(script->GetCurrentStep(), 1);
+    const SwitchHandler pressed(script, &PlayTutorialScript::MapButtonPressed);
+    const SwitchHandler mapIn(script, &PlayTutorialScript::MapPanelInitialized);
+    EXPECT_TRUE(state->OnSwitchingOutSubstateStart.IsRegisterd(pressed));
+    EXPECT_TRUE(state->OnSwitchingInSubstateFinish.IsRegisterd(mapIn));
+    Switch(CVUIPanelType::LairWorldMap);
+    EXPECT_FALSE(state->OnSwitchingOutSubstateStart.IsRegisterd(pressed));
+    state->OnSwitchingInSubstateFinish.Call(CVUIPanelType::LairHub, CVUIPanelType::LairBoss);
+    EXPECT_TRUE(state->OnSwitchingInSubstateFinish.IsRegisterd(mapIn)) << "another screen in is not the map";
+    EXPECT_FALSE(next->ActiveSelf());
+    state->OnSwitchingInSubstateFinish.Call(CVUIPanelType::LairHub, CVUIPanelType::LairWorldMap);
+    EXPECT_FALSE(state->OnSwitchingInSubstateFinish.IsRegisterd(mapIn));
+    EXPECT_TRUE(next->ActiveSelf());
+    Wait(1.0f);
+    EXPECT_EQ(script->GetCurrentStep(), 2);
+}
+
 TEST_F(PlayTutorialScriptTest, AMapPressInsideTheStepsCooldownIsHeldPastIt) {
     PlayTutorialScript* script = MakeScript();
     ToTheMapStep(script);

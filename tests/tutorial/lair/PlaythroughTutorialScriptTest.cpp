@@ -105,6 +105,23 @@ TEST_F(PlaythroughTutorialScriptTest, ItsStepsDefaultToTheMapAtOneAndTheModeAtTh
     EXPECT_EQ(references->PlaythroughButton(), Child(table, 3));
 }
 
+// The map step's handlers on the map button's state are the script's own, each gone at its event.
+TEST_F(PlaythroughTutorialScriptTest, TheMapStepsOwnHandlersAreOnTheButtonsStateUntilTheMapIsIn) {
+    using SwitchHandler = Corvane::Gameplay::Callbacks::Action<CVUIPanelType, CVUIPanelType>;
+    PlaythroughTutorialScript* script = MakeScript();
+    To(script, 1);
+    const SwitchHandler pressed(script, &PlaythroughTutorialScript::MapButtonPressed);
+    const SwitchHandler mapIn(script, &PlaythroughTutorialScript::MapPanelInitialized);
+    EXPECT_TRUE(state->OnSwitchingOutSubstateStart.IsRegisterd(pressed));
+    EXPECT_TRUE(state->OnSwitchingInSubstateFinish.IsRegisterd(mapIn));
+    state->OnSwitchingOutSubstateStart.Call(CVUIPanelType::LairHub, CVUIPanelType::LairWorldMap);
+    EXPECT_FALSE(state->OnSwitchingOutSubstateStart.IsRegisterd(pressed));
+    state->OnSwitchingInSubstateFinish.Call(CVUIPanelType::LairHub, CVUIPanelType::LairWorldMap);
+    EXPECT_FALSE(state->OnSwitchingInSubstateFinish.IsRegisterd(mapIn));
+    Wait(1.0f);
+    EXPECT_EQ(script->GetCurrentStep(), 2);
+}
+
 TEST_F(PlaythroughTutorialScriptTest, TheModeStepLiftsTheStripsFourthChildAndTheSwitchMovesOnWithTheButtonBackAtItsPlace) {
     OfferPlaythroughs(0);
     PlaythroughTutorialScript* script = MakeScript();

@@ -122,6 +122,43 @@ TEST_F(QuestsTutorialScriptTest, EachScreenButtonsStepHidesAsItsSwitchStartsAndM
     }
 }
 
+// Each screen button's step hears the switches of its state through the script's own pair of
+// handlers, registered as the step shows and gone once its screen is in.
+TEST_F(QuestsTutorialScriptTest, EachScreenButtonsStepPutsItsOwnPairOfHandlersOnItsStateUntilItsScreenIsIn) {
+    using SwitchHandler = Corvane::Gameplay::Callbacks::Action<CVUIPanelType, CVUIPanelType>;
+    using Handler = void (QuestsTutorialScript::*)(CVUIPanelType, CVUIPanelType);
+    struct Row {
+        int step;
+        Corvane::UI::CVUIState* state;
+        CVUIPanelType screen;
+        Handler pressed;
+        Handler opened;
+    };
+    QuestsTutorialScript* script = MakeScript();
+    const Row rows[] = {
+        {1, lairState, CVUIPanelType::LairQuests, &QuestsTutorialScript::QuestsButtonPressed, &QuestsTutorialScript::QuestsInterfaceOpened},
+        {3, questsState, CVUIPanelType::LairQuestsDailyRewards, &QuestsTutorialScript::DailyRewardsButtonPressed,
+         &QuestsTutorialScript::DailyRewardsInterfaceOpened},
+        {9, lairState, CVUIPanelType::LairQuestsAchievements, &QuestsTutorialScript::AchievementsButtonPressed,
+         &QuestsTutorialScript::AchievementsInterfaceOpened},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.step);
+        To(script, row.step);
+        ASSERT_EQ(script->GetCurrentStep(), row.step);
+        EXPECT_TRUE(row.state->OnSwitchingOutSubstateStart.IsRegisterd(SwitchHandler(script, row.pressed)));
+        EXPECT_TRUE(row.state->OnSwitchingInSubstateFinish.IsRegisterd(SwitchHandler(script, row.opened)));
+        EXPECT_EQ(row.state->OnSwitchingOutSubstateStart.Count(), 1) << "no other step's handler is heard";
+        row.state->OnSwitchingOutSubstateStart.Call(CVUIPanelType::None, row.screen);
+        EXPECT_FALSE(row.state->OnSwitchingOutSubstateStart.IsRegisterd(SwitchHandler(script, row.pressed))) << "the press takes itself off";
+        EXPECT_TRUE(row.state->OnSwitchingInSubstateFinish.IsRegisterd(SwitchHandler(script, row.opened)));
+        row.state->OnSwitchingInSubstateFinish.Call(CVUIPanelType::None, row.screen);
+        EXPECT_FALSE(row.state->OnSwitchingInSubstateFinish.IsRegisterd(SwitchHandler(script, row.opened)));
+        Wait(1.0f);
+        EXPECT_EQ(script->GetCurrentStep(), row.step + 1);
+    }
+}
+
 // The lair's world map button switches by its own action and holds no inner button to click: the
 // map's switch moves the step on, and the step says nothing of a button it cannot hear.
 TEST_F(QuestsTutorialScriptTest, TheWorldMapButtonsStepMovesOnAtTheMapsSwitchWithoutAnInnerButton) {
@@ -168,6 +205,30 @@ TEST_F(QuestsTutorialScriptTest, TheCollectAnimationsStepWaitsForTheTransitionsT
     machine->LockTransitions = false;
     Wait(1.0f);
     EXPECT_EQ(script->GetCurrentStep(), 8);
+}
+
+// The back step hears the next state's entry, and the map step the map's switching in, through the
+// script's own handlers, each gone at its event.
+TEST_F(QuestsTutorialScriptTest, TheBackAndMapStepsHearTheScriptsOwnHandlersUntilTheirEvents) {
+    using StateHandler = Corvane::Gameplay::Callbacks::Action<CVUIPanelType>;
+    using SwitchHandler = Corvane::Gameplay::Callbacks::Action<CVUIPanelType, CVUIPanelType>;
+    auto* play = GameObject::Create("PlayTutorialReferences")->AddComponent<Corvane::Tutorials::PlayTutorialReferences>();
+    play->MapButton = Button("WorldMapButton", GameObject::Find("Lair"), lairState);
+    QuestsTutorialScript* script = MakeScript();
+    To(script, 14);
+    const StateHandler back(script, &QuestsTutorialScript::BackButtonpButtonPressed);
+    EXPECT_TRUE(machine->OnEnterStateEnd.IsRegisterd(back));
+    machine->OnEnterStateEnd.Call(CVUIPanelType::LairHub);
+    EXPECT_FALSE(machine->OnEnterStateEnd.IsRegisterd(back));
+    Wait(1.0f);
+    ASSERT_EQ(script->GetCurrentStep(), 15);
+    const SwitchHandler mapIn(script, &QuestsTutorialScript::MapPanelInitialized);
+    EXPECT_TRUE(lairState->OnSwitchingInSubstateFinish.IsRegisterd(mapIn));
+    lairState->OnSwitchingOutSubstateStart.Call(CVUIPanelType::None, CVUIPanelType::LairWorldMap);
+    lairState->OnSwitchingInSubstateFinish.Call(CVUIPanelType::None, CVUIPanelType::LairWorldMap);
+    EXPECT_FALSE(lairState->OnSwitchingInSubstateFinish.IsRegisterd(mapIn));
+    Wait(1.0f);
+    EXPECT_EQ(script->GetCurrentStep(), 16);
 }
 
 TEST_F(QuestsTutorialScriptTest, TheBackStepMovesOnAtWhicheverStateFinishesEnteringAndTheFinishRecordsWithTheAnswer) {

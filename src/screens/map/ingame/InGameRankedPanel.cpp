@@ -31,11 +31,11 @@ void InGameRankedPanel::UpdateScore() {
     InGameCounterPanel::CountTo(this, GetGameObject(), [this] { return _currentScore; },
                                 [this](int value) {
                                     _currentScore = value;
-                                    if (Platform::UI::Label* l = Label.Get()) l->SetText(ScoreText(value));
+                                    if (Platform::UI::Label* l = ScoreLabelGroup.Get()) l->SetText(ScoreText(value));
                                 },
                                 Corvane::Level::LevelManager::Score(), 0.5f);
 }
 
-void InGameRankedPanel::RemapReferences(const Platform::CloneMap& map) { Label = map.Map(Label); }
+void InGameRankedPanel::RemapReferences(const Platform::CloneMap& map) { ScoreLabelGroup = map.Map(ScoreLabelGroup); }
 
 }  // namespace Corvane::GUI::Panels

@@ -11,7 +11,7 @@ namespace Corvane::GUI::Panels {
 // The level's score, counted up to LevelManager::Score() whenever the high-score condition adds points.
 class InGameRankedPanel : public UI::BasePanel {
 public:
-    Platform::ObjectRef<Platform::UI::Label> Label;
+    Platform::ObjectRef<Platform::UI::Label> ScoreLabelGroup;
 
     static InGameRankedPanel* Instance() { return _instance.Get(); }
     // Six digits at least ("{0:D6}"), no upper limit.

@@ -103,7 +103,7 @@ void InGameTemplateTypes::Register() {
     RegisterPausePanel();
     RegisterObjectiveList();
     ComponentTypeRegistry::Register<InGameRankedPanel>("InGameRankedPanel")
-        .Link("Label", TemplateLinks::ToComponent(&InGameRankedPanel::Label));
+        .Link("ScoreLabelGroup", TemplateLinks::ToComponent(&InGameRankedPanel::ScoreLabelGroup));
 }
 
 void InGameTemplateTypes::RegisterPotionButton() {
