@@ -6,6 +6,7 @@
 #include "items/config/UnitConfigurationAsset.h"
 #include "level/flow/conditions/LevelConditionTracker.h"
 #include "level/flow/conditions/LevelConditionTrackerHandler.h"
+#include "level/presentation/followers/UIFollowTargetEnhanced.h"
 #include "platform/assets/ComponentTypeRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
@@ -35,6 +36,17 @@ void LevelTrackerTemplates::RegisterTemplateTypes() {
         .Link("PointerSprite", [](Tracker& f, Transform& t) { f.PointerSprite = t.GetGameObject()->GetComponent<Platform::UI::Widget>(); })
         .Field("MaxDistance", static_cast<float Tracker::*>(&Tracker::MaxDistance))
         .Field("HideIfInsideBounds", static_cast<bool Tracker::*>(&Tracker::HideIfInsideBounds));
+    // The first level's screen pointers: a plain pointing follower.
+    using Pointer = Followers::UIFollowTargetPointingEnhanced;
+    const auto pointerWidget = [](Platform::ObjectRef<Platform::UI::Widget> Followers::UIFollowTargetEnhanced::* member) {
+        return [member](Pointer& f, Transform& t) { f.*member = t.GetGameObject()->GetComponent<Platform::UI::Widget>(); };
+    };
+    ComponentTypeRegistry::Register<Pointer>("UIFollowTargetPointingEnhanced")
+        .Link("MovementWidget", pointerWidget(&Followers::UIFollowTargetEnhanced::MovementWidget))
+        .Link("BoundingBoxWidget", pointerWidget(&Followers::UIFollowTargetEnhanced::BoundingBoxWidget))
+        .Link("Content", [](Pointer& f, Transform& t) { f.Content = t.GetGameObject(); })
+        .Link("PointerTransform", [](Pointer& f, Transform& t) { f.PointerTransform = t.GetGameObject(); })
+        .Link("PointerSprite", [](Pointer& f, Transform& t) { f.PointerSprite = t.GetGameObject()->GetComponent<Platform::UI::Widget>(); });
 }
 
 Platform::GameObject* LevelTrackerTemplates::Template(Gameplay::Level::TrackerIndex index) {
