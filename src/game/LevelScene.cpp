@@ -74,20 +74,32 @@ void AddGizmoTemplate(Gameplay::Pool::GlobalPool& pool, GameObject* gizmos, cons
     pool.Authored<Slot>() = {gizmo->GetGameObject(), LevelScene::GizmosPerKind};
 }
 
+// A piece of the level's interface as the content authors it, copied under `parent`: its root's
+// component T, when the template loads and the piece is whole (`whole`); otherwise none, with the
+// error logged (`lacks` says what the loaded template lacks) and nothing left behind.
+template <class T, class Whole>
+T* AddAuthored(GameObject* parent, std::string_view folder, std::string_view name, const char* lacks, Whole whole) {
+    auto authored = Platform::SceneTemplate::Load(folder, name);
+    GameObject* root = authored ? authored.Asset->Instantiate(&parent->GetTransform()) : nullptr;
+    T* part = root != nullptr ? root->GetComponent<T>() : nullptr;
+    if (part == nullptr || !whole(*part)) {
+        Platform::Debug::LogError("LevelScene: " + (authored ? std::string(lacks) : authored.Error));
+        if (root != nullptr) Platform::Object::Destroy(root);
+        return nullptr;
+    }
+    return part;
+}
+
 // The level's speech bubbles, as the content authors them: the handler the units' lines and the
 // conversations speak through, with its bubble template (a moving frame, the text, the bounding box
 // and the tail towards the speaker), placed through the interface camera (templates hold no cameras).
+// Without them the level plays on with its lines unshown.
 void AddSpeechBubbles(GameObject* parent, Platform::Camera* uiCamera) {
-    auto authored = Platform::SceneTemplate::Load(LevelScene::LevelEffectsFolder, LevelScene::SpeechBubblesTemplate);
-    GameObject* root = authored ? authored.Asset->Instantiate(&parent->GetTransform()) : nullptr;
-    auto* bubbles = root != nullptr ? root->GetComponent<Followers::Dialogue::DialogueFollowerHandler>() : nullptr;
-    if (bubbles == nullptr || bubbles->BubbleTemplate.Get() == nullptr) {
-        // Without them the level plays on with its lines unshown.
-        Platform::Debug::LogError("LevelScene: " + (authored ? std::string("the speech bubbles have no handler with a bubble") : authored.Error));
-        if (root != nullptr) Platform::Object::Destroy(root);
-        return;
-    }
-    bubbles->UICameraReference = uiCamera;
+    using Followers::Dialogue::DialogueFollowerHandler;
+    auto* bubbles = AddAuthored<DialogueFollowerHandler>(parent, LevelScene::LevelEffectsFolder, LevelScene::SpeechBubblesTemplate,
+                                                         "the speech bubbles have no handler with a bubble",
+                                                         [](DialogueFollowerHandler& h) { return h.BubbleTemplate.Get() != nullptr; });
+    if (bubbles != nullptr) bubbles->UICameraReference = uiCamera;
 }
 
 // The level's tooltips, as the content authors them: the handler a held icon of the display (a
@@ -97,16 +109,13 @@ void AddSpeechBubbles(GameObject* parent, Platform::Camera* uiCamera) {
 // while still asleep (templates hold no cameras) and woken after. Without it the level plays on,
 // its icons showing no tooltip.
 void AddTooltips(GameObject* parent, Platform::Camera* uiCamera) {
-    auto authored = Platform::SceneTemplate::Load(LevelScene::LevelEffectsFolder, LevelScene::TooltipsTemplate);
-    GameObject* root = authored ? authored.Asset->Instantiate(&parent->GetTransform()) : nullptr;
-    auto* tooltips = root != nullptr ? root->GetComponent<Followers::Tooltip::TooltipHandler>() : nullptr;
-    if (tooltips == nullptr || tooltips->DefaultTooltipTemplate.Get() == nullptr) {
-        Platform::Debug::LogError("LevelScene: " + (authored ? std::string("the tooltips have no handler with a default tooltip") : authored.Error));
-        if (root != nullptr) Platform::Object::Destroy(root);
-        return;
-    }
+    using Followers::Tooltip::TooltipHandler;
+    auto* tooltips = AddAuthored<TooltipHandler>(parent, LevelScene::LevelEffectsFolder, LevelScene::TooltipsTemplate,
+                                                 "the tooltips have no handler with a default tooltip",
+                                                 [](TooltipHandler& h) { return h.DefaultTooltipTemplate.Get() != nullptr; });
+    if (tooltips == nullptr) return;
     tooltips->UICameraReference = uiCamera;
-    root->SetActive(true);
+    tooltips->GetGameObject()->SetActive(true);
 }
 
 // The level's camera rig over the main camera, as the content authors it: once the player's boss is
@@ -129,17 +138,14 @@ void AddCameraRig(GameObject* mainCamera) {
     if (GameObject* end = follow->EndCamera.Get(); end != nullptr && end->GetComponent<Platform::Camera>() == nullptr) end->AddComponent<Platform::Camera>();
 }
 
-// Without its holder the level plays on without a bar.
+// The holder the level set-up takes the boss skill bar's templates from. Without it the level plays
+// on without a bar.
 void AddSkillReferences(GameObject* parent) {
-    auto authored = Platform::SceneTemplate::Load(LevelSkillBar::TemplatesFolder, LevelSkillBar::TemplatesAsset);
-    GameObject* root = authored ? authored.Asset->Instantiate(&parent->GetTransform()) : nullptr;
-    auto* references = root != nullptr ? root->GetComponent<GUI::Panels::InGameSkillReferences>() : nullptr;
-    if (references == nullptr || references->SkillParent.Get() == nullptr) {
-        Platform::Debug::LogError("LevelScene: " + (authored ? std::string("the skill bar's templates have no holder with a parent") : authored.Error));
-        if (root != nullptr) Platform::Object::Destroy(root);
-        return;
-    }
-    root->SetName(std::string(LevelScene::SkillReferencesName));
+    using GUI::Panels::InGameSkillReferences;
+    auto* references = AddAuthored<InGameSkillReferences>(parent, LevelSkillBar::TemplatesFolder, LevelSkillBar::TemplatesAsset,
+                                                          "the skill bar's templates have no holder with a parent",
+                                                          [](InGameSkillReferences& r) { return r.SkillParent.Get() != nullptr; });
+    if (references != nullptr) references->GetGameObject()->SetName(std::string(LevelScene::SkillReferencesName));
 }
 
 template <class State, class StatePanel = UI::BasePanel>
