@@ -24,13 +24,16 @@ NOT_TEMPLATE_TYPES = {
     "GoToForcedTargetComponent": "added by the forced-target skills to the unit they send",
     "WanderComponent": "added by the wandering rules to the unit that wanders",
     "InitialTutorialPlayerHandler": "made by the first level's own player stand-in",
+    "FlightBlockerHold": "added by the drag-and-drop utilities to an object they fly, and left out of its clones",
+    "HeadlessStrikeReturn": "added by the headless boss models to each model they dress, in place of its animation controller's exit transitions",
+    "WidgetAnchors": "added by the special events' layout to the block it ties to the rows laid out above and below it",
 }
 
 # Bases that only their kinds are placed as; each must keep a kind below it.
 BASES = (
     "Entity", "NpcUnit", "StationaryNpcUnit", "CvEffect", "CvEffectHandler", "GFXHandler", "ShopItemBase",
     "NotificationIcon", "EndGamePanel", "CharacterCreationBaseCamera", "DialogueSequenceBasic", "Renderer",
-    "UIFollowTargetHandler", "UIFollowTargetEnhanced", "GoldShopPanel",
+    "UIFollowTargetHandler", "UIFollowTargetEnhanced", "GoldShopPanel", "UIFollowTargetStretchingHandler",
 )
 
 # Component classes of the level's presentation and the device services still to be registered, by area.
@@ -46,43 +49,26 @@ NOT_YET_REGISTERED = {
     "ClassSkillsPostTutorialEventTracker": "built in code by tutorial/lair/ClassSkillsTutorialScript.cpp; no template places it yet",
     "ConfigAssetHolder": "no registration yet",
     "ConfirmationPopupPanel": "no registration yet",
-    "CvRenderQueueAdjuster": "no registration yet",
     "DragDropItem": "no registration yet",
     "EndGamePanelRevive": "no registration yet",
     "EndGamePanelSuccessGuildRaid": "no registration yet",
     "EquipmentGFXReferences": "no registration yet",
     "EvilBossUnit": "no registration yet",
-    "FillingGaugeGizmo": "no registration yet",
-    "FillingLineGizmo": "no registration yet",
-    "FlightBlockerHold": "built in code by ui/UIDragDropUtils.cpp; no template places it yet",
-    "GaugeGizmo": "no registration yet",
     "GuildBadgeRelay": "built in code by game/GuildClient.cpp; no template places it yet",
     "GuildManager": "built in code by game/GuildClient.cpp; no template places it yet",
     "GuildRaidProgressionComponent": "no registration yet",
     "GuildRaidProgressionEndLevelComponent": "built in code by game/GuildClient.cpp; no template places it yet",
     "GuildRaidWeekLoot": "built in code by game/LevelResultPanels.cpp; no template places it yet",
     "GuildService": "no registration yet",
-    "HeadlessStrikeReturn": "built in code by game/HeadlessBossModels.cpp; no template places it yet",
     "InGamePanel": "no registration yet",
-    "InGameSkillReferences": "built in code by game/LevelScene.cpp; no template places it yet",
     "InGameState": "no registration yet",
-    "LevelConditionManager": "no registration yet",
-    "Light": "no registration yet",
-    "LightmapBakeUtility": "no registration yet",
-    "LineGizmo": "no registration yet",
-    "LocalizedSimpleTooltipFollower": "no registration yet",
     "NewsItem": "no registration yet",
     "NewsService": "no registration yet",
-    "ParticleSystemRenderer": "no registration yet",
     "PlaceholdersGroupReferences": "no registration yet",
     "RootMotionTransferer": "built in code by game/HeadlessBossModels.cpp; no template places it yet",
     "SchematicSet": "built in code by screens/lair/items/SchematicsPanel.cpp; no template places it yet",
     "SpawnPool": "no registration yet",
     "TimeConditionLabel": "no registration yet",
-    "TooltipFollower": "built in code by game/LevelScene.cpp; no template places it yet",
-    "UIFollowTargetPointingEnhanced": "built in code by game/InitialTutorialScene.cpp; no template places it yet",
-    "UIFollowTargetStretchingHandler": "no registration yet",
-    "WidgetAnchors": "built in code by screens/map/results/SpecialEventsGUIUtil.cpp; no template places it yet",
 }
 
 _CLASS = re.compile(r"\b(?:class|struct)\s+(?:\[\[[^\]]*\]\]\s*)?(\w+)\s*(?:final\s*)?:(?!:)\s*([^{;()]+)\{")

@@ -141,6 +141,7 @@
 #include "game/LevelKillLoot.h"
 #include "game/LevelEncounterPresentation.h"
 #include "game/BossSkillGizmoHost.h"
+#include "game/TooltipTemplateTypes.h"
 #include "game/LevelCutsceneServices.h"
 #include "game/LevelResultStates.h"
 #include "game/LevelScene.h"
@@ -1067,6 +1068,7 @@ void CompositionRoot::RegisterInterfaceTemplateTypes() {
     Social::SocialTemplateTypes::Register();
     AchievementTemplateTypes::Register();
     InterfaceWidgetTemplateTypes::Register();
+    TooltipTemplateTypes::Register();
 }
 
 // The game's scenes from content: the component types and click actions their templates name, the

@@ -9,6 +9,7 @@
 #include "level/presentation/PoolableGFXHandler.h"
 #include "level/presentation/PooledTemplateFields.h"
 #include "level/presentation/effects/AnimGFXTrigger.h"
+#include "level/presentation/effects/CvRenderQueueAdjuster.h"
 #include "level/presentation/effects/AnimationMessager.h"
 #include "level/presentation/effects/CvAnimatedObject.h"
 #include "level/presentation/effects/CvAnimationEffect.h"
@@ -364,6 +365,10 @@ void RegisterTriggers() {
         .Link("TargetObject", EffectLink<Gfx::AnimationMessager>(&Gfx::AnimationMessager::TargetObject));
     ComponentTypeRegistry::Register<Gfx::ParticleSystemController>("ParticleSystemController")
         .LinkList("Systems", EffectLinks<Gfx::ParticleSystemController>(&Gfx::ParticleSystemController::Systems));
+    // An effect shown over an interface panel: the renderers the panel's render queue goes to.
+    ComponentTypeRegistry::Register<Gfx::CvRenderQueueAdjuster>("CvRenderQueueAdjuster")
+        .LinkList("ParticleRenderers", EffectLinks<Gfx::CvRenderQueueAdjuster>(&Gfx::CvRenderQueueAdjuster::ParticleRenderers))
+        .LinkList("Renderers", EffectLinks<Gfx::CvRenderQueueAdjuster>(&Gfx::CvRenderQueueAdjuster::Renderers));
 }
 
 }  // namespace

@@ -116,34 +116,24 @@ void InitialTutorialScene::AddScreenPointers() {
     Platform::Camera* uiCamera = uiCameraObject != nullptr ? uiCameraObject->GetComponent<Platform::Camera>() : nullptr;
     Platform::Camera* gameCamera = Platform::Camera::Main();
     if (holder == nullptr || uiCamera == nullptr || gameCamera == nullptr) return;
-    const auto part = [](Platform::GameObject* parent, const char* name) {
-        Platform::GameObject* object = Platform::GameObject::Create(name);
-        object->GetTransform().SetParent(&parent->GetTransform(), false);
-        return object;
-    };
-    Platform::GameObject* root = part(holder, "ScreenPointers");
-    root->SetActive(false);
-    auto* pointers = root->AddComponent<Gameplay::Level::LevelConditionTrackerHandler>();
-    pointers->Container = root;
+    auto authored = Platform::SceneTemplate::Load(LevelFolder, ScreenPointersTemplate);
+    Platform::GameObject* root = authored ? authored.Asset->Instantiate(&holder->GetTransform()) : nullptr;
+    auto* pointers = root != nullptr ? root->GetComponent<Gameplay::Level::LevelConditionTrackerHandler>() : nullptr;
+    Platform::Transform* pointer = root != nullptr ? root->GetTransform().Find(std::string(PointerTemplateName)) : nullptr;
+    Platform::UI::Widget* area = pointers != nullptr ? pointers->BoundingBox.Get() : nullptr;
+    if (pointers == nullptr || area == nullptr || pointer == nullptr ||
+        pointer->GetGameObject()->GetComponent<Followers::UIFollowTargetPointingEnhanced>() == nullptr) {
+        // Without them the dummies carry no pointer; the level plays on.
+        Platform::Debug::LogError("InitialTutorialScene: " +
+                                  (authored ? std::string("the screen pointers have no handler with an area and a pointing template") : authored.Error));
+        if (root != nullptr) Platform::Object::Destroy(root);
+        return;
+    }
     // The whole screen is the pointers' area: one whose target is off screen waits at its edge.
-    auto* area = part(root, "Area")->AddComponent<Platform::UI::Widget>();
     area->SetWidth(Platform::Mathf::FloatToInt(uiCamera->PixelWidth()));
     area->SetHeight(Platform::Mathf::FloatToInt(uiCamera->PixelHeight()));
-    pointers->BoundingBox = area;
-    root->SetActive(true);
-    Platform::GameObject* pointer = part(root, "TrackingArrow");
-    pointer->SetActive(false);
-    auto* follower = pointer->AddComponent<Followers::UIFollowTargetPointingEnhanced>();
-    follower->MovementWidget = part(pointer, "Movement")->AddComponent<Platform::UI::Widget>();
-    Platform::GameObject* content = part(pointer, "Content");
-    follower->Content = content;
-    follower->BoundingBoxWidget = part(pointer, "Box")->AddComponent<Platform::UI::Widget>();
-    Platform::GameObject* arrow = part(content, "Arrow");
-    follower->PointerTransform = arrow;
-    follower->PointerSprite = arrow->AddComponent<Platform::UI::Widget>();
-    follower->Bake();
     // The script names no template of its own in the shipped level: this one stands for it.
-    pointers->Setup(gameCamera, uiCamera, pointer);
+    pointers->Setup(gameCamera, uiCamera, pointer->GetGameObject());
 }
 
 bool InitialTutorialScene::PlaceDisplay() {

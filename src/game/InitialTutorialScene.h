@@ -35,6 +35,10 @@ public:
     // The objectives' feedback effects: "scenes/initialtutorial/TutorialEffects".
     static constexpr std::string_view EffectsTemplate = "TutorialEffects";
     static constexpr std::string_view ReleaseButtonName = "ReleaseSpiritButton";
+    // The screen pointers on the dummies: "scenes/initialtutorial/ScreenPointers", its handler over
+    // the whole screen and the pointer template it copies for each.
+    static constexpr std::string_view ScreenPointersTemplate = "ScreenPointers";
+    static constexpr std::string_view PointerTemplateName = "TrackingArrow";
 
     static void Build();
     // After the scene's content roots: the first level's display goes under the play substate, so

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <string>
-#include <type_traits>
 
 #include "app/states/InGameState.h"
 #include "screens/map/ingame/PausePanel.h"
@@ -17,7 +16,6 @@
 #include "level/presentation/cameras/CameraEffectsHandler.h"
 #include "level/presentation/cameras/CameraFollow.h"
 #include "level/presentation/followers/dialogue/DialogueFollowerHandler.h"
-#include "level/presentation/followers/tooltip/TooltipFollower.h"
 #include "level/presentation/followers/tooltip/TooltipHandler.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
@@ -32,12 +30,10 @@
 #include "level/presentation/PoolKinds.h"
 #include "level/flow/LootHolder.h"
 #include "level/flow/PoolKinds.h"
-#include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
 #include "screens/map/ingame/CutsceneEmptyPanel.h"
 #include "screens/map/ingame/InGamePanel.h"
 #include "screens/map/ingame/InGameSkillReferences.h"
-#include "platform/ui/Widget.h"
 #include "ui/BasePanel.h"
 #include "ui/CVUIState.h"
 #include "ui/CVUIStateHolder.h"
@@ -63,56 +59,63 @@ int FloorLayer() {
     return Platform::LayerMask::NameToLayer(LevelScene::FloorLayerName);
 }
 
-// The template of one ground gizmo slot of the global pool: a dormant object with the gizmo (and the
-// inner disc or strip a filling one grows).
+// One ground gizmo slot of the global pool, from its authored template (a dormant object with the
+// gizmo, and the inner disc or strip a filling one grows). A slot without one shows no gizmo of its
+// kind; the level plays on.
 template <class Slot>
-void AddGizmoTemplate(Gameplay::Pool::GlobalPool& pool, GameObject* holder, const char* name) {
+void AddGizmoTemplate(Gameplay::Pool::GlobalPool& pool, GameObject* gizmos, const char* name) {
     using T = typename Slot::Kind;
-    GameObject* gizmoTemplate = Child(holder, name);
-    T* gizmo = gizmoTemplate->AddComponent<T>();
-    if constexpr (std::is_same_v<T, Gameplay::Gizmos::FillingGaugeGizmo>) gizmo->InnerGauge = &Child(gizmoTemplate, "Inner")->GetTransform();
-    if constexpr (std::is_same_v<T, Gameplay::Gizmos::FillingLineGizmo>) gizmo->InnerLine = &Child(gizmoTemplate, "Inner")->GetTransform();
-    pool.Authored<Slot>() = {gizmoTemplate, LevelScene::GizmosPerKind};
+    Platform::Transform* found = gizmos != nullptr ? gizmos->GetTransform().Find(name) : nullptr;
+    T* gizmo = found != nullptr ? found->GetGameObject()->GetComponent<T>() : nullptr;
+    if (gizmo == nullptr) {
+        Platform::Debug::LogError(std::string("LevelScene: the level's gizmo templates have no ") + name);
+        return;
+    }
+    pool.Authored<Slot>() = {gizmo->GetGameObject(), LevelScene::GizmosPerKind};
+}
+
+// A piece of the level's interface as the content authors it, copied under `parent`: its root's
+// component T, when the template loads and the piece is whole (`whole`); otherwise none, with the
+// error logged (`lacks` says what the loaded template lacks) and nothing left behind.
+template <class T, class Whole>
+T* AddAuthored(GameObject* parent, std::string_view folder, std::string_view name, const char* lacks, Whole whole) {
+    auto authored = Platform::SceneTemplate::Load(folder, name);
+    GameObject* root = authored ? authored.Asset->Instantiate(&parent->GetTransform()) : nullptr;
+    T* part = root != nullptr ? root->GetComponent<T>() : nullptr;
+    if (part == nullptr || !whole(*part)) {
+        Platform::Debug::LogError("LevelScene: " + (authored ? std::string(lacks) : authored.Error));
+        if (root != nullptr) Platform::Object::Destroy(root);
+        return nullptr;
+    }
+    return part;
 }
 
 // The level's speech bubbles, as the content authors them: the handler the units' lines and the
 // conversations speak through, with its bubble template (a moving frame, the text, the bounding box
 // and the tail towards the speaker), placed through the interface camera (templates hold no cameras).
+// Without them the level plays on with its lines unshown.
 void AddSpeechBubbles(GameObject* parent, Platform::Camera* uiCamera) {
-    auto authored = Platform::SceneTemplate::Load(LevelScene::LevelEffectsFolder, LevelScene::SpeechBubblesTemplate);
-    GameObject* root = authored ? authored.Asset->Instantiate(&parent->GetTransform()) : nullptr;
-    auto* bubbles = root != nullptr ? root->GetComponent<Followers::Dialogue::DialogueFollowerHandler>() : nullptr;
-    if (bubbles == nullptr || bubbles->BubbleTemplate.Get() == nullptr) {
-        // Without them the level plays on with its lines unshown.
-        Platform::Debug::LogError("LevelScene: " + (authored ? std::string("the speech bubbles have no handler with a bubble") : authored.Error));
-        if (root != nullptr) Platform::Object::Destroy(root);
-        return;
-    }
-    bubbles->UICameraReference = uiCamera;
+    using Followers::Dialogue::DialogueFollowerHandler;
+    auto* bubbles = AddAuthored<DialogueFollowerHandler>(parent, LevelScene::LevelEffectsFolder, LevelScene::SpeechBubblesTemplate,
+                                                         "the speech bubbles have no handler with a bubble",
+                                                         [](DialogueFollowerHandler& h) { return h.BubbleTemplate.Get() != nullptr; });
+    if (bubbles != nullptr) bubbles->UICameraReference = uiCamera;
 }
 
-// The level's tooltips: the handler a held icon of the display (a power-up of the level) shows its
-// tooltip through, placed through the interface camera, with its panel template (a moving frame, the
-// title, its stats line and the unused type line, and the bounding box).
+// The level's tooltips, as the content authors them: the handler a held icon of the display (a
+// power-up of the level) shows its tooltip through, with a panel template per kind (a moving frame,
+// the title, the stats or description line and the unused type line, and the bounding box). The
+// handler sets itself up through the interface camera as it wakes, so its copy is handed the camera
+// while still asleep (templates hold no cameras) and woken after. Without it the level plays on,
+// its icons showing no tooltip.
 void AddTooltips(GameObject* parent, Platform::Camera* uiCamera) {
-    GameObject* root = Child(parent, "Tooltips");
-    root->SetActive(false);
-    auto* tooltips = root->AddComponent<Followers::Tooltip::TooltipHandler>();
-    tooltips->Container = root;
+    using Followers::Tooltip::TooltipHandler;
+    auto* tooltips = AddAuthored<TooltipHandler>(parent, LevelScene::LevelEffectsFolder, LevelScene::TooltipsTemplate,
+                                                 "the tooltips have no handler with a default tooltip",
+                                                 [](TooltipHandler& h) { return h.DefaultTooltipTemplate.Get() != nullptr; });
+    if (tooltips == nullptr) return;
     tooltips->UICameraReference = uiCamera;
-    GameObject* panel = Child(root, "Tooltip");
-    panel->SetActive(false);
-    auto* follower = panel->AddComponent<Followers::Tooltip::TooltipFollower>();
-    follower->MovementWidget = Child(panel, "Movement")->AddComponent<Platform::UI::Widget>();
-    GameObject* content = Child(panel, "Content");
-    follower->Content = content;
-    follower->TitleText = Child(content, "Title")->AddComponent<Platform::UI::Label>();
-    follower->StatsText = Child(content, "Stats")->AddComponent<Platform::UI::Label>();
-    follower->TypeText = Child(content, "Type")->AddComponent<Platform::UI::Label>();
-    follower->BoundingBoxWidget = Child(panel, "Box")->AddComponent<Platform::UI::Widget>();
-    follower->Bake();
-    tooltips->DefaultTooltipTemplate = panel;
-    root->SetActive(true);
+    tooltips->GetGameObject()->SetActive(true);
 }
 
 // The level's camera rig over the main camera, as the content authors it: once the player's boss is
@@ -133,6 +136,16 @@ void AddCameraRig(GameObject* mainCamera) {
     rig->SetName(std::string(LevelScene::CameraRigName));
     follow->CameraTransform = &mainCamera->GetTransform();
     if (GameObject* end = follow->EndCamera.Get(); end != nullptr && end->GetComponent<Platform::Camera>() == nullptr) end->AddComponent<Platform::Camera>();
+}
+
+// The holder the level set-up takes the boss skill bar's templates from. Without it the level plays
+// on without a bar.
+void AddSkillReferences(GameObject* parent) {
+    using GUI::Panels::InGameSkillReferences;
+    auto* references = AddAuthored<InGameSkillReferences>(parent, LevelSkillBar::TemplatesFolder, LevelSkillBar::TemplatesAsset,
+                                                          "the skill bar's templates have no holder with a parent",
+                                                          [](InGameSkillReferences& r) { return r.SkillParent.Get() != nullptr; });
+    if (references != nullptr) references->GetGameObject()->SetName(std::string(LevelScene::SkillReferencesName));
 }
 
 template <class State, class StatePanel = UI::BasePanel>
@@ -212,12 +225,9 @@ void LevelScene::BuildWorld() {
     holder->InitialSceneState = root;
     holder->States.emplace_back(&rootObject->GetTransform());
 
-    // The boss skill bar's row is made under it when the player's boss comes in.
-    GameObject* skillParent = Child(holderObject, std::string(LevelSkillBar::ParentName));
-    skillParent->AddComponent<Platform::UI::Panel>();
-    // The holder the level set-up takes the bar's templates from; the skill bar puts them in.
-    auto* skillReferences = Child(holderObject, std::string(SkillReferencesName))->AddComponent<GUI::Panels::InGameSkillReferences>();
-    skillReferences->SkillParent = skillParent;
+    // The holder the level set-up takes the boss skill bar's templates from, as the content authors
+    // it, with the parent the bar's row is made under when the player's boss comes in.
+    AddSkillReferences(holderObject);
 
     // The interface camera the health bars and trackers are placed through.
     auto* uiCamera = Child(holderObject, std::string(UICameraName))->AddComponent<Platform::Camera>();
@@ -295,8 +305,10 @@ void LevelScene::BuildWorld() {
     } else {
         Platform::Debug::LogError(std::string("LevelScene: the level's effects have no ") + std::string(LootChestName));
     }
-    GameObject* gizmos = Child(poolObject, "GizmoTemplates");
-    gizmos->SetActive(false);
+    // The ground gizmos of both sides, as the content authors them, read for this level alone.
+    auto authoredGizmos = Platform::SceneTemplate::Load(LevelEffectsFolder, GizmoTemplates);
+    if (!authoredGizmos) Platform::Debug::LogError("LevelScene: " + authoredGizmos.Error);
+    GameObject* gizmos = authoredGizmos ? authoredGizmos.Asset->Instantiate(&poolObject->GetTransform()) : nullptr;
     namespace Slots = Gameplay::Gizmos::Slots;
     AddGizmoTemplate<Slots::AllyGaugeGizmo>(*pool, gizmos, "AllyGauge");
     AddGizmoTemplate<Slots::AllyFillingGaugeGizmo>(*pool, gizmos, "AllyFillingGauge");

@@ -35,6 +35,8 @@ public:
     static constexpr std::string_view CameraRigName = "CameraRig";
     // The speech bubbles' handler and bubble, the template of that name in the level scene's folder.
     static constexpr std::string_view SpeechBubblesTemplate = "SpeechBubbles";
+    // The tooltips' handler and its templates, the template of that name in the same folder.
+    static constexpr std::string_view TooltipsTemplate = "Tooltips";
     // The holder of the boss skill bar's templates.
     static constexpr std::string_view SkillReferencesName = "InGameSkillReferences";
     static constexpr std::string_view FloorName = "Floor";
@@ -50,6 +52,8 @@ public:
     // The level's object (its scene configuration with the lighting settings, and its loader) and
     // the lights of the level, a template of the same folder.
     static constexpr std::string_view LevelObjectTemplate = "Level";
+    // The ground gizmos of both sides, a template of the same folder, pooled in the global pool.
+    static constexpr std::string_view GizmoTemplates = "GizmoTemplates";
     static constexpr int GizmosPerKind = 4;
     // The loot chest among the level's effects, and how many stand at once (each with its puff where
     // it lands and its loot flying to the boss).

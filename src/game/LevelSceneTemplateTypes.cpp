@@ -6,6 +6,7 @@
 #include "game/LightingTemplateTypes.h"
 #include "game/TemplateLinks.h"
 #include "level/flow/LootHolder.h"
+#include "level/flow/conditions/LevelConditionManager.h"
 #include "level/flow/scene/GameplaySceneConfig.h"
 #include "level/flow/scene/InitialTutorialSceneConfig.h"
 #include "level/presentation/cameras/CameraEffectsHandler.h"
@@ -14,9 +15,14 @@
 #include "level/presentation/followers/dialogue/DialogueFollowerHandler.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Widget.h"
+#include "level/presentation/FillingGaugeGizmo.h"
+#include "level/presentation/FillingLineGizmo.h"
+#include "level/presentation/GaugeGizmo.h"
+#include "level/presentation/LineGizmo.h"
 #include "level/presentation/PoolableGFXHandler.h"
 #include "level/presentation/effects/SimpleGFXHandler.h"
 #include "platform/animation/Animator.h"
+#include "screens/map/ingame/InGameSkillReferences.h"
 #include "platform/assets/ComponentTypeRegistry.h"
 
 namespace Corvane::Game {
@@ -57,6 +63,20 @@ void RegisterSpeechBubbles() {
         .Link("PointerSprite", [](Bubble& b, Transform& t) { b.PointerSprite = t.GetGameObject()->GetComponent<Widget>(); });
 }
 
+// The ground gizmos of the level's global pool: the spin and the inner disc or strip a filling one
+// grows are authored; the rest is set as each is shown.
+void RegisterGizmos() {
+    using Platform::ComponentTypeRegistry;
+    using Links = TemplateLinks;
+    using namespace Gameplay::Gizmos;
+    ComponentTypeRegistry::Register<GaugeGizmo>("GaugeGizmo").Field("SpinVelocity", &GaugeGizmo::SpinVelocity);
+    ComponentTypeRegistry::Register<FillingGaugeGizmo>("FillingGaugeGizmo")
+        .Field("SpinVelocity", &FillingGaugeGizmo::SpinVelocity)
+        .Link("InnerGauge", Links::Part(&FillingGaugeGizmo::InnerGauge));
+    ComponentTypeRegistry::Register<LineGizmo>("LineGizmo");
+    ComponentTypeRegistry::Register<FillingLineGizmo>("FillingLineGizmo").Link("InnerLine", Links::Part(&FillingLineGizmo::InnerLine));
+}
+
 }  // namespace
 
 void LevelSceneTemplateTypes::Register() {
@@ -77,6 +97,8 @@ void LevelSceneTemplateTypes::Register() {
     ComponentTypeRegistry::Register<LevelSceneLoader>("LevelSceneLoader");
     // The level scene's start: its obstacle markers hidden, the level manager prepared.
     ComponentTypeRegistry::Register<App::GameInitialization>("GameInitialization");
+    // The level's objectives, kept by the level object itself.
+    ComponentTypeRegistry::Register<Gameplay::Level::LevelConditionManager>("LevelConditionManager");
     using Gameplay::Cameras::CameraFollow;
     ComponentTypeRegistry::Register<CameraFollow>("CameraFollow")
         .Field("ZoomLevel", &CameraFollow::ZoomLevel)
@@ -95,6 +117,16 @@ void LevelSceneTemplateTypes::Register() {
         .Link("EndGameBossForHirePos", Links::Part(&CameraFollow::EndGameBossForHirePos));
     ComponentTypeRegistry::Register<Gameplay::Cameras::CameraEffectsHandler>("CameraEffectsHandler");
     RegisterSpeechBubbles();
+    RegisterGizmos();
+    using GUI::Panels::InGameSkillReferences;
+    ComponentTypeRegistry::Register<InGameSkillReferences>("InGameSkillReferences")
+        .Link("FirstSkillItem", Links::Object(&InGameSkillReferences::FirstSkillItem))
+        .Link("MidSkillItem", Links::Object(&InGameSkillReferences::MidSkillItem))
+        .Link("FinalSkillItem", Links::Object(&InGameSkillReferences::FinalSkillItem))
+        .Link("SingleSkillItem", Links::Object(&InGameSkillReferences::SingleSkillItem))
+        .Link("SpecialSkillItem", Links::Object(&InGameSkillReferences::SpecialSkillItem))
+        .Link("SkillContainer", Links::Object(&InGameSkillReferences::SkillContainer))
+        .Link("SkillParent", Links::Object(&InGameSkillReferences::SkillParent));
     ComponentTypeRegistry::Register<LootHolder>("LootHolder")
         .Link("AnimationController", Links::Part(&LootHolder::AnimationController))
         .Link("OpenGfx", Links::Part(&LootHolder::OpenGfx))

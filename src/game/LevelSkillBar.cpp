@@ -46,6 +46,9 @@ const Units::ActiveSkillInfo* CatalogueEntry(int activeSkillId) {
 }  // namespace
 
 Gameplay::UI::Ingame::BossSkillBarWrapper LevelSkillBar::Templates() {
+    // The level scene's holder carries the templates as the content authors them.
+    if (GUI::Panels::InGameSkillReferences::Instance() != nullptr) return GUI::Panels::InGameSkillReferences::GetBossSkillBarPrefabs();
+    // A scene without one (none of the game's) gets them from the same template directly.
     std::shared_ptr<Platform::SceneTemplate> templates = _templates.lock();
     if (templates == nullptr && !_loadFailed) {
         auto loaded = Platform::SceneTemplate::Load(TemplatesFolder, TemplatesAsset);
@@ -69,18 +72,7 @@ Gameplay::UI::Ingame::BossSkillBarWrapper LevelSkillBar::Templates() {
     wrapper.SpecialSkillItem = Named(root, "SpecialSkillItem");
     wrapper.SkillContainer = Named(root, "SkillContainer");
     wrapper.SkillParent = Platform::GameObject::Find(std::string(ParentName));
-    // The level scene's holder takes the templates and the set-up takes them from it; a scene without
-    // one (none of the game's) gets them directly.
-    GUI::Panels::InGameSkillReferences* references = GUI::Panels::InGameSkillReferences::Instance();
-    if (references == nullptr) return wrapper;
-    references->FirstSkillItem = wrapper.FirstSkillItem;
-    references->MidSkillItem = wrapper.MidSkillItem;
-    references->FinalSkillItem = wrapper.FinalSkillItem;
-    references->SingleSkillItem = wrapper.SingleSkillItem;
-    references->SpecialSkillItem = wrapper.SpecialSkillItem;
-    references->SkillContainer = wrapper.SkillContainer;
-    if (references->SkillParent.Get() == nullptr) references->SkillParent = wrapper.SkillParent;
-    return GUI::Panels::InGameSkillReferences::GetBossSkillBarPrefabs();
+    return wrapper;
 }
 
 void LevelSkillBar::SkillButtonClicked(Gameplay::UI::Ingame::BossSkillInstance& skill) {

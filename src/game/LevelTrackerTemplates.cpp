@@ -6,6 +6,7 @@
 #include "items/config/UnitConfigurationAsset.h"
 #include "level/flow/conditions/LevelConditionTracker.h"
 #include "level/flow/conditions/LevelConditionTrackerHandler.h"
+#include "level/presentation/followers/UIFollowTargetEnhanced.h"
 #include "platform/assets/ComponentTypeRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
@@ -13,6 +14,25 @@
 #include "platform/ui/Widget.h"
 
 namespace Corvane::Game {
+
+namespace {
+
+// A follower with a pointer: its moving and bounding widgets, its content and its pointer.
+template <class F>
+Platform::TemplateComponentTypeBuilder<F> PointingFollower(const char* name) {
+    using Platform::Transform;
+    const auto widget = [](Platform::ObjectRef<Platform::UI::Widget> Followers::UIFollowTargetEnhanced::* member) {
+        return [member](F& f, Transform& t) { f.*member = t.GetGameObject()->GetComponent<Platform::UI::Widget>(); };
+    };
+    return Platform::ComponentTypeRegistry::Register<F>(name)
+        .Link("MovementWidget", widget(&Followers::UIFollowTargetEnhanced::MovementWidget))
+        .Link("BoundingBoxWidget", widget(&Followers::UIFollowTargetEnhanced::BoundingBoxWidget))
+        .Link("Content", [](F& f, Transform& t) { f.Content = t.GetGameObject(); })
+        .Link("PointerTransform", [](F& f, Transform& t) { f.PointerTransform = t.GetGameObject(); })
+        .Link("PointerSprite", [](F& f, Transform& t) { f.PointerSprite = t.GetGameObject()->GetComponent<Platform::UI::Widget>(); });
+}
+
+}  // namespace
 
 void LevelTrackerTemplates::RegisterTemplateTypes() {
     using Platform::ComponentTypeRegistry;
@@ -24,17 +44,11 @@ void LevelTrackerTemplates::RegisterTemplateTypes() {
         .Field("LimitToBoundingBox", static_cast<bool Handler::*>(&Handler::LimitToBoundingBox))
         .Field("CollideFollowers", static_cast<bool Handler::*>(&Handler::CollideFollowers));
     using Tracker = Gameplay::Level::LevelConditionTracker;
-    const auto widget = [](Platform::ObjectRef<Platform::UI::Widget> Followers::UIFollowTargetEnhanced::* member) {
-        return [member](Tracker& f, Transform& t) { f.*member = t.GetGameObject()->GetComponent<Platform::UI::Widget>(); };
-    };
-    ComponentTypeRegistry::Register<Tracker>("LevelConditionTracker")
-        .Link("MovementWidget", widget(&Followers::UIFollowTargetEnhanced::MovementWidget))
-        .Link("BoundingBoxWidget", widget(&Followers::UIFollowTargetEnhanced::BoundingBoxWidget))
-        .Link("Content", [](Tracker& f, Transform& t) { f.Content = t.GetGameObject(); })
-        .Link("PointerTransform", [](Tracker& f, Transform& t) { f.PointerTransform = t.GetGameObject(); })
-        .Link("PointerSprite", [](Tracker& f, Transform& t) { f.PointerSprite = t.GetGameObject()->GetComponent<Platform::UI::Widget>(); })
+    PointingFollower<Tracker>("LevelConditionTracker")
         .Field("MaxDistance", static_cast<float Tracker::*>(&Tracker::MaxDistance))
         .Field("HideIfInsideBounds", static_cast<bool Tracker::*>(&Tracker::HideIfInsideBounds));
+    // The first level's screen pointers: a plain pointing follower.
+    PointingFollower<Followers::UIFollowTargetPointingEnhanced>("UIFollowTargetPointingEnhanced");
 }
 
 Platform::GameObject* LevelTrackerTemplates::Template(Gameplay::Level::TrackerIndex index) {

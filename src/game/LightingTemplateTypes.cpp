@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/TemplateLinks.h"
+#include "level/flow/scene/LightmapBakeUtility.h"
 #include "level/presentation/lighting/AmbientLight.h"
 #include "level/presentation/lighting/DynamicFakeLight.h"
 #include "level/presentation/lighting/FakeLight.h"
@@ -17,6 +18,7 @@
 #include "level/presentation/lighting/VertexLitObject.h"
 #include "platform/assets/ComponentTypeRegistry.h"
 #include "platform/assets/MathJson.h"
+#include "platform/render/Light.h"
 #include "platform/render/MeshFilter.h"
 
 namespace Corvane::Game {
@@ -155,6 +157,14 @@ void LightingTemplateTypes::Register() {
         .Custom("Color", [](Lighting::AmbientLight& light, const nlohmann::json& v) { light.Color = ReadLightColor32(v); });
     // The lights it acts on are grabbed from the scene when a scene event asks.
     ComponentTypeRegistry::Register<Lighting::LightSwitch>("LightSwitch");
+    // The scene's engine lights, which the light switch grabs and the bake utility tunes.
+    ComponentTypeRegistry::Register<Platform::Light>("Light")
+        .Custom("Color", [](Platform::Light& light, const nlohmann::json& v) { light.color = ReadLightColor(v); })
+        .Field("Intensity", &Platform::Light::intensity)
+        .Field("Range", &Platform::Light::range);
+    // The authoring aid of a level scene: the objects whose lights it collects besides its own.
+    ComponentTypeRegistry::Register<Level::LightmapBakeUtility>("LightmapBakeUtility")
+        .LinkList("Objects", Links::Objects(&Level::LightmapBakeUtility::Objects));
 }
 
 }  // namespace Corvane::Game

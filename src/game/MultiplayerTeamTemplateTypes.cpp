@@ -5,6 +5,7 @@
 #include "app/localization/LabelGroup.h"
 #include "app/localization/LocalizeLabel.h"
 #include "game/TemplateLinks.h"
+#include "game/TooltipTemplateTypes.h"
 #include "platform/animation/Animator.h"
 #include "platform/assets/ComponentTypeRegistry.h"
 #include "platform/particles/ParticleSystem.h"
@@ -79,14 +80,7 @@ auto TooltipWidgetLink(Platform::ObjectRef<Platform::UI::Widget> Followers::UIFo
 void RegisterModeTooltips() {
     using Platform::ComponentTypeRegistry;
     using Followers::Tooltip::MultiplayerStatsTooltipFollower;
-    using Followers::Tooltip::TooltipHandler;
-    if (ComponentTypeRegistry::Find("TooltipHandler") == nullptr) {
-        ComponentTypeRegistry::Register<TooltipHandler>("TooltipHandler")
-            .Link("UICameraReference", [](TooltipHandler& h, Platform::Transform& t) { h.UICameraReference = t.GetGameObject()->GetComponent<Platform::Camera>(); })
-            .Link("Container", [](TooltipHandler& h, Platform::Transform& t) { h.Container = t.GetGameObject(); })
-            .Field("MultiplayerSkillTooltipAsset", &TooltipHandler::MultiplayerSkillTooltipAsset)
-            .Field("MultiplayerStatsTooltipAsset", &TooltipHandler::MultiplayerStatsTooltipAsset);
-    }
+    TooltipTemplateTypes::Register();
     if (ComponentTypeRegistry::Find("MultiplayerStatsTooltipFollower") == nullptr) {
         using Follower = MultiplayerStatsTooltipFollower;
         ComponentTypeRegistry::Register<Follower>("MultiplayerStatsTooltipFollower")

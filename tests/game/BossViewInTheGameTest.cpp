@@ -13,6 +13,8 @@
 #include "platform/engine/Transform.h"
 #include "platform/input/ScreenTransformGesture.h"
 #include "platform/ui/TouchDriver.h"
+#include "level/presentation/followers/tooltip/TooltipFollower.h"
+#include "level/presentation/followers/tooltip/TooltipHandler.h"
 #include "screens/lair/BossStatsHandler.h"
 #include "screens/lair/BossViewControl.h"
 #include "platform/ui/Label.h"
@@ -143,6 +145,42 @@ TEST_F(BossViewInTheGameTest, TheBossScreensStatsBoxShowsALinePerAttributeOfTheC
     EXPECT_EQ(stats->StatsLine(Index::Health)->NameLabel->Text(), "Health:") << "an attribute without a bonus is not tinted";
     stats->ResetLabels();
     EXPECT_EQ(attack->ValueLabel->Text(), "0");
+}
+
+// A finger held on a stat line shows, next to it, the lair's tooltip with the attribute's long name
+// and, on a new line, its description; letting go takes it away at once.
+TEST_F(BossViewInTheGameTest, HoldingAStatLineShowsItsNameAndDescriptionInATooltipUntilLetGo) {
+    using Corvane::Followers::Tooltip::TooltipFollower;
+    using Corvane::Followers::Tooltip::TooltipHandler;
+    using Index = Corvane::Units::Attributes::AttributeIndex;
+    boss->Attributes = {{Index::Health, 800.0f, 800.0f}};
+    auto table = std::make_shared<Corvane::Localization::LocalizationManager>();
+    table->Data = {{"CharacterStatsHealthFull", "Health"}, {"CharacterStatsHealthDescription", "How much harm the boss takes before it falls"}};
+    Corvane::Localization::LocalizationUtil::Main = table;
+    Corvane::Localization::LocalizationUtil::CacheMainTable();
+    Open("BossButton", CVUIPanelType::LairBoss);
+    auto* stats = Platform::GameObject::Find("BossStats")->GetComponent<Corvane::Lair::BossStatsHandler>();
+    ASSERT_NE(stats, nullptr);
+    ::BossStatsInfo* health = stats->StatsLine(Index::Health);
+    ASSERT_NE(health, nullptr);
+    const TooltipHandler* handler = TooltipHandler::Instance();
+    ASSERT_NE(handler, nullptr) << "the lair carries the tooltips";
+    ASSERT_TRUE(handler->LiveFollowers().empty());
+
+    ASSERT_TRUE(Platform::UI::TouchDriver::Press(health->GetGameObject()).Reached);
+    Step(2);
+    ASSERT_EQ(handler->LiveFollowers().size(), 1u);
+    const auto* tooltip = dynamic_cast<const TooltipFollower*>(handler->LiveFollowers().front().Get());
+    ASSERT_NE(tooltip, nullptr);
+    ASSERT_NE(tooltip->TitleText.Get(), nullptr);
+    EXPECT_EQ(tooltip->TitleText->Text(), "Health");
+    EXPECT_EQ(tooltip->StatsText->Text(), "\nHow much harm the boss takes before it falls");
+    EXPECT_EQ(tooltip->TypeText->Text(), "");
+    EXPECT_TRUE(tooltip->GetGameObject()->ActiveInHierarchy());
+
+    Platform::UI::TouchDriver::Release();
+    Step(1);
+    EXPECT_TRUE(handler->LiveFollowers().empty()) << "the tooltip went as the finger let go";
 }
 
 }  // namespace

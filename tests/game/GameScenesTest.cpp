@@ -30,6 +30,7 @@
 #include "platform/ui/Sprite.h"
 #include "core/pools/IGfxPool.h"
 #include "level/presentation/effects/CurrencyGFXUtil.h"
+#include "level/presentation/effects/CvRenderQueueAdjuster.h"
 #include "platform/assets/AssetBundleFetch.h"
 #include "platform/assets/AssetLoader.h"
 #include "platform/assets/SceneTemplate.h"
@@ -224,6 +225,31 @@ TEST_F(GameScenesTest, TheLairsInterfacePoolHoldsTheCurrencyFlightsAndTheyPlayFr
         ASSERT_NE(effects, nullptr);
         EXPECT_EQ(effects->FreeCount(), effects->InstantiatedCount()) << "effect " << id;
     }
+}
+
+// A flight shown over a panel draws above it: each of its playing pieces hands the panel's render
+// queue to the particles' renderer it names, its own copy's.
+TEST_F(GameScenesTest, ACurrencyFlightsPiecesDrawTheirParticlesAtThePanelsRenderQueue) {
+    OpenLair();
+    using Corvane::Gameplay::Gfx::CurrencyGFXUtil;
+    using Corvane::Gameplay::Gfx::CvRenderQueueAdjuster;
+    const auto linear = [](float t) { return t; };
+    const Platform::TaskHandle gold = CurrencyGFXUtil::PlayGoldGfx({0, 0, 0}, {4, 2, 0}, linear, 3120);
+    Step(1, 1.0f / 30.0f);
+    int playing = 0;
+    for (CvRenderQueueAdjuster* adjuster : Platform::Object::FindObjectsOfType<CvRenderQueueAdjuster>()) {
+        if (!adjuster->GetGameObject()->ActiveInHierarchy()) continue;
+        ++playing;
+        ASSERT_EQ(adjuster->ParticleRenderers.size(), 1u) << adjuster->GetGameObject()->Name();
+        Platform::Renderer* renderer = adjuster->ParticleRenderers.front().Get();
+        ASSERT_NE(renderer, nullptr);
+        EXPECT_EQ(renderer->GetGameObject()->GetTransform().Parent(), &adjuster->GetGameObject()->GetTransform()) << "its own copy's particles";
+        ASSERT_FALSE(renderer->Materials().empty());
+        EXPECT_EQ(renderer->Materials().front()->RenderQueue(), 3120) << adjuster->GetGameObject()->Name();
+    }
+    EXPECT_EQ(playing, 2) << "the source's burst and the trail";
+    Step(180, 1.0f / 30.0f);
+    EXPECT_FALSE(gold.IsRunning());
 }
 
 TEST_F(GameScenesTest, TheSocialEntryOpensTheHubAndItsFriendsButtonTheFriendsScreen) {

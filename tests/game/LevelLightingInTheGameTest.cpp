@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "level/flow/scene/LightmapBakeUtility.h"
 #include "level/presentation/lighting/DynamicFakeLight.h"
 #include "level/presentation/lighting/FakeLight.h"
 #include "level/presentation/lighting/LightsSingleton.h"
@@ -20,6 +21,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
 #include "platform/math/Mathf.h"
+#include "platform/render/Light.h"
 #include "platform/render/MeshFilter.h"
 #include "support/LevelPlayFixture.h"
 
@@ -153,6 +155,37 @@ TEST_F(LevelLightingInTheGameTest, TheLevelsLightsPaintItsUnitsInTheAmbientOfIts
         ExpectTheNextLoadReleasesTheLevel();
         EXPECT_FALSE(VertexLightingUtil::IsSetUp());
     }
+}
+
+// The level scene carries its authoring aid for the baked lighting: it collects the scene's engine
+// lights (the campfire's glow and the sun, in the order they stand), an edited colour paints its
+// light, and going back restores the collected colours for the next edit.
+TEST_F(LevelLightingInTheGameTest, TheLevelScenesBakeUtilityCollectsItsEngineLightsAndTunesThem) {
+    Level::Level& level = swamp.Levels.front();
+    ASSERT_NE(EnterUntilTheFirstHero(level), nullptr);
+    auto* bake = Platform::Object::FindObjectOfType<Level::LightmapBakeUtility>();
+    ASSERT_NE(bake, nullptr) << "the level scene carries the bake utility";
+    bake->GetLights();
+    ASSERT_EQ(bake->Lights.size(), 2u);
+    ASSERT_NE(bake->Lights[0].Get(), nullptr);
+    ASSERT_NE(bake->Lights[1].Get(), nullptr);
+    EXPECT_EQ(bake->Lights[0]->GetGameObject()->Name(), "CampfireGlow");
+    EXPECT_EQ(bake->Lights[1]->GetGameObject()->Name(), "Sun");
+    const Platform::Color glow(1.0f, 0.7f, 0.4f, 1.0f);
+    EXPECT_TRUE(bake->LightColors[0] == glow);
+    EXPECT_EQ(bake->Lights[0]->range, 6.0f);
+    EXPECT_EQ(bake->Lights[0]->intensity, 1.5f);
+    EXPECT_EQ(bake->OriginalColorLights.size(), 2u);
+
+    const Platform::Color dusk(0.5f, 0.3f, 0.6f, 1.0f);
+    bake->LightColors[0] = dusk;
+    bake->OnSettingsChanged();
+    EXPECT_TRUE(bake->Lights[0]->color == dusk);
+    bake->BackToOriginal();
+    EXPECT_TRUE(bake->LightColors[0] == glow);
+    EXPECT_TRUE(bake->Lights[0]->color == dusk) << "the light changes on the next edit only";
+    bake->OnSettingsChanged();
+    EXPECT_TRUE(bake->Lights[0]->color == glow);
 }
 
 }  // namespace

@@ -27,6 +27,7 @@
 #include "items/config/UnitConfigurationAsset.h"
 #include "items/equipment/IModelAssetSource.h"
 #include "level/flow/LocationAsset.h"
+#include "level/flow/conditions/LevelConditionManager.h"
 #include "level/flow/scene/GameplaySceneConfig.h"
 #include "level/flow/scene/LevelManager.h"
 #include "level/flow/scene/LevelServices.h"
@@ -478,6 +479,32 @@ TEST_F(LevelPlayTest, WavesFoughtByTheAutoFightingBossEndInVictoryWithTheRewards
     EXPECT_EQ(typeid(Gameplay::Unit::BossSkills::IBossSkillServices::Current()), typeid(Gameplay::Unit::BossSkills::IBossSkillServices))
         << "the default boss skill services answer again";
     LevelPlayReport::OnLevelEnded.Unregister(&onEnd);
+}
+
+// The level object of the shipped level scene keeps the level's objectives: the condition manager the
+// objectives report to is its own (none is made on the side), it sets them up once the level is in
+// play, decides the level won with them, and goes with the level.
+TEST_F(LevelPlayTest, TheLevelObjectsConditionManagerKeepsTheObjectivesAndGoesWithTheLevel) {
+    using Gameplay::Level::LevelConditionManager;
+    Level::LevelManager::CurrentLevel = &swamp.Levels.front();
+    ASSERT_TRUE(Platform::SceneManager::LoadScene(Game::LevelScene::SceneName));
+    const int budget = static_cast<int>(MaxLevelSeconds / RunnerDt);
+    int frames = 0;
+    for (; frames < budget && !(LevelConditionManager::HasInstance() && LevelConditionManager::Instance()->Initialized()); ++frames) {
+        Step(1, RunnerDt);
+    }
+    ASSERT_TRUE(LevelConditionManager::HasInstance()) << "the objectives were set up";
+    LevelConditionManager* manager = LevelConditionManager::Instance();
+    EXPECT_EQ(manager->GetGameObject()->Name(), "Level");
+    EXPECT_NE(manager->GetGameObject()->GetComponent<Level::GameplaySceneConfig>(), nullptr);
+    EXPECT_EQ(Platform::Object::FindObjectsOfType<LevelConditionManager>().size(), 1u);
+    EXPECT_FALSE(manager->AllLevelConditions.empty());
+    for (; frames < budget && !LevelPlayReport::Current().Ended; ++frames) Step(1, RunnerDt);
+    EXPECT_TRUE(LevelPlayReport::Current().Victory);
+    EXPECT_TRUE(manager->LevelFinished());
+    EXPECT_TRUE(manager->LevelResult());
+    ExpectTheNextLoadReleasesTheLevel();
+    EXPECT_FALSE(LevelConditionManager::HasInstance()) << "the manager went with its level";
 }
 
 // The game's first level as shipped (the holder's locations), fought by the boss as the server stores

@@ -11,9 +11,11 @@
 #include "core/registry/ConfigAssetHolder.h"
 #include "core/util/TextFormat.h"
 #include "game/GameScenes.h"
+#include "level/presentation/followers/tooltip/LocalizedSimpleTooltipFollower.h"
 #include "level/presentation/followers/tooltip/TooltipFollower.h"
 #include "level/presentation/followers/tooltip/TooltipHandler.h"
 #include "meta/powerups/PowerUpAsset.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/TouchDriver.h"
 #include "screens/map/ingame/InGameDefaultPanel.h"
 #include "screens/map/ingame/InGamePowerUpIcon.h"
@@ -104,6 +106,49 @@ TEST_F(PowerUpTooltipsInTheGameTest, AnIconGoneWhileHeldTakesItsTooltipAndTheRel
     Step(2, Dt);
     EXPECT_EQ(LiveTooltips(), 0);
     EXPECT_EQ(icons.front()->ShownTooltip(), nullptr) << "the other icon was never held";
+}
+
+// The level's tooltip handler carries a panel for each of its show operations, each the follower class
+// the operation answers: the simple one shows a title alone, the description one a title and its
+// description, the localised one writes its title to each label of its group. No screen of the level
+// asks for the localised panel yet; it is the content's all the same.
+TEST_F(PowerUpTooltipsInTheGameTest, TheLevelsTooltipsCarryThePanelOfEachShowOperation) {
+    using Followers::Tooltip::LocalizedSimpleTooltipFollower;
+    using Followers::Tooltip::TooltipFollower;
+    const std::vector<InGamePowerUpIcon*> icons = EnterWith({3});
+    ASSERT_EQ(icons.size(), 1u);
+    TooltipHandler* handler = TooltipHandler::Instance();
+    ASSERT_NE(handler, nullptr);
+    Platform::GameObject* target = icons.front()->GetGameObject();
+    const Platform::Vector3 offset(0.0f, 40.0f, 0.0f);
+
+    TooltipFollower* simple = handler->ShowSimpleTooltip(target, "Loot", offset, false);
+    ASSERT_NE(simple, nullptr);
+    EXPECT_EQ(simple->TitleText->Text(), "Loot");
+    EXPECT_EQ(simple->StatsText->Text(), "");
+    handler->RemoveFollower(simple, -1, true);
+    Step(2, Dt);
+    TooltipFollower* described = handler->ShowDescriptionTooltip(target, "Loot", "More chests", offset, false);
+    ASSERT_NE(described, nullptr);
+    EXPECT_EQ(described->StatsText->Text(), "More chests");
+    handler->RemoveFollower(described, -1, true);
+    Step(2, Dt);
+
+    LocalizedSimpleTooltipFollower* localized = handler->ShowSimpleLocalizedTooltip(target, "Loot", "More chests", offset, false);
+    ASSERT_NE(localized, nullptr);
+    ASSERT_NE(localized->Title.Get(), nullptr);
+    int titled = 0;
+    for (const Platform::UI::Label* label : localized->Title->GetGameObject()->GetComponentsInChildren<Platform::UI::Label>(true)) {
+        EXPECT_EQ(label->Text(), "Loot");
+        ++titled;
+    }
+    EXPECT_EQ(titled, 2) << "the title and its shadow";
+    ASSERT_NE(localized->Description.Get(), nullptr);
+    EXPECT_EQ(localized->Description->Text(), "More chests");
+    EXPECT_EQ(LiveTooltips(), 1);
+    handler->RemoveFollower(localized, -1, true);
+    Step(2, Dt);
+    EXPECT_EQ(LiveTooltips(), 0);
 }
 
 }  // namespace

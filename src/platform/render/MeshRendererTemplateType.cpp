@@ -8,6 +8,7 @@
 #include "platform/render/Material.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleSystemRenderer.h"
 #include "platform/render/TrailRenderer.h"
 
 namespace Platform {
@@ -61,6 +62,9 @@ std::shared_ptr<Mesh> ReadFilterMesh(const nlohmann::json& v) {
 void MeshRendererTemplateType::Register() {
     ComponentTypeRegistry::Register<MeshFilter>("MeshFilter").Custom("Mesh", [](MeshFilter& f, const nlohmann::json& v) { f.sharedMesh = ReadFilterMesh(v); });
     ComponentTypeRegistry::Register<MeshRenderer>("MeshRenderer").Custom("Material", [](MeshRenderer& r, const nlohmann::json& v) { ReadRendererMaterial(r, v); });
+    // What draws an effect's particles: its material, whose render queue a panel may raise.
+    ComponentTypeRegistry::Register<ParticleSystemRenderer>("ParticleSystemRenderer")
+        .Custom("Material", [](ParticleSystemRenderer& r, const nlohmann::json& v) { ReadRendererMaterial(r, v); });
     // The lines and trails of effects: their material and end widths (a trail's length in seconds).
     ComponentTypeRegistry::Register<LineRenderer>("LineRenderer")
         .Custom("Material", [](LineRenderer& r, const nlohmann::json& v) { ReadRendererMaterial(r, v); })
