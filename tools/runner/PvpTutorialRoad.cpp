@@ -104,6 +104,28 @@ bool Played(Tutorial tutorial) {
     return std::find(played.begin(), played.end(), tutorial) != played.end();
 }
 
+// The arena's choice screen's fight, pressed once `ready` holds (the line logged at the first
+// press); done when the battle has started.
+RoadStage ChoiceScreenFight(Road& road, std::string name, std::string line, std::string waiting, std::function<bool()> ready) {
+    return RoadScripts::TapFound(
+        std::move(name), Corvane::Game::ArenaMatchEntry::PlayButtonName,
+        [logging = &road, line = std::move(line), ready = std::move(ready), logged = std::make_shared<bool>(false)]() -> Platform::GameObject* {
+            if (!ready()) return nullptr;
+            Platform::GameObject* fight = Platform::GameObject::Find(Corvane::Game::ArenaMatchEntry::PlayButtonName);
+            if (fight != nullptr && !*logged) {
+                *logged = true;
+                logging->Log().Line("tutorial", line);
+            }
+            return fight;
+        },
+        900,
+        [] {
+            const auto* conditions = Corvane::Multiplayer::MultiplayerConditionManager::Instance();
+            return conditions != nullptr && conditions->IsWatching();
+        },
+        std::move(waiting));
+}
+
 // The tutorial match's end-of-match card's OK, back to the mode's lair, which starts the mode's next
 // tutorial after the one just played.
 void AddBackToTheModesLair(Road& road, Tutorial played) {
@@ -304,23 +326,9 @@ void PvpTutorialRoad::AddInterface(Road& road) {
     road.Add(ObeyInterface(road, "read the choice screen's opponents", 9, "the tutorial's next button", &InterfaceNextButton));
     road.Add(ObeyInterface(road, "read the advice before the fight", 10, "the tutorial's next button", &InterfaceNextButton));
     // The fight button's own press starts the battle; the tutorial stays on its step, hidden, until the end.
-    road.Add(RoadScripts::TapFound(
-        "press the choice screen's lifted fight", Corvane::Game::ArenaMatchEntry::PlayButtonName,
-        [logging = &road, logged = std::make_shared<bool>(false)]() -> Platform::GameObject* {
-            if (InterfaceTutorialSteps::ReadyAt(&AsInterfaceScript, Script::ChoosePlayButton) == nullptr) return nullptr;
-            Platform::GameObject* fight = Platform::GameObject::Find(Corvane::Game::ArenaMatchEntry::PlayButtonName);
-            if (fight != nullptr && !*logged) {
-                *logged = true;
-                logging->Log().Line("tutorial", "mode's interface, step 11: the choice screen's fight is pressed");
-            }
-            return fight;
-        },
-        900,
-        [] {
-            const auto* conditions = Corvane::Multiplayer::MultiplayerConditionManager::Instance();
-            return conditions != nullptr && conditions->IsWatching();
-        },
-        "the tutorial's battle to start"));
+    road.Add(ChoiceScreenFight(road, "press the choice screen's lifted fight", "mode's interface, step 11: the choice screen's fight is pressed",
+                               "the tutorial's battle to start",
+                               [] { return InterfaceTutorialSteps::ReadyAt(&AsInterfaceScript, Script::ChoosePlayButton) != nullptr; }));
     road.Add(PvpTutorialWatch("the interface tutorial's match is fought to its end", 20000, [logging = &road](std::string& waiting) {
         waiting = "the tutorial match to end and the interface tutorial's last step to take presses";
         const Script* script = InterfaceScript();
@@ -376,22 +384,8 @@ void PvpTutorialRoad::AddLoseTutorial(Road& road) {
                    current->Type == Corvane::UI::CVUIPanelType::Multiplayer_ChooseTeamState;
         },
         "the tutorial match's choice screen to open"));
-    road.Add(RoadScripts::TapFound(
-        "press fight on the lose tutorial's choice screen", "the choice screen's fight button",
-        [logging = &road, logged = std::make_shared<bool>(false)]() -> Platform::GameObject* {
-            Platform::GameObject* fight = Platform::GameObject::Find(Corvane::Game::ArenaMatchEntry::PlayButtonName);
-            if (fight != nullptr && !*logged) {
-                *logged = true;
-                logging->Log().Line("tutorial", "quick play's lose tutorial: the choice screen's fight is pressed");
-            }
-            return fight;
-        },
-        900,
-        [] {
-            const auto* conditions = Corvane::Multiplayer::MultiplayerConditionManager::Instance();
-            return conditions != nullptr && conditions->IsWatching();
-        },
-        "the lose tutorial's battle to start"));
+    road.Add(ChoiceScreenFight(road, "press fight on the lose tutorial's choice screen", "quick play's lose tutorial: the choice screen's fight is pressed",
+                               "the lose tutorial's battle to start", [] { return true; }));
     road.Add(PvpTutorialWatch("the lose tutorial's match is fought to its end", 20000, [logging = &road](std::string& waiting) {
         waiting = "the lose tutorial's match to end and its next step to take presses";
         const MultiplayerQuickplayLoseTutorialScript* script = LoseScript();
