@@ -745,7 +745,8 @@ TEST_F(BossStatusSkillsInTheGameTest, TheArenaLendsTheCarryAndTheThrowAndTheBoss
 
 // What each shipped unit template, as its file ships, lets happen to it: the heroes take every status the boss's skills
 // give and their healers' heals; the boss's minions take their allies' help; the outpost's boss and the
-// towers stand (no knockback, pull or fear); the evil boss keeps its own stun, no other.
+// towers stand (no knockback, pull or fear); the evil boss keeps its own stun, no other; the player's
+// boss answers a taunt.
 // The constraint flags of every unit component a template's objects carry, in document order.
 void FlagsOf(const nlohmann::json& node, std::vector<std::uint32_t>& flags) {
     if (node.is_object()) {
@@ -788,6 +789,8 @@ TEST_F(BossStatusTemplatesTest, EachShippedUnitTemplateTakesTheStatusesItsRoleMe
         {"levels/swamp/units", "OutpostTowerBoss", Damage | Stun | Slow | Root, Knockback | Pull | Fear | Carry | Convert},
         {"levels/swamp/units", "Tower", EntityContraint::CanTakeDamage | EntityContraint::CanDie, Knockback | Pull | Fear | Carry | Convert},
         {"levels/swamp/units", "EvilBoss", Damage | Slow, Stun | Knockback | Pull | Fear | Root | Taunt | Carry | Convert},
+        // The player's boss: the heroes' stuns, slows, roots and taunts hold it, it is never thrown about.
+        {"boss/templates", "Boss", Damage | Heal | Stun | Slow | Root | Taunt, Knockback | Pull | Fear | Carry | Convert},
     };
     Platform::AssetLoader::ResetContentRoot();
     for (const auto& row : rows) {

@@ -599,24 +599,37 @@ TEST_F(ClassSkillTreesInTheGameTest, EachClassLearnsThePassivesOfItsPassiveRowBy
     }
 }
 
-// A skill learnt as a player learns it, then cast as a player casts it: on the tree opened by touch
-// the Warrior's first skill past its first rows is selected and learnt (the server answering), and
-// the equip bar takes it; the first level, entered with the auto-fight off, builds the bar with a
-// button for it, and a finger on that button (and on the floor under the nearest hero, when the skill
-// waits for its aim) casts it.
-TEST_F(ClassSkillTreesInTheGameTest, ASkillLearntOnTheTreeByTouchIsCastFromTheLevelsSkillBar) {
+// A class whose tree the bar test plays, and the catalogue id of its first skill past its first rows
+// (as content/README.md lays the trees).
+struct TreeToBarRow {
+    const char* Name;
+    Corvane::Units::UnitClassNew Class;
+    Corvane::Units::BossClass SkillClass;
+    int SkillId;
+};
+
+class ClassSkillTreeToBarInTheGameTest : public ClassSkillTreesInTheGameTest, public ::testing::WithParamInterface<TreeToBarRow> {};
+
+// A skill learnt as a player learns it, then cast as a player casts it, for a boss of each class: on
+// the tree opened by touch the class's first skill past its first rows is selected and learnt (the
+// server answering), and the equip bar takes it; the first level, entered with the auto-fight off,
+// builds the bar with a button for it, and a finger on that button (and on the floor under the
+// nearest hero, when the skill waits for its aim) casts it.
+TEST_P(ClassSkillTreeToBarInTheGameTest, ASkillLearntOnTheTreeByTouchIsCastFromTheLevelsSkillBar) {
     using Corvane::Gameplay::UI::Ingame::BossSkillBarHandler;
     using Corvane::Gameplay::Unit::Controllers::BossController;
+    const TreeToBarRow& row = GetParam();
     Corvane::Util::Alias::Cache<Corvane::Units::SkillCollectionAsset>();
     Corvane::Util::Alias::Cache<Corvane::Configuration::UnitConfigurationAsset>();
     Corvane::Util::Alias::Cache<Corvane::Configuration::PlayerAndBossConfigurationAsset>();
     const auto catalogue = Corvane::Util::Alias::Get<Corvane::Units::SkillCollectionAsset>();
     ASSERT_NE(catalogue, nullptr);
-    const Corvane::Units::ActiveSkillInfo* skill = ActiveAt(*catalogue, Corvane::Units::BossClass::Warrior, 5);
+    const Corvane::Units::ActiveSkillInfo* skill = ActiveAt(*catalogue, row.SkillClass, 5);
     ASSERT_NE(skill, nullptr);
     SCOPED_TRACE(skill->Path);
+    EXPECT_EQ(skill->Id, row.SkillId) << "the tree's position 5 holds the class's skill";
     EnterLair();
-    StoreABossBelowTheRow(*catalogue, Corvane::Units::UnitClassNew::Warrior, Corvane::Units::BossClass::Warrior, 5);
+    StoreABossBelowTheRow(*catalogue, row.Class, row.SkillClass, 5);
     auto* tree = OpenTheTreeAt(5);
     ASSERT_NE(tree, nullptr);
     Step(20);
@@ -705,6 +718,12 @@ TEST_F(ClassSkillTreesInTheGameTest, ASkillLearntOnTheTreeByTouchIsCastFromTheLe
     Platform::PlayerPrefs::DeleteKey(Corvane::Gameplay::Unit::Bosses::BossSetup::AutoFightKey);
     Corvane::Level::LevelManager::CurrentLevel = nullptr;
 }
+
+INSTANTIATE_TEST_SUITE_P(EachClass, ClassSkillTreeToBarInTheGameTest,
+                         ::testing::Values(TreeToBarRow{"Warrior", Corvane::Units::UnitClassNew::Warrior, Corvane::Units::BossClass::Warrior, 111},
+                                           TreeToBarRow{"Mage", Corvane::Units::UnitClassNew::Mage, Corvane::Units::BossClass::Mage, 211},
+                                           TreeToBarRow{"Archer", Corvane::Units::UnitClassNew::Archer, Corvane::Units::BossClass::Archer, 311}),
+                         [](const ::testing::TestParamInfo<TreeToBarRow>& info) { return std::string(info.param.Name); });
 
 // The boss standing in its lair plays a rare idle now and then: once its model has come, the first
 // animator under the stand carries the rare idles, and within fifteen seconds it has played one.

@@ -29,8 +29,11 @@
 #include "ui/UIButtonEnhanced.h"
 #include "tutorial/engine/TutorialManager.h"
 #include "tutorial/pvp/MultiplayerIntroductionTutorialScript.h"
+#include "tutorial/pvp/MultiplayerQuickplayLoseTutorialScript.h"
+#include "pvp/ui/MultiplayerHomePanel.h"
 #include "ui/CVUIPanelType.h"
 #include "ui/CVUISceneState.h"
+#include "ui/CVUIState.h"
 #include "ui/CVUIStateMachine.h"
 
 namespace {
@@ -86,11 +89,61 @@ bool SceneSettled(Corvane::UI::CVUIPanelType type) {
     return machine != nullptr && machine->CurrentState && machine->CurrentState->State == type && !machine->IsAnimating();
 }
 
+Corvane::Tutorials::MultiplayerQuickplayLoseTutorialScript* LoseScript() {
+    return Platform::Object::FindObjectOfType<Corvane::Tutorials::MultiplayerQuickplayLoseTutorialScript>();
+}
+
+Corvane::Tutorials::InterfaceTutorialScript* AsLoseScript() { return LoseScript(); }
+
+const InterfaceTutorialSteps LoseSteps{"quick play's lose tutorial", &AsLoseScript};
+
 bool Played(Tutorial tutorial) {
     const auto* player = Corvane::Players::PlayerHandler::CurrentPlayer();
     if (player == nullptr || !player->MultiplayerData || !player->MultiplayerData->Tutorials) return false;
     const auto& played = *player->MultiplayerData->Tutorials;
     return std::find(played.begin(), played.end(), tutorial) != played.end();
+}
+
+// The arena's choice screen's fight, pressed once `ready` holds (the line logged at the first
+// press); done when the battle has started.
+RoadStage ChoiceScreenFight(Road& road, std::string name, std::string line, std::string waiting, std::function<bool()> ready) {
+    return RoadScripts::TapFound(
+        std::move(name), Corvane::Game::ArenaMatchEntry::PlayButtonName,
+        [logging = &road, line = std::move(line), ready = std::move(ready), logged = std::make_shared<bool>(false)]() -> Platform::GameObject* {
+            if (!ready()) return nullptr;
+            Platform::GameObject* fight = Platform::GameObject::Find(Corvane::Game::ArenaMatchEntry::PlayButtonName);
+            if (fight != nullptr && !*logged) {
+                *logged = true;
+                logging->Log().Line("tutorial", line);
+            }
+            return fight;
+        },
+        900,
+        [] {
+            const auto* conditions = Corvane::Multiplayer::MultiplayerConditionManager::Instance();
+            return conditions != nullptr && conditions->IsWatching();
+        },
+        std::move(waiting));
+}
+
+// The tutorial match's end-of-match card's OK, back to the mode's lair, which starts the mode's next
+// tutorial after the one just played.
+void AddBackToTheModesLair(Road& road, Tutorial played) {
+    road.Add(RoadScripts::TapFound(
+        "OK on the tutorial match's end-of-match card, back to the mode's lair", "OkButton",
+        []() -> Platform::GameObject* {
+            const auto* card = Platform::Object::FindObjectOfType<Corvane::Multiplayer::GUI::Panels::MultiplayerEndGamePanel>();
+            return card != nullptr && card->Finished() ? Platform::GameObject::Find("OkButton") : nullptr;
+        },
+        900, [] { return SceneSettled(Corvane::UI::CVUIPanelType::Multiplayer_LairSceneState); }, "the mode's lair to open again"));
+    road.Add(PvpTutorialWatch("the mode's next tutorial follows on the mode's lair", 300, [logging = &road, played](std::string& waiting) {
+        waiting = "the tutorial manager to start the mode's next tutorial";
+        const auto* manager = Corvane::Tutorials::TutorialManager::Current;
+        if (manager == nullptr || manager->LastMultiplayerTutorial == played || manager->LastMultiplayerTutorial == Tutorial::None) return false;
+        logging->Log().Line("tutorial", "the mode's lair, opened again, starts its next tutorial \"" +
+                                            manager->MultiplayerAsset(manager->LastMultiplayerTutorial) + "\"");
+        return true;
+    }));
 }
 
 }  // namespace
@@ -273,23 +326,9 @@ void PvpTutorialRoad::AddInterface(Road& road) {
     road.Add(ObeyInterface(road, "read the choice screen's opponents", 9, "the tutorial's next button", &InterfaceNextButton));
     road.Add(ObeyInterface(road, "read the advice before the fight", 10, "the tutorial's next button", &InterfaceNextButton));
     // The fight button's own press starts the battle; the tutorial stays on its step, hidden, until the end.
-    road.Add(RoadScripts::TapFound(
-        "press the choice screen's lifted fight", Corvane::Game::ArenaMatchEntry::PlayButtonName,
-        [logging = &road, logged = std::make_shared<bool>(false)]() -> Platform::GameObject* {
-            if (InterfaceTutorialSteps::ReadyAt(&AsInterfaceScript, Script::ChoosePlayButton) == nullptr) return nullptr;
-            Platform::GameObject* fight = Platform::GameObject::Find(Corvane::Game::ArenaMatchEntry::PlayButtonName);
-            if (fight != nullptr && !*logged) {
-                *logged = true;
-                logging->Log().Line("tutorial", "mode's interface, step 11: the choice screen's fight is pressed");
-            }
-            return fight;
-        },
-        900,
-        [] {
-            const auto* conditions = Corvane::Multiplayer::MultiplayerConditionManager::Instance();
-            return conditions != nullptr && conditions->IsWatching();
-        },
-        "the tutorial's battle to start"));
+    road.Add(ChoiceScreenFight(road, "press the choice screen's lifted fight", "mode's interface, step 11: the choice screen's fight is pressed",
+                               "the tutorial's battle to start",
+                               [] { return InterfaceTutorialSteps::ReadyAt(&AsInterfaceScript, Script::ChoosePlayButton) != nullptr; }));
     road.Add(PvpTutorialWatch("the interface tutorial's match is fought to its end", 20000, [logging = &road](std::string& waiting) {
         waiting = "the tutorial match to end and the interface tutorial's last step to take presses";
         const Script* script = InterfaceScript();
@@ -308,19 +347,77 @@ void PvpTutorialRoad::AddInterface(Road& road) {
         logging->Log().Line("tutorial", "the interface tutorial is recorded (\"finish_tutorial\")");
         return true;
     }));
-    road.Add(RoadScripts::TapFound(
-        "OK on the tutorial match's end-of-match card, back to the mode's lair", "OkButton",
-        []() -> Platform::GameObject* {
-            const auto* card = Platform::Object::FindObjectOfType<Corvane::Multiplayer::GUI::Panels::MultiplayerEndGamePanel>();
-            return card != nullptr && card->Finished() ? Platform::GameObject::Find("OkButton") : nullptr;
-        },
-        900, [] { return SceneSettled(Corvane::UI::CVUIPanelType::Multiplayer_LairSceneState); }, "the mode's lair to open again"));
-    road.Add(PvpTutorialWatch("the mode's next tutorial follows on the mode's lair", 300, [logging = &road](std::string& waiting) {
-        waiting = "the tutorial manager to start the mode's next tutorial";
+    AddBackToTheModesLair(road, Tutorial::Interface);
+}
+
+void PvpTutorialRoad::AddLoseTutorial(Road& road) {
+    using Corvane::Tutorials::MultiplayerQuickplayLoseTutorialScript;
+    road.Add(PvpTutorialWatch("quick play's lose tutorial begins on the mode's lair", 900, [logging = &road](std::string& waiting) {
+        waiting = "the lose tutorial's first step to take presses";
         const auto* manager = Corvane::Tutorials::TutorialManager::Current;
-        if (manager == nullptr || manager->LastMultiplayerTutorial == Tutorial::Interface || manager->LastMultiplayerTutorial == Tutorial::None) return false;
-        logging->Log().Line("tutorial", "the mode's lair, opened again, starts its next tutorial \"" +
-                                            manager->MultiplayerAsset(manager->LastMultiplayerTutorial) + "\"");
+        if (manager == nullptr || manager->LastMultiplayerTutorial != Tutorial::LoseFight || InterfaceTutorialSteps::ReadyAt(&AsLoseScript, 0) == nullptr) return false;
+        logging->Log().Line("tutorial", "the tutorial \"" + manager->MultiplayerAsset(Tutorial::LoseFight) + "\" started on the mode's lair");
         return true;
     }));
+    road.Add(LoseSteps.Read(road, "read the lose tutorial's opening", 0));
+    // The lifted fight button takes the tutorial's match into the arena; the step reads on once the
+    // match has ended.
+    road.Add(RoadScripts::TapFound(
+        "press the lifted quick play fight button", "QuickplayFightButton",
+        [logging = &road, logged = std::make_shared<bool>(false)]() -> Platform::GameObject* {
+            const auto* script = InterfaceTutorialSteps::ReadyAt(&AsLoseScript, MultiplayerQuickplayLoseTutorialScript{}.ClickFightButtonStep);
+            const auto* lose = script != nullptr ? LoseScript() : nullptr;
+            const auto* home = lose != nullptr ? lose->HomePanel() : nullptr;
+            const auto* fight = home != nullptr ? home->QuickplayFightButton.Get() : nullptr;
+            if (fight == nullptr) return nullptr;
+            if (!*logged) {
+                *logged = true;
+                logging->Log().Line("tutorial", "quick play's lose tutorial, step " + std::to_string(lose->GetCurrentStep()) +
+                                                    ": the lifted quick play fight button is pressed");
+            }
+            return fight->GetGameObject();
+        },
+        900,
+        [] {
+            const auto* current = Corvane::UI::CVUIState::CurrentState();
+            return SceneSettled(Corvane::UI::CVUIPanelType::Multiplayer_GameplaySceneState) && current != nullptr &&
+                   current->Type == Corvane::UI::CVUIPanelType::Multiplayer_ChooseTeamState;
+        },
+        "the tutorial match's choice screen to open"));
+    road.Add(ChoiceScreenFight(road, "press fight on the lose tutorial's choice screen", "quick play's lose tutorial: the choice screen's fight is pressed",
+                               "the lose tutorial's battle to start", [] { return true; }));
+    road.Add(PvpTutorialWatch("the lose tutorial's match is fought to its end", 20000, [logging = &road](std::string& waiting) {
+        waiting = "the lose tutorial's match to end and its next step to take presses";
+        const MultiplayerQuickplayLoseTutorialScript* script = LoseScript();
+        if (script == nullptr || InterfaceTutorialSteps::ReadyAt(&AsLoseScript, script->ClickFightButtonStep + 1) == nullptr) return false;
+        const bool won = Corvane::Multiplayer::MultiplayerGameplayManager::WonMatch;
+        logging->Log().Line("tutorial", std::string("the lose tutorial's match ended, ") + (won ? "won" : "lost") + "; the lose tutorial reads on");
+        return true;
+    }));
+    // Its closing lines, each read and moved on by its next button, to the finish.
+    RoadStage closing;
+    closing.Name = "read the lose tutorial to its finish";
+    closing.FrameBudget = 1800;
+    closing.Done = [logging = &road](std::string& waiting) {
+        waiting = "the lose tutorial's last step to be read";
+        MultiplayerQuickplayLoseTutorialScript* script = LoseScript();
+        if (script == nullptr || script->Finished()) return true;
+        const int step = script->GetCurrentStep();
+        if (InterfaceTutorialSteps::ReadyAt(&AsLoseScript, step) == nullptr) return false;
+        Platform::GameObject* next = InterfaceTutorialSteps::NextButtonOf(&AsLoseScript)();
+        const auto* button = next != nullptr ? next->GetComponent<Corvane::UI::UIButtonEnhanced>() : nullptr;
+        if (next == nullptr || (button != nullptr && button->OnCooldown())) return false;
+        if (Platform::UI::TouchDriver::Tap(next).Reached) {
+            logging->Log().Line("tutorial", "quick play's lose tutorial, step " + std::to_string(step) + ": the tutorial's next button is pressed");
+        }
+        return false;
+    };
+    road.Add(std::move(closing));
+    road.Add(PvpTutorialWatch("the lose tutorial is recorded", 900, [logging = &road](std::string& waiting) {
+        waiting = "\"finish_tutorial\" to be answered and the lose tutorial's template to go";
+        if (!Played(Tutorial::LoseFight) || LoseScript() != nullptr) return false;
+        logging->Log().Line("tutorial", "quick play's lose tutorial is recorded (\"finish_tutorial\")");
+        return true;
+    }));
+    AddBackToTheModesLair(road, Tutorial::LoseFight);
 }

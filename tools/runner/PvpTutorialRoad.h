@@ -15,4 +15,8 @@ public:
     // dragged onto the team editor's board and the minion's card tapped; it then waits at its skill
     // step, for the mode has no minion panel with its skills yet.
     static void AddInterface(Road& road);
+    // Quick play's lose tutorial, which the mode's lair starts after the interface tutorial: its
+    // opening read, the lifted quick play fight button pressed, the tutorial match fought from its
+    // choice screen and lost as authored, its closing lines read to its record.
+    static void AddLoseTutorial(Road& road);
 };

@@ -314,6 +314,7 @@ void RoadCatalogue::Build(const std::string& script, Road& road) {
         LairTutorialLevels::AdvanceTo(road, Corvane::Tutorials::TutorialManager::MultiplayerRequirement);
         PvpTutorialRoad::AddIntroduction(road);
         PvpTutorialRoad::AddInterface(road);
+        PvpTutorialRoad::AddLoseTutorial(road);
         road.EndsWith("the tutorial's boss walked its places, felled its dummies and levers, fought the cages, the Blood Thirst, Charge and Bladestorm waves "
                       "and fell to the last wave under auto fight; the release recorded the tutorial, boss selection opened and the first boss's tutorial led the "
                       "player's first boss through its creation into the lair, where the world-map tutorial led it to the first location and started its first level; "
@@ -331,7 +332,8 @@ void RoadCatalogue::Build(const std::string& script, Road& road) {
                       "advanced to the tenth level, the mode's introduction played its first match from the lair's mode button and opened the mode's lair, "
                       "where the interface tutorial's cage was opened, a formation equipped, a minion picked, its first skill held and the minion put on the party; "
                       "the team editor's back button led to quick play, whose tutorial match was fought from its choice screen to its end, the interface tutorial "
-                      "was recorded and the mode's lair, opened again, started the next tutorial");
+                      "was recorded and the mode's lair, opened again, started the next tutorial: quick play's lose tutorial, whose match was fought from the lifted "
+                      "fight button and its choice screen, lost as authored and read on to its record, and the mode's lair, opened again, started the next tutorial");
         return;
     }
     RoadScripts::AddFirstLevelPlayed(road);

@@ -67,6 +67,7 @@
 #include "units/npc/archetypes/RangedSeekerMultipleUnit.h"
 #include "units/npc/archetypes/StationaryContinuousLineUnit.h"
 #include "units/npc/archetypes/MeleeBasicSelfBuffMoveAoEUnit.h"
+#include "units/npc/skills/TauntSkillComponent.h"
 #include "units/npc/archetypes/SkilllessUnit.h"
 #include "units/npc/archetypes/StationaryAreaHealUnit.h"
 #include "platform/assets/SceneTemplate.h"
@@ -124,6 +125,7 @@ std::string KindOf(Skills::IUnitSkillComponent* skill) {
     if (dynamic_cast<RangedSeekerMultipleAttackComponent*>(skill) != nullptr) return "RangedSeekerMultipleAttackComponent";
     if (dynamic_cast<RangedStationaryContinuousLineAttackComponent*>(skill) != nullptr) return "RangedStationaryContinuousLineAttackComponent";
     if (dynamic_cast<StationaryAreaHealComponent*>(skill) != nullptr) return "StationaryAreaHealComponent";
+    if (dynamic_cast<TauntSkillComponent*>(skill) != nullptr) return "TauntSkillComponent";
     return "?";
 }
 
@@ -246,8 +248,9 @@ TEST_F(NpcArchetypeTest, EachArchetypeListsItsSkillsInTheOrderItAddsThem) {
         // Two turret attacks share the one id: the table keeps one.
         {"StationaryContinuousLineUnit", {"RangedStationaryContinuousLineAttackComponent"}, SkillListOf<StationaryContinuousLineUnit>()},
         {"StationaryAreaHealUnit", {"StationaryAreaHealComponent"}, SkillListOf<StationaryAreaHealUnit>()},
-        // The walk-and-channel and the taunt are held and baked, never added.
-        {"MeleeBasicSelfBuffMoveAoEUnit", {melee, melee, buff}, SkillListOf<MeleeBasicSelfBuffMoveAoEUnit>()},
+        // The walk-and-channel and the taunt follow the buff.
+        {"MeleeBasicSelfBuffMoveAoEUnit", {melee, melee, buff, "MoveChannelAoEAroundAttackComponent", "TauntSkillComponent"},
+         SkillListOf<MeleeBasicSelfBuffMoveAoEUnit>()},
         {"SkilllessUnit", {}, SkillListOf<SkilllessUnit>()},
     };
     for (const Row& row : rows) EXPECT_EQ(row.Actual, row.Skills) << row.Archetype;
@@ -316,7 +319,7 @@ TEST_F(NpcArchetypeTest, AGuardShowsOneLookTheEndsHalfAsOftenAsTheMiddle) {
     EXPECT_EQ(Wrappers::CVRandom::GlobalRandom().Next(), before);
 }
 
-TEST_F(NpcArchetypeTest, HeldButUnaddedPartsAreBakedAndFoundWhereTheirUnitPutsThem) {
+TEST_F(NpcArchetypeTest, TheTauntersSkillsAndTheSkilllessUnitsHolderAreBakedOnceAndFoundWhereTheirUnitPutsThem) {
     auto* flame = Platform::GameObject::Create("Flame");
     auto* shout = Platform::GameObject::Create("Shout");
     auto* smoke = Platform::GameObject::Create("Smoke");
@@ -331,10 +334,12 @@ TEST_F(NpcArchetypeTest, HeldButUnaddedPartsAreBakedAndFoundWhereTheirUnitPutsTh
     brute->Bake();
     prop->Bake();
     const auto& baked = level->Presentation.BakedGfx;
-    EXPECT_NE(std::find(baked.begin(), baked.end(), "Flame"), baked.end());
-    EXPECT_NE(std::find(baked.begin(), baked.end(), "Shout"), baked.end());
-    EXPECT_NE(std::find(baked.begin(), baked.end(), "Smoke"), baked.end());
-    EXPECT_EQ(brute->FindEntityComponent(brute->MoveAoe.UniqueComponentTypeId()), nullptr) << "the walk-and-channel is not added";
+    // Each cast effect once: the unit's list bakes its skills, and nothing bakes them again.
+    EXPECT_EQ(std::count(baked.begin(), baked.end(), "Flame"), 1);
+    EXPECT_EQ(std::count(baked.begin(), baked.end(), "Shout"), 1);
+    EXPECT_EQ(std::count(baked.begin(), baked.end(), "Smoke"), 1);
+    EXPECT_EQ(brute->FindEntityComponent(brute->MoveAoe.UniqueComponentTypeId()), &brute->MoveAoe) << "the walk-and-channel is added";
+    EXPECT_EQ(brute->FindEntityComponent(brute->Taunt.UniqueComponentTypeId()), &brute->Taunt) << "the taunt is added";
     EXPECT_EQ(prop->FindEntityComponent(750), &prop->GfxHolder) << "the holder is in the table";
     const auto& cached = prop->GetEntityComponents();
     EXPECT_EQ(std::find(cached.begin(), cached.end(), &prop->GfxHolder), cached.end()) << "but not in the cached list";

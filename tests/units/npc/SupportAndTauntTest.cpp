@@ -216,37 +216,60 @@ TEST_F(SupportAndTauntTest, WithoutAnAttackedAllyTheTauntDoesNothing) {
     Idle("Enemy", Teams::PlayerTeam, {2, 0, 0});
     auto* unit = Caster<TauntSkillComponent>([](TauntSkillDefinition& d) { ShapeDefinition(d); });
     unit->Held.Cast();
-    EXPECT_FALSE(unit->Held.IsCasting()) << "single-player levels have no table to find an attacker in";
+    EXPECT_FALSE(unit->Held.IsCasting()) << "nobody attacks its side";
     EXPECT_EQ(unit->Held.CurrentCooldown(), 0.0f);
 }
 
+// The attacker is found in a battle between players' unit table, and in a level, which has none,
+// among the living units on the level's world grid.
 TEST_F(SupportAndTauntTest, TheTauntForcesItsUnitOntoTheAttackerAndTauntsTheEnemiesAroundIt) {
+    for (const bool battleTable : {true, false}) {
+        SCOPED_TRACE(battleTable ? "from the battle's table" : "from the level's units");
+        MeleeBasicUnit* ally = Idle("Ally", Teams::HeroesTeam, {-3, 0, 0});
+        MeleeBasicUnit* attacker = Idle("Attacker", Teams::PlayerTeam, {2, 0, 0});
+        MeleeBasicUnit* bystander = Idle("Bystander", Teams::PlayerTeam, {0, 0, 2});
+        auto* taunter = MakeNpcUnit<OneSkillUnit<TauntSkillComponent>>({.Name = "OtherTaunter", .Team = Teams::PlayerTeam, .Position = {0, 0, -2}, .Flags = Flags},
+                                                                       [](OneSkillUnit<TauntSkillComponent>& u) { u.Held.SetCurrentCooldown(1e6f); });
+        BasicUnitController::Instance()->AddEntity(*taunter);
+        ally->BasicComponents.Attributes.Health->DeltaChange = -40.0f;
+        CombatUtil::SetCurrentTarget(attacker->BasicComponents.Combatant, ally);
+        const std::vector<IEntity*> table = {ally, attacker, bystander};
+        TankUtil::Units() = battleTable ? &table : nullptr;
+        auto* unit = Caster<TauntSkillComponent>([](TauntSkillDefinition& d) {
+            ShapeDefinition(d);
+            d.Attack = {5.0f, 0.0f, 0.0f, 4.0f, {}};
+            d.EffectToApply.Duration = 10.0f;
+        });
+        const std::vector<NpcUnit*> units = {ally, attacker, bystander, taunter, unit};
+        unit->Held.SetCurrentCooldown(1e6f);
+        unit->Held.Cast();
+        ASSERT_TRUE(unit->Held.IsCasting());
+        EXPECT_EQ(unit->BasicComponents.Combatant.CurrentTarget.Get(), attacker);
+        EXPECT_TRUE(CombatUtil::HasForcedTarget(unit->BasicComponents.Combatant));
+        for (int f = 0; f < 200 && unit->Held.IsCasting(); ++f) Step(1, Dt);
+        EXPECT_NE(attacker->BasicComponents.Effects.CurrentTaunt, nullptr);
+        EXPECT_NE(bystander->BasicComponents.Effects.CurrentTaunt, nullptr);
+        EXPECT_EQ(bystander->BasicComponents.Combatant.CurrentTarget.Get(), unit);
+        EXPECT_EQ(taunter->BasicComponents.Effects.CurrentTaunt, nullptr) << "a unit with a taunt of its own is never taunted";
+        EXPECT_EQ(unit->BasicComponents.Combatant.CurrentTarget.Get(), attacker) << "the forced target stays after the cast";
+        TankUtil::Units() = nullptr;
+        for (NpcUnit* gone : units) Platform::Object::Destroy(gone->GetGameObject());
+        Step(2, Dt);
+    }
+}
+
+// In a level the search passes over the dead: a fallen ally's last attacker is no one to taunt.
+TEST_F(SupportAndTauntTest, InALevelAFallenAllysAttackerIsNotTaunted) {
     MeleeBasicUnit* ally = Idle("Ally", Teams::HeroesTeam, {-3, 0, 0});
     MeleeBasicUnit* attacker = Idle("Attacker", Teams::PlayerTeam, {2, 0, 0});
-    MeleeBasicUnit* bystander = Idle("Bystander", Teams::PlayerTeam, {0, 0, 2});
-    auto* taunter = MakeNpcUnit<OneSkillUnit<TauntSkillComponent>>({.Name = "OtherTaunter", .Team = Teams::PlayerTeam, .Position = {0, 0, -2}, .Flags = Flags},
-                                                                   [](OneSkillUnit<TauntSkillComponent>& u) { u.Held.SetCurrentCooldown(1e6f); });
-    BasicUnitController::Instance()->AddEntity(*taunter);
+    auto* unit = Caster<TauntSkillComponent>([](TauntSkillDefinition& d) { ShapeDefinition(d); });
+    SetHealth(*ally, 0.0f);
+    Step(2, Dt);
     ally->BasicComponents.Attributes.Health->DeltaChange = -40.0f;
     CombatUtil::SetCurrentTarget(attacker->BasicComponents.Combatant, ally);
-    const std::vector<IEntity*> table = {ally, attacker, bystander};
-    TankUtil::Units() = &table;
-    auto* unit = Caster<TauntSkillComponent>([](TauntSkillDefinition& d) {
-        ShapeDefinition(d);
-        d.Attack = {5.0f, 0.0f, 0.0f, 4.0f, {}};
-        d.EffectToApply.Duration = 10.0f;
-    });
-    unit->Held.SetCurrentCooldown(1e6f);
     unit->Held.Cast();
-    ASSERT_TRUE(unit->Held.IsCasting());
-    EXPECT_EQ(unit->BasicComponents.Combatant.CurrentTarget.Get(), attacker);
-    EXPECT_TRUE(CombatUtil::HasForcedTarget(unit->BasicComponents.Combatant));
-    for (int f = 0; f < 200 && unit->Held.IsCasting(); ++f) Step(1, Dt);
-    EXPECT_NE(attacker->BasicComponents.Effects.CurrentTaunt, nullptr);
-    EXPECT_NE(bystander->BasicComponents.Effects.CurrentTaunt, nullptr);
-    EXPECT_EQ(bystander->BasicComponents.Combatant.CurrentTarget.Get(), unit);
-    EXPECT_EQ(taunter->BasicComponents.Effects.CurrentTaunt, nullptr) << "a unit with a taunt of its own is never taunted";
-    EXPECT_EQ(unit->BasicComponents.Combatant.CurrentTarget.Get(), attacker) << "the forced target stays after the cast";
+    EXPECT_FALSE(unit->Held.IsCasting());
+    EXPECT_FALSE(CombatUtil::HasForcedTarget(unit->BasicComponents.Combatant));
 }
 
 TEST_F(SupportAndTauntTest, TheTauntsEndWhenTheirTaunterDies) {

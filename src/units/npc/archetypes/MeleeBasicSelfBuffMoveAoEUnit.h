@@ -7,24 +7,22 @@
 
 namespace Corvane::Gameplay::Unit::Npc {
 
-// A melee unit with a self buff that also carries a walk-and-channel and a taunt: it bakes both but
-// adds neither to itself, so it casts only its melee attacks and its buff (kept as authored).
+// A melee unit with a self buff, a walk-and-channel and a taunt: its melee attacks, the buff, the
+// walk-and-channel, then the taunt. The unit was authored to hold the last two; a unit that held them
+// without casting them would be a taunter that never taunts, so both are in its list (and so baked
+// with it).
 class MeleeBasicSelfBuffMoveAoEUnit final : public MeleeBasicUnit {
 public:
     SelfBuffAttackComponent Buff;
     MoveChannelAoEAroundAttackComponent MoveAoe;
     TauntSkillComponent Taunt;
 
-    void Bake() override {
-        MeleeBasicUnit::Bake();
-        MoveAoe.Bake();
-        Taunt.Bake();
-    }
-
 protected:
     void AddSkills(std::vector<IEntityComponent*>& skills) override {
         MeleeBasicUnit::AddSkills(skills);
         skills.push_back(&Buff);
+        skills.push_back(&MoveAoe);
+        skills.push_back(&Taunt);
     }
 };
 
