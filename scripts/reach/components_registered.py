@@ -31,6 +31,9 @@ BASES = (
     "Entity", "NpcUnit", "StationaryNpcUnit", "CvEffect", "CvEffectHandler", "GFXHandler", "ShopItemBase",
     "NotificationIcon", "EndGamePanel", "CharacterCreationBaseCamera", "DialogueSequenceBasic", "Renderer",
     "UIFollowTargetHandler", "UIFollowTargetEnhanced", "GoldShopPanel",
+    # The news board's row kinds (event, offer, ranked) and the guild raid's progress on the end-of-level
+    # screen are placed; the design names no template of the bare row or the bare progress display.
+    "NewsItem", "GuildRaidProgressionComponent",
 )
 
 # Component classes of the level's presentation and the device services still to be registered, by area.
@@ -60,12 +63,6 @@ NOT_YET_REGISTERED = {
     "FlightBlockerHold": "built in code by ui/UIDragDropUtils.cpp; no template places it yet",
     "GameInitialization": "no registration yet",
     "GaugeGizmo": "no registration yet",
-    "GuildBadgeRelay": "built in code by game/GuildClient.cpp; no template places it yet",
-    "GuildManager": "built in code by game/GuildClient.cpp; no template places it yet",
-    "GuildRaidProgressionComponent": "no registration yet",
-    "GuildRaidProgressionEndLevelComponent": "built in code by game/GuildClient.cpp; no template places it yet",
-    "GuildRaidWeekLoot": "built in code by game/LevelResultPanels.cpp; no template places it yet",
-    "GuildService": "no registration yet",
     "HeadlessStrikeReturn": "built in code by game/HeadlessBossModels.cpp; no template places it yet",
     "HiredBossFeedbackFrame": "no registration yet",
     "InGamePanel": "no registration yet",
@@ -76,8 +73,6 @@ NOT_YET_REGISTERED = {
     "LightmapBakeUtility": "no registration yet",
     "LineGizmo": "no registration yet",
     "LocalizedSimpleTooltipFollower": "no registration yet",
-    "NewsItem": "no registration yet",
-    "NewsService": "no registration yet",
     "ParticleSystemRenderer": "no registration yet",
     "PlaceholdersGroupReferences": "no registration yet",
     "PlayerService": "no registration yet",
@@ -86,7 +81,6 @@ NOT_YET_REGISTERED = {
     "RewardItemGuiBooster": "no registration yet",
     "RewardMineralGui": "no registration yet",
     "RootMotionTransferer": "built in code by game/HeadlessBossModels.cpp; no template places it yet",
-    "SchematicSet": "built in code by screens/lair/items/SchematicsPanel.cpp; no template places it yet",
     "SpawnPool": "no registration yet",
     "TimeConditionLabel": "no registration yet",
     "TooltipFollower": "built in code by game/LevelScene.cpp; no template places it yet",
