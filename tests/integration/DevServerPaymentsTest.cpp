@@ -118,6 +118,15 @@ protected:
         open.EquipedPotionId = -1;
         return open;
     }
+    // The won level's result by the boss, with no hired boss.
+    TO::Level::LevelCompleteTO Winning(std::int32_t bossId, std::int32_t levelId) const {
+        TO::Level::LevelCompleteTO won;
+        won.PlayerId = playerId;
+        won.BossId = bossId;
+        won.LevelId = levelId;
+        won.HiredBossPlayerId = "";
+        return won;
+    }
     int PotionsHeld(std::int32_t id) {
         const auto player = Stored();
         if (!player || !player->Potions) return 0;
@@ -745,11 +754,7 @@ TEST_F(DevServerPaymentsTest, AchievementsLoginDaysLevelsAndRaidsPayTheDaysEvent
         TO::Level::OpenLevelTO open = Opening(bossId, 1101);
         open.LuckyCharmSpent = 2;
         ASSERT_EQ(Post("open_level", open), 200);
-        TO::Level::LevelCompleteTO won;
-        won.PlayerId = playerId;
-        won.BossId = bossId;
-        won.LevelId = 1101;
-        won.HiredBossPlayerId = "";
+        const TO::Level::LevelCompleteTO won = Winning(bossId, 1101);
         const Answer wonAnswer = client.Post("api/player/level_complete", won);
         ASSERT_EQ(wonAnswer.Status, 200);
         const auto wonReward = DevServerClient::Decode<POCO::RewardInfo>(wonAnswer);
@@ -1120,11 +1125,7 @@ TEST_F(DevServerPaymentsTest, APlayNamesNoMoreCharmsThanTheStoredBossHoldsWithTh
     });
     open.LuckyCharmSpent = 0;
     ASSERT_EQ(Post("open_level", open), 200);
-    TO::Level::LevelCompleteTO won;
-    won.PlayerId = playerId;
-    won.BossId = bossId;
-    won.LevelId = 1105;
-    won.HiredBossPlayerId = "";
+    const TO::Level::LevelCompleteTO won = Winning(bossId, 1105);
     ASSERT_EQ(Post("level_complete", won), 200);
     ASSERT_EQ(BossOf(*Stored()).Experience, 240);
     EXPECT_EQ(charms(), 34);
@@ -1150,11 +1151,7 @@ TEST_F(DevServerPaymentsTest, HeroesDefeatedAreCountedByTheLevelsResultUpToWhatT
     });
     TO::Level::OpenLevelTO open = Opening(bossId, 1101);
     open.LuckyCharmSpent = 2;
-    TO::Level::LevelCompleteTO won;
-    won.PlayerId = playerId;
-    won.BossId = bossId;
-    won.LevelId = 1101;
-    won.HiredBossPlayerId = "";
+    TO::Level::LevelCompleteTO won = Winning(bossId, 1101);
     TO::Level::LevelFailedTO lost;
     lost.PlayerId = playerId;
     lost.BossId = bossId;
