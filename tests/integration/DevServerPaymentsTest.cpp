@@ -127,6 +127,16 @@ protected:
         won.HiredBossPlayerId = "";
         return won;
     }
+    // A raid of the level by the boss, `raids` times for `charms` lucky charms.
+    TO::Raid::RaidTO Raiding(std::int32_t bossId, std::int32_t levelId, std::int32_t raids, std::int32_t charms) const {
+        TO::Raid::RaidTO raid;
+        raid.PlayerId = playerId;
+        raid.BossId = bossId;
+        raid.LevelId = levelId;
+        raid.RaidQuantity = raids;
+        raid.LuckyCharmSpent = charms;
+        return raid;
+    }
     int PotionsHeld(std::int32_t id) {
         const auto player = Stored();
         if (!player || !player->Potions) return 0;
@@ -766,12 +776,7 @@ TEST_F(DevServerPaymentsTest, AchievementsLoginDaysLevelsAndRaidsPayTheDaysEvent
         EXPECT_EQ(Stored()->Experience, day.levelExperience);
         EXPECT_EQ(Stored()->HardCurrency, rubiesBefore + 2);
 
-        TO::Raid::RaidTO raid;
-        raid.PlayerId = playerId;
-        raid.BossId = bossId;
-        raid.LevelId = 1101;
-        raid.RaidQuantity = 2;
-        raid.LuckyCharmSpent = 4;
+        const TO::Raid::RaidTO raid = Raiding(bossId, 1101, 2, 4);
         const Answer raidAnswer = client.Post("api/player/raid", raid);
         ASSERT_EQ(raidAnswer.Status, 200);
         const auto raidReward = DevServerClient::Decode<POCO::RewardInfo>(raidAnswer);
@@ -882,12 +887,7 @@ TEST_F(DevServerPaymentsTest, AnOpeningSpendsItsLevelsRateAndARaidsDoubleLootIsP
     EXPECT_EQ(Post("open_level", open), 200);
     EXPECT_EQ(BossOf(*Stored()).LuckyCharm, 12);
 
-    TO::Raid::RaidTO raid;
-    raid.PlayerId = playerId;
-    raid.BossId = bossId;
-    raid.LevelId = 1105;
-    raid.RaidQuantity = 3;
-    raid.LuckyCharmSpent = 9;
+    const TO::Raid::RaidTO raid = Raiding(bossId, 1105, 3, 9);
     ASSERT_EQ(Post("raid", raid), 200);
     EXPECT_EQ(BossOf(*Stored()).LuckyCharm, 3);
     // The raids pay the level's rubies too (its obligatory condition's), and their double pays them again.
