@@ -34,6 +34,9 @@ BASES = (
     "Entity", "NpcUnit", "StationaryNpcUnit", "CvEffect", "CvEffectHandler", "GFXHandler", "ShopItemBase",
     "NotificationIcon", "EndGamePanel", "CharacterCreationBaseCamera", "DialogueSequenceBasic", "Renderer",
     "UIFollowTargetHandler", "UIFollowTargetEnhanced", "GoldShopPanel", "UIFollowTargetStretchingHandler",
+    # The news board's row kinds (event, offer, ranked) and the guild raid's progress on the end-of-level
+    # screen are placed; the design names no template of the bare row or the bare progress display.
+    "NewsItem", "GuildRaidProgressionComponent",
 )
 
 # Component classes of the level's presentation and the device services still to be registered, by area.
@@ -54,19 +57,10 @@ NOT_YET_REGISTERED = {
     "EndGamePanelSuccessGuildRaid": "no registration yet",
     "EquipmentGFXReferences": "no registration yet",
     "EvilBossUnit": "no registration yet",
-    "GuildBadgeRelay": "built in code by game/GuildClient.cpp; no template places it yet",
-    "GuildManager": "built in code by game/GuildClient.cpp; no template places it yet",
-    "GuildRaidProgressionComponent": "no registration yet",
-    "GuildRaidProgressionEndLevelComponent": "built in code by game/GuildClient.cpp; no template places it yet",
-    "GuildRaidWeekLoot": "built in code by game/LevelResultPanels.cpp; no template places it yet",
-    "GuildService": "no registration yet",
     "InGamePanel": "no registration yet",
     "InGameState": "no registration yet",
-    "NewsItem": "no registration yet",
-    "NewsService": "no registration yet",
     "PlaceholdersGroupReferences": "no registration yet",
     "RootMotionTransferer": "built in code by game/HeadlessBossModels.cpp; no template places it yet",
-    "SchematicSet": "built in code by screens/lair/items/SchematicsPanel.cpp; no template places it yet",
     "SpawnPool": "no registration yet",
     "TimeConditionLabel": "no registration yet",
 }

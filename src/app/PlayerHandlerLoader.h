@@ -22,8 +22,8 @@ public:
 
     void LoadPlayer(std::function<void(bool finishedInitialTutorial)> loaded) override;
 
-    // Adds the services that live beside the player handler (the guild client) before the player
-    // loads, so they hear its load; installed by the game, none: the handler stands alone.
+    // Points the services that hear the player handler's loads (the guild client) at it before the
+    // player loads; installed by the game, none: the handler stands alone.
     static inline void (*AddPlayerServices)(Players::PlayerHandler& handler) = nullptr;
 
 private:

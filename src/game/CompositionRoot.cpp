@@ -976,14 +976,14 @@ void CompositionRoot::InstallGoldShop() {
 }
 
 namespace {
-// What lives beside the player handler and hears its load: the guild client and the tutorials' director.
+// What hears the player handler's loads: the guild client and the tutorials' director.
 void AddPlayerServices(Players::PlayerHandler& handler) {
-    GuildClient::AddGuildManager(handler);
+    GuildClient::FollowPlayer(handler);
     tutorialManager.ListenForPlayer(handler);
 }
 }  // namespace
 
-// The guild client: beside the player handler from the player's load, behind the lair's fragment
+// The guild client: placed by the boot's content, following the player handler from the player's load, behind the lair's fragment
 // requests and the guild raid level's end, with the raid quest counted for it; it hears the news
 // poll's guild events and shows its badges on the notification manager.
 void CompositionRoot::InstallGuild() {

@@ -1,6 +1,5 @@
 #include "game/GuildClient.h"
 
-#include "game/GuildBadgeRelay.h"
 #include "guild/GuildMainPanel.h"
 #include "guild/GuildManager.h"
 #include "guild/GuildRaidProgressionEndLevelComponent.h"
@@ -49,15 +48,21 @@ void GuildClient::ProcessRewardInfo(const std::shared_ptr<POCO::RewardInfo>& rew
 
 void GuildClient::ShowRaidProgress(Platform::GameObject& display) {
     auto* progress = display.GetComponent<Guild::GuildRaidProgressionEndLevelComponent>();
-    if (progress == nullptr) progress = display.AddComponent<Guild::GuildRaidProgressionEndLevelComponent>();
+    if (progress == nullptr) {
+        Platform::Debug::LogError("GuildClient: the guild raid's progress display " + display.Name() + " has no progress component");
+        return;
+    }
     GuildManager* guild = GuildManager::Instance();
     progress->Setup(guild != nullptr ? guild->Guild : nullptr);
 }
 
-void GuildClient::AddGuildManager(Players::PlayerHandler& handler) {
-    if (GuildManager::Instance() != nullptr) return;
-    handler.GetGameObject()->AddComponent<GuildManager>();
-    handler.GetGameObject()->AddComponent<GuildBadgeRelay>();
+void GuildClient::FollowPlayer(Players::PlayerHandler& handler) {
+    GuildManager* guild = GuildManager::Instance();
+    if (guild == nullptr) {
+        Platform::Debug::LogError("GuildClient: no guild client in the loaded scenes to follow the player's loads");
+        return;
+    }
+    guild->FollowPlayer(handler);
 }
 
 void GuildClient::CountRaidParticipation() {

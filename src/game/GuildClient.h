@@ -16,8 +16,8 @@ namespace Corvane::Game {
 
 // The guild client as the lair, the level entry and the end-of-level screens reach it: each call goes to the
 // GuildManager of the loaded scenes (none: the call does nothing but log, and a reward is still
-// handed on). The game also adds the guild client beside the player handler when the player loads,
-// and counts the raid quest for it.
+// handed on). The boot's content places the guild client (the kept root "GuildClient"), which the
+// game points at the player handler when the player loads; it also counts the raid quest for it.
 class GuildClient final : public Lair::ILairGuild, public GUI::Entry::IGuildRaidEntry, public GUI::Panels::IGuildRaidResults {
 public:
     void InsertFragmentRequest(int fragmentId, std::function<void()> succeeded) override;
@@ -28,8 +28,8 @@ public:
     void ProcessRewardInfo(const std::shared_ptr<POCO::RewardInfo>& rewardInfo, std::function<void()> then) override;
     void ShowRaidProgress(Platform::GameObject& display) override;
 
-    // Adds the guild client on the player handler's object unless one exists.
-    static void AddGuildManager(Players::PlayerHandler& handler);
+    // Points the guild client of the loaded scenes at the player handler; none is an error in the log.
+    static void FollowPlayer(Players::PlayerHandler& handler);
     // One progress of the guild raid participation quest.
     static void CountRaidParticipation();
 };

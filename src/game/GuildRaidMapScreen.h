@@ -5,8 +5,9 @@
 namespace Corvane::Game {
 
 // The guild raid map, placed from the lair's content (the template "LairGuildRaidWorldMap"): the
-// substate LairGuildRaidWorldMap of the lair's root, whose level detail panel is the world map's own, laid out again from the lair's world map, beside
-// its play button ("GuildRaidPlayButton") and its way back to the social hub ("GuildRaidMapBackButton").
+// substate LairGuildRaidWorldMap of the lair's root, with its own level detail panel
+// ("GuildRaidLevelDetails", the world map's detail panel without a raid button), its play button
+// ("GuildRaidPlayButton") and its way back to the social hub ("GuildRaidMapBackButton").
 // The guild screen's raid button opens it (`OpenSubstate(CVUIPanelType::LairGuildRaidWorldMap)` on the
 // lair's root).
 class GuildRaidMapScreen {

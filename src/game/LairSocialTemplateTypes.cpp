@@ -62,8 +62,7 @@ void LairSocialTemplateTypes::Register() {
         }
         lair->OpenSubstate(UI::CVUIPanelType::LairMailBox);
     });
-    // The guild raid map, opened from the guild screen; its level detail panel is the world map's,
-    // laid out again by the game.
+    // The guild raid map, opened from the guild screen, with its own level detail panel.
     using RaidMap = GUI::WorldMap::GuildRaidMapPanel;
     ComponentTypeRegistry::Register<RaidMap>("GuildRaidMapPanel")
         .Link("InformationPanel", LairSocialRef(&RaidMap::InformationPanel))

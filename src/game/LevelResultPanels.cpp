@@ -5,8 +5,6 @@
 #include "app/localization/LocalizeLabel.h"
 #include "game/ChildObject.h"
 #include "game/LevelScene.h"
-#include "guild/GuildRaidProgressionEndLevelComponent.h"
-#include "guild/GuildRaidWeekLoot.h"
 #include "platform/assets/SceneTemplate.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
@@ -33,6 +31,9 @@ namespace {
 
 using Platform::GameObject;
 using namespace Corvane::UI;
+
+constexpr const char* GuildRaidProgressFolder = "scenes/game";
+constexpr const char* GuildRaidProgressTemplate = "GuildRaidProgress";
 
 
 // A state of the tree under `parent`, inactive until entered, with a panel of type P.
@@ -118,22 +119,16 @@ bool LevelResultPanels::Bind() {
     CVUIState* raid = StateObject<Corvane::GUI::Panels::EndGamePanelSuccessGuildRaid>(gameplay->GetGameObject(),
                                                                                       CVUIPanelType::GameplaySuccessGuildRaidState);
     auto* raidPanel = static_cast<Corvane::GUI::Panels::EndGamePanelSuccessGuildRaid*>(raid->Panel.Get());
-    GameObject* progressDisplay = ChildObject(raid->GetGameObject(), "RaidProgress");
-    raidPanel->LevelProgressComponent = progressDisplay;
     // The raid's progress under the title of the raid's elemental week, with the week's rune
-    // fragment that the raid pays.
-    auto* progress = progressDisplay->AddComponent<Guild::GuildRaidProgressionEndLevelComponent>();
-    auto& week = progress->ElementalWeekReferences;
-    week.ElementalBackground = ChildObject(progressDisplay, "ElementalBackground")->AddComponent<Platform::UI::Sprite>();
-    week.ElementalIconLeft = ChildObject(progressDisplay, "ElementalIconLeft")->AddComponent<Platform::UI::Sprite>();
-    week.ElementalIconRight = ChildObject(progressDisplay, "ElementalIconRight")->AddComponent<Platform::UI::Sprite>();
-    GameObject* title = ChildObject(progressDisplay, "ElementalTitle");
-    week.ElementalTitle = title->AddComponent<Platform::UI::Label>();
-    auto* localizedTitle = title->AddComponent<Localization::LocalizeLabel>();
-    localizedTitle->Label = week.ElementalTitle;
-    week.ElementalTitleLocalizeLabel = localizedTitle;
-    GameObject* loot = ChildObject(progressDisplay, "WeekLoot");
-    loot->AddComponent<Guild::GuildRaidWeekLoot>()->RuneSprite = loot->AddComponent<Platform::UI::Sprite>();
+    // fragment that the raid pays: the content's display ("scenes/game/GuildRaidProgress").
+    auto progress = Platform::SceneTemplate::Load(GuildRaidProgressFolder, GuildRaidProgressTemplate);
+    if (progress) {
+        GameObject* progressDisplay = progress.Asset->Instantiate(&raid->GetGameObject()->GetTransform());
+        progressDisplay->SetName(GuildRaidProgressTemplate);
+        raidPanel->LevelProgressComponent = progressDisplay;
+    } else {
+        Platform::Debug::LogError("LevelResultPanels: the guild raid's progress display: " + progress.Error);
+    }
     GameObject* onward = ChildObject(raid->GetGameObject(), "ContinueButton");
     onward->AddComponent<Platform::UI::TouchArea>();
     raidPanel->ContinueButtonEnhanced = onward->AddComponent<UIButtonEnhanced>();

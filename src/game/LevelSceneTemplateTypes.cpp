@@ -5,6 +5,8 @@
 #include "game/LevelSceneLoader.h"
 #include "game/LightingTemplateTypes.h"
 #include "game/TemplateLinks.h"
+#include "guild/GuildRaidProgressionEndLevelComponent.h"
+#include "guild/GuildRaidWeekLoot.h"
 #include "level/flow/LootHolder.h"
 #include "level/flow/conditions/LevelConditionManager.h"
 #include "level/flow/scene/GameplaySceneConfig.h"
@@ -77,9 +79,31 @@ void RegisterGizmos() {
     ComponentTypeRegistry::Register<FillingLineGizmo>("FillingLineGizmo").Link("InnerLine", Links::Part(&FillingLineGizmo::InnerLine));
 }
 
+// The guild raid's progress on its success screen: the elemental week's title widgets and the week's
+// rune fragment the raid pays.
+void RegisterGuildRaidProgress() {
+    using Platform::ComponentTypeRegistry;
+    using Platform::Transform;
+    using Progress = Guild::GuildRaidProgressionEndLevelComponent;
+    using Week = Events::ElementalWeekTitleReferences;
+    const auto part = []<class C>(Platform::ObjectRef<C> Week::* member) {
+        return [member](Progress& progress, Transform& t) { progress.ElementalWeekReferences.*member = t.GetGameObject()->GetComponent<C>(); };
+    };
+    ComponentTypeRegistry::Register<Progress>("GuildRaidProgressionEndLevelComponent")
+        .Link("ElementalBackground", part(&Week::ElementalBackground))
+        .Link("ElementalIconLeft", part(&Week::ElementalIconLeft))
+        .Link("ElementalIconRight", part(&Week::ElementalIconRight))
+        .Link("ElementalTitle", part(&Week::ElementalTitle))
+        .Link("ElementalTitleShadow", part(&Week::ElementalTitleShadow))
+        .Link("ElementalTitleLocalizeLabel", part(&Week::ElementalTitleLocalizeLabel))
+        .Link("ElementalTitleShadowLocalizeLabel", part(&Week::ElementalTitleShadowLocalizeLabel));
+    ComponentTypeRegistry::Register<Guild::GuildRaidWeekLoot>("GuildRaidWeekLoot").Link("RuneSprite", TemplateLinks::Part(&Guild::GuildRaidWeekLoot::RuneSprite));
+}
+
 }  // namespace
 
 void LevelSceneTemplateTypes::Register() {
+    RegisterGuildRaidProgress();
     using Platform::ComponentTypeRegistry;
     using Links = TemplateLinks;
     using Gameplay::Level::LootHolder;

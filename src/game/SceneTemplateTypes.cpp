@@ -80,6 +80,7 @@
 #include "screens/lair/items/InventoryFilter.h"
 #include "screens/lair/items/InventoryPanel.h"
 #include "screens/lair/items/SchematicSelectedPanel.h"
+#include "screens/lair/items/SchematicSet.h"
 #include "screens/lair/items/SchematicsPanel.h"
 #include "screens/map/ingame/ObjectiveItemGui.h"
 #include "screens/map/rewards/RewardConfirmationPopup.h"
@@ -131,6 +132,10 @@
 #include "ui/UIPassiveButtonEnhanced.h"
 #include "ui/UITemplateTypes.h"
 #include "ui/WarningHandler.h"
+#include "net/service/NewsService.h"
+#include "net/service/GuildService.h"
+#include "guild/GuildManager.h"
+#include "game/GuildBadgeRelay.h"
 
 namespace Corvane::Game {
 
@@ -439,6 +444,12 @@ void RegisterStarters() {
     ComponentTypeRegistry::Register<Notifications::NotificationManager>("NotificationManager");
     // The player actions' service and its offline switch, kept from the boot on.
     ComponentTypeRegistry::Register<Assets::Scripts::Service::PlayerService>("PlayerService");
+    // The news and guild facades of the server, and the guild client with the relay of its
+    // announcements to the guild badges, kept from the boot on.
+    ComponentTypeRegistry::Register<Assets::Scripts::Service::NewsService>("NewsService");
+    ComponentTypeRegistry::Register<Assets::Script::Service::GuildService>("GuildService");
+    ComponentTypeRegistry::Register<Guild::GuildManager>("GuildManager");
+    ComponentTypeRegistry::Register<GuildBadgeRelay>("GuildBadgeRelay");
     ComponentTypeRegistry::Register<Players::PlayerHandler>("PlayerHandler");
     ComponentTypeRegistry::Register<App::CharacterSelectionSceneStarter>("CharacterSelectionSceneStarter");
     // The other scene starters: the lair's world, a menu scene's music, a scene started without the boot.
@@ -834,7 +845,9 @@ void RegisterLair() {
         .Link("RegularToggle", Ref(&Lair::Items::SchematicsPanel::RegularToggle))
         .Link("SkinToggle", Ref(&Lair::Items::SchematicsPanel::SkinToggle))
         .Link("SlotBadgeTemplate", Ref(&Lair::Items::SchematicsPanel::SlotBadgeTemplate))
-        .Link("SlotTemplate", Ref(&Lair::Items::SchematicsPanel::SlotTemplate));
+        .Link("RowTemplate", Ref(&Lair::Items::SchematicsPanel::RowTemplate));
+    // The list's row template: its slots, in order.
+    ComponentTypeRegistry::Register<Lair::Items::SchematicSet>("SchematicSet").LinkList("Slots", Refs(&Lair::Items::SchematicSet::Slots));
     Action<Lair::Items::SchematicsFilterHandler>("SchematicsFilterHandler.OpenFilter", [](auto& bar) { bar.OpenFilter(); });
     Action<UI::ToggleComponent>("ToggleComponent.OnToggle", [](auto& toggle) { toggle.OnToggle(); });
     ComponentTypeRegistry::Register<Lair::Items::SchematicSelectedPanel>("SchematicSelectedPanel")

@@ -99,12 +99,22 @@ void GuildManager::Awake() {
         });
     ListenToNews();
     Level::LevelManager::OnLevelChange.Register({this, &GuildManager::OnLevelChange});
-    if (Players::PlayerHandler* handler = Players::PlayerHandler::Instance()) {
-        _handler = Platform::ObjectRef<Players::PlayerHandler>(handler);
-        handler->OnPlayerLoaded.Register({this, &GuildManager::OnPlayerLoaded});
-        // A client that comes after the player's load takes the player's guild at once.
-        if (handler->PlayerLoaded()) OnPlayerLoaded();
+    if (Players::PlayerHandler* handler = Players::PlayerHandler::Instance()) FollowPlayer(*handler);
+}
+
+void GuildManager::FollowPlayer(Players::PlayerHandler& handler) {
+    if (_handler.Get() == &handler) return;
+    if (Players::PlayerHandler* previous = _handler.Get()) {
+        previous->OnPlayerLoaded.Unregister({this, &GuildManager::OnPlayerLoaded});
+        if (_player != nullptr && previous->Player.get() == _player) {
+            _player->OnGuildChange.Unregister({this, &GuildManager::OnMembershipChange});
+        }
+        _player = nullptr;
     }
+    _handler = Platform::ObjectRef<Players::PlayerHandler>(&handler);
+    handler.OnPlayerLoaded.Register({this, &GuildManager::OnPlayerLoaded});
+    // A client that comes after the player's load takes the player's guild at once.
+    if (handler.PlayerLoaded()) OnPlayerLoaded();
 }
 
 void GuildManager::OnDestroy() {

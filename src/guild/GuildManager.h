@@ -192,6 +192,11 @@ public:
     // and to the player's member entry.
     void ProcessRewardInfo(std::shared_ptr<POCO::RewardInfo> rewardInfo, std::function<void()> callback);
 
+    // Hears the loads of this player handler from now on (the client of the boot's scenes comes
+    // before the handler exists); a player already loaded gives its guild at once. A handler already
+    // followed is not registered twice.
+    void FollowPlayer(Players::PlayerHandler& handler);
+
     // The news poll's handlers.
     void MessageReceived();
     void FragmentRequestReceived();

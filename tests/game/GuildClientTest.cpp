@@ -1,6 +1,6 @@
-// The guild client on what the game installs: it comes beside the player handler at the player's
-// load, the lair's fragment request and the guild raid level's end reach it, and the raid quest is
-// counted for it.
+// The guild client on what the game installs: the boot's content places it, the game points it at the
+// player handler at the player's load, the lair's fragment request and the guild raid level's end
+// (on the level's content display of the raid's progress) reach it, and the raid quest is counted for it.
 
 #include <gtest/gtest.h>
 
@@ -10,11 +10,14 @@
 
 #include "app/PlayerHandlerLoader.h"
 #include "core/registry/ScopedSlot.h"
+#include "game/GameScenes.h"
+#include "game/GuildBadgeRelay.h"
 #include "guild/GuildManager.h"
 #include "guild/GuildRaidProgressionEndLevelComponent.h"
 #include "meta/quests/IDailyQuestManager.h"
 #include "net/records/base/MessagePackSerializer.h"
 #include "net/records/guild/FragmentRequestModel.h"
+#include "net/records/guild/PlayerGuildModel.h"
 #include "net/service/RequestHandler.h"
 #include "platform/net/FakeHttpTransport.h"
 #include "player/handler/PlayerHandler.h"
@@ -22,6 +25,7 @@
 #include "social/news/NewsHandler.h"
 #include "social/notifications/NotificationManager.h"
 #include "screens/map/results/IGuildRaidResults.h"
+#include "support/BootGuildClient.h"
 #include "support/GameFixture.h"
 #include "support/PipelineEnvironment.h"
 #include "support/RecordingDailyQuests.h"
@@ -40,6 +44,7 @@ protected:
         handler = Platform::GameObject::Create("PlayerHandler")->AddComponent<Corvane::Players::PlayerHandler>();
         handler->Player->Id = "p-1";
     }
+    static GuildManager* PlaceBootsClient() { return TestSupport::PlaceBootGuildClient(); }
     void TearDown() override {
         Platform::Engine::Reset();
         env.Stop();
@@ -51,18 +56,29 @@ protected:
     Corvane::Players::PlayerHandler* handler = nullptr;
 };
 
-TEST_F(GuildClientTest, TheGameAddsTheClientBesideThePlayerHandlerOnce) {
+TEST_F(GuildClientTest, TheBootsClientIsFoundAndFollowsThePlayerHandlersLoadsOnce) {
     ASSERT_EQ(GuildManager::Instance(), nullptr);
+    GuildManager* placed = PlaceBootsClient();
+    ASSERT_NE(placed, nullptr);
+    EXPECT_EQ(placed->GetGameObject()->Name(), "GuildClient");
+    EXPECT_NE(placed->GetGameObject()->GetComponent<Corvane::Game::GuildBadgeRelay>(), nullptr) << "its badges' relay beside it";
+    auto membership = std::make_shared<POCO::Guild::PlayerGuildModel>();
+    membership->GuildId = "g-1";
+    handler->Player->SetGuild(membership);
     ASSERT_NE(Corvane::App::PlayerHandlerLoader::AddPlayerServices, nullptr);
     Corvane::App::PlayerHandlerLoader::AddPlayerServices(*handler);
-    GuildManager* client = GuildManager::Instance();
-    ASSERT_NE(client, nullptr);
-    EXPECT_EQ(client->GetGameObject(), handler->GetGameObject());
     Corvane::App::PlayerHandlerLoader::AddPlayerServices(*handler);
-    EXPECT_EQ(handler->GetGameObject()->GetComponents<GuildManager>().size(), 1u);
+    EXPECT_EQ(GuildManager::Instance(), placed) << "no client of its own beside the handler";
+    EXPECT_EQ(handler->GetGameObject()->GetComponent<GuildManager>(), nullptr);
+    transport->Clear();
+    handler->OnPlayerLoaded.Call();
+    // One load asks once for the player's guild, however often the game pointed the client at it.
+    ASSERT_EQ(transport->SentCount(), 1u);
+    EXPECT_EQ(transport->SentAt(0).Data().Url, "http://game.test/api/guild/retrieve_by_id");
 }
 
 TEST_F(GuildClientTest, LairFragmentRequestAndRaidEndReachTheClient) {
+    ASSERT_NE(PlaceBootsClient(), nullptr);
     Corvane::App::PlayerHandlerLoader::AddPlayerServices(*handler);
     GuildManager* client = GuildManager::Instance();
     auto guild = std::make_shared<POCO::Guild::GuildModel>();
@@ -84,7 +100,8 @@ TEST_F(GuildClientTest, LairFragmentRequestAndRaidEndReachTheClient) {
     EXPECT_TRUE(Corvane::Notifications::NotificationManager::Instance()->HasGuildNotification(
         std::string(GuildManager::RequestFragmentBadge)));
 
-    Platform::GameObject* display = Platform::GameObject::Create("RaidProgress");
+    Platform::GameObject* display = Corvane::Game::GameScenes::PlaceRoot("game/GuildRaidProgress");
+    ASSERT_NE(display, nullptr);
     ASSERT_NE(Corvane::GUI::Panels::IGuildRaidResults::Current, nullptr);
     Corvane::GUI::Panels::IGuildRaidResults::Current->ShowRaidProgress(*display);
     const auto* progress = display->GetComponent<Corvane::Guild::GuildRaidProgressionEndLevelComponent>();
@@ -94,6 +111,7 @@ TEST_F(GuildClientTest, LairFragmentRequestAndRaidEndReachTheClient) {
 }
 
 TEST_F(GuildClientTest, ThePollsGuildEntranceReachesTheClient) {
+    ASSERT_NE(PlaceBootsClient(), nullptr);
     Corvane::App::PlayerHandlerLoader::AddPlayerServices(*handler);
     Corvane::Social::NewsHandler::TreatNews(0x400);
     ASSERT_EQ(transport->SentCount(), 1u);

@@ -29,6 +29,7 @@
 #include "platform/net/FakeHttpTransport.h"
 #include "platform/tasks/TaskScheduler.h"
 #include "screens/map/results/EndGamePanelSuccessGuildRaid.h"
+#include "support/BootGuildClient.h"
 #include "support/ContentBundles.h"
 #include "support/AnsweredLevelPlayFixture.h"
 #include "support/LevelPlayFixture.h"
@@ -58,6 +59,7 @@ TEST_F(GuildRaidLevelInTheGameTest, TheShippedRaidLevelIsWonAndReportedToItsGuil
 
     // The player is in a guild, whose client the game sets beside the player handler.
     ASSERT_NE(App::PlayerHandlerLoader::AddPlayerServices, nullptr);
+    ASSERT_NE(TestSupport::PlaceBootGuildClient(), nullptr);
     App::PlayerHandlerLoader::AddPlayerServices(*handler);
     GuildManager* client = GuildManager::Instance();
     ASSERT_NE(client, nullptr);

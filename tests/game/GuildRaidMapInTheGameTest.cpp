@@ -34,6 +34,7 @@
 #include "screens/map/ingame/ObjectiveItemGui.h"
 #include "screens/map/worldmap/MapPanel.h"
 #include "platform/engine/Transform.h"
+#include "support/BootGuildClient.h"
 #include "support/ContentBundles.h"
 #include "support/MapScreenFixture.h"
 #include "support/PlayedTutorialsOfTheGame.h"
@@ -77,6 +78,7 @@ protected:
 
 TEST_F(GuildRaidMapInTheGameTest, TheGuildScreensRaidButtonOpensTheShippedRaidLevelWhosePlayStartsItForTheGuild) {
     ASSERT_NE(Corvane::App::PlayerHandlerLoader::AddPlayerServices, nullptr);
+    ASSERT_NE(TestSupport::PlaceBootGuildClient(), nullptr);
     Corvane::App::PlayerHandlerLoader::AddPlayerServices(*handler);
     Corvane::Guild::GuildManager* guilds = Corvane::Guild::GuildManager::Instance();
     ASSERT_NE(guilds, nullptr);
@@ -116,11 +118,13 @@ TEST_F(GuildRaidMapInTheGameTest, TheGuildScreensRaidButtonOpensTheShippedRaidLe
     const auto* map = dynamic_cast<const Corvane::GUI::WorldMap::GuildRaidMapPanel*>(CVUIState::CurrentState()->Panel.Get());
     ASSERT_NE(map, nullptr);
     const auto* details = map->InformationPanel.Get();
-    ASSERT_NE(details, nullptr) << "the world map's detail panel, laid out again";
+    ASSERT_NE(details, nullptr) << "the raid map's own level detail panel";
+    EXPECT_EQ(details->GetGameObject()->Name(), "GuildRaidLevelDetails") << "from the raid map's content";
+    EXPECT_EQ(details->GetGameObject()->GetTransform().Parent(), &map->GetGameObject()->GetTransform());
     EXPECT_TRUE(details->IsInformationOpen());
     EXPECT_FALSE(details->ObjectiveItems().empty()) << "the raid level's objectives are described";
     EXPECT_EQ(details->RaidButton.Get(), nullptr) << "a guild raid level is not raided";
-    // The copy draws into its own rows and leaves the world map's panel and raid button as they were.
+    // It draws into its own rows and leaves the world map's panel and raid button as they were.
     for (const auto& row : details->ObjectiveItems()) {
         ASSERT_NE(row.Get(), nullptr);
         EXPECT_TRUE(Under(row->GetGameObject(), map->GetGameObject())) << "an objective row outside the raid map";

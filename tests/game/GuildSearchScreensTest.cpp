@@ -47,6 +47,7 @@
 #include "platform/ui/TouchDriver.h"
 #include "player/handler/PlayerHandler.h"
 #include "player/model/Player.h"
+#include "support/BootGuildClient.h"
 #include "support/LairNavigationEntries.h"
 #include "support/ContentBundles.h"
 #include "support/GameFixture.h"
@@ -101,7 +102,7 @@ protected:
         players->Player->Name = "Grim";
         players->Player->SetExperienceLevel(9);
         players->Player->SetSoftCurrency(500);
-        Corvane::Game::GuildClient::AddGuildManager(*players);
+        ASSERT_NE(TestSupport::PlaceBootGuildClient(players), nullptr);
         client = Corvane::Guild::GuildManager::Instance();
         ASSERT_NE(client, nullptr);
 

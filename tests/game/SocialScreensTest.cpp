@@ -38,6 +38,7 @@
 #include "social/news/NewsHandler.h"
 #include "social/notifications/NotificationGuildPlayerInvite.h"
 #include "social/notifications/NotificationManager.h"
+#include "support/BootGuildClient.h"
 #include "support/LairNavigationEntries.h"
 #include "support/GameFixture.h"
 #include "support/PipelineEnvironment.h"
@@ -260,7 +261,7 @@ bool Lit(const GameObject* badge) {
 TEST_F(SocialScreensTest, TheHubsGuildBadgeLightsForTheJoinedGuildsDueFragmentRequestAndFallsWhenThePlayerIsKicked) {
     // A player who has played the lair's tutorials: the guild is open.
     TestSupport::PlayTheLairsTutorials();
-    Corvane::Game::GuildClient::AddGuildManager(*players);
+    ASSERT_NE(TestSupport::PlaceBootGuildClient(players), nullptr);
     auto* client = Corvane::Guild::GuildManager::Instance();
     ASSERT_NE(client, nullptr);
     std::shared_ptr<POCO::Guild::GuildMemberModel> me;
@@ -284,7 +285,7 @@ TEST_F(SocialScreensTest, TheHubsGuildBadgeLightsForTheJoinedGuildsDueFragmentRe
 TEST_F(SocialScreensTest, TheHubsGuildBadgeShowsALeaderTheWaitingJoinRequestsUntilTheyAreAnswered) {
     // A player who has played the lair's tutorials: the guild is open.
     TestSupport::PlayTheLairsTutorials();
-    Corvane::Game::GuildClient::AddGuildManager(*players);
+    ASSERT_NE(TestSupport::PlaceBootGuildClient(players), nullptr);
     auto* client = Corvane::Guild::GuildManager::Instance();
     ASSERT_NE(client, nullptr);
     std::shared_ptr<POCO::Guild::GuildMemberModel> me;
@@ -334,7 +335,7 @@ protected:
         auto config = std::make_shared<Corvane::Configuration::GuildConfigurationAsset>();
         config->GuildMaxMembers = 30;
         Corvane::Util::Alias::Set<Corvane::Configuration::GuildConfigurationAsset>(config);
-        Corvane::Game::GuildClient::AddGuildManager(*players);
+        ASSERT_NE(TestSupport::PlaceBootGuildClient(players), nullptr);
         client = Corvane::Guild::GuildManager::Instance();
         ASSERT_NE(client, nullptr);
         auto membership = std::make_shared<POCO::Guild::PlayerGuildModel>();

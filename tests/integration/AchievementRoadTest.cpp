@@ -1,7 +1,8 @@
 // The achievements end to end against the development server, on what the game installs and the
 // shipped catalogue: a new player's lifetime gold passing the first tier's target unlocks it once with
 // one badge; the lair's achievements screen collects it through "collect_achievement", which the
-// server books with its reward, and the next tier of the chain takes its place.
+// server books with its reward, and the next tier of the chain takes its place. On a day of the gold
+// event the row's gold is raised, and the client adds and the server books that same amount.
 
 #include <gtest/gtest.h>
 
@@ -11,17 +12,24 @@
 
 #include "core/registry/Alias.h"
 #include "core/registry/ConfigAssetHolder.h"
+#include "app/GameManager.h"
+#include "core/registry/IServerClock.h"
+#include "core/registry/ScopedSlot.h"
+#include "game/AnswerServerClock.h"
 #include "game/AchievementScreens.h"
 #include "meta/achievements/AchievementItem.h"
 #include "meta/achievements/AchievementManager.h"
 #include "meta/achievements/AchievementPanel.h"
 #include "net/records/player/PlayerModel.h"
 #include "net/service/PlayerService.h"
+#include "net/service/RequestHandler.h"
+#include "net/service/RequestServices.h"
 #include "platform/assets/AssetLoader.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/tween/Tweens.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/TouchDriver.h"
 #include "player/handler/PlayerHandler.h"
 #include "player/model/PlayerModelExtensionMethods.h"
@@ -63,6 +71,7 @@ protected:
     void TearDown() override {
         if (manager != nullptr) manager->OnAchievementUnlocked.Unregister(&heard);
         Platform::UI::TouchDriver::Reset();
+        Corvane::Util::Alias::Manager<Corvane::Util::IServerClock>().Reset();
         Platform::Engine::Reset();
         session.Stop();
         Platform::Tweening::Tweens::Release();
@@ -75,6 +84,25 @@ protected:
         Corvane::Game::CompositionRoot::Uninstall();
     }
     std::shared_ptr<POCO::PlayerModel> Stored() { return session.LoadPlayer(AchievementsDevice); }
+    // A new player on the server, loaded into the client, its lifetime gold past the first tier's
+    // 1000 on both sides; the gold the server stored for it.
+    int CreateAtTheFirstTiersTarget() {
+        bool created = false;
+        PlayerService::Instance()->Create(AchievementsDevice, "Achiever", [&] { created = true; }, nullptr);
+        EXPECT_TRUE(session.RunUntil([&] { return created; }));
+        auto record = Stored();
+        if (!record || !record->Id) {
+            ADD_FAILURE() << "no stored player";
+            return 0;
+        }
+        players->Player = Corvane::Players::PlayerModelExtensionMethods::GetPlayer(*record, true);
+        players->HandleAchievements();
+        players->Player->SetSoftCurrencyLifetime(1500);
+        // The server pays only a target its own record shows reached: the lifetime gold it books.
+        record->SoftCurrencyLifetime = 1500;
+        EXPECT_EQ(session.server.StorePlayer(*record), 200);
+        return record->SoftCurrency;
+    }
     static std::size_t Badges() {
         const auto& list = NotificationManager::Instance()->Achievements();
         return list ? list->size() : 0u;
@@ -149,6 +177,40 @@ TEST_F(AchievementRoadTest, AGoldTargetPassedUnlocksOnceAndItsCollectionRevealsT
     ASSERT_TRUE(stored && stored->CollectedAchievements);
     EXPECT_EQ(*stored->CollectedAchievements, std::vector<int>{1});
     EXPECT_EQ(stored->SoftCurrency, goldBefore + 100) << "the server pays the tier's authored gold";
+}
+
+// The shipped rotation's gold event (+50%) runs on the server's day; the client's calendar follows the
+// server's clock through its answers, as the game's does.
+TEST_F(AchievementRoadTest, OnAGoldDayTheRowShowsTheRaisedGoldWhichTheClientAddsAndTheServerBooks) {
+    const std::vector<std::string> goldDay = TestSupport::DevServerProcess::ClockOnRotationDay(3, 12);
+    session.server.ClockStart = goldDay.at(1);
+    ASSERT_TRUE(session.server.Restart()) << session.server.Problem();
+    Corvane::Network::Service::RequestHandler::UrlPrefix = session.server.BaseUrl();
+    auto* clock = GameObject::Create("GameManager")->AddComponent<Corvane::App::GameManager>();
+    Corvane::Util::Alias::Manager<Corvane::Util::IServerClock>().Set(clock);
+    Corvane::Game::AnswerServerClock answers;
+    Corvane::Util::ScopedSlot answersSlot(Corvane::Network::Service::RequestServices::ServerClock, &answers);
+    const int storedGold = CreateAtTheFirstTiersTarget();
+    ASSERT_FALSE(HasFailure());
+    ASSERT_EQ(clock->ServerDateSkewed().Date(), Platform::DateTime(2026, 1, 8, 0, 0, 0, Platform::DateTimeKind::Utc).Date())
+        << "the client's clock is the server's";
+
+    AchievementPanel* panel = OpenScreen();
+    ASSERT_NE(panel, nullptr);
+    Corvane::Achievements::AchievementItem* first = panel->Items().at(0).Get();
+    ASSERT_EQ(first->Achievement.Id, 1);
+    ASSERT_TRUE(first->Completed());
+    // The tier's authored 100 gold, raised by half.
+    EXPECT_EQ(first->SoftCurrencyToGive(), 150);
+    ASSERT_NE(first->GoldRewardTxt.Get(), nullptr);
+    EXPECT_EQ(first->GoldRewardTxt->Text(), "+150");
+    const int shownGold = players->Player->SoftCurrency();
+    ASSERT_TRUE(Platform::UI::TouchDriver::Tap(first->CollectButton.Get()).Reached);
+    ASSERT_TRUE(session.RunUntil([&] { return players->Player->CollectedAchievements == std::vector<int>{1}; }, 600));
+    EXPECT_EQ(players->Player->SoftCurrency(), shownGold + 150) << "the client adds what the row showed";
+    const auto stored = Stored();
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->SoftCurrency, storedGold + 150) << "and the server books the same";
 }
 
 }  // namespace

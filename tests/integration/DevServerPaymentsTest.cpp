@@ -118,6 +118,25 @@ protected:
         open.EquipedPotionId = -1;
         return open;
     }
+    // The won level's result by the boss, with no hired boss.
+    TO::Level::LevelCompleteTO Winning(std::int32_t bossId, std::int32_t levelId) const {
+        TO::Level::LevelCompleteTO won;
+        won.PlayerId = playerId;
+        won.BossId = bossId;
+        won.LevelId = levelId;
+        won.HiredBossPlayerId = "";
+        return won;
+    }
+    // A raid of the level by the boss, `raids` times for `charms` lucky charms.
+    TO::Raid::RaidTO Raiding(std::int32_t bossId, std::int32_t levelId, std::int32_t raids, std::int32_t charms) const {
+        TO::Raid::RaidTO raid;
+        raid.PlayerId = playerId;
+        raid.BossId = bossId;
+        raid.LevelId = levelId;
+        raid.RaidQuantity = raids;
+        raid.LuckyCharmSpent = charms;
+        return raid;
+    }
     int PotionsHeld(std::int32_t id) {
         const auto player = Stored();
         if (!player || !player->Potions) return 0;
@@ -686,6 +705,88 @@ TEST_F(DevServerPaymentsTest, SalesAndGoldPacksArePaidTheGoldEventsBonusFromTheE
     }
 }
 
+// The gains the client raises by the day's event and shows before it is paid are paid raised the
+// same way: an achievement's gold (its row), a day's login gold (its slot), a won level's and a
+// raid's gold and experience (the level's details, condition by condition). Rubies are never raised.
+TEST_F(DevServerPaymentsTest, AchievementsLoginDaysLevelsAndRaidsPayTheDaysEventAsTheClientShowsIt) {
+    struct Day {
+        const char* name;
+        int rotationDay;
+        // The shipped amounts raised by half and rounded up on the event's days: achievement 20's 300
+        // gold, the month's first day's 100, the first level's obligatory 300 gold and 120 experience.
+        std::int32_t achievementGold, loginGold, levelGold, levelExperience;
+    };
+    const Day days[] = {
+        {"a double loot day", 0, 300, 100, 300, 120},
+        {"a gold day", GoldEventFirstDay, 450, 150, 450, 120},
+        {"the second gold day", GoldEventFirstDay + 1, 450, 150, 450, 120},
+        {"a special shop day", SpecialShopDay, 300, 100, 300, 120},
+        {"an experience day", 7, 300, 100, 300, 180},
+    };
+    const std::int32_t bossId = AddBoss();
+    ASSERT_NE(bossId, 0);
+    for (const Day& day : days) {
+        SCOPED_TRACE(day.name);
+        ASSERT_TRUE(server.Restart(ClockAt(day.rotationDay, 12))) << server.Problem();
+        // Level 5 of the shipped table (550 to 750), below its rank's cap; the first level cleared.
+        Arrange([](POCO::PlayerModel& p) {
+            p.SoftCurrency = 1000;
+            p.HardCurrency = 100;
+            p.Experience = 0;
+            p.CollectedAchievements.reset();
+            p.LastCollectedLoginRewardIndex = 0;
+            p.LastCollectedLoginRewardTime = Platform::DateTime();
+            p.Progression = std::vector<std::int32_t>{1101};
+            p.LastLuckyCharmRefill = NoHourlyRefill();
+            BossOf(p).Experience = 700;
+            BossOf(p).LuckyCharm = 20;
+        });
+        const auto gold = [&] { return Stored()->SoftCurrency; };
+
+        TO::Achievements::CollectAchievementTO achievement;
+        achievement.PlayerId = playerId;
+        achievement.AchievementId = 20;
+        ASSERT_EQ(Post("collect_achievement", achievement), 200);
+        EXPECT_EQ(gold(), 1000 + day.achievementGold) << "the achievement";
+
+        TO::DailyLoginReward::CollectDailyLoginRewardTO login;
+        login.PlayerId = playerId;
+        login.BossId = bossId;
+        const Answer loginAnswer = client.Post("api/player/collect_login_reward", login);
+        ASSERT_EQ(loginAnswer.Status, 200);
+        const auto loginReward = DevServerClient::Decode<POCO::RewardInfo>(loginAnswer);
+        ASSERT_TRUE(loginReward);
+        EXPECT_EQ(loginReward->SoftCurrency, day.loginGold) << "the answer the client applies";
+        EXPECT_EQ(gold(), 1000 + day.achievementGold + day.loginGold) << "the login day";
+
+        const int beforeLevel = gold();
+        const int rubiesBefore = Stored()->HardCurrency;
+        TO::Level::OpenLevelTO open = Opening(bossId, 1101);
+        open.LuckyCharmSpent = 2;
+        ASSERT_EQ(Post("open_level", open), 200);
+        const TO::Level::LevelCompleteTO won = Winning(bossId, 1101);
+        const Answer wonAnswer = client.Post("api/player/level_complete", won);
+        ASSERT_EQ(wonAnswer.Status, 200);
+        const auto wonReward = DevServerClient::Decode<POCO::RewardInfo>(wonAnswer);
+        ASSERT_TRUE(wonReward);
+        EXPECT_EQ(wonReward->SoftCurrency, day.levelGold);
+        EXPECT_EQ(wonReward->Experience, day.levelExperience);
+        EXPECT_EQ(wonReward->HardCurrency, 2) << "the rubies stay as authored";
+        EXPECT_EQ(gold(), beforeLevel + day.levelGold) << "the won level";
+        EXPECT_EQ(Stored()->Experience, day.levelExperience);
+        EXPECT_EQ(Stored()->HardCurrency, rubiesBefore + 2);
+
+        const TO::Raid::RaidTO raid = Raiding(bossId, 1101, 2, 4);
+        const Answer raidAnswer = client.Post("api/player/raid", raid);
+        ASSERT_EQ(raidAnswer.Status, 200);
+        const auto raidReward = DevServerClient::Decode<POCO::RewardInfo>(raidAnswer);
+        ASSERT_TRUE(raidReward);
+        EXPECT_EQ(raidReward->SoftCurrency, 2 * day.levelGold) << "two raids";
+        EXPECT_EQ(raidReward->Experience, 2 * day.levelExperience);
+        EXPECT_EQ(raidReward->HardCurrency, 2 * 2);
+    }
+}
+
 TEST_F(DevServerPaymentsTest, AnEquipWearsTheStoredPieceNotTheOneSent) {
     const std::int32_t bossId = AddBoss();
     ASSERT_NE(bossId, 0);
@@ -786,12 +887,7 @@ TEST_F(DevServerPaymentsTest, AnOpeningSpendsItsLevelsRateAndARaidsDoubleLootIsP
     EXPECT_EQ(Post("open_level", open), 200);
     EXPECT_EQ(BossOf(*Stored()).LuckyCharm, 12);
 
-    TO::Raid::RaidTO raid;
-    raid.PlayerId = playerId;
-    raid.BossId = bossId;
-    raid.LevelId = 1105;
-    raid.RaidQuantity = 3;
-    raid.LuckyCharmSpent = 9;
+    const TO::Raid::RaidTO raid = Raiding(bossId, 1105, 3, 9);
     ASSERT_EQ(Post("raid", raid), 200);
     EXPECT_EQ(BossOf(*Stored()).LuckyCharm, 3);
     // The raids pay the level's rubies too (its obligatory condition's), and their double pays them again.
@@ -1029,11 +1125,7 @@ TEST_F(DevServerPaymentsTest, APlayNamesNoMoreCharmsThanTheStoredBossHoldsWithTh
     });
     open.LuckyCharmSpent = 0;
     ASSERT_EQ(Post("open_level", open), 200);
-    TO::Level::LevelCompleteTO won;
-    won.PlayerId = playerId;
-    won.BossId = bossId;
-    won.LevelId = 1105;
-    won.HiredBossPlayerId = "";
+    const TO::Level::LevelCompleteTO won = Winning(bossId, 1105);
     ASSERT_EQ(Post("level_complete", won), 200);
     ASSERT_EQ(BossOf(*Stored()).Experience, 240);
     EXPECT_EQ(charms(), 34);
@@ -1059,11 +1151,7 @@ TEST_F(DevServerPaymentsTest, HeroesDefeatedAreCountedByTheLevelsResultUpToWhatT
     });
     TO::Level::OpenLevelTO open = Opening(bossId, 1101);
     open.LuckyCharmSpent = 2;
-    TO::Level::LevelCompleteTO won;
-    won.PlayerId = playerId;
-    won.BossId = bossId;
-    won.LevelId = 1101;
-    won.HiredBossPlayerId = "";
+    TO::Level::LevelCompleteTO won = Winning(bossId, 1101);
     TO::Level::LevelFailedTO lost;
     lost.PlayerId = playerId;
     lost.BossId = bossId;

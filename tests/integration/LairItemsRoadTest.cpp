@@ -19,6 +19,7 @@
 #include "screens/lair/items/RequestSelectedSetPopup.h"
 #include "screens/lair/items/ItemsFixture.h"
 #include "screens/lair/items/SchematicsPanel.h"
+#include "support/SchematicRowTemplate.h"
 #include "support/DevServerSession.h"
 #include "support/RecordingPlayerPopups.h"
 #include "ui/CVUIStateMachine.h"
@@ -157,6 +158,7 @@ TEST_F(LairItemsRoadTest, ARingIsCraftedEquippedMovedAndTwoPiecesSoldAndTheServe
     sets[0].Source = Units::Items::EquipmentSource::Campaign;
     sets[0].UnitType = ring->Type;
     auto* schematics = Platform::GameObject::Create("Schematics")->AddComponent<Lair::Items::SchematicsPanel>();
+    schematics->RowTemplate = TestSupport::SchematicRowTemplate();
     schematics->Sets = &sets;
     schematics->Catalogue = &catalogue;
     schematics->OpenPanel();

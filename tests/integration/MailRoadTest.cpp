@@ -26,6 +26,7 @@
 #include "player/model/PlayerModelExtensionMethods.h"
 #include "social/mail/MailBoxPanel.h"
 #include "social/news/NewsHandler.h"
+#include "support/BootGuildClient.h"
 #include "support/PlayedTutorialsOfTheGame.h"
 #include "support/DevServerSession.h"
 #include "support/GameFixture.h"
@@ -56,7 +57,7 @@ protected:
             << "the content's bundles did not set up";
         handler = GameObject::Create("Players")->AddComponent<Corvane::Players::PlayerHandler>();
         Corvane::Players::PlayerHandler::SetInstance(handler);
-        Corvane::Game::GuildClient::AddGuildManager(*handler);
+        ASSERT_NE(TestSupport::PlaceBootGuildClient(handler), nullptr);
     }
     void TearDown() override {
         Platform::UI::TouchDriver::Reset();

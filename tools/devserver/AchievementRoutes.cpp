@@ -9,6 +9,7 @@
 #include "BossLevels.h"
 #include "ContentConfiguration.h"
 #include "Database.h"
+#include "GainBonuses.h"
 #include "PlayerRecordEdits.h"
 #include "Router.h"
 #include "meta/achievements/AchievementCollectionAsset.h"
@@ -168,8 +169,9 @@ std::optional<std::int64_t> StoredProgress(const AchievementInfo& entry, const P
 }  // namespace
 
 // "collect_achievement": the content's catalogue entry is collected once, when every achievement
-// before it is: its id joins the stored collected list and its gold, rubies and VIP points are paid
-// as authored (the client adds its own bonuses to what it shows). Its target is checked where this
+// before it is: its id joins the stored collected list and its rubies and VIP points are paid as
+// authored, its gold raised by the friends' share and the gold event of the server's day, as the
+// row shows it and the client adds it (the answer carries no amount). Its target is checked where this
 // record stores what it counts (`StoredProgress`). An unknown achievement is refused 404, a second collection or one whose
 // earlier tiers are not collected 409; a refusal stores nothing.
 void AddAchievementRoutes(Router& router) {
@@ -198,7 +200,7 @@ void AddAchievementRoutes(Router& router) {
         auto& collected = player->CollectedAchievements ? *player->CollectedAchievements : player->CollectedAchievements.emplace();
         collected.push_back(entry->Id);
         POCO::RewardInfo reward;
-        reward.SoftCurrency = entry->SoftCurrencyReward;
+        reward.SoftCurrency = GainBonuses::Now(*context.Db, context.ContentDir, *request->PlayerId).RaisedGold(entry->SoftCurrencyReward);
         reward.HardCurrency = entry->HardCurrencyReward;
         reward.VipPoints = entry->VipPointsReward;
         // Currencies alone need no boss.

@@ -7,6 +7,7 @@
 #include "ContentConfiguration.h"
 #include "Database.h"
 #include "FriendLists.h"
+#include "GainBonuses.h"
 #include "PlayerRecordEdits.h"
 #include "QuestPayments.h"
 #include "RecordRules.h"
@@ -152,7 +153,8 @@ void AddFreeChest(Router& router) {
 }
 
 // The day's login reward: the next day of the month's bundle (day 1 again in a new month), at most
-// one a server day, paying the day's gold and rubies as the content's collection authors them. Which
+// one a server day, paying the day's rubies as the content's collection authors them and its gold
+// raised by the friends' share and the gold event of the server's day, as the day's slot shows it. Which
 // item or chest a choice day grants is not kept here: the answer holds the currencies alone.
 void AddLoginReward(Router& router) {
     router.Add("POST", "api/player/collect_login_reward", [](RequestContext& context) {
@@ -161,6 +163,7 @@ void AddLoginReward(Router& router) {
         const auto collection = ContentConfiguration::ReadEssential<Corvane::LoginRewards::DailyLoginRewardCollection>(
             context.ContentDir, "DailyLoginRewardCollection");
         const std::int32_t bossId = request->BossId;
+        const GainBonuses::Shares shares = GainBonuses::Now(*context.Db, context.ContentDir, *request->PlayerId);
         return EditPlayer(context, "collect_login_reward", *request->PlayerId, [&](POCO::PlayerModel& player, std::string& refusal) {
             const DateTime now = Now();
             if (!collection || collection->Rewards.Count() == 0) {
@@ -182,7 +185,7 @@ void AddLoginReward(Router& router) {
             }
             const auto& day = (*bundle.LoginRewards)[*index];
             POCO::RewardInfo reward;
-            reward.SoftCurrency = day.SoftCurrencyWithoutBonus();
+            reward.SoftCurrency = shares.RaisedGold(day.SoftCurrencyWithoutBonus());
             reward.HardCurrency = day.HardCurrencyWithoutBonus();
             player.LastCollectedLoginRewardIndex = collected + 1;
             player.LastCollectedLoginRewardBundleId = bundle.Id;

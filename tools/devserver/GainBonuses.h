@@ -1,10 +1,14 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
 
 #include "ContentConfiguration.h"
+#include "FriendLists.h"
+#include "ServerClock.h"
+#include "items/formulas/ValuesUtil.h"
 #include "meta/events/EventCollectionAsset.h"
 #include "net/records/config/TimedEventUtil.h"
 #include "player/model/FriendBonuses.h"
@@ -24,6 +28,21 @@ public:
     static float Event(const std::string& contentDir, Platform::DateTime now, POCO::Misc::TimedEventType type);
     // The friends' share and the gold event's together, as a sold piece's price takes them.
     static float Gold(const std::string& contentDir, int friends, Platform::DateTime now);
+    // The friends' share and the experience event's together.
+    static float Experience(const std::string& contentDir, int friends, Platform::DateTime now);
+
+    // A player's shares at one moment, worked out once for a payment of several amounts.
+    struct Shares {
+        float Gold = 0.0f;
+        float Experience = 0.0f;
+        // An authored amount raised as the client shows it: by its share, rounded up.
+        static std::int32_t Raise(std::int32_t amount, float share) { return Corvane::Units::Items::ValuesUtil::ApplyBonus(amount, share); }
+        std::int32_t RaisedGold(std::int32_t amount) const { return Raise(amount, Gold); }
+        std::int32_t RaisedExperience(std::int32_t amount) const { return Raise(amount, Experience); }
+    };
+    static Shares Of(const std::string& contentDir, int friends, Platform::DateTime now);
+    // The stored player's shares at the server's moment, by its stored friends.
+    static Shares Now(Database& db, const std::string& contentDir, const std::string& playerId);
 };
 
 
@@ -57,6 +76,19 @@ inline float GainBonuses::Event(const std::string& contentDir, Platform::DateTim
 
 inline float GainBonuses::Gold(const std::string& contentDir, int friends, Platform::DateTime now) {
     return Friends(contentDir, friends, false) + Event(contentDir, now, POCO::Misc::TimedEventType::SoftCurrency);
+}
+
+inline float GainBonuses::Experience(const std::string& contentDir, int friends, Platform::DateTime now) {
+    return Friends(contentDir, friends, true) + Event(contentDir, now, POCO::Misc::TimedEventType::Xp);
+}
+
+inline GainBonuses::Shares GainBonuses::Of(const std::string& contentDir, int friends, Platform::DateTime now) {
+    return Shares{Gold(contentDir, friends, now), Experience(contentDir, friends, now)};
+}
+
+inline GainBonuses::Shares GainBonuses::Now(Database& db, const std::string& contentDir, const std::string& playerId) {
+    const int friends = static_cast<int>(FriendLists::Ids(db, FriendLists::List::Friends, playerId).size());
+    return Of(contentDir, friends, Platform::DateTime(ServerClock::NowTicks(), Platform::DateTimeKind::Utc));
 }
 
 }  // namespace DevServer

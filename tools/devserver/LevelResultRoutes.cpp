@@ -6,7 +6,8 @@
 //
 // What a won level pays is read from the content the client plays: the rewards of the level's
 // conditions (every obligatory one, and the optional ones the client names as completed, which are
-// booked as the player's completed objectives), and one
+// booked as the player's completed objectives), each condition's gold and experience raised by the
+// friends' share and the day's event of its kind, as the level's details show them, and one
 // chest (a booster) holding a piece of equipment and a mineral, with one more for each booster the
 // boss collected in the level, up to a few, and one more of the level's shop booster when the level
 // is sure to drop it. A level the single-player chest configuration names pays a cage holding its
@@ -25,6 +26,7 @@
 
 #include "Answers.h"
 #include "ContentLevels.h"
+#include "GainBonuses.h"
 #include "LuckyCharms.h"
 #include "RankingScores.h"
 #include "PlantedLevelResult.h"
@@ -83,13 +85,13 @@ bool NamedCompleted(const TO::Level::LevelCompleteTO& request, std::int32_t id) 
 
 // The rewards of a won level; the chests' pieces are numbered after the player's own.
 POCO::RewardInfo WonLevelRewards(const LevelRewards& level, const TO::Level::LevelCompleteTO& request,
-                                 const POCO::PlayerModel& player) {
+                                 const POCO::PlayerModel& player, const GainBonuses::Shares& shares) {
     POCO::RewardInfo reward;
     for (const auto& condition : level.Conditions) {
         if (condition.IsOptional && !NamedCompleted(request, condition.Id)) continue;
-        RecordRules::Count(reward.SoftCurrency, condition.SoftCurrency);
+        RecordRules::Count(reward.SoftCurrency, shares.RaisedGold(condition.SoftCurrency));
         RecordRules::Count(reward.HardCurrency, condition.HardCurrency);
-        RecordRules::Count(reward.Experience, condition.Xp);
+        RecordRules::Count(reward.Experience, shares.RaisedExperience(condition.Xp));
     }
     const std::int32_t chests = 1 + std::clamp(request.DroppedBoostersQuantity, 0, MaxCollectedBoosters);
     std::int32_t instanceId = RewardPayments::HighestInstanceId(player);
@@ -253,7 +255,8 @@ void AddLevelResultRoutes(Router& router) {
                 refusal = "no level " + std::to_string(request.LevelId) + " in the content";
                 return std::nullopt;
             }
-            POCO::RewardInfo reward = WonLevelRewards(*level, request, *step.Player);
+            POCO::RewardInfo reward =
+                WonLevelRewards(*level, request, *step.Player, GainBonuses::Now(*context.Db, context.ContentDir, *request.PlayerId));
             reward.HasEnoughSpaceForItems = RewardPayments::Fits(reward, *step.Player, context.ContentDir);
             TakePotions(*step.Player, *boss, request.PotionsToDecrement);
             PlayerRecordEdits::CountDefeatedHeroes(*step.Player, *boss, request.HeroesKilled, level->MostHeroes);

@@ -1,5 +1,6 @@
 // A raid on this server and its double loot. "raid" spends the lucky charms it names from the stored
-// boss (or, for a level priced in tickets, its tickets a raid from the stored player) and pays the raided level's obligatory condition rewards once per raid, with a chest of the
+// boss (or, for a level priced in tickets, its tickets a raid from the stored player) and pays the raided level's obligatory condition rewards once per raid
+// (each condition's gold and experience raised by the friends' share and the day's event of its kind, as a won level's are), with a chest of the
 // level's shop booster per raid when the level is sure to drop it (a chance of 1 or more: this server
 // rolls no dice); the raid is kept as the player's last level. "double_loot_raid" pays that raid's rewards once more (the chests' pieces
 // numbered anew) for the level's double-loot price per raid stored in rubies, once: a second one, or one for another level, is refused and
@@ -14,6 +15,7 @@
 #include "Answers.h"
 #include "ContentConfiguration.h"
 #include "ContentLevels.h"
+#include "GainBonuses.h"
 #include "LuckyCharms.h"
 #include "Database.h"
 #include "PlayerRecordEdits.h"
@@ -43,15 +45,16 @@ PlayerPtr LoadPlayer(const std::vector<std::uint8_t>& stored) {
 
 // The obligatory conditions' rewards of the level and its certain raid chest, once per raid; the
 // chests' pieces are numbered after the player's own.
-POCO::RewardInfo RaidRewards(const std::optional<LevelRewards>& level, std::int32_t raids, const POCO::PlayerModel& player) {
+POCO::RewardInfo RaidRewards(const std::optional<LevelRewards>& level, std::int32_t raids, const POCO::PlayerModel& player,
+                             const GainBonuses::Shares& shares) {
     POCO::RewardInfo reward;
     if (!level) return reward;
     for (const auto& condition : level->Conditions) {
         if (condition.IsOptional) continue;
         // Summed wide and held at the bound: a sum past it is refused by the payment, never wrapped.
-        RecordRules::Count(reward.SoftCurrency, static_cast<std::int64_t>(condition.SoftCurrency) * raids);
+        RecordRules::Count(reward.SoftCurrency, static_cast<std::int64_t>(shares.RaisedGold(condition.SoftCurrency)) * raids);
         RecordRules::Count(reward.HardCurrency, static_cast<std::int64_t>(condition.HardCurrency) * raids);
-        RecordRules::Count(reward.Experience, static_cast<std::int64_t>(condition.Xp) * raids);
+        RecordRules::Count(reward.Experience, static_cast<std::int64_t>(shares.RaisedExperience(condition.Xp)) * raids);
     }
     if (level->CertainShopBooster && raids > 0) {
         std::int32_t instanceId = RewardPayments::HighestInstanceId(player);
@@ -130,7 +133,8 @@ void AddRaidResultRoutes(Router& router) {
                       }
                       // The raids count here, as the client counts them, not from a saved record.
                       RecordRules::Count(player.TimeRaidsLifeTime, request.RaidQuantity);
-                      POCO::RewardInfo reward = RaidRewards(level, request.RaidQuantity, player);
+                      POCO::RewardInfo reward = RaidRewards(level, request.RaidQuantity, player,
+                                                            GainBonuses::Now(*context.Db, context.ContentDir, *request.PlayerId));
                       next = Play{request.LevelId, PlayState::Raided, Wire::MessagePackSerializer::Serialize(reward, Answers::Resolver()),
                                   request.RaidQuantity};
                       return reward;

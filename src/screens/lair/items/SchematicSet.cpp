@@ -1,6 +1,7 @@
 #include "screens/lair/items/SchematicSet.h"
 
 #include "core/collections/EnumCache.h"
+#include "platform/engine/CloneMap.h"
 #include "screens/lair/LairPlayer.h"
 #include "screens/lair/items/SchematicsFilter.h"
 
@@ -34,6 +35,13 @@ void SchematicSet::InnerSetup(SchematicsFilter& items, bool isRequestSet) {
         slot->OnItemClick.Unregister({this, &SchematicSet::SlotClicked});
         slot->OnItemClick.Register({this, &SchematicSet::SlotClicked});
     }
+}
+
+void SchematicSet::RemapReferences(const Platform::CloneMap& map) {
+    Platform::Component::RemapReferences(map);
+    for (auto& slot : Slots) slot = map.Map(slot);
+    EquipmentSetSO = nullptr;
+    OnSelect.Clear();
 }
 
 void SchematicSet::Release() {

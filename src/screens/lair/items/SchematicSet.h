@@ -13,7 +13,8 @@ namespace Corvane::Lair::Items {
 
 class SchematicsFilter;
 
-// One row of the schematics list: a set's title and background and its item slots. A touched slot
+// One row of the schematics list (the panel's authored row template): a set's title and background and
+// its item slots. A touched slot
 // reports the set, the slot's kind (None when the set has no item there) and specialisation.
 class SchematicSet : public Platform::Component {
 public:
@@ -31,6 +32,8 @@ public:
     void InnerSetup(SchematicsFilter& items, bool isRequestSet);
     void Release();
     void OnDestroy() override { Release(); }
+    // A copy of a row template keeps its own slots.
+    void RemapReferences(const Platform::CloneMap& map) override;
 
 private:
     void SlotClicked(SchematicSlot* slot);

@@ -8,7 +8,7 @@
 #include "items/ItemsConfig.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
-#include "platform/ui/TouchArea.h"
+#include "platform/log/LogSink.h"
 #include "screens/lair/ILairGuild.h"
 #include "screens/lair/ILairPopups.h"
 #include "screens/lair/LairPlayer.h"
@@ -259,6 +259,7 @@ Platform::Task SchematicsPanel::RowTask(Platform::ObjectRef<SchematicsPanel> sel
         auto* panel = self.Get();
         if (panel == nullptr) break;
         auto* row = panel->Row(i);
+        if (row == nullptr) break;
         const auto& set = *sets[i];
         row->Release();
         row->GetGameObject()->SetName(
@@ -290,33 +291,25 @@ Platform::Task SchematicsPanel::RowTask(Platform::ObjectRef<SchematicsPanel> sel
 
 SchematicSet* SchematicsPanel::Row(std::size_t index) {
     while (_rows.size() <= index || _rows[index].Get() == nullptr) {
-        auto* go = Platform::GameObject::Create("Schematic-Set");
-        go->GetTransform().SetParent(&GetGameObject()->GetTransform(), false);
-        auto* row = go->AddComponent<SchematicSet>();
-        for (const auto& [kind, unitSpec] : RowSlots) {
-            Platform::GameObject* slotObject = nullptr;
-            SchematicSlot* slot = nullptr;
-            if (const Platform::GameObject* look = SlotTemplate.Get()) {
-                slotObject = Platform::Object::Instantiate(look, &go->GetTransform());
-                slotObject->SetName("Schematic-Slot");
-                slotObject->SetActive(true);
-                slot = slotObject->GetComponent<SchematicSlot>();
-            }
-            if (slot == nullptr) {
-                if (slotObject != nullptr) Platform::Object::Destroy(slotObject);
-                slotObject = Platform::GameObject::Create("Schematic-Slot");
-                slotObject->GetTransform().SetParent(&go->GetTransform(), false);
-                slotObject->AddComponent<Platform::UI::TouchArea>();
-                slot = slotObject->AddComponent<SchematicSlot>();
-            }
-            slot->Slot = kind;
-            slot->Spec = unitSpec;
+        const Platform::GameObject* look = RowTemplate.Get();
+        Platform::GameObject* go = look != nullptr ? Platform::Object::Instantiate(look, &GetGameObject()->GetTransform()) : nullptr;
+        auto* row = go != nullptr ? go->GetComponent<SchematicSet>() : nullptr;
+        if (row == nullptr) {
+            if (go != nullptr) Platform::Object::Destroy(go);
+            Platform::Debug::LogError("SchematicsPanel: no row template with a schematic set to lay the list out from");
+            return nullptr;
+        }
+        go->SetName("Schematic-Set");
+        for (const auto& ref : row->Slots) {
+            SchematicSlot* slot = ref.Get();
+            if (slot == nullptr) continue;
+            // Every slot of every row answers to one name, as the lair's tutorials and drivers look it up.
+            slot->GetGameObject()->SetName("Schematic-Slot");
             if (auto* badge = SlotBadgeTemplate.Get()) {
-                Platform::GameObject* copy = Platform::Object::Instantiate(badge, &slotObject->GetTransform());
+                Platform::GameObject* copy = Platform::Object::Instantiate(badge, &slot->GetGameObject()->GetTransform());
                 copy->SetActive(true);
                 slot->Notification = copy;
             }
-            row->Slots.emplace_back(slot);
         }
         if (_rows.size() <= index) {
             _rows.emplace_back(row);

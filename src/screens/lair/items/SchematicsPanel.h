@@ -46,15 +46,10 @@ public:
     Platform::ObjectRef<UI::ToggleComponent> SkinToggle;
     // The completed-recipe badge each schematic slot carries a copy of (optional).
     Platform::ObjectRef<Platform::GameObject> SlotBadgeTemplate;
-    // The look of each slot of a row: its frames, icon, rank and completion (optional; without it a
-    // slot is a bare touch area).
-    Platform::ObjectRef<Platform::GameObject> SlotTemplate;
-    // The slots of the row template, in order.
-    std::vector<std::pair<EquipmentSlot, Units::UnitSpec>> RowSlots = {
-        {EquipmentSlot::Head, Units::UnitSpec::AnySpec},      {EquipmentSlot::Chest, Units::UnitSpec::AnySpec},
-        {EquipmentSlot::Hands, Units::UnitSpec::AnySpec},     {EquipmentSlot::Legs, Units::UnitSpec::AnySpec},
-        {EquipmentSlot::Shoulders, Units::UnitSpec::AnySpec}, {EquipmentSlot::AnyFinger, Units::UnitSpec::AnySpec},
-        {EquipmentSlot::Weapon, Units::UnitSpec::AnySpec}};
+    // The row template (authored): an inactive object with the row's SchematicSet, whose slots are its
+    // own SchematicSlot objects, each with its item kind and specialisation. Copied under the panel
+    // for each row the list needs.
+    Platform::ObjectRef<Platform::GameObject> RowTemplate;
     // The catalogue: the holder's sets and the item collection unless a scene gives its own.
     const std::vector<EquipmentSetAsset>* Sets = nullptr;
     const Units::Items::ItemCollectionAsset* Catalogue = nullptr;

@@ -9,6 +9,7 @@
 #include "screens/lair/items/CraftPanel.h"
 #include "screens/lair/items/ItemsFixture.h"
 #include "screens/lair/items/SchematicSelectedPanel.h"
+#include "support/SchematicRowTemplate.h"
 #include "support/RecordingItemBadges.h"
 #include "support/RecordingLairGuild.h"
 #include "ui/CVUIStateMachine.h"
@@ -77,6 +78,7 @@ protected:
         auto* state = stateObject->AddComponent<UI::CVUIState>();
         state->Type = parentType;
         auto* panel = Platform::GameObject::Create("Schematics")->AddComponent<SchematicsPanel>();
+        panel->RowTemplate = TestSupport::SchematicRowTemplate();
         panel->ParentState = state;
         panel->Sets = &sets;
         panel->Catalogue = &items;
@@ -101,6 +103,7 @@ TEST_F(SchematicsPanelTest, RowsAreSpreadOverFramesNamedAndReusedAndEveryRunUnlo
     started = 0;
     completed = 0;
     auto* panel = Platform::GameObject::Create("Schematics")->AddComponent<SchematicsPanel>();
+    panel->RowTemplate = TestSupport::SchematicRowTemplate();
     panel->Sets = &sets;
     panel->Catalogue = &items;
     panel->OnLoadingStarted.Register(&Started);
@@ -170,6 +173,7 @@ TEST_F(SchematicsPanelTest, TheTogglesShowAndChangeTheSourcesAndOutliveTheScreen
         auto* state = stateObject->AddComponent<UI::CVUIState>();
         state->Type = row.parent;
         auto* panel = Platform::GameObject::Create("Schematics")->AddComponent<SchematicsPanel>();
+        panel->RowTemplate = TestSupport::SchematicRowTemplate();
         panel->ParentState = state;
         panel->Sets = &sets;
         panel->Catalogue = &items;
@@ -252,6 +256,7 @@ TEST_F(SchematicsPanelTest, EverySlotCarriesItsOwnCopyOfTheBadgeTemplatePointedA
     auto* state = stateObject->AddComponent<UI::CVUIState>();
     state->Type = UI::CVUIPanelType::LairCraft;
     auto* panel = Platform::GameObject::Create("Schematics")->AddComponent<SchematicsPanel>();
+    panel->RowTemplate = TestSupport::SchematicRowTemplate();
     auto* badgeTemplate = Platform::GameObject::Create("SlotBadge");
     panel->SlotBadgeTemplate = badgeTemplate;
     panel->ParentState = state;
@@ -342,6 +347,7 @@ TEST_F(SchematicsPanelTest, WithNoSetAtOrBelowTheBossLevelTheListCentresOnNothin
 TEST_F(SchematicsPanelTest, AScreenDestroyedWhileItsRowsAreBuiltLeavesNothingLocked) {
     for (int i = 0; i < 9; ++i) Set(i);
     auto* panel = Platform::GameObject::Create("Schematics")->AddComponent<SchematicsPanel>();
+    panel->RowTemplate = TestSupport::SchematicRowTemplate();
     panel->Sets = &sets;
     panel->Catalogue = &items;
     panel->OpenPanel();
