@@ -86,13 +86,13 @@ TEST_F(LevelMinigameHudTest, HammerTimesCounterAndTimerShowOnTheLevelsDisplayAnd
     InGameTimerPanel* timer = InGameTimerPanel::Instance();
     ASSERT_NE(counter, nullptr);
     ASSERT_NE(timer, nullptr);
-    ASSERT_NE(counter->Label.Get(), nullptr);
-    ASSERT_NE(timer->Label.Get(), nullptr);
+    ASSERT_NE(counter->LabelGroup.Get(), nullptr);
+    ASSERT_NE(timer->LabelGroup.Get(), nullptr);
     EXPECT_TRUE(Under(counter->GetGameObject(), display->AnchorOf(Platform::UI::Pivot::Right)));
     EXPECT_TRUE(Under(timer->GetGameObject(), display->AnchorOf(Platform::UI::Pivot::Top)));
     // No voucher yet; the shipped clock of 15 seconds as minutes and two-digit seconds.
-    EXPECT_EQ(counter->Label.Get()->Text(), "0");
-    EXPECT_EQ(timer->Label.Get()->Text(), "0:15");
+    EXPECT_EQ(counter->LabelGroup.Get()->GetLabel(0)->Text(), "0");
+    EXPECT_EQ(timer->LabelGroup.Get()->GetLabel(0)->Text(), "0:15");
     // Health bar, potion slot, objectives and auto-fight hidden; the skill bar keeps its hammer.
     ASSERT_NE(display->HealthBarWidget.Get(), nullptr);
     EXPECT_EQ(display->HealthBarWidget.Get()->Alpha(), 0.0f);
@@ -106,7 +106,7 @@ TEST_F(LevelMinigameHudTest, HammerTimesCounterAndTimerShowOnTheLevelsDisplayAnd
     const int left = HammerTimeController::CountTimeRemaining();
     EXPECT_GT(left, 0);
     EXPECT_LT(left, 15);
-    EXPECT_EQ(timer->Label.Get()->Text(), std::string(left < 10 ? "0:0" : "0:") + std::to_string(left));
+    EXPECT_EQ(timer->LabelGroup.Get()->GetLabel(0)->Text(), std::string(left < 10 ? "0:0" : "0:") + std::to_string(left));
 
     ExpectTheNextLoadReleasesTheLevel();
     EXPECT_EQ(InGameDefaultPanel::Instance(), nullptr);
@@ -139,7 +139,7 @@ TEST_F(LevelMinigameHudFaultTest, APanelWithNoDisplayAnchorOrTemplateIsNotPlaced
     Game::LevelMinigameHud::AddPanelElement(timer);
     ASSERT_NE(InGameTimerPanel::Instance(), nullptr);
     Game::LevelMinigameHud::ShowTimer(75, InGameCounterTween::NONE);
-    EXPECT_EQ(InGameTimerPanel::Instance()->Label.Get()->Text(), "1:15");
+    EXPECT_EQ(InGameTimerPanel::Instance()->LabelGroup.Get()->GetLabel(0)->Text(), "1:15");
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "app/localization/LabelGroup.h"
+
 #include <memory>
 
 #include "level/flow/Level.h"
@@ -51,8 +53,10 @@ TEST_F(RankedLevelsInTheGameTest, TheHighScoreRulesPointsReachTheRankedPanel) {
     ASSERT_NE(Gameplay::Level::HighScoreCondition::UpdateScore, nullptr);
     auto* holder = Platform::GameObject::Create("RankedPanel");
     auto* label = holder->AddComponent<Platform::UI::Label>();
+    auto* group = holder->AddComponent<Localization::LabelGroup>();
+    group->Labels = {Platform::ObjectRef<Platform::UI::Label>(label)};
     auto* panel = holder->AddComponent<GUI::Panels::InGameRankedPanel>();
-    panel->ScoreLabelGroup = label;
+    panel->ScoreLabelGroup = group;
     Level::LevelManager::Score() = 1250;
     Gameplay::Level::HighScoreCondition::UpdateScore(Level::LevelManager::Score());
     Step(40);

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "app/localization/LabelGroup.h"
+
 #include <memory>
 #include <string>
 
@@ -113,8 +115,10 @@ TEST_F(RankedScreensTest, TheHighScoreConditionsPointsReachTheInLevelScoreCounte
     auto* object = Platform::GameObject::Create("RankedScore");
     auto* label = Platform::GameObject::Create("RankedScoreLabel")->AddComponent<Platform::UI::Label>();
     label->GetGameObject()->GetTransform().SetParent(&object->GetTransform());
+    auto* group = label->GetGameObject()->AddComponent<Corvane::Localization::LabelGroup>();
+    group->Labels = {Platform::ObjectRef<Platform::UI::Label>(label)};
     auto* panel = object->AddComponent<Corvane::GUI::Panels::InGameRankedPanel>();
-    panel->ScoreLabelGroup = Platform::ObjectRef<Platform::UI::Label>(label);
+    panel->ScoreLabelGroup = Platform::ObjectRef<Corvane::Localization::LabelGroup>(group);
     Step();
     Corvane::Level::LevelManager::Score() = 1234;
     HighScoreCondition::UpdateScore(1234);

@@ -1371,7 +1371,8 @@ RoadStage RankedFoughtToItsEnd(Road& road, const std::shared_ptr<int>& score) {
             if (now != *counted) {
                 *counted = now;
                 const auto* panel = Corvane::GUI::Panels::InGameRankedPanel::Instance();
-                const auto* label = panel != nullptr ? panel->ScoreLabelGroup.Get() : nullptr;
+                const auto* group = panel != nullptr ? panel->ScoreLabelGroup.Get() : nullptr;
+                const auto* label = group != nullptr ? group->GetLabel(0) : nullptr;
                 // Written on the stack: the score moves in the level's steady frames.
                 char line[256];
                 std::snprintf(line, sizeof line,
@@ -1383,7 +1384,8 @@ RoadStage RankedFoughtToItsEnd(Road& road, const std::shared_ptr<int>& score) {
             return false;
         }
         const auto* panel = Corvane::GUI::Panels::InGameRankedPanel::Instance();
-        const auto* label = panel != nullptr ? panel->ScoreLabelGroup.Get() : nullptr;
+        const auto* group = panel != nullptr ? panel->ScoreLabelGroup.Get() : nullptr;
+        const auto* label = group != nullptr ? group->GetLabel(0) : nullptr;
         // The last kill's count-up runs its half second on past the boss's fall: the panel is read once it
         // has shown the final score, or after a few seconds of frames if it never does.
         const int endScore = Corvane::Level::LevelManager::Score();

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "app/localization/LabelGroup.h"
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -49,15 +51,18 @@ protected:
         auto* object = Platform::GameObject::Create(name);
         auto* label = Platform::GameObject::Create(std::string(name) + "Label")->AddComponent<Platform::UI::Label>();
         label->GetGameObject()->GetTransform().SetParent(&object->GetTransform());
+        auto* group = label->GetGameObject()->AddComponent<Corvane::Localization::LabelGroup>();
+        group->Labels = {Platform::ObjectRef<Platform::UI::Label>(label)};
         auto* panel = object->AddComponent<P>();
         if constexpr (std::is_same_v<P, InGameRankedPanel>) {
-            panel->ScoreLabelGroup = Platform::ObjectRef<Platform::UI::Label>(label);
+            panel->ScoreLabelGroup = Platform::ObjectRef<Corvane::Localization::LabelGroup>(group);
         } else {
-            panel->Label = Platform::ObjectRef<Platform::UI::Label>(label);
+            panel->LabelGroup = Platform::ObjectRef<Corvane::Localization::LabelGroup>(group);
         }
         return panel;
     }
-    static std::string Shown(const Platform::ObjectRef<Platform::UI::Label>& label) { return label->Text(); }
+    // What the group's label shows.
+    static std::string Shown(const Platform::ObjectRef<Corvane::Localization::LabelGroup>& group) { return group->GetLabel(0)->Text(); }
 };
 
 TEST_F(InGameHudTest, TimerShowsMinutesAndSecondsWithoutHours) {
@@ -81,22 +86,22 @@ TEST_F(InGameHudTest, CounterShowsAtOnceAndCountsFromTheLastValueReached) {
     Step();
     ASSERT_EQ(InGameCounterPanel::Instance(), counter);
     counter->OnUpdate(3, TweenType::NONE);
-    EXPECT_EQ(Shown(counter->Label), "3");
+    EXPECT_EQ(Shown(counter->LabelGroup), "3");
     counter->OnUpdate(5, TweenType::LERP);
-    EXPECT_EQ(Shown(counter->Label), "5");
+    EXPECT_EQ(Shown(counter->LabelGroup), "5");
     Step(2);
     // The count starts from 0, the last value a counting animation reached, and ends on 5 in 0.5 s.
     EXPECT_LT(counter->CurrentValue(), 5);
     Step(40);
     EXPECT_EQ(counter->CurrentValue(), 5);
-    EXPECT_EQ(Shown(counter->Label), "5");
+    EXPECT_EQ(Shown(counter->LabelGroup), "5");
 }
 
 TEST_F(InGameHudTest, PopGrowsTheLabelAndShrinksItBack) {
     auto* counter = Panel<InGameCounterPanel>("Counter");
     Step();
     counter->OnUpdate(1, TweenType::POP);
-    const auto& transform = counter->Label->GetGameObject()->GetTransform();
+    const auto& transform = counter->LabelGroup->GetGameObject()->GetTransform();
     EXPECT_FLOAT_EQ(transform.LocalScale().x, 2.0f);
     Step(30);
     EXPECT_FLOAT_EQ(transform.LocalScale().x, 1.0f);
@@ -105,13 +110,13 @@ TEST_F(InGameHudTest, PopGrowsTheLabelAndShrinksItBack) {
 TEST_F(InGameHudTest, TimerShakePutsTheLabelBack) {
     auto* timer = Panel<InGameTimerPanel>("Timer");
     Step();
-    timer->Label->GetGameObject()->GetTransform().SetLocalPosition(Platform::Vector3(10, 20, 0));
+    timer->LabelGroup->GetGameObject()->GetTransform().SetLocalPosition(Platform::Vector3(10, 20, 0));
     timer->OnUpdate(75, TweenType::SHAKE);
-    EXPECT_EQ(Shown(timer->Label), "1:15");
+    EXPECT_EQ(Shown(timer->LabelGroup), "1:15");
     Step(5);
     timer->OnUpdate(74, TweenType::SHAKE);
     Step(60);
-    const auto& position = timer->Label->GetGameObject()->GetTransform().LocalPosition();
+    const auto& position = timer->LabelGroup->GetGameObject()->GetTransform().LocalPosition();
     EXPECT_FLOAT_EQ(position.x, 10.0f);
     EXPECT_FLOAT_EQ(position.y, 20.0f);
 }

@@ -19,16 +19,16 @@ void InGameCounterPanel::OnDestroy() {
     BasePanel::OnDestroy();
 }
 
-void InGameCounterPanel::Pop(Platform::UI::Label* label) {
-    if (label == nullptr) return;
-    Platform::Transform* transform = &label->GetGameObject()->GetTransform();
+void InGameCounterPanel::Pop(Localization::LabelGroup* group) {
+    if (group == nullptr) return;
+    Platform::Transform* transform = &group->GetGameObject()->GetTransform();
     Tweens::Kill(transform, true);
     transform->SetLocalScale(Platform::Vector3(2.0f, 2.0f, 2.0f));
     Platform::Tweening::TransformTweens::Scale(transform, 1.0f, 0.2f);
 }
 
 void InGameCounterPanel::OnUpdate(int quantity, TweenType tweenType) {
-    if (Platform::UI::Label* label = Label.Get()) label->SetText(std::to_string(quantity));
+    if (Localization::LabelGroup* group = LabelGroup.Get()) group->SetText(std::to_string(quantity));
     switch (tweenType) {
         case TweenType::LERP: {
             _nextValue = quantity;
@@ -37,17 +37,17 @@ void InGameCounterPanel::OnUpdate(int quantity, TweenType tweenType) {
             CountTo(this, GetGameObject(), [this] { return _currentValue; },
                     [this](int value) {
                         _currentValue = value;
-                        if (Platform::UI::Label* l = Label.Get()) l->SetText(std::to_string(value));
+                        if (Localization::LabelGroup* group = LabelGroup.Get()) group->SetText(std::to_string(value));
                     },
                     _nextValue, 0.5f);
             break;
         }
-        case TweenType::POP: Pop(Label.Get()); break;
+        case TweenType::POP: Pop(LabelGroup.Get()); break;
         case TweenType::NONE:
         case TweenType::SHAKE: break;
     }
 }
 
-void InGameCounterPanel::RemapReferences(const Platform::CloneMap& map) { Label = map.Map(Label); }
+void InGameCounterPanel::RemapReferences(const Platform::CloneMap& map) { LabelGroup = map.Map(LabelGroup); }
 
 }  // namespace Corvane::GUI::Panels

@@ -7,7 +7,7 @@
 #include "platform/math/Mathf.h"
 #include "platform/tween/TweenHandle.h"
 #include "platform/tween/Tweens.h"
-#include "platform/ui/Label.h"
+#include "app/localization/LabelGroup.h"
 #include "screens/map/ingame/TweenType.h"
 #include "ui/BasePanel.h"
 
@@ -17,7 +17,7 @@ namespace Corvane::GUI::Panels {
 // once and animated by the tween library. Instance names the panel while it exists.
 class InGameCounterPanel : public UI::BasePanel {
 public:
-    Platform::ObjectRef<Platform::UI::Label> Label;
+    Platform::ObjectRef<Localization::LabelGroup> LabelGroup;
 
     static InGameCounterPanel* Instance() { return _instance.Get(); }
 
@@ -28,8 +28,8 @@ public:
     void OnDestroy() override;
     void RemapReferences(const Platform::CloneMap& map) override;
 
-    // Stops the label's own tweens, completing them, and pops its scale from 2 back to 1 in 0.2 s.
-    static void Pop(Platform::UI::Label* label);
+    // Stops the label group's own tweens, completing them, and pops its scale from 2 back to 1 in 0.2 s.
+    static void Pop(Localization::LabelGroup* group);
     // An integer tween keyed by `target` and linked to `link`: each step rounds the value and hands it
     // to `set`, so a count never skips its last number.
     // The steps hold `get` and `set` as given, not inside functions of their own, so a count started in

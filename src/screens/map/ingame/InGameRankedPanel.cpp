@@ -31,7 +31,7 @@ void InGameRankedPanel::UpdateScore() {
     InGameCounterPanel::CountTo(this, GetGameObject(), [this] { return _currentScore; },
                                 [this](int value) {
                                     _currentScore = value;
-                                    if (Platform::UI::Label* l = ScoreLabelGroup.Get()) l->SetText(ScoreText(value));
+                                    if (Localization::LabelGroup* group = ScoreLabelGroup.Get()) group->SetText(ScoreText(value));
                                 },
                                 Corvane::Level::LevelManager::Score(), 0.5f);
 }

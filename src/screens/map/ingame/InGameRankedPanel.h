@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/engine/ObjectRef.h"
-#include "platform/ui/Label.h"
+#include "app/localization/LabelGroup.h"
 #include "ui/BasePanel.h"
 
 namespace Corvane::GUI::Panels {
@@ -11,7 +11,7 @@ namespace Corvane::GUI::Panels {
 // The level's score, counted up to LevelManager::Score() whenever the high-score condition adds points.
 class InGameRankedPanel : public UI::BasePanel {
 public:
-    Platform::ObjectRef<Platform::UI::Label> ScoreLabelGroup;
+    Platform::ObjectRef<Localization::LabelGroup> ScoreLabelGroup;
 
     static InGameRankedPanel* Instance() { return _instance.Get(); }
     // Six digits at least ("{0:D6}"), no upper limit.

@@ -86,9 +86,9 @@ void InGameTemplateTypes::Register() {
         .Link("ArrowGizmo", TemplateLinks::ToObject(&GoToPositionGizmo::ArrowGizmo))
         .Link("FloorGizmo", TemplateLinks::ToObject(&GoToPositionGizmo::FloorGizmo));
     ComponentTypeRegistry::Register<InGameCounterPanel>("InGameCounterPanel")
-        .Link("Label", TemplateLinks::ToComponent(&InGameCounterPanel::Label));
+        .Link("LabelGroup", TemplateLinks::ToComponent(&InGameCounterPanel::LabelGroup));
     ComponentTypeRegistry::Register<InGameTimerPanel>("InGameTimerPanel")
-        .Link("Label", TemplateLinks::ToComponent(&InGameTimerPanel::Label));
+        .Link("LabelGroup", TemplateLinks::ToComponent(&InGameTimerPanel::LabelGroup));
     ComponentTypeRegistry::Register<In_Game::InGamePowerUpIcon>("InGamePowerUpIcon")
         .Link("PowerUpIcon", TemplateLinks::ToComponent(&In_Game::InGamePowerUpIcon::PowerUpIcon))
         .Field("TooltipOffset", &In_Game::InGamePowerUpIcon::TooltipOffset);

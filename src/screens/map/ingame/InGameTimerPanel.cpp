@@ -28,10 +28,10 @@ std::string InGameTimerPanel::TimerText(int seconds) {
 }
 
 void InGameTimerPanel::OnUpdate(int seconds, TweenType tweenType) {
-    if (Platform::UI::Label* label = Label.Get()) label->SetText(TimerText(seconds));
+    if (Localization::LabelGroup* group = LabelGroup.Get()) group->SetText(TimerText(seconds));
     switch (tweenType) {
         case TweenType::SHAKE: Shake(); break;
-        case TweenType::POP: InGameCounterPanel::Pop(Label.Get()); break;
+        case TweenType::POP: InGameCounterPanel::Pop(LabelGroup.Get()); break;
         case TweenType::NONE:
         case TweenType::LERP: break;
     }
@@ -40,16 +40,16 @@ void InGameTimerPanel::OnUpdate(int seconds, TweenType tweenType) {
 // Shakes the label's position for 0.5 s, 30 units on x and y and none on z, fading out, and puts it
 // back where it stood; a shake during a shake starts from the first one's rest position.
 void InGameTimerPanel::Shake() {
-    Platform::UI::Label* label = Label.Get();
-    if (label == nullptr) return;
-    Platform::Transform* transform = &label->GetGameObject()->GetTransform();
+    Localization::LabelGroup* group = LabelGroup.Get();
+    if (group == nullptr) return;
+    Platform::Transform* transform = &group->GetGameObject()->GetTransform();
     if (!_shaking) _shakeOrigin = transform->LocalPosition();
     Tweens::Kill(this);
     _shaking = true;
-    Platform::ObjectRef<Platform::UI::Label> ref = Label;
+    Platform::ObjectRef<Localization::LabelGroup> ref = LabelGroup;
     const Platform::Vector3 origin = _shakeOrigin;
     auto place = [ref, origin](float t) {
-        Platform::UI::Label* l = ref.Get();
+        Localization::LabelGroup* l = ref.Get();
         if (l == nullptr) return;
         const float fade = 1.0f - t;
         const float phase = t * 30.0f * 6.2831853f;
@@ -71,6 +71,6 @@ void InGameTimerPanel::Shake() {
         });
 }
 
-void InGameTimerPanel::RemapReferences(const Platform::CloneMap& map) { Label = map.Map(Label); }
+void InGameTimerPanel::RemapReferences(const Platform::CloneMap& map) { LabelGroup = map.Map(LabelGroup); }
 
 }  // namespace Corvane::GUI::Panels

@@ -4,7 +4,7 @@
 
 #include "platform/engine/ObjectRef.h"
 #include "platform/math/Vector3.h"
-#include "platform/ui/Label.h"
+#include "app/localization/LabelGroup.h"
 #include "screens/map/ingame/TweenType.h"
 #include "ui/BasePanel.h"
 
@@ -14,7 +14,7 @@ namespace Corvane::GUI::Panels {
 // hours are not shown. Instance names the panel while it exists.
 class InGameTimerPanel : public UI::BasePanel {
 public:
-    Platform::ObjectRef<Platform::UI::Label> Label;
+    Platform::ObjectRef<Localization::LabelGroup> LabelGroup;
 
     static InGameTimerPanel* Instance() { return _instance.Get(); }
     // "{0}:{1:D2}" of the minutes within the hour and the seconds; a time below 0 (a minigame that
