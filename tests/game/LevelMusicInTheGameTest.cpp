@@ -21,6 +21,7 @@
 #include "platform/engine/Object.h"
 #include "platform/engine/SceneManager.h"
 #include "support/SwampLevelFixture.h"
+#include "units/boss/controllers/Boss.h"
 
 namespace {
 
