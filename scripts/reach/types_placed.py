@@ -48,7 +48,7 @@ NOT_PLACED_ON_PURPOSE = {
 NOT_YET_PLACED = {
     "the interface's widgets and buttons": (
         "SpecialTaskIndicator",
-        "UIButtonCheckboxEnhanced", "UICheckboxHandler", "UISimpleFollowTarget",
+        "UIButtonCheckboxEnhanced", "UICheckboxHandler",
         "GenericHudTweener",
     ),
     "the screens, states and starters built in code": (
