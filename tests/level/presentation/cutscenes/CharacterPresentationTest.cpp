@@ -213,3 +213,19 @@ TEST_F(CharacterPresentationTest, ARealTimeTimelineReachesItsEndWhileTheGameStan
 }
 
 }  // namespace
+
+namespace {
+
+// The level left in the middle of a close-up: the presentation goes before its release, and the next
+// scene is not left standing still.
+TEST_F(CharacterPresentationTest, APresentationGoneBeforeItsReleaseGivesTheGameItsTimeBack) {
+    controller->OnCue("ReparentCamera", nullptr);
+    Frames(60);
+    ASSERT_LT(Platform::Time::timeScale, 0.05f);
+    Platform::Object::DestroyImmediate(controller->GetGameObject());
+    EXPECT_EQ(Platform::Time::timeScale, 1.0f);
+    Frames(5);
+    EXPECT_EQ(Platform::Time::timeScale, 1.0f);
+}
+
+}  // namespace
