@@ -51,9 +51,7 @@ protected:
         Platform::PlayerPrefs::DeleteKey(PresentationKey);
         Game::LevelPlayReport::Reset();
         StoredBoss(POCO::UnitClassNew::Warrior, POCO::UnitRace::Squid);
-        Localization::LocalizationUtil::Setup();
-        for (int i = 0; i < 60 && !Localization::LocalizationUtil::IsManagerLoaded(Localization::LocalizationManagerType::Main); ++i) Step(1);
-        ASSERT_TRUE(Localization::LocalizationUtil::IsManagerLoaded(Localization::LocalizationManagerType::Main));
+        ASSERT_TRUE(LoadThePlayersLanguage());
     }
     void TearDown() override {
         Platform::SceneManager::LoadScene("Empty");

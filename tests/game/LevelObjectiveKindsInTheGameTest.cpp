@@ -48,10 +48,7 @@ protected:
         Platform::PlayerPrefs::SetInt(Gameplay::Unit::Bosses::BossSetup::AutoFightKey, 0);
         Game::LevelPlayReport::Reset();
         StoredBoss(POCO::UnitClassNew::Warrior, POCO::UnitRace::Dragon);
-        // The player's language, loaded as the boot loads it: the display says the objectives in it.
-        Localization::LocalizationUtil::Setup();
-        for (int i = 0; i < 60 && !Localization::LocalizationUtil::IsManagerLoaded(Localization::LocalizationManagerType::Main); ++i) Step(1);
-        ASSERT_TRUE(Localization::LocalizationUtil::IsManagerLoaded(Localization::LocalizationManagerType::Main));
+        ASSERT_TRUE(LoadThePlayersLanguage());
     }
     void TearDown() override {
         Platform::SceneManager::LoadScene("Empty");

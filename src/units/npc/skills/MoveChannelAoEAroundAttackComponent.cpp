@@ -4,6 +4,7 @@
 #include "units/core/combat/CombatUtil.h"
 #include "units/core/entities/CombatantComponent.h"
 #include "units/core/entities/IEntity.h"
+#include "units/core/entities/MovementComponent.h"
 #include "units/core/entities/UnitComponent.h"
 #include "units/core/entities/WorldEntityComponent.h"
 #include "units/core/movement/MovementUtil.h"
