@@ -25,6 +25,10 @@ NOT_PLACED_ON_PURPOSE = {
     "boss selection's ring cameras, whose screens ship the headless camera (docs/status.md, Changed behaviours)": (
         "CharacterSelectionCamera", "RaceSelectionCamera",
     ),
+    "the effects' repeater, which replays effects at a fixed interval for effect previews and forces its time scale "
+    "on the whole game every frame; no scene a player meets previews effects": (
+        "GFXRepeater",
+    ),
     "the on-screen log, made by the first log call when the scene has none": (
         "DebugConsole",
     ),
@@ -42,21 +46,14 @@ NOT_PLACED_ON_PURPOSE = {
 
 # Registered types no shipped scene places yet, by area: each an open gap; the list may only shrink.
 NOT_YET_PLACED = {
-    "the effects' children and triggers": (
-        "GFXRepeater",
-    ),
     "the interface's widgets and buttons": (
-        "CharacterPresentationCameraInterface", "CharacterPresentationSpeakerTexture",
-        "CharacterPresentationSpeakerTexturePreload", "SpecialTaskIndicator",
-        "UIButtonCheckboxEnhanced", "UIButtonGeneric", "UICheckboxHandler", "UISimpleFollowTarget",
+        "SpecialTaskIndicator",
+        "UIButtonCheckboxEnhanced", "UICheckboxHandler",
         "GenericHudTweener",
     ),
     "the screens, states and starters built in code": (
         "BossPanelsBase",
         "LairSocialState",
-    ),
-    "the character close-up, whose slow-down holds the game-time timeline that would end it": (
-        "CharacterPresentationController",
     ),
 }
 

@@ -9,6 +9,7 @@
 #include "platform/log/LogSink.h"
 #include "pvp/ui/MultiplayerEndGamePanel.h"
 #include "ui/CVUIPopup.h"
+#include "ui/CVUIState.h"
 
 namespace Corvane::Game {
 

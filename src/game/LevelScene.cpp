@@ -232,6 +232,10 @@ void LevelScene::BuildWorld() {
     // The interface camera the health bars and trackers are placed through.
     auto* uiCamera = Child(holderObject, std::string(UICameraName))->AddComponent<Platform::Camera>();
     uiCamera->orthographic = true;
+    // It draws the interface's layer alone, and the level's camera everything else: a widget that
+    // follows an object of the level finds each camera by the layer it draws.
+    const int interfaceLayer = Platform::LayerMask::NameToLayer("UI");
+    if (interfaceLayer >= 0) uiCamera->cullingMask = 1 << interfaceLayer;
     AddSpeechBubbles(holderObject, uiCamera);
     AddTooltips(holderObject, uiCamera);
 
@@ -251,7 +255,9 @@ void LevelScene::BuildWorld() {
     GameObject* cameraObject = GameObject::Create(std::string(GameCameraName));
     cameraObject->GetTransform().SetPosition(Platform::Vector3(0.0f, GameCameraHeight, 0.0f));
     cameraObject->GetTransform().SetEulerAngles(Platform::Vector3(90.0f, 0.0f, 0.0f));
-    Platform::Camera::SetMain(cameraObject->AddComponent<Platform::Camera>());
+    auto* gameCamera = cameraObject->AddComponent<Platform::Camera>();
+    if (interfaceLayer >= 0) gameCamera->cullingMask = ~(1 << interfaceLayer);
+    Platform::Camera::SetMain(gameCamera);
     // The level's shakes, slow motions, darkenings and approaches play on it while the level lives:
     // the skills and encounters ask the camera effects, which this handler receives. It stands on the
     // rig, which stays on when the victory turns the main camera off for the end camera (the boss's

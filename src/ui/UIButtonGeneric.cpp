@@ -1,5 +1,6 @@
 #include "ui/UIButtonGeneric.h"
 
+#include "platform/engine/CloneMap.h"
 #include "platform/engine/MessageSender.h"
 
 namespace Corvane::UI {
@@ -7,5 +8,7 @@ namespace Corvane::UI {
 void UIButtonGeneric::OnClick() {
     if (Platform::GameObject* target = targetObject.Get()) Platform::MessageSender::SendMessage(target, methodName, 0, false);
 }
+
+void UIButtonGeneric::RemapReferences(const Platform::CloneMap& map) { targetObject = map.Map(targetObject); }
 
 }  // namespace Corvane::UI

@@ -25,6 +25,10 @@
 #include "level/presentation/hud/BossSkillBarHandler.h"
 #include "level/presentation/hud/BossSkillItem.h"
 #include "platform/ui/TouchDriver.h"
+#include "ui/widgets/UISimpleFollowTarget.h"
+#include "game/LevelScene.h"
+#include "level/presentation/cameras/CameraFollow.h"
+#include "platform/camera/Camera.h"
 #include "units/boss/controllers/BossSetup.h"
 #include "units/core/rules/CarrierUtil.h"
 #include "units/core/entities/WorldEntityComponent.h"
@@ -44,10 +48,7 @@ protected:
         Platform::PlayerPrefs::SetInt(Gameplay::Unit::Bosses::BossSetup::AutoFightKey, 0);
         Game::LevelPlayReport::Reset();
         StoredBoss(POCO::UnitClassNew::Warrior, POCO::UnitRace::Dragon);
-        // The player's language, loaded as the boot loads it: the display says the objectives in it.
-        Localization::LocalizationUtil::Setup();
-        for (int i = 0; i < 60 && !Localization::LocalizationUtil::IsManagerLoaded(Localization::LocalizationManagerType::Main); ++i) Step(1);
-        ASSERT_TRUE(Localization::LocalizationUtil::IsManagerLoaded(Localization::LocalizationManagerType::Main));
+        ASSERT_TRUE(LoadThePlayersLanguage());
     }
     void TearDown() override {
         Platform::SceneManager::LoadScene("Empty");
@@ -228,6 +229,46 @@ TEST_F(LevelObjectiveKindsInTheGameTest, TheProcessionsPilgrimsReachTheShrineThr
         EXPECT_FLOAT_EQ(at.x, 9999.0f);
         EXPECT_FLOAT_EQ(at.z, 9999.0f);
     }
+}
+
+// The procession's shrine carries a marker in the interface: an arrow that stands over the shrine as the
+// level's camera shows it, placed through the interface's camera, and is hidden while the shrine is out
+// of the view.
+TEST_F(LevelObjectiveKindsInTheGameTest, TheProcessionsShrineMarkerStandsOverTheShrineAndHidesOutOfView) {
+    Pick(1207);
+    Enter();
+    ASSERT_TRUE(UntilTheBarIsBuilt());
+    auto* marker = On<UI::UISimpleFollowTarget>("ProcessionShrineMarker");
+    ASSERT_NE(marker, nullptr);
+    Platform::GameObject* arrow = Platform::GameObject::Find("ProcessionShrineMarkerArrow");
+    Platform::GameObject* shrine = Platform::GameObject::Find("ProcessionShrine");
+    ASSERT_TRUE(arrow != nullptr && shrine != nullptr);
+    EXPECT_EQ(marker->target.Get(), &shrine->GetTransform()) << "the level's copy follows its own shrine";
+    Platform::Camera* game = Platform::Camera::Main();
+    auto* ui = Platform::GameObject::Find(std::string(Game::LevelScene::UICameraName))->GetComponent<Platform::Camera>();
+    ASSERT_TRUE(game != nullptr && ui != nullptr);
+    Step(2, Dt);
+    const Platform::Vector3 seen = game->WorldToViewportPoint(shrine->GetTransform().Position());
+    ASSERT_TRUE(seen.z > 0.0f && seen.x > 0.0f && seen.x < 1.0f && seen.y > 0.0f && seen.y < 1.0f) << "the shrine is in the level's view";
+    EXPECT_TRUE(marker->IsVisible());
+    EXPECT_TRUE(arrow->ActiveSelf()) << "its arrow shows";
+    const Platform::Vector3 at = ui->ViewportToWorldPoint(seen);
+    const Platform::Vector3 placed = marker->GetGameObject()->GetTransform().Position();
+    EXPECT_NEAR(placed.x, at.x, 1.0f) << "over the shrine, as the interface's camera places it";
+    EXPECT_NEAR(placed.y, at.y, 1.0f);
+
+    // The level's camera held and turned away from the shrine (as a close-up turns it): the arrow hides
+    // and the marker stays put.
+    auto* rig = Gameplay::Cameras::CameraFollow::Instance();
+    ASSERT_NE(rig, nullptr);
+    rig->SetCameraState(false);
+    game->GetTransform()->SetPosition(shrine->GetTransform().Position() + Platform::Vector3(0.0f, 10.0f, 200.0f));
+    game->GetTransform()->SetEulerAngles(Platform::Vector3(-90.0f, 0.0f, 0.0f));
+    Step(2, Dt);
+    EXPECT_FALSE(marker->IsVisible());
+    EXPECT_FALSE(arrow->ActiveSelf()) << "the arrow hides while the shrine is out of view";
+    EXPECT_NEAR(marker->GetGameObject()->GetTransform().Position().x, placed.x, 1.0f);
+    rig->SetCameraState(true);
 }
 
 }  // namespace

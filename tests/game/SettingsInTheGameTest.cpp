@@ -23,6 +23,8 @@
 #include "platform/net/FakeHttpTransport.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/ui/TouchDriver.h"
+#include "app/assets/AssetBundleUtil.h"
+#include "social/settings/DownloadProfilePopup.h"
 #include "social/settings/GameSettingsPopup.h"
 #include "support/GameFixture.h"
 #include "support/LairSettingsDriver.h"
@@ -118,6 +120,46 @@ TEST_F(SettingsInTheGameTest, TheLairsSettingsSwitchTheLanguageToFrenchAndBack) 
 
     ASSERT_TRUE(driver.Close());
     EXPECT_EQ(Corvane::UI::PopupHandler::Instance()->OpenCount(), 0u);
+}
+
+// The settings' download choice: its button opens the choice, each option's generic button names its
+// choice to the popup, which takes it at once (stored and current) and moves the check mark to it; the
+// single button closes it with the last choice kept.
+TEST_F(SettingsInTheGameTest, TheDownloadChoicesOptionsEachTakeTheirProfileAndMoveTheCheckMark) {
+    using Corvane::Assets::AssetBundleUtil;
+    using Corvane::Assets::AssetDownloadProfile;
+    using Corvane::Social::Settings::DownloadProfilePopup;
+    AssetBundleUtil::DownloadProfile = AssetDownloadProfile::SmallAndFrequent;
+    ASSERT_NE(driver.OpenFromLair(), nullptr);
+    ASSERT_TRUE(driver.TapInTop("DownloadProfileButton"));
+    ASSERT_TRUE(Until([] { return TestSupport::LairSettingsDriver::Top<DownloadProfilePopup>() != nullptr; }, 300)) << "the choice opens";
+    DownloadProfilePopup* choice = TestSupport::LairSettingsDriver::Top<DownloadProfilePopup>();
+    ASSERT_EQ(choice->Checkboxes.size(), 3u);
+    const auto marked = [choice] {
+        std::vector<bool> shown;
+        for (const auto& mark : choice->Checkboxes) shown.push_back(mark.Get() != nullptr && mark->ActiveSelf());
+        return shown;
+    };
+    EXPECT_EQ(marked(), (std::vector<bool>{true, false, false})) << "the current profile is marked as it opens";
+    struct Row {
+        const char* Option;
+        AssetDownloadProfile Profile;
+        std::vector<bool> Marks;
+    };
+    for (const Row& row : {Row{"Options/BigAndInfrequent", AssetDownloadProfile::BigAndInfrequent, {false, true, false}},
+                           Row{"Options/SmallAndFrequent", AssetDownloadProfile::SmallAndFrequent, {true, false, false}},
+                           Row{"Options/BigAndInfrequent", AssetDownloadProfile::BigAndInfrequent, {false, true, false}}}) {
+        SCOPED_TRACE(row.Option);
+        ASSERT_TRUE(driver.TapInTop(row.Option));
+        Step(2);
+        EXPECT_EQ(AssetBundleUtil::DownloadProfile, row.Profile);
+        EXPECT_EQ(Platform::PlayerPrefs::GetInt("downloadProfile", -1), static_cast<int>(row.Profile));
+        EXPECT_EQ(marked(), row.Marks);
+    }
+    ASSERT_TRUE(driver.TapInTop("SingleButton/Ok"));
+    ASSERT_TRUE(Until([] { return TestSupport::LairSettingsDriver::Top<DownloadProfilePopup>() == nullptr; }, 300)) << "its button closes it";
+    EXPECT_EQ(AssetBundleUtil::DownloadProfile, AssetDownloadProfile::BigAndInfrequent) << "the last choice is kept";
+    AssetBundleUtil::DownloadProfile = AssetDownloadProfile::SmallAndFrequent;
 }
 
 }  // namespace

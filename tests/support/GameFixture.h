@@ -56,7 +56,7 @@ protected:
     // Whether the device reports a notched screen, as the runner's --notched-screen makes it: a suite
     // that plays on one answers true.
     virtual bool NotchedScreen() const { return false; }
-    static constexpr const char* PlayedOnceCutscenes[] = {"Chapter1Intro", "Chapter2Intro"};
+    static constexpr const char* PlayedOnceCutscenes[] = {"Chapter1Intro", "Chapter2Intro", "NecromancerPresentation"};
 };
 
 }  // namespace TestSupport

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "app/localization/LocalizationManagerType.h"
+#include "app/localization/LocalizationUtil.h"
 #include "core/util/CVRandom.h"
 #include "game/LevelPlayReport.h"
 #include "game/LevelScene.h"
@@ -77,6 +79,14 @@ protected:
         stored.UnitType = POCO::UnitTypeText::Format(type);
         Handler->Player->Bosses = {Players::BossModelExtensionMethods::GetBossInformation(stored, true)};
         Handler->Player->SetCurrentBoss(Handler->Player->Bosses.front());
+    }
+    // The player's language, loaded as the boot loads it (the display says the objectives in it); a
+    // test that loads it drops it (`LocalizationUtil::Main.reset()`) as it leaves.
+    bool LoadThePlayersLanguage() {
+        using namespace Corvane::Localization;
+        LocalizationUtil::Setup();
+        for (int i = 0; i < 60 && !LocalizationUtil::IsManagerLoaded(LocalizationManagerType::Main); ++i) Step(1);
+        return LocalizationUtil::IsManagerLoaded(LocalizationManagerType::Main);
     }
     // Steps until the bar is built, within five seconds of game time.
     bool UntilTheBarIsBuilt() {

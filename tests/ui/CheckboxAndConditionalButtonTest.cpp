@@ -242,4 +242,22 @@ TEST_F(ConditionalTest, AGenericButtonSendsItsMessageToItsTarget) {
     TouchDriver::Tap(go);  // its target gone: nothing is sent
 }
 
+// A copy of a popup whose button names the popup: the copy's button tells the copy, not the original.
+TEST_F(ConditionalTest, ACopiedGenericButtonSendsToItsCopysTarget) {
+    GameObject* popup = GameObject::Create("Popup");
+    auto* original = popup->AddComponent<Receiver>();
+    GameObject* go = GameObject::Create("Option");
+    go->GetTransform().SetParent(&popup->GetTransform(), false);
+    go->AddComponent<Platform::UI::TouchArea>();
+    auto* button = go->AddComponent<Corvane::UI::UIButtonGeneric>();
+    button->methodName = "SetToFullDownload";
+    button->targetObject = popup;
+    GameObject* copy = Platform::Object::Instantiate(popup);
+    ASSERT_NE(copy, nullptr);
+    auto* copied = copy->GetComponent<Receiver>();
+    TouchDriver::Tap(copy->GetTransform().GetChild(0)->GetGameObject());
+    EXPECT_EQ(copied->Got, std::vector<std::string>{"SetToFullDownload"});
+    EXPECT_TRUE(original->Got.empty());
+}
+
 }  // namespace

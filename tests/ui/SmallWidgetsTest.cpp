@@ -391,6 +391,15 @@ TEST_F(SmallWidgetsTest, AFollowerStaysOverItsTargetAndHidesItsChildrenOffScreen
     Step();
     EXPECT_FALSE(orphan->Enabled());
     EXPECT_TRUE(Platform::LogSink::Contains(Platform::LogLevel::Error, "Expected to have 'target' set to a valid transform"));
+
+    // A copy of a level piece that holds both the follower and its target follows the copy's target.
+    GameObject* piece = GameObject::Create("Piece");
+    GameObject* shrine = Child(piece, "Shrine");
+    GameObject* marker = Child(piece, "Marker");
+    marker->AddComponent<Corvane::UI::UISimpleFollowTarget>()->target = &shrine->GetTransform();
+    GameObject* copy = Platform::Object::Instantiate(piece);
+    auto* copied = copy->GetTransform().Find("Marker")->GetGameObject()->GetComponent<Corvane::UI::UISimpleFollowTarget>();
+    EXPECT_EQ(copied->target.Get(), copy->GetTransform().Find("Shrine"));
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ void CutsceneSequence::Play() {
 
 void CutsceneSequence::Update() {
     if (!_playing) return;
-    _elapsed += Time::deltaTime();
+    _elapsed += UnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime();
     ObjectRef<CutsceneSequence> self = this;
     while (_playing && _nextCue < Timeline.size() && Timeline[_nextCue].Time <= _elapsed) {
         // The cue is copied (its receiver may end the cutscene, and the timeline with it), into room

@@ -25,11 +25,14 @@ public:
 };
 
 // A cutscene of the sequencer: a timeline of a given duration that, once played, fires its cues at
-// their times (game time) and then its finished event. Headless, it moves nothing itself.
+// their times and then its finished event. Its clock is game time, or real time for a cutscene that
+// slows the game itself (a character's close-up brings the time scale to 0 and must still reach its
+// end). Headless, it moves nothing itself.
 class CutsceneSequence : public Component {
 public:
     float Duration = 0.0f;
     bool Skippable = true;
+    bool UnscaledTime = false;
     std::vector<CutsceneCue> Timeline;
     ICutsceneCueReceiver* CueReceiver = nullptr;
 

@@ -63,6 +63,19 @@ void DownloadProfilePopup::StartClosingPanel() {
     Analytics::CVAnalytics::CustomEvent(event, "AssetDownloadProfile", profile, Network::Service::CVAnalyticsEventType::Design, true);
 }
 
+bool DownloadProfilePopup::ReceiveMessage(std::string_view method, int) {
+    if (method == "SetToSmallAndFrequent") {
+        SetToSmallAndFrequent();
+    } else if (method == "SetToBigAndInfrequent") {
+        SetToBigAndInfrequent();
+    } else if (method == "SetToFullDownload") {
+        SetToFullDownload();
+    } else {
+        return false;
+    }
+    return true;
+}
+
 void DownloadProfilePopup::RemapReferences(const Platform::CloneMap& map) {
     GenericConfirmationPopup::RemapReferences(map);
     SmallAndFrequentLabel = map.Map(SmallAndFrequentLabel);

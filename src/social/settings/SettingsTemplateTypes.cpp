@@ -122,9 +122,6 @@ void RegisterDownloadProfile() {
             popup.Checkboxes.clear();
             for (Transform* t : targets) popup.Checkboxes.push_back(t->GetGameObject());
         });
-    Action<D>("DownloadProfilePopup.SetToSmallAndFrequent", [](D& p) { p.SetToSmallAndFrequent(); });
-    Action<D>("DownloadProfilePopup.SetToBigAndInfrequent", [](D& p) { p.SetToBigAndInfrequent(); });
-    Action<D>("DownloadProfilePopup.SetToFullDownload", [](D& p) { p.SetToFullDownload(); });
 }
 
 void RegisterFeedbackForm() {

@@ -1,6 +1,7 @@
 #include "ui/widgets/UISimpleFollowTarget.h"
 
 #include "platform/camera/Camera.h"
+#include "platform/engine/CloneMap.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
 #include "platform/log/LogSink.h"
@@ -48,5 +49,7 @@ void UISimpleFollowTarget::SetVisible(bool val) {
     Platform::Transform& own = GetGameObject()->GetTransform();
     for (std::size_t i = 0; i < own.ChildCount(); ++i) own.GetChild(i)->GetGameObject()->SetActive(val);
 }
+
+void UISimpleFollowTarget::RemapReferences(const Platform::CloneMap& map) { target = map.Map(target); }
 
 }  // namespace Corvane::UI

@@ -94,6 +94,7 @@ void CharacterPresentationController::ReparentCamera() {
     }
     if (auto* trackers = Level::LevelConditionTrackerHandler::Instance()) trackers->HideAllFollowers(true);
     Stop(_slowDown);
+    _holdsTime = true;
     _slowDown = StartCoroutine(SlowDown());
 }
 
@@ -159,9 +160,17 @@ void CharacterPresentationController::ReleaseCamera() {
     // The slow-down would otherwise pull the restored time scale back toward 0.
     Stop(_slowDown);
     Platform::Time::timeScale = 1.0f;
+    _holdsTime = false;
     if (auto* trackers = Level::LevelConditionTrackerHandler::Instance()) trackers->ShowAllFollowers();
     Stop(_glide);
     if (auto* follow = Cameras::CameraFollow::Instance()) follow->SetCameraState(true);
+}
+
+void CharacterPresentationController::OnDisable() {
+    if (!_holdsTime) return;
+    _holdsTime = false;
+    Stop(_slowDown);
+    Platform::Time::timeScale = 1.0f;
 }
 
 bool CharacterPresentationController::OnOwnCue(const std::string& operation, const int* argument) {

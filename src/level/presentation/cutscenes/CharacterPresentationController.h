@@ -45,6 +45,8 @@ public:
     // Gives everything back: layers, the character camera, the bubbles, time scale 1 (the slow-down ends
     // with it), the trackers, the level camera's following.
     void ReleaseCamera() override;
+    // A presentation gone before its release (its level left mid-close-up) gives the game its time back.
+    void OnDisable() override;
 
     bool IsSlowingDown() const { return _slowDown.IsRunning(); }
     bool IsGliding() const { return _glide.IsRunning(); }
@@ -64,6 +66,8 @@ private:
     std::vector<int> _originalExtraObjectsLayers;
     Platform::TaskHandle _slowDown;
     Platform::TaskHandle _glide;
+    // The game's time is this presentation's to give back: from the slow-down's start to the release.
+    bool _holdsTime = false;
     bool _characterCameraAttached = false;
     Platform::ObjectRef<Platform::Transform> _characterCameraOriginalParent;
     bool _mainCameraRecorded = false;

@@ -136,6 +136,7 @@ void CutsceneTemplateTypes::Register() {
     ComponentTypeRegistry::Register<Platform::CutsceneSequence>("CutsceneSequence")
         .Field("Duration", &Platform::CutsceneSequence::Duration)
         .Field("Skippable", &Platform::CutsceneSequence::Skippable)
+        .Field("UnscaledTime", &Platform::CutsceneSequence::UnscaledTime)
         .Custom("Timeline", [](Platform::CutsceneSequence& sequence, const nlohmann::json& v) {
             if (!v.is_array()) throw TemplateFieldError("Timeline: a list of cues is expected");
             sequence.Timeline.assign(v.size(), {});

@@ -70,7 +70,10 @@ void ChestTemplateTypes::Register() {
             .Field("StartsOnOpenPanel", &UI::CVUIAnimation::StartsOnOpenPanel)
             .Field("StartsOnClosePanel", &UI::CVUIAnimation::StartsOnClosePanel)
             .Field("Duration", &UI::CVUIAnimation::Duration)
-            .Field("Delay", &UI::CVUIAnimation::Delay);
+            .Field("Delay", &UI::CVUIAnimation::Delay)
+            .Field("AnimateAlpha", &UI::CVUIAnimation::AnimateAlpha)
+            .Field("InitialAlpha", &UI::CVUIAnimation::InitialAlpha)
+            .Field("FinalAlpha", &UI::CVUIAnimation::FinalAlpha);
     }
 
     using Popup = OpenChestPopup;

@@ -92,6 +92,7 @@ void NpcRayChannelSkill::StartCast() {
         return;
     }
     _channelStarted = true;
+    _target = dynamic_cast<Platform::Component*>(target);
     _currentTargetAlive = target->GetEntityComponent<Components::AliveEntityComponent>(EntityComponentIds::AliveEntityComponent);
     _targetTransform = NpcSkillUtil::TorsoOf(*target);
     OnChannelStarted();
@@ -112,7 +113,7 @@ void NpcRayChannelSkill::StartCast() {
 bool NpcRayChannelSkill::RunTick() {
     ApplyTick();
     if (!_active) return false;
-    if (_casterTransform != nullptr && _targetTransform != nullptr) NpcSkillUtil::FaceGroundUnder(*_casterTransform, *_targetTransform);
+    if (Platform::Transform* target = TargetTransform(); _casterTransform != nullptr && target != nullptr) NpcSkillUtil::FaceGroundUnder(*_casterTransform, *target);
     return true;
 }
 
@@ -123,6 +124,7 @@ void NpcRayChannelSkill::EndSkillCast() {
     if (_channelGfxInstance != 0 && INpcPresentation::Current != nullptr) INpcPresentation::Current->StopGfx(_channelGfxInstance, false);
     _channelGfxInstance = 0;
     _channelStarted = false;
+    _target = {};
     _currentTargetAlive = nullptr;
     _targetTransform = nullptr;
     _canBeCanceled = true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/pools/scene/IBakeable.h"
+#include "platform/engine/ObjectRef.h"
 #include "units/core/entities/EntityComponentBase.h"
 #include "units/core/skills/EventlessSkillDataWrapper.h"
 #include "units/core/skills/IUnitSkillComponent.h"
@@ -79,12 +80,18 @@ protected:
     bool _channelStarted = false;
     Platform::Transform* _projectileHolder = nullptr;
     Platform::Transform* _casterTransform = nullptr;
-    Platform::Transform* _targetTransform = nullptr;
     Skills::EventlessSkillDataWrapper _eventlessSkillDataWrapper;
-    Components::AliveEntityComponent* _currentTargetAlive = nullptr;
+    // The channel's target while it is there: a target gone (its level unloading under the channel)
+    // reads as none, and the channel's end leaves it untouched.
+    Components::AliveEntityComponent* CurrentTargetAlive() const { return _target.Get() != nullptr ? _currentTargetAlive : nullptr; }
+    Platform::Transform* TargetTransform() const { return _target.Get() != nullptr ? _targetTransform : nullptr; }
     float _attackSpeed = 1.0f;
 
 private:
+    Platform::ObjectRef<Platform::Component> _target;
+    Components::AliveEntityComponent* _currentTargetAlive = nullptr;
+    Platform::Transform* _targetTransform = nullptr;
+
     void OnReachTarget();
     void OnTargetChange(Components::CombatantComponent*) { EndSkillCast(); }
     Platform::Vector3 GetBestPosition();

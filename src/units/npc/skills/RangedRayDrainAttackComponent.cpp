@@ -39,11 +39,11 @@ void RangedRayDrainAttackComponent::Cast() {
 
 void RangedRayDrainAttackComponent::ApplyTick() {
     auto* combatant = _eventlessSkillDataWrapper.Combatant;
-    if (combatant == nullptr || _currentTargetAlive == nullptr || _projectileHolder == nullptr) return;
+    if (combatant == nullptr || CurrentTargetAlive() == nullptr || _projectileHolder == nullptr) return;
     OffensiveRaySkillDefinitionWrapper& attack = Definition.Attack;
     attack.Options.DamageSource = _projectileHolder->Position();
     attack.Options.Damage = attack.Damage;
-    const DamageResult result = CombatUtil::DoDamage(*combatant, *_currentTargetAlive, attack.Options);
+    const DamageResult result = CombatUtil::DoDamage(*combatant, *CurrentTargetAlive(), attack.Options);
     if (auto* attributes = _eventlessSkillDataWrapper.AttributeComponent) {
         AttributeUtil::AddAttributeCurrentValue(*attributes, AttributeType::Health, result.DamageDealt * Definition.DrainPercentage);
     }

@@ -53,16 +53,16 @@ void RangedRayHealComponent::Cast() {
 }
 
 void RangedRayHealComponent::OnChannelStarted() {
-    if (_currentTargetAlive != nullptr) ++_currentTargetAlive->CurrentHealers;
+    if (CurrentTargetAlive() != nullptr) ++CurrentTargetAlive()->CurrentHealers;
 }
 
 void RangedRayHealComponent::OnChannelEnded() {
-    if (_currentTargetAlive != nullptr && _currentTargetAlive->CurrentHealers > 0) --_currentTargetAlive->CurrentHealers;
+    if (CurrentTargetAlive() != nullptr && CurrentTargetAlive()->CurrentHealers > 0) --CurrentTargetAlive()->CurrentHealers;
 }
 
 void RangedRayHealComponent::ApplyTick() {
-    if (_currentTargetAlive == nullptr || _currentTargetAlive->Entity() == nullptr) return;
-    if (IEntity* owner = Entity()) AliveUtil::DoHeal(*owner, *_currentTargetAlive, Definition.Healing.Amount);
+    if (CurrentTargetAlive() == nullptr || CurrentTargetAlive()->Entity() == nullptr) return;
+    if (IEntity* owner = Entity()) AliveUtil::DoHeal(*owner, *CurrentTargetAlive(), Definition.Healing.Amount);
 }
 
 }  // namespace Corvane::Gameplay::Unit::Npc

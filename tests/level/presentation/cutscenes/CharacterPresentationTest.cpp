@@ -7,6 +7,7 @@
 #include "level/presentation/cutscenes/CharacterPresentationController.h"
 #include "level/presentation/cutscenes/ICharacterPresentationOverlay.h"
 #include "level/presentation/followers/dialogue/DialogueFollowerHandler.h"
+#include "platform/cutscene/CutsceneSequence.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "platform/physics/LayerMask.h"
@@ -170,6 +171,60 @@ TEST_F(CharacterPresentationTest, TheTimelineCallsTheOperationsByNameAndADestroy
     Platform::Object::DestroyImmediate(controller->GetGameObject());
     Platform::Time::timeScale = 1.0f;
     Frames(5);  // neither task may reach the destroyed controller
+    EXPECT_EQ(Platform::Time::timeScale, 1.0f);
+}
+
+}  // namespace
+
+namespace {
+
+// The close-up's timeline on the sequencer's two clocks: on game time the slow-down it starts holds
+// its later cues and its end for ever; on real time it reaches the reset and its end, and the finish
+// gives the game its time back.
+TEST_F(CharacterPresentationTest, ARealTimeTimelineReachesItsEndWhileTheGameStandsStillAndAGameTimeOneIsHeld) {
+    for (const bool unscaled : {false, true}) {
+        SCOPED_TRACE(unscaled ? "real time" : "game time");
+        Platform::Time::timeScale = 1.0f;
+        auto* sequence = GameObject::Create("Timeline")->AddComponent<Platform::CutsceneSequence>();
+        sequence->Duration = 3.0f;
+        sequence->UnscaledTime = unscaled;
+        sequence->Timeline = {{0.0f, "ReparentCamera"}, {0.1f, "FocusCameraOnTarget"}, {2.0f, "ResetCamera"}};
+        sequence->CueReceiver = controller;
+        bool finished = false;
+        sequence->SubscribeFinished([this, &finished](Platform::CutsceneSequence*) {
+            finished = true;
+            controller->ReleaseCamera();
+        });
+        sequence->Play();
+        Frames(60);
+        EXPECT_LT(Platform::Time::timeScale, 0.05f) << "the game all but stands still a second in";
+        EXPECT_TRUE(controller->IsGliding());
+        Frames(180);
+        EXPECT_EQ(finished, unscaled);
+        EXPECT_EQ(controller->IsGliding(), !unscaled) << "the reset stops the glide only on real time";
+        if (unscaled) {
+            EXPECT_EQ(Platform::Time::timeScale, 1.0f) << "the finish gives the game its time back";
+        } else {
+            EXPECT_LT(Platform::Time::timeScale, 1e-3f) << "held, the game stays still";
+        }
+        controller->ReleaseCamera();
+        Platform::Object::DestroyImmediate(sequence->GetGameObject());
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The level left in the middle of a close-up: the presentation goes before its release, and the next
+// scene is not left standing still.
+TEST_F(CharacterPresentationTest, APresentationGoneBeforeItsReleaseGivesTheGameItsTimeBack) {
+    controller->OnCue("ReparentCamera", nullptr);
+    Frames(60);
+    ASSERT_LT(Platform::Time::timeScale, 0.05f);
+    Platform::Object::DestroyImmediate(controller->GetGameObject());
+    EXPECT_EQ(Platform::Time::timeScale, 1.0f);
+    Frames(5);
     EXPECT_EQ(Platform::Time::timeScale, 1.0f);
 }
 
