@@ -17,9 +17,9 @@ struct ShieldEffect {
     std::int32_t BaseShieldHealth = 0;
     float Duration = 0.0f;
     // Played at the holder as the shield explodes.
-    Platform::ObjectRef<Platform::GameObject> ExplodeGfx;
+    Platform::ObjectRef<Platform::GameObject> ExplodeGfx{};
     // Shown on the holder while the shield lasts.
-    ReparentedGFX ShieldGfx;
+    ReparentedGFX ShieldGfx{};
     std::string SoundToPlay{};
     float Range = 0.0f;
     float BaseDamage = 0.0f;
