@@ -6,6 +6,7 @@
 #include "platform/assets/AssetLoader.h"
 #include "platform/assets/SceneTemplate.h"
 #include "platform/log/LogSink.h"
+#include "platform/math/Vector3.h"
 #include "pvp/config/MinionGameData.h"
 #include "pvp/match/MinionUtils.h"
 #include "units/core/skills/SkillAnimationEvent.h"
@@ -108,6 +109,14 @@ void ReadIf(const Json& j, const char* key, V& out) {
 const Json* Find(const Json& j, const char* key) {
     auto it = j.find(key);
     return it != j.end() && !it->is_null() ? &*it : nullptr;
+}
+
+// A point written [x, y, z]; any other form refuses the asset.
+void ReadVectorIf(const Json& j, const char* key, Platform::Vector3& out) {
+    const Json* v = Find(j, key);
+    if (v == nullptr) return;
+    if (!v->is_array() || v->size() != 3) throw std::runtime_error(std::string(key) + " is not [x, y, z]");
+    out = Platform::Vector3((*v)[0].get<float>(), (*v)[1].get<float>(), (*v)[2].get<float>());
 }
 
 template <class E, std::size_t N>
@@ -528,6 +537,7 @@ std::unique_ptr<Gameplay::Unit::Skills::IUnitSkillComponent> MinionBundles::GetS
             storm->LightiningGfx = TemplateIf(j, "LightiningGfx");
             ReadIf(j, "StartWidth", storm->StartWidth);
             ReadIf(j, "EndWidth", storm->EndWidth);
+            ReadVectorIf(j, "CloudOffset", storm->CloudOffset);
             if (const Json* ticks = Find(j, "TickDefinition")) {
                 ReadIf(*ticks, "InitialDelay", storm->TickDefinition.InitialDelay);
                 ReadIf(*ticks, "Interval", storm->TickDefinition.Interval);
@@ -847,6 +857,8 @@ std::unique_ptr<Gameplay::Unit::Skills::IUnitSkillComponent> MinionBundles::Read
         if (const Json* shield = Find(j, "Shield")) {
             ReadIf(*shield, "PercentageHealth", skill->Shield.PercentageHealth);
             ReadIf(*shield, "Duration", skill->Shield.Duration);
+            skill->Shield.ExplodeGfx = TemplateIf(*shield, "ExplodeGfx");
+            skill->Shield.ShieldGfx.Gfx = TemplateIf(*shield, "ShieldGfx");
             ReadIf(*shield, "SoundToPlay", skill->Shield.SoundToPlay);
             ReadIf(*shield, "Range", skill->Shield.Range);
             ReadIf(*shield, "BaseDamage", skill->Shield.BaseDamage);

@@ -72,6 +72,11 @@
 #include "platform/engine/Object.h"
 #include "pvp/match/MinionUtils.h"
 #include "pvp/skills/AreaObserver.h"
+#include "level/presentation/EntityHealthBar.h"
+#include "level/presentation/hud/HealthBarInstance.h"
+#include "level/presentation/hud/HealthBarController.h"
+#include "pvp/skills/BlinkAttackSkillComponent.h"
+#include "pvp/skills/FireVortexSkillComponent.h"
 #include "pvp/skills/MultiplayerSkillComponent.h"
 #include "level/presentation/lighting/VertexLightingUtil.h"
 #include "level/presentation/lighting/VertexLightingTimeIndex.h"
@@ -164,9 +169,10 @@ protected:
 
     // Visuals the skills' assets name for their casts, hits and effects (those of the statuses they put
     // on units are checked where the statuses land, below).
-    static constexpr std::array<const char*, 7> SkillVisuals{
+    static constexpr std::array<const char*, 10> SkillVisuals{
         "GFX-Minion-SteadyShot-Cast", "GFX-Minion-CrushingBlow-Hit", "GFX-Minion-Weaken", "GFX-Minion-Purify",
-        "GFX-Minion-BattleCry", "GFX-Minion-EtherealForm", "GFX-Minion-LifeSteal"};
+        "GFX-Minion-BattleCry", "GFX-Minion-EtherealForm", "GFX-Minion-LifeSteal", "GFX-Minion-ExplosionShield-Aura",
+        "GFX-Minion-ExplosionShield-Blast", "GFX-Minion-ThunderStorm-Bolt"};
 
     int FightToTheEnd(const Kit& kit = FirstTwo) {
         damageLog.clear();
@@ -585,8 +591,8 @@ TEST_F(ArenaBattleInTheGameTest, EveryShippedSkillIsCastByAMinionOfAnArchetypeTh
         EXPECT_GT(cast.count(skill) ? cast.at(skill) : 0, 0) << skill;
     }
     // Their visuals play from the skills bundle: the steady shot's cast, the crushing blow's hit,
-    // purification's and ethereal form's constraint removals, life steal's status, the weakening and the
-    // battle cry.
+    // purification's and ethereal form's constraint removals, life steal's status, the weakening, the
+    // battle cry, the explosion shield while it lasts and its blast, and the thunder storm's bolts.
     for (const char* visual : SkillVisuals) EXPECT_TRUE(visuals.count(visual)) << visual << " never played";
     EXPECT_GT(summons, 0);
 }
@@ -707,6 +713,83 @@ TEST_F(ArenaBattleInTheGameTest, EachStatusOfTheCatalogueLandsOnAShippedUnitAndI
     onFrame = nullptr;
     EXPECT_EQ(landed, (std::set<std::string>{"stunned", "rooted", "silenced", "slowed", "taunted", "healed", "warded"}));
     EXPECT_EQ(shown, (std::set<std::string>(statusVisuals.begin(), statusVisuals.end())));
+}
+
+// The archers' fire vortex and blink strike, fought on the shipped units with the arena's own health
+// bars: while a unit is away in either its bar object is off (the vortex also fades it out), and the
+// bar is on again at the frame it is back.
+TEST_F(ArenaBattleInTheGameTest, AUnitAwayInAFireVortexOrABlinkHasItsHealthBarOffUntilItIsBack) {
+    using Bars = Gameplay::UI::InGame::HealthBar::HealthBarController;
+    SetUpThePool();
+    // The bars' bundle is open, as after the start-up: the units get their bars.
+    const bool openedBars = Corvane::Assets::CVAssetManager::HealthBarsBundle == nullptr;
+    if (openedBars) Corvane::Assets::CVAssetManager::HealthBarsBundle = Platform::AssetBundle::Open(Corvane::Assets::CVAssetManager::HealthBarsBundleName);
+    ASSERT_NE(Corvane::Assets::CVAssetManager::HealthBarsBundle, nullptr);
+    int barsSeen = 0;
+    const auto* archers = Multiplayer::MinionUtils::GetArchetypeInfoByArchetypeId(1);
+    ASSERT_NE(archers, nullptr);
+    std::set<std::size_t> places;
+    for (std::size_t place = 0; place < archers->ActiveSkillAssets.size(); ++place) {
+        const std::string& asset = archers->ActiveSkillAssets[place];
+        if (asset == "MinionFireVortex" || asset == "MinionBlinkStrike") places.insert(place);
+    }
+    ASSERT_EQ(places.size(), 2u);
+    std::map<const void*, bool> away;
+    std::map<std::string, int> framesAway;
+    std::map<std::string, int> returns;
+    int barsOnWhileAway = 0;
+    int barsOffOnReturn = 0;
+    int vortexBarsNotFading = 0;
+    onFrame = [&] {
+        for (const auto* party : {&Multiplayer::MultiplayerGameplayManager::BossParty(), &Multiplayer::MultiplayerGameplayManager::RivalParty()}) {
+            for (const auto& ref : *party) {
+                Multiplayer::MultiplayerUnit* unit = ref.Get();
+                if (unit == nullptr) continue;
+                const auto* instance = Bars::EntityBarOf(&unit->BasicComponents.Alive);
+                const auto* bar = instance != nullptr ? instance->HealthBar.Get() : nullptr;
+                if (bar == nullptr) continue;
+                ++barsSeen;
+                for (auto* skill : unit->BasicComponents.SkillCaster.Skills) {
+                    const char* kind = nullptr;
+                    bool now = false;
+                    if (auto* vortex = dynamic_cast<Multiplayer::FireVortexSkillComponent*>(skill)) {
+                        kind = "vortex";
+                        now = vortex->Blinking();
+                    } else if (auto* blink = dynamic_cast<Multiplayer::BlinkAttackSkillComponent*>(skill)) {
+                        kind = "blink";
+                        now = blink->Hidden();
+                    }
+                    if (kind == nullptr) continue;
+                    bool& was = away[skill];
+                    if (now) {
+                        ++framesAway[kind];
+                        if (bar->GetGameObject()->ActiveSelf()) ++barsOnWhileAway;
+                        const bool fading = instance->Visibility == Gameplay::UI::InGame::Misc::VisibilityState::FadingOut ||
+                                            instance->Visibility == Gameplay::UI::InGame::Misc::VisibilityState::Invisible;
+                        if (std::string(kind) == "vortex" && !fading) ++vortexBarsNotFading;
+                    } else if (was && unit->BasicComponents.Alive.Health.CurrentValue > 0.0f) {
+                        ++returns[kind];
+                        if (!bar->GetGameObject()->ActiveSelf()) ++barsOffOnReturn;
+                    }
+                    was = now;
+                }
+            }
+        }
+    };
+    BattleOutcome::Reset();
+    FightToTheEnd([&places](std::size_t place) { return places.count(place) != 0; });
+    onFrame = nullptr;
+    ASSERT_TRUE(Platform::SceneManager::LoadScene("Empty"));
+    Step(2);
+    if (openedBars) Corvane::Assets::CVAssetManager::HealthBarsBundle.reset();
+    EXPECT_GT(barsSeen, 0) << "the units carry their bars";
+    EXPECT_GT(framesAway["vortex"], 0) << "a fire vortex was cast";
+    EXPECT_GT(framesAway["blink"], 0) << "a blink strike was cast";
+    EXPECT_GT(returns["vortex"], 0);
+    EXPECT_GT(returns["blink"], 0);
+    EXPECT_EQ(barsOnWhileAway, 0);
+    EXPECT_EQ(vortexBarsNotFading, 0);
+    EXPECT_EQ(barsOffOnReturn, 0);
 }
 
 // Every minion carries its archetype's whole list, as a match's minions do: the battle runs to its

@@ -13,6 +13,7 @@
 #include "platform/engine/GameObject.h"
 #include "pvp/skills/AttributeApplierSkillComponent.h"
 #include "pvp/skills/EtherealForm.h"
+#include "pvp/skills/ExplosionShieldSkillComponent.h"
 #include "pvp/skills/LifeStealSkillComponent.h"
 #include "pvp/skills/RangedSkillComponent.h"
 #include "pvp/skills/RemoveConstraintsSkillComponent.h"
@@ -22,6 +23,7 @@
 #include "pvp/skills/SilenceSquallComponent.h"
 #include "pvp/skills/StatusApplierSkillComponent.h"
 #include "pvp/skills/SuperCritSkillComponent.h"
+#include "pvp/skills/ThunderStormSkillComponent.h"
 #include "support/GameFixture.h"
 
 namespace {
@@ -80,6 +82,11 @@ TEST_F(MinionSkillVisualsInTheGameTest, TheShippedSkillsOfTheNewKindsCarryTheVis
          {"GFX-Minion-BattleCry", "GFX-Minion-BattleCry"}},
         {"MinionEtherealForm", VisualsOf<EtherealForm>([](auto& s) { return std::vector<const Platform::GameObject*>{s.ConstraintEffect.Gfx.Gfx.Get()}; }),
          {"GFX-Minion-EtherealForm"}},
+        {"MinionThunderStorm", VisualsOf<ThunderStormSkillComponent>([](auto& s) { return std::vector<const Platform::GameObject*>{s.LightiningGfx.Get()}; }),
+         {"GFX-Minion-ThunderStorm-Bolt"}},
+        {"MinionExplosionShield",
+         VisualsOf<ExplosionShieldSkillComponent>([](auto& s) { return std::vector<const Platform::GameObject*>{s.Shield.ShieldGfx.Gfx.Get(), s.Shield.ExplodeGfx.Get()}; }),
+         {"GFX-Minion-ExplosionShield-Aura", "GFX-Minion-ExplosionShield-Blast"}},
         {"MinionLifeSteal", VisualsOf<LifeStealSkillComponent>([](auto& s) { return std::vector<const Platform::GameObject*>{s.StatusEffect.Gfx.Gfx.Get()}; }),
          {"GFX-Minion-LifeSteal"}},
     };
@@ -89,6 +96,17 @@ TEST_F(MinionSkillVisualsInTheGameTest, TheShippedSkillsOfTheNewKindsCarryTheVis
         ASSERT_NE(skill, nullptr) << row.Asset;
         EXPECT_EQ(row.Visuals(*skill), row.Expected) << row.Asset;
     }
+}
+
+TEST_F(MinionSkillVisualsInTheGameTest, TheShippedThunderStormHangsItsCloudAboveTheCasterByTheOffsetItsAssetGives) {
+    Corvane::Game::MinionBundles bundles;
+    std::unique_ptr<Corvane::Gameplay::Unit::Skills::IUnitSkillComponent> skill = bundles.GetSkill("MinionThunderStorm");
+    auto* storm = dynamic_cast<Corvane::Multiplayer::ThunderStormSkillComponent*>(skill.get());
+    ASSERT_NE(storm, nullptr);
+    // content/bundles/multiplayer/skills/MinionThunderStorm.json: "CloudOffset": [0, 3.5, 0].
+    EXPECT_FLOAT_EQ(storm->CloudOffset.x, 0.0f);
+    EXPECT_FLOAT_EQ(storm->CloudOffset.y, 3.5f);
+    EXPECT_FLOAT_EQ(storm->CloudOffset.z, 0.0f);
 }
 
 }  // namespace

@@ -80,6 +80,13 @@ public:
         LineEnds.emplace_back(&from, &to);
         return static_cast<int>(Lines.size());
     }
+    // The two points each fixed line spans.
+    std::vector<std::pair<Platform::Vector3, Platform::Vector3>> LinePoints;
+    int PlayLineGfxBetween(Platform::GameObject& gfx, Platform::Vector3 from, Platform::Vector3 to, float, float, Platform::Vector3) override {
+        Lines.push_back(gfx.Name());
+        LinePoints.emplace_back(from, to);
+        return static_cast<int>(Lines.size());
+    }
     int PlayKeptGfxOnUnit(Platform::GameObject& gfx, Platform::Transform&, float speed) override {
         Gfx.push_back({gfx.Name(), speed});
         return 1000 + static_cast<int>(Gfx.size());

@@ -21,7 +21,8 @@ public:
     RecordingEffectVisuals& operator=(const RecordingEffectVisuals&) = delete;
 
     int PlayAttached(Platform::GameObject& gfxTemplate, Platform::Transform&, float) override { return Start(gfxTemplate.Name()); }
-    int PlayAt(Platform::GameObject& gfxTemplate, Platform::Vector3, Platform::Vector3, float) override {
+    int PlayAt(Platform::GameObject& gfxTemplate, Platform::Vector3, Platform::Vector3 scale, float) override {
+        PlacedScales.push_back(scale);
         return Start(gfxTemplate.Name() + "@place");
     }
     void Stop(int handle, bool) override {
@@ -47,6 +48,8 @@ public:
 
     std::map<int, std::string> Playing;
     int Stops = 0;
+    // The scale of each effect played at a place, in order.
+    std::vector<Platform::Vector3> PlacedScales;
     std::vector<std::string> Tints;
     std::vector<std::string> Models;
 

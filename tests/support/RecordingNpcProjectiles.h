@@ -87,7 +87,7 @@ public:
         Launch& launch = Launches.at(i);
         launch.Landed = true;
         if (launch.Launcher == nullptr) return false;
-        if (launch.LineHits != nullptr) return launch.Launcher->CheckLineCollision(position, *launch.LineHits);
+        if (launch.LineHits != nullptr) return launch.Launcher->CheckScaledLineCollision(position, launch.Scale, *launch.LineHits);
         if (launch.ProjectileKind == Kind::Seeker) {
             launch.LandedAt = position;
             return launch.Launcher->CheckSeekerCollision(position, launch.LandedAt);
@@ -97,7 +97,7 @@ public:
     // A collision test of line i while it flies (the line is not landed).
     bool CheckLineAt(std::size_t i, Platform::Vector3 position) {
         Launch& launch = Launches.at(i);
-        return launch.Launcher != nullptr && launch.LineHits != nullptr && launch.Launcher->CheckLineCollision(position, *launch.LineHits);
+        return launch.Launcher != nullptr && launch.LineHits != nullptr && launch.Launcher->CheckScaledLineCollision(position, launch.Scale, *launch.LineHits);
     }
     // Lands every projectile not landed yet, in launch order (those launched meanwhile wait).
     int LandAll() {

@@ -7,6 +7,7 @@
 #include "platform/render/Renderer.h"
 #include "pvp/match/MultiplayerModelInfo.h"
 #include "pvp/match/MultiplayerUtils.h"
+#include "pvp/skills/MultiplayerSkillUtil.h"
 #include "units/core/combat/CombatUtil.h"
 #include "units/core/effects/IEffectVisuals.h"
 #include "units/core/entities/AliveEntityComponent.h"
@@ -61,6 +62,7 @@ void BlinkAttackSkillComponent::SubCast() {
     for (const auto& particles : _particleSystems) {
         if (Platform::GameObject* p = particles.Get()) p->SetActive(false);
     }
+    MultiplayerSkillUtil::SetHealthBarActive(*owner, false, false);
     _hidden = true;
     if (owner->HasFlag(EntityContraint::CanTakeDamage)) {
         owner->RemoveFlag(EntityContraint::CanTakeDamage);
@@ -85,16 +87,19 @@ void BlinkAttackSkillComponent::Show() {
     for (std::size_t i = 0; i < _particleSystems.size(); ++i) {
         if (Platform::GameObject* p = _particleSystems[i].Get()) p->SetActive(_particleStates[i]);
     }
-    _hidden = false;
-    // Only the flag the blink took goes back: a caster that could not take damage before stays so.
-    if (std::exchange(_tookDamageFlag, false)) {
-        if (IEntity* owner = Entity()) owner->AddFlag(EntityContraint::CanTakeDamage);
-    }
+    IEntity* owner = Entity();
+    if (owner != nullptr && std::exchange(_hidden, false)) MultiplayerSkillUtil::SetHealthBarActive(*owner, true, false);
+    if (owner != nullptr && std::exchange(_tookDamageFlag, false)) owner->AddFlag(EntityContraint::CanTakeDamage);
 }
 
-void BlinkAttackSkillComponent::SubStartSkillCast() { Show(); }
+void BlinkAttackSkillComponent::ShowAndRestoreDamage() {
+    Show();
+    if (IEntity* owner = Entity()) owner->AddFlag(EntityContraint::CanTakeDamage);
+}
 
-void BlinkAttackSkillComponent::SubEndSkillCast() { Show(); }
+void BlinkAttackSkillComponent::SubStartSkillCast() { ShowAndRestoreDamage(); }
+
+void BlinkAttackSkillComponent::SubEndSkillCast() { ShowAndRestoreDamage(); }
 
 void BlinkAttackSkillComponent::Apply() {
     IEntity* target = CurrentTarget();

@@ -41,13 +41,15 @@ protected:
 
 private:
     void Show();
+    // Shown again, and able to take damage whatever it was before the blink.
+    void ShowAndRestoreDamage();
 
     std::vector<Platform::ObjectRef<Platform::Renderer>> _renderers;
     std::vector<bool> _rendererStates;
     std::vector<Platform::ObjectRef<Platform::GameObject>> _particleSystems;
     std::vector<bool> _particleStates;
     bool _hidden = false;
-    // Whether the blink took the caster's damage flag, which only then is given back.
+    // Whether the blink took the caster's damage flag: a skill released mid-blink gives it back.
     bool _tookDamageFlag = false;
     bool _baked = false;
 };

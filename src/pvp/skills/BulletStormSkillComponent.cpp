@@ -14,12 +14,15 @@
 #include "units/core/entities/EntityComponentIds.h"
 #include "units/core/entities/IEntity.h"
 #include "units/core/entities/IUnitComponent.h"
+#include "units/core/skills/SkillCasterComponent.h"
+#include "units/core/skills/SkillUtil.h"
 #include "units/npc/INpcPresentation.h"
 #include "units/npc/skills/NpcSkillUtil.h"
 
 namespace Corvane::Multiplayer {
 
 using namespace Gameplay::Unit;
+using Skills::SkillUtil;
 
 void BulletStormSkillComponent::SubSetup() {
     _projectileHolder = Entity() != nullptr ? Npc::NpcSkillUtil::ProjectileHolder(*Entity()) : nullptr;
@@ -50,6 +53,15 @@ void BulletStormSkillComponent::SubStartSkillCast() {
         if (auto* unit = owner->GetEntityComponent<Components::IUnitComponent>(EntityComponentIds::UnitComponent)) level = unit->GetLevel();
     }
     _attackSpeed = SafeAttackSpeed(_attribute != nullptr ? CombatUtil::GetCurrentAttackSpeed(*_attribute, level, _status) : 1.0f);
+}
+
+void BulletStormSkillComponent::SubEndSkillCast() {
+    auto& parts = _eventlessSkillDataWrapper;
+    SkillUtil::CancelEventlessSkillDataWrapper(parts);
+    if (parts.SkillCaster == nullptr) return;
+    SkillUtil::FinilizeSkillCast(*this, *parts.SkillCaster);
+    if (parts.Combatant != nullptr) SkillUtil::UnregisterFromTargetDeath(*parts.Combatant, parts.OnTargetChangeDelegate);
+    SkillUtil::StartSkillCooldown(*parts.SkillCaster, _attackSpeed, *this);
 }
 
 void BulletStormSkillComponent::ApplyTick() {

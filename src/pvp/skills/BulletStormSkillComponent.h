@@ -40,6 +40,8 @@ protected:
     void SubSetup() override;
     void SubRelease() override;
     void SubStartSkillCast() override;
+    // The cooldown counts from the channel's end, at the storm's own attack speed.
+    void SubEndSkillCast() override;
     void SubBake(const MultiplayerModelInfo* modelInfo) override;
     void ApplyTick() override;
 

@@ -27,7 +27,7 @@ void CarapaceSkillComponent::Apply() {
 
 void CarapaceSkillComponent::OnTakeDamageHandler(Components::AliveEntityComponent*, Components::CombatantComponent* attacker, DamageResult result) {
     auto* from = attacker != nullptr ? dynamic_cast<Gameplay::Unit::Entity*>(attacker->Entity()) : nullptr;
-    if (from == nullptr || from == Entity() || AliveUtil::IsDead(*from)) return;
+    if (from == nullptr || AliveUtil::IsDead(*from)) return;
     const bool answered = std::any_of(EnemyStunEffectArledyAplied.begin(), EnemyStunEffectArledyAplied.end(),
                                       [from](const auto& ref) { return ref.Get() != nullptr && ref.Get()->Id() == from->Id(); });
     if (answered) return;

@@ -74,7 +74,7 @@ void ChainLightningSkillComponent::Apply() {
     _firstJump = true;
     // A chain made ready before, so that a cast makes none (one more only when more run at once).
     if (_spare.empty()) _spare.emplace_back();
-    Chain& chain = _spare.back();
+    ChainLightningInstance& chain = _spare.back();
     chain.VisitedEntities.Clear();
     chain.CurrentEntities.clear();
     chain.NextJumpTime = Platform::Time::time() + JumpInterval;
@@ -86,7 +86,7 @@ void ChainLightningSkillComponent::Apply() {
     if (!_registered) GameLoopManager::RegisterUpdate(this);
 }
 
-void ChainLightningSkillComponent::Jump(Chain& chain, IEntity& from, int limit) {
+void ChainLightningSkillComponent::Jump(ChainLightningInstance& chain, IEntity& from, int limit) {
     IEntity* owner = Entity();
     auto* found = _targetSkillDataWrapper.UnitsInAreaResult.get();
     if (owner == nullptr || found == nullptr || _combatant == nullptr || _attribute == nullptr) return;
@@ -128,7 +128,7 @@ void ChainLightningSkillComponent::Free(std::size_t index) {
 void ChainLightningSkillComponent::OnUpdate() {
     const float now = Platform::Time::time();
     for (std::size_t k = _instances.size(); k-- > 0;) {
-        Chain& chain = _instances[k];
+        ChainLightningInstance& chain = _instances[k];
         if (now < chain.NextJumpTime) continue;
         bool done = false;
         // The heads of this step only: a unit struck in it jumps at the next.

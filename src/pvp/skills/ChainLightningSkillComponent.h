@@ -53,20 +53,20 @@ protected:
     void Apply() override;
 
 private:
-    struct Chain {
+    struct ChainLightningInstance {
         Gameplay::Collections::CVHash VisitedEntities{8};
         // The units the chain jumps from at its next step, held weakly: one may go meanwhile.
         std::vector<Platform::ObjectRef<Gameplay::Unit::Entity>> CurrentEntities;
         float NextJumpTime = 0.0f;
     };
-    void Jump(Chain& chain, Gameplay::Unit::IEntity& from, int limit);
-    bool Done(const Chain& chain) const { return chain.VisitedEntities.Count() >= AlltimeMaxJumps; }
+    void Jump(ChainLightningInstance& chain, Gameplay::Unit::IEntity& from, int limit);
+    bool Done(const ChainLightningInstance& chain) const { return chain.VisitedEntities.Count() >= AlltimeMaxJumps; }
     void Free(std::size_t index);
     void Unregister();
 
     Platform::Transform* _projectileHolder = nullptr;
-    std::vector<Chain> _instances;
-    std::vector<Chain> _spare;
+    std::vector<ChainLightningInstance> _instances;
+    std::vector<ChainLightningInstance> _spare;
     bool _firstJump = false;
     bool _registered = false;
     bool _baked = false;

@@ -28,12 +28,15 @@ void DeadlyAttractionSkillComponent::Apply() {
     for (int i = 0; i < found->Data.Count; ++i) {
         IEntity* unit = found->Data[i];
         if (!unit->HasFlag(EntityContraint::CanTakeKnockback) || !unit->HasFlag(EntityContraint::CanBeStunned)) continue;
-        // A unit without effects takes no status and is not pulled; the others still are.
+        // A unit without effects ends the whole pass: nobody after it is pulled and nobody is struck.
         auto* effects = unit->GetEntityComponent<Components::ApplicableEffectComponent>(EntityComponentIds::ApplicableEffectComponent);
-        auto* world = unit->GetEntityComponent<Components::WorldEntityComponent>(EntityComponentIds::WorldEntityComponent);
-        if (effects == nullptr || world == nullptr || world->Transform == nullptr) continue;
+        if (effects == nullptr) {
+            found->Data.Clear();
+            return;
+        }
         ApplicableEffectManager::ApplyStatusEffect(owner, *effects, EffectToApply);
-        if (AliveUtil::IsDead(*unit)) continue;
+        auto* world = unit->GetEntityComponent<Components::WorldEntityComponent>(EntityComponentIds::WorldEntityComponent);
+        if (world == nullptr || world->Transform == nullptr || AliveUtil::IsDead(*unit)) continue;
         Platform::Vector3 away = world->Transform->Position() - centre;
         const Platform::Vector3 end = centre + (away.sqrMagnitude() > 0.0f ? away.normalized() : Platform::Vector3{}) * PulledDistance;
         Platform::Tweening::TransformTweens::Move(world->Transform, end, PullTimeToGoToTarget);

@@ -109,12 +109,9 @@ void DefaultSkillBase::StartSkillCast() {
     // A hook that ended the cast (its target gone) leaves nothing to animate: no timeline, no cooldown.
     if (!_casting) return;
     NpcSkillUtil::StopFollowingTarget(_movementSkillDataWrapper);
-    if (BasicDefinition.Cast.Animations.empty()) {
-        // Nothing to play: the cast ends rather than wait for an animation that never finishes.
-        EndSkillCast();
-        return;
-    }
-    const Skills::SkillAnimation& animation = BasicDefinition.Cast.GetRandomAnimation();
+    // No animation to choose from: the empty one plays, whose timeline ends at once with no event.
+    static const Skills::SkillAnimation none{};
+    const Skills::SkillAnimation& animation = BasicDefinition.Cast.Animations.empty() ? none : BasicDefinition.Cast.GetRandomAnimation();
     _animating = true;
     CountCast();
     SkillUtil::PlaySkillAnimation(_basicSkillDataWrapper, animation, attackSpeed);

@@ -1,6 +1,7 @@
 #include "pvp/skills/ExplosionShieldSkillComponent.h"
 
 #include <cstdint>
+#include <utility>
 
 #include "platform/math/Mathf.h"
 #include "pvp/config/MultiplayerActiveSkillGameData.h"
@@ -10,12 +11,24 @@
 #include "units/core/entities/AttributeComponent.h"
 #include "units/core/entities/EntityComponentIds.h"
 #include "units/core/entities/IEntity.h"
+#include "units/npc/INpcPresentation.h"
 
 namespace Corvane::Multiplayer {
 
 using namespace Gameplay::Unit;
 
-void ExplosionShieldSkillComponent::SubBake(const MultiplayerModelInfo*) { SetShieldHealth(); }
+void ExplosionShieldSkillComponent::SubBake(const MultiplayerModelInfo*) {
+    Npc::INpcPresentation::BakeGfxIfAny(Shield.ExplodeGfx.Get());
+    Npc::INpcPresentation::BakeGfxIfAny(Shield.ShieldGfx.Gfx.Get());
+    _baked = true;
+    SetShieldHealth();
+}
+
+void ExplosionShieldSkillComponent::SubRelease() {
+    if (!std::exchange(_baked, false)) return;
+    Npc::INpcPresentation::UnbakeGfxIfAny(Shield.ExplodeGfx.Get());
+    Npc::INpcPresentation::UnbakeGfxIfAny(Shield.ShieldGfx.Gfx.Get());
+}
 
 void ExplosionShieldSkillComponent::SetShieldHealth() {
     if (_attribute == nullptr || _attribute->Health == nullptr) return;

@@ -27,9 +27,12 @@ protected:
     void Apply() override;
     void SubSetup() override { _shieldEffect = Shield.Clone(); }
     void SubBake(const MultiplayerModelInfo* modelInfo) override;
+    void SubRelease() override;
 
 private:
     void SetShieldHealth();
+
+    bool _baked = false;
 
     Gameplay::Unit::ShieldEffect _shieldEffect;
 };

@@ -120,6 +120,10 @@ void FireVortexSkillComponent::Hide() {
     for (const auto& particles : particleSystems) {
         if (Platform::GameObject* p = particles.Get()) p->SetActive(false);
     }
+    if (IEntity* owner = Entity()) {
+        MultiplayerSkillUtil::SetHealthBarActive(*owner, false, true);
+        _barHidden = true;
+    }
 }
 
 void FireVortexSkillComponent::Show() {
@@ -129,6 +133,7 @@ void FireVortexSkillComponent::Show() {
     for (std::size_t i = 0; i < particleSystems.size(); ++i) {
         if (Platform::GameObject* p = particleSystems[i].Get()) p->SetActive(originalParticlesActiveStatus[i]);
     }
+    if (IEntity* owner = Entity(); owner != nullptr && std::exchange(_barHidden, false)) MultiplayerSkillUtil::SetHealthBarActive(*owner, true, true);
 }
 
 void FireVortexSkillComponent::Cast() {

@@ -74,6 +74,8 @@ private:
     std::vector<Gameplay::Placeables::ExplosiveFigure*> _figureInstances;
     Gameplay::Tasks::WaitForSecondsManager::WaitForSecondsInstance _waitForSeconds;
     bool _isBlinking = false;
+    // Whether the vortex hid the unit's health bar, which its end then shows again.
+    bool _barHidden = false;
     bool _baked = false;
 };
 

@@ -40,6 +40,13 @@ void FrostBoltSkillComponent::Apply() {
 }
 
 bool FrostBoltSkillComponent::CheckLineCollision(Platform::Vector3 projectilePosition, Gameplay::Collections::CVHash& hitByThisLine) {
+    // A line that does not tell its scale flies at the caster's, which it was shot with.
+    const Platform::Vector3 scale = _casterTransform != nullptr ? _casterTransform->LocalScale() : Platform::Vector3::one;
+    return CheckScaledLineCollision(projectilePosition, scale, hitByThisLine);
+}
+
+bool FrostBoltSkillComponent::CheckScaledLineCollision(Platform::Vector3 projectilePosition, Platform::Vector3 projectileScale,
+                                                       Gameplay::Collections::CVHash& hitByThisLine) {
     IEntity* owner = Entity();
     auto* found = _targetSkillDataWrapper.UnitsInAreaResult.get();
     if (owner == nullptr || found == nullptr || _combatant == nullptr || _attribute == nullptr) return false;
@@ -47,8 +54,7 @@ bool FrostBoltSkillComponent::CheckLineCollision(Platform::Vector3 projectilePos
     CombatUtil::GetEnemiesInArea(*owner, projectilePosition, BasicDefinition.Attack.Radius, *found);
     Platform::GameObject* burst = ExplosionEffect.Get();
     if (burst != nullptr && Platform::Vector3::Distance(_startPos, projectilePosition) >= BasicDefinition.Attack.Range && IEffectVisuals::Current != nullptr) {
-        const Platform::Vector3 scale = _casterTransform != nullptr ? _casterTransform->LocalScale() : Platform::Vector3::one;
-        IEffectVisuals::Current->PlayAt(*burst, projectilePosition, scale, 1.0f);
+        IEffectVisuals::Current->PlayAt(*burst, projectilePosition, projectileScale, 1.0f);
     }
     IEntity* struck = nullptr;
     for (int i = 0; i < found->Data.Count && struck == nullptr; ++i) {

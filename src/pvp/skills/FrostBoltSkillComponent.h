@@ -18,6 +18,9 @@ public:
     FrostBoltSkillComponent(const FrostBoltSkillComponent& other) : LineShotBase(other), SlowEffect(other.SlowEffect), ExplosionEffect(other.ExplosionEffect) {}
 
     bool CheckLineCollision(Platform::Vector3 projectilePosition, Gameplay::Collections::CVHash& hitByThisLine) override;
+    // The burst past the range shows at the bolt's own scale.
+    bool CheckScaledLineCollision(Platform::Vector3 projectilePosition, Platform::Vector3 projectileScale,
+                                  Gameplay::Collections::CVHash& hitByThisLine) override;
     void FillActiveSkillGameData(MultiplayerActiveSkillGameData& data) override;
 
 protected:

@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "platform/engine/Transform.h"
-#include "pvp/match/MultiplayerUnitController.h"
 #include "pvp/match/MultiplayerUtils.h"
 #include "units/core/Entity.h"
 #include "units/core/combat/AliveUtil.h"
@@ -13,6 +12,7 @@
 #include "units/core/entities/EntityComponentIds.h"
 #include "units/core/entities/IEntity.h"
 #include "units/core/entities/IUnitComponent.h"
+#include "units/core/entities/UnitRegister.h"
 #include "units/core/entities/WorldEntityComponent.h"
 #include "units/npc/INpcPresentation.h"
 
@@ -33,16 +33,16 @@ bool HandOfGodSkillComponent::CustomFindTarget() {
     IEntity* owner = Entity();
     auto* mine = owner != nullptr ? owner->GetEntityComponent<Components::IUnitComponent>(EntityComponentIds::UnitComponent) : nullptr;
     if (mine == nullptr || _combatant == nullptr) return false;
+    if (!UnitRegister::IsSetup()) return false;
     IEntity* wounded = nullptr;
-    MultiplayerUnitController::ForEachWrapper([&](MultiplayerUnitController::Wrapper& record) {
-        auto* unit = record.Entity;
-        if (unit == nullptr || static_cast<IEntity*>(unit) == owner || record.AliveComponent == nullptr) return false;
-        auto* theirs = unit->GetEntityComponent<Components::IUnitComponent>(EntityComponentIds::UnitComponent);
-        if (theirs == nullptr || theirs->GetTeam() != mine->GetTeam()) return false;
+    UnitRegister::Entities().Any([&](Components::IUnitComponent* theirs) {
+        IEntity* unit = theirs != nullptr ? theirs->Entity() : nullptr;
+        if (unit == nullptr || unit == owner || theirs->GetTeam() != mine->GetTeam()) return false;
+        auto* alive = unit->GetEntityComponent<Components::AliveEntityComponent>(EntityComponentIds::AliveEntityComponent);
+        if (alive == nullptr) return false;
         // A corpse is below its full health too, and no heal brings it back.
-        if (record.StatusComponent != nullptr && AliveUtil::IsDead(*record.StatusComponent)) return false;
-        const Attribute& health = record.AliveComponent->Health;
-        if (health.CurrentValue >= health.DefaultValue) return false;
+        if (AliveUtil::IsDead(*unit)) return false;
+        if (alive->Health.CurrentValue >= alive->Health.DefaultValue) return false;
         wounded = unit;
         return true;
     });

@@ -1,5 +1,10 @@
 #include "pvp/skills/MultiplayerSkillUtil.h"
 
+#include "level/presentation/EntityHealthBar.h"
+#include "level/presentation/hud/HealthBarController.h"
+#include "level/presentation/hud/HealthBarInstance.h"
+#include "platform/engine/GameObject.h"
+
 #include "pvp/match/MultiplayerUtils.h"
 #include "units/core/combat/AliveUtil.h"
 #include "units/core/combat/CombatUtil.h"
@@ -51,6 +56,21 @@ bool MultiplayerSkillUtil::FindHealingTarget(IEntity& caster, Components::Combat
     if (best == nullptr || best->Entity() == nullptr) return false;
     CombatUtil::SetCurrentTarget(combatant, best->Entity());
     return true;
+}
+
+void MultiplayerSkillUtil::SetHealthBarActive(Gameplay::Unit::IEntity& unit, bool active, bool fade) {
+    using Bars = Gameplay::UI::InGame::HealthBar::HealthBarController;
+    auto* alive = unit.GetEntityComponent<Gameplay::Unit::Components::AliveEntityComponent>(Gameplay::Unit::EntityComponentIds::AliveEntityComponent);
+    auto* instance = alive != nullptr ? Bars::EntityBarOf(alive) : nullptr;
+    auto* bar = instance != nullptr ? instance->HealthBar.Get() : nullptr;
+    if (bar == nullptr) return;
+    if (active) {
+        bar->GetGameObject()->SetActive(true);
+        if (fade) Bars::ShowInstance(instance);
+    } else {
+        if (fade) Bars::HideInstance(instance);
+        bar->GetGameObject()->SetActive(false);
+    }
 }
 
 }  // namespace Corvane::Multiplayer

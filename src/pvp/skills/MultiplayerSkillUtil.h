@@ -35,6 +35,9 @@ public:
     // wounded allies asking for healing, which becomes the combatant's target.
     static bool FindHealingTarget(Gameplay::Unit::IEntity& caster, Gameplay::Unit::Components::CombatantComponent& combatant,
                                   Platform::Vector3 position);
+    // The unit's health bar object on or off, looked up at each call (a bar given back meanwhile is
+    // never reached); `fade` also fades it out or in. Nothing without a bar.
+    static void SetHealthBarActive(Gameplay::Unit::IEntity& unit, bool active, bool fade);
 };
 
 }  // namespace Corvane::Multiplayer

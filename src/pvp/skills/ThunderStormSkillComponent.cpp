@@ -58,7 +58,9 @@ void ThunderStormSkillComponent::ApplyTick() {
     auto* world = struck->GetEntityComponent<Components::WorldEntityComponent>(EntityComponentIds::WorldEntityComponent);
     Platform::GameObject* bolt = LightiningGfx.Get();
     if (bolt != nullptr && world != nullptr && world->Transform != nullptr && Npc::INpcPresentation::Current != nullptr) {
-        Npc::INpcPresentation::Current->PlayLineGfx(*bolt, *_casterTransform, *world->Transform, StartWidth, EndWidth, Platform::Vector3::one);
+        // The bolt falls from the cloud, which hangs off the caster by its offset.
+        Npc::INpcPresentation::Current->PlayLineGfxBetween(*bolt, here + CloudOffset, world->Transform->Position(), StartWidth, EndWidth,
+                                                           Platform::Vector3::one);
     }
     if (auto* alive = struck->GetEntityComponent<Components::AliveEntityComponent>(EntityComponentIds::AliveEntityComponent)) {
         CombatUtil::DoDamage(*_combatant, *alive, MultiplayerSkillUtil::HitOptions(BasicDefinition.Attack, *_attribute, here));

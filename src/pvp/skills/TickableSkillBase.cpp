@@ -78,11 +78,9 @@ void TickableSkillBase::StartSkillCast() {
     _skillCastSoundResult = {};
     PlaySound(Sound::MultiplayerSoundType::ON_SKILL_CAST);
     NpcSkillUtil::StopFollowingTarget(_movementSkillDataWrapper);
-    if (BasicDefinition.Cast.Animations.empty()) {
-        EndSkillCast();
-        return;
-    }
-    const Skills::SkillAnimation& animation = BasicDefinition.Cast.GetRandomAnimation();
+    // No animation to choose from: the empty one plays, and the ticks run all the same.
+    static const Skills::SkillAnimation none{};
+    const Skills::SkillAnimation& animation = BasicDefinition.Cast.Animations.empty() ? none : BasicDefinition.Cast.GetRandomAnimation();
     CountCast();
     if (_eventlessSkillDataWrapper.AnimationComponent != nullptr) {
         SkillUtil::PlayEventlessSkillAnimation(*_eventlessSkillDataWrapper.AnimationComponent, animation, attackSpeed);

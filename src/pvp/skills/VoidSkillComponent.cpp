@@ -76,7 +76,7 @@ void VoidSkillComponent::Apply() {
     if (world == nullptr || world->Transform == nullptr) return;
     // A void made ready before, so that a cast makes none (one more only when more are open at once).
     if (_spare.empty()) _spare.emplace_back();
-    Void& open = _spare.back();
+    VoidInstance& open = _spare.back();
     const float now = Platform::Time::time();
     open.CenterPosition = world->Transform->Position();
     open.NextTickTime = now;
@@ -93,7 +93,7 @@ void VoidSkillComponent::Apply() {
 }
 
 void VoidSkillComponent::Close(std::size_t index) {
-    Void& open = _instances[index];
+    VoidInstance& open = _instances[index];
     if (open.GfxInstance != 0 && IEffectVisuals::Current != nullptr) IEffectVisuals::Current->Stop(open.GfxInstance, false);
     open.GfxInstance = 0;
     open.PulledEntities.clear();
@@ -102,7 +102,7 @@ void VoidSkillComponent::Close(std::size_t index) {
     _instances.erase(_instances.begin() + static_cast<std::ptrdiff_t>(index));
 }
 
-void VoidSkillComponent::Catch(Void& open) {
+void VoidSkillComponent::Catch(VoidInstance& open) {
     IEntity* owner = Entity();
     auto* found = _targetSkillDataWrapper.UnitsInAreaResult.get();
     if (owner == nullptr || found == nullptr) return;
@@ -127,7 +127,7 @@ void VoidSkillComponent::OnUpdate() {
     const float now = Platform::Time::time();
     const float dt = Platform::Time::deltaTime();
     for (std::size_t k = 0; k < _instances.size();) {
-        Void& open = _instances[k];
+        VoidInstance& open = _instances[k];
         if (now >= open.EndTime) {
             Close(k);
             continue;

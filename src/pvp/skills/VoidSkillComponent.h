@@ -47,7 +47,7 @@ protected:
     void Apply() override;
 
 private:
-    struct Void {
+    struct VoidInstance {
         Platform::Vector3 CenterPosition;
         int GfxInstance = 0;
         float EndTime = 0.0f;
@@ -56,11 +56,11 @@ private:
         Gameplay::Collections::CVHash PulledEntitiesHash{8};
     };
     void Close(std::size_t index);
-    void Catch(Void& open);
+    void Catch(VoidInstance& open);
     void Unregister();
 
-    std::vector<Void> _instances;
-    std::vector<Void> _spare;
+    std::vector<VoidInstance> _instances;
+    std::vector<VoidInstance> _spare;
     bool _registered = false;
     bool _baked = false;
 };

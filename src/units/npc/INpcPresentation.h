@@ -32,6 +32,9 @@ public:
     // A pooled line effect spanning the two transforms while it lives; returns its handle (0: none).
     virtual int PlayLineGfx(Platform::GameObject& lineTemplate, Platform::Transform& from, Platform::Transform& to, float startWidth,
                             float endWidth, Platform::Vector3 scale) = 0;
+    // A pooled line effect between two fixed points; returns its handle (0: none).
+    virtual int PlayLineGfxBetween(Platform::GameObject& lineTemplate, Platform::Vector3 from, Platform::Vector3 to, float startWidth,
+                                   float endWidth, Platform::Vector3 scale) = 0;
     // Stops an effect played through this interface; an unknown or stopped handle is ignored.
     virtual void StopGfx(int handle, bool immediately) = 0;
     // While the scene's pools are baked: the scene pool must hold that many more of the effect.

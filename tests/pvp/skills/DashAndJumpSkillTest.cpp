@@ -1,5 +1,5 @@
 // The blink and the thunderclap in a battle of their own: the blink puts the caster at striking range
-// of its target, beyond harm until its strike begins, and gives back only the flag it took; the
+// of its target, beyond harm until its strike begins, and able to take damage from then on; the
 // thunderclap leaps next to the target over its animation's time to the hit, or at once without one.
 
 #include <gtest/gtest.h>
@@ -123,7 +123,7 @@ TEST_F(DashAndJumpSkillTest, ABlinkPutsTheCasterAtItsRangeFromTheTargetOnTheLine
     }
 }
 
-TEST_F(DashAndJumpSkillTest, ABlinkGivesBackOnlyTheDamageFlagItTookAndHitsItsTarget) {
+TEST_F(DashAndJumpSkillTest, ABlinkLeavesItsCasterAbleToTakeDamageWhateverItWasBeforeAndHitsItsTarget) {
     struct Row {
         const char* name;
         std::uint32_t casterFlags;
@@ -132,7 +132,7 @@ TEST_F(DashAndJumpSkillTest, ABlinkGivesBackOnlyTheDamageFlagItTookAndHitsItsTar
     const std::uint32_t plain = 1581059u;
     const Row rows[] = {
         {"a caster that could take damage can again", plain | Gameplay::Unit::EntityContraint::CanTakeDamage, true},
-        {"a caster that could not stays so", plain & ~Gameplay::Unit::EntityContraint::CanTakeDamage, false},
+        {"a caster that could not can after the blink", plain & ~Gameplay::Unit::EntityContraint::CanTakeDamage, true},
     };
     bool first = true;
     for (const Row& row : rows) {

@@ -19,6 +19,7 @@
 #include "pvp/skills/RangedConeMultipleLineSkillComponent.h"
 #include "support/BattleUnits.h"
 #include "support/EngineFixture.h"
+#include "support/RecordingEffectVisuals.h"
 #include "support/RecordingNpcProjectiles.h"
 #include "support/SkillBattle.h"
 #include "support/SkillCast.h"
@@ -41,6 +42,7 @@ struct ShotAssets final : IMinionAssets {
     int Quantity = 5;
     float MaxAngle = 60.0f;
     Platform::GameObject* Line = nullptr;
+    Platform::GameObject* Burst = nullptr;
     std::vector<LineShotBase*> Skills;
     const Platform::SceneTemplate* GetModel(int) override { return nullptr; }
     std::unique_ptr<SkillsNs::IUnitSkillComponent> GetSkill(std::string_view name) override {
@@ -57,6 +59,7 @@ struct ShotAssets final : IMinionAssets {
             auto frost = std::make_unique<FrostBoltSkillComponent>();
             frost->SlowEffect.Chance = 1.0f;
             frost->SlowEffect.Duration = 2.0f;
+            frost->ExplosionEffect = Platform::ObjectRef<Platform::GameObject>(Burst);
             skill = std::move(frost);
         }
         skill->Name = "Shot";
@@ -82,6 +85,7 @@ protected:
         EngineFixture::SetUp();
         assets.Skills.clear();
         assets.Line = Platform::GameObject::Create("Line");
+        assets.Burst = Platform::GameObject::Create("FrostBurst");
         battle = std::make_unique<TestSupport::SkillBattle>(&assets, "Shot");
         ASSERT_TRUE(battle->Running());
         projectiles = std::make_unique<TestSupport::RecordingNpcProjectiles>();
@@ -199,6 +203,36 @@ TEST_F(LineShotSkillTest, AFrostBoltStrikesOneNewEnemyAtEachCheckAndSlowsOnlyWha
     EXPECT_FALSE(Slowed(*guarded)) << "struck, but it may take no debuff";
 }
 
+TEST_F(LineShotSkillTest, AFrostBoltBurstsOnlyAtOrPastItsRangeAndAtTheScaleTheBoltFliesAt) {
+    assets.Made = Kind::Frost;
+    TestSupport::RecordingEffectVisuals visuals;
+    MultiplayerUnit* caster = Add(Teams::PlayerTeam, {0, 0, 0});
+    Add(Teams::HeroesTeam, {0, 0, 4});
+    CastFirst();
+    ASSERT_EQ(projectiles->Launches.size(), 1u);
+    // The caster grows after the shot: the bolt in the air keeps the scale it was shot with.
+    const Platform::Vector3 shotAt = projectiles->Launches[0].Scale;
+    caster->GetGameObject()->GetTransform().SetLocalScale({3, 3, 3});
+    struct Row {
+        const char* name;
+        Platform::Vector3 at;
+        bool bursts;
+    };
+    for (const Row& row : {Row{"short of the range", {0, 0, 7.9f}, false}, Row{"at the range", {0, 0, 8.0f}, true},
+                           Row{"past the range", {0, 0, 9.0f}, true}}) {
+        SCOPED_TRACE(row.name);
+        const std::size_t before = visuals.PlacedScales.size();
+        projectiles->CheckLineAt(0, row.at);
+        ASSERT_EQ(visuals.PlacedScales.size(), before + (row.bursts ? 1u : 0u));
+        if (!row.bursts) continue;
+        EXPECT_EQ(visuals.PlayingNames().back(), "FrostBurst@place");
+        const Platform::Vector3 scale = visuals.PlacedScales.back();
+        EXPECT_FLOAT_EQ(scale.x, shotAt.x);
+        EXPECT_FLOAT_EQ(scale.y, shotAt.y);
+        EXPECT_FLOAT_EQ(scale.z, shotAt.z);
+    }
+}
+
 // The bullet storm with the mover's arrival in a test's hands: units without a model never walk there.
 class ArrivingBulletStorm final : public BulletStormSkillComponent {
 public:
@@ -289,6 +323,46 @@ TEST_F(BulletStormSkillTest, WithoutASpinTheStormSpraysStraightAheadAndWithOneIt
         if (row.spin != 0.0f) {
             EXPECT_LT(projectiles->Launches.back().Direction.z, 0.99f) << "turned since its first shot";
         }
+    }
+}
+
+TEST_F(BulletStormSkillTest, ItsCooldownCountsFromTheChannelsEndAndABasicStormDividesItByItsAttackSpeed) {
+    struct Row {
+        const char* name;
+        bool slowed;
+        float cooldown;  // 20 s over the storm's attack speed: 1 as it is, halved when slowed
+    };
+    bool first = true;
+    for (const Row& row : {Row{"at attack speed 1", false, 20.0f}, Row{"slowed to half speed", true, 40.0f}}) {
+        SCOPED_TRACE(row.name);
+        if (!first) {
+            TearDown();
+            SetUp();
+        }
+        first = false;
+        MultiplayerUnit* caster = TestSupport::SpawnBattleUnit(Teams::PlayerTeam, {0, 0, 0}, ++lastId, Slowable);
+        TestSupport::SpawnBattleUnit(Teams::HeroesTeam, {0, 0, 4}, ++lastId);
+        Step(6);
+        for (auto* skill : assets.Skills) skill->SetCurrentCooldown(100.0f);
+        ASSERT_NE(caster->BasicComponents.Attributes.AttackSpeed, nullptr);
+        caster->BasicComponents.Attributes.AttackSpeed->CurrentValue = 0.0f;
+        if (row.slowed) Gameplay::Unit::StatusUtil::AddStatus(caster->BasicComponents.Status, Gameplay::Unit::EntityStatus::Slowed);
+        ASSERT_EQ(Gameplay::Unit::StatusUtil::HasStatus(caster->BasicComponents.Status, Gameplay::Unit::EntityStatus::Slowed), row.slowed);
+        ArrivingBulletStorm* storm = assets.Skills[0];
+        storm->SetCurrentCooldown(0.0f);
+        storm->Cast();
+        storm->Arrive();
+        ASSERT_TRUE(caster->BasicComponents.SkillCaster.Casting);
+        int frames = 0;
+        while (caster->BasicComponents.SkillCaster.Casting && frames < 600) {
+            Step(1);
+            ++frames;
+        }
+        ASSERT_FALSE(caster->BasicComponents.SkillCaster.Casting) << "the channel ends";
+        // Six ticks 0.11 s apart: the channel lasts over half a second, which a cooldown from its start
+        // would have counted off already.
+        EXPECT_GT(frames, 20);
+        EXPECT_NEAR(storm->CurrentCooldown(), row.cooldown, 0.05f);
     }
 }
 

@@ -255,17 +255,20 @@ TEST_F(MinionSkillFrameworkTest, AStartHookThatEndsTheCastLeavesNoAnimationCoold
     EXPECT_EQ(MultiplayerSkillComponent::CastCounts().count("Probe"), 0u);
 }
 
-TEST_F(MinionSkillFrameworkTest, ACastWithoutAnimationsEndsInsteadOfWaitingForOne) {
+TEST_F(MinionSkillFrameworkTest, ACastWithoutAnimationsPlaysTheEmptyOneThatEndsAtOnceWithNoApplyAndCoolsDown) {
     assets.MakeProbe = [] {
-        auto skill = BasicProbe();
+        auto skill = BasicProbe({0.4f}, 20.0f);
         skill->BasicDefinition.Cast.Animations.clear();
         return skill;
     };
     TwoInReach();
-    Step(120);
-    EXPECT_FALSE(MyProbe().IsCasting());
+    for (int frame = 0; frame < 120 && MyProbe().CurrentCooldown() <= 0.0f; ++frame) Step(1);
+    ASSERT_EQ(MultiplayerSkillComponent::CastCounts().count("Probe"), 1u) << "the empty animation was played";
+    Step(3);
+    EXPECT_FALSE(MyProbe().IsCasting()) << "its timeline has nothing to wait for";
     EXPECT_FALSE(MyCaster().Casting);
-    EXPECT_LE(MyProbe().CurrentCooldown(), 0.0f);
+    EXPECT_GT(MyProbe().CurrentCooldown(), 19.0f) << "the cooldown began with the cast";
+    EXPECT_EQ(MyProbe().Applies, 0) << "no event, so no apply";
 }
 
 TEST_F(MinionSkillFrameworkTest, AnApplyThatEndsItsCastStartsTheNextCastCountingFromZero) {

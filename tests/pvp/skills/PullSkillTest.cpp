@@ -17,6 +17,8 @@
 #include "support/SkillBattle.h"
 #include "support/SkillCast.h"
 #include "units/core/combat/StatusUtil.h"
+#include "units/core/entities/ApplicableEffectComponent.h"
+#include "units/core/entities/EntityComponentIds.h"
 #include "units/core/entities/EntityContraint.h"
 #include "units/core/entities/EntityStatus.h"
 #include "units/core/skills/SkillUtil.h"
@@ -103,6 +105,26 @@ TEST_F(PullSkillTest, ThePullStunsAndSlidesWhatCanBeKnockedToTheCastersSideAndDa
         for (MultiplayerUnit* unit : {a, b, rooted}) EXPECT_EQ(Lost(*unit) > 0.0f, damage > 0.0f);
         EXPECT_FLOAT_EQ(Lost(*a), Lost(*rooted)) << "every unit in the circle struck once";
     }
+}
+
+TEST_F(PullSkillTest, AUnitWithoutEffectsInTheCircleEndsThePassAndNobodyIsStruck) {
+    Add(Teams::PlayerTeam, {0, 0, 0}, 1581059u);
+    MultiplayerUnit* bare = Add(Teams::HeroesTeam, {0, 0, 4}, Pullable);
+    // It cannot be knocked: passed over whatever its place in the list, and struck only by the damage.
+    MultiplayerUnit* rooted = Add(Teams::HeroesTeam, {-4, 0, 0}, 1581059u | Gameplay::Unit::EntityContraint::CanBeStunned);
+    Step(6);
+    bare->RemoveEntityComponent(bare->BasicComponents.Effects.UniqueComponentTypeId());
+    ASSERT_EQ(bare->GetEntityComponent<Gameplay::Unit::Components::ApplicableEffectComponent>(Gameplay::Unit::EntityComponentIds::ApplicableEffectComponent),
+              nullptr);
+    for (auto* skill : assets.Skills) skill->SetCurrentCooldown(100.0f);
+    assets.Skills[0]->SetCurrentCooldown(0.0f);
+    assets.Skills[0]->Cast();
+    Step(15 + 40);
+    EXPECT_FLOAT_EQ(bare->GetTransform()->Position().z, 4.0f) << "not pulled";
+    EXPECT_FALSE(Stunned(*bare));
+    EXPECT_FLOAT_EQ(Lost(*bare), 0.0f);
+    EXPECT_FLOAT_EQ(Lost(*rooted), 0.0f) << "the pass ended before the damage";
+    bare->AddEntityComponent(bare->BasicComponents.Effects);
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "pvp/skills/ThunderStormSkillComponent.h"
 #include "support/BattleUnits.h"
 #include "support/EngineFixture.h"
+#include "support/NpcFakes.h"
 #include "support/RecordingEffectVisuals.h"
 #include "support/RecordingNpcProjectiles.h"
 #include "support/RecordingPlaceablePresentation.h"
@@ -54,6 +55,7 @@ struct AreaAssets final : IMinionAssets {
     int MaxMeteors = 3;
     Platform::GameObject* Meteor = nullptr;
     Platform::GameObject* ZoneEffect = nullptr;
+    Platform::GameObject* Bolt = nullptr;
     std::vector<MinionSkillBase*> Skills;
     const Platform::SceneTemplate* GetModel(int) override { return nullptr; }
     std::unique_ptr<SkillsNs::IUnitSkillComponent> GetSkill(std::string_view name) override {
@@ -65,6 +67,8 @@ struct AreaAssets final : IMinionAssets {
         auto events = std::make_shared<std::vector<SkillsNs::SkillAnimationEvent>>();
         if (Made == Area::Storm) {
             auto storm = std::make_unique<ArrivingStorm>();
+            storm->LightiningGfx = Platform::ObjectRef<Platform::GameObject>(Bolt);
+            storm->CloudOffset = {0.0f, 3.5f, 0.0f};
             storm->TickDefinition.Interval = 0.31f;
             storm->TickDefinition.Quantity = 3;
             skill = std::move(storm);
@@ -190,6 +194,27 @@ TEST_F(RepeatingAreaSkillTest, AStormWithOneEnemyInReachStrikesItAtEveryTick) {
     ASSERT_GT(one, 0.0f);
     Step(120);
     EXPECT_FLOAT_EQ(Lost(*enemy), 3.0f * one);
+}
+
+TEST_F(RepeatingAreaSkillTest, EachBoltFallsFromTheCloudAboveTheCasterByItsOffsetOntoTheEnemyStruck) {
+    assets.Made = Area::Storm;
+    assets.Bolt = Platform::GameObject::Create("Bolt");
+    TestSupport::NpcPresentationRecorder presentation;
+    Add(Teams::PlayerTeam, {2, 0, 0});
+    MultiplayerUnit* enemy = Add(Teams::HeroesTeam, {2, 0, 1});
+    CastFirst();
+    static_cast<ArrivingStorm*>(assets.Skills[0])->Arrive();
+    for (int frame = 0; frame < 90 && Lost(*enemy) == 0.0f; ++frame) Step(1);
+    ASSERT_GT(Lost(*enemy), 0.0f);
+    ASSERT_EQ(presentation.LinePoints.size(), 1u);
+    EXPECT_EQ(presentation.Lines.back(), "Bolt");
+    const auto [from, to] = presentation.LinePoints.back();
+    EXPECT_FLOAT_EQ(from.x, 2.0f);
+    EXPECT_FLOAT_EQ(from.y, 3.5f);
+    EXPECT_FLOAT_EQ(from.z, 0.0f);
+    EXPECT_FLOAT_EQ(to.x, 2.0f);
+    EXPECT_FLOAT_EQ(to.z, 1.0f);
+    assets.Bolt = nullptr;
 }
 
 TEST_F(RepeatingAreaSkillTest, MeteorsFallOneAnIntervalApartAroundTheArenasCentreWhereverTheCasterStandsAndAtLeastOne) {

@@ -19,6 +19,7 @@
 #include "pvp/skills/SelfBuffSkillComponent.h"
 #include "support/BattleUnits.h"
 #include "support/EngineFixture.h"
+#include "support/RecordingEffectVisuals.h"
 #include "support/SkillCast.h"
 #include "support/SkillBattle.h"
 #include "units/core/attributes/AttributeType.h"
@@ -157,6 +158,32 @@ TEST_F(SelfBuffSkillsTest, TheShieldHoldsItsShareOfTheHealthAtTheBakeAbsorbsAHit
     EXPECT_EQ(caster->BasicComponents.Alive.Health.CurrentValue, health) << "the shield took the whole hit, not a point less";
 }
 
+TEST_F(SelfBuffSkillsTest, TheShieldShowsItsVisualWhileItLastsAndPlaysItsBlastWhereItsHolderStandsWhenItBreaks) {
+    TestSupport::RecordingEffectVisuals visuals;
+    Platform::GameObject* loop = Platform::GameObject::Create("ShieldLoop");
+    Platform::GameObject* blast = Platform::GameObject::Create("ShieldBlast");
+    auto& shield = Arena<ExplosionShieldSkillComponent>([loop, blast](ExplosionShieldSkillComponent& s) {
+        s.Shield.PercentageHealth = 10.0f;
+        s.Shield.Duration = 30.0f;
+        s.Shield.Range = 3.0f;
+        s.Shield.ShieldGfx.Gfx = Platform::ObjectRef<Platform::GameObject>(loop);
+        s.Shield.ExplodeGfx = Platform::ObjectRef<Platform::GameObject>(blast);
+    });
+    EXPECT_EQ(shield.ShieldEffect().ShieldGfx.Gfx.Get(), loop) << "the copy the skill applies carries the visuals";
+    EXPECT_EQ(shield.ShieldEffect().ExplodeGfx.Get(), blast);
+    EXPECT_TRUE(visuals.PlayingNames().empty());
+    CastAndApply(shield);
+    ASSERT_NE(caster->BasicComponents.Effects.CurrentShield, nullptr);
+    EXPECT_EQ(visuals.PlayingNames(), (std::vector<std::string>{"ShieldLoop"})) << "shown while it lasts, nothing blown yet";
+    caster->GetTransform()->SetLocalScale({2, 2, 2});
+    Hit(*enemy, *caster, 500.0f);
+    Step(2);
+    EXPECT_EQ(caster->BasicComponents.Effects.CurrentShield, nullptr);
+    EXPECT_EQ(visuals.PlayingNames(), (std::vector<std::string>{"ShieldBlast@place"})) << "the loop stopped, the blast played";
+    ASSERT_EQ(visuals.PlacedScales.size(), 1u);
+    EXPECT_FLOAT_EQ(visuals.PlacedScales[0].x, 2.0f) << "at the holder's own scale";
+}
+
 TEST_F(SelfBuffSkillsTest, AShieldOfAHundredAbsorbsAHitOf30Point7WholeAndTheHitOf80ThatBreaksItPassesInFull) {
     // An eighth of the tank's 803 is 100 with its fraction dropped.
     auto& shield = Arena<ExplosionShieldSkillComponent>([](ExplosionShieldSkillComponent& s) {
@@ -225,6 +252,22 @@ TEST_F(SelfBuffSkillsTest, TheCarapaceAnswersEachAttackerOnceAndASecondCastWhile
     EXPECT_FLOAT_EQ(other - second->BasicComponents.Alive.Health.CurrentValue, 20.0f) << "a second attacker is answered too";
     Step(60 * 11);
     EXPECT_FALSE(carapace.Active()) << "its own timer ended it";
+}
+
+TEST_F(SelfBuffSkillsTest, TheCarapaceAnswersItsOwnCasterHittingItselfLikeAnyAttacker) {
+    auto& carapace = Arena<CarapaceSkillComponent>([](CarapaceSkillComponent& s) {
+        s.Duration = 10.0f;
+        s.EffectToApply.Duration = 3.0f;
+        s.ReflectedDamageMultiplayer = 0.5f;
+    });
+    CastAndApply(carapace);
+    ASSERT_TRUE(carapace.Active());
+    const float before = caster->BasicComponents.Alive.Health.CurrentValue;
+    Hit(*caster, *caster, 40.0f);
+    Hit(*caster, *caster, 40.0f);
+    // Two hits of 40 and, once, half of the first back.
+    EXPECT_FLOAT_EQ(before - caster->BasicComponents.Alive.Health.CurrentValue, 100.0f);
+    EXPECT_TRUE(Gameplay::Unit::StatusUtil::HasStatus(caster->BasicComponents.Status, Gameplay::Unit::EntityStatus::Stunned));
 }
 
 }  // namespace

@@ -146,6 +146,22 @@ TEST_F(TickableSkillTest, TicksComeAtTheStartAndEveryIntervalOrOneIntervalLaterW
     }
 }
 
+TEST_F(TickableSkillTest, AChannelWithoutAnimationsStillRunsItsTicksAndCoolsDown) {
+    std::vector<float> ticks;
+    assets.Make = [&] {
+        auto skill = Channel(&ticks, 0.0f, 0.5f, 3);
+        skill->BasicDefinition.Cast.Animations.clear();
+        return skill;
+    };
+    ProbeChannel& skill = Caster();
+    StartCast(skill);
+    EXPECT_EQ(ticks.size(), 1u) << "the first tick runs as the cast starts";
+    EXPECT_GT(skill.CurrentCooldown(), 29.0f);
+    Step(90);
+    EXPECT_EQ(ticks.size(), 3u);
+    EXPECT_FALSE(skill.IsCasting()) << "the cast ends right after its last tick";
+}
+
 TEST_F(TickableSkillTest, AChannelsDescriptionRowShowsItsDamageAndTheDurationOfItsTicks) {
     ProbeChannel channel;
     channel.Name = "Volley";

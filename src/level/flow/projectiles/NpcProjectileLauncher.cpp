@@ -33,7 +33,7 @@ public:
     bool CheckProjectileCollision(ArcSeekerProjectile& p) override { return Tell(NpcProjectileKind::ArcSeeker, p); }
     // Each line keeps its own hit set, so lines in flight at once never share one.
     bool CheckProjectileCollision(LineProjectile& p) override {
-        return Skill != nullptr && Skill->CheckLineCollision(p.GetGameObject()->GetTransform().Position(), p.HittedEntities);
+        return Skill != nullptr && Skill->CheckScaledLineCollision(p.GetGameObject()->GetTransform().Position(), p.GetGameObject()->GetTransform().LocalScale(), p.HittedEntities);
     }
     bool CheckProjectileCollision(ArcExplosiveProjectile& p) override { return Tell(NpcProjectileKind::ArcExplosive, p); }
 

@@ -56,6 +56,13 @@ int NpcPresentation::PlayLineGfx(Platform::GameObject& lineTemplate, Platform::T
         GfxUtil::PlayPooledLineGfx(id, from.GetGameObject(), to.GetGameObject(), startWidth, endWidth, scale, 1.0f));
 }
 
+int NpcPresentation::PlayLineGfxBetween(Platform::GameObject& lineTemplate, Platform::Vector3 from, Platform::Vector3 to, float startWidth,
+                                        float endWidth, Platform::Vector3 scale) {
+    int32_t id = 0;
+    if (!UnitPresentationUtil::ScenePoolsLive() || !UnitPresentationUtil::UniqueIdOf(lineTemplate, id)) return 0;
+    return _handles.Add(GfxUtil::PlayPooledLineGfxAtPosition(id, from, to, startWidth, endWidth, scale, 1.0f));
+}
+
 void NpcPresentation::StopGfx(int handle, bool immediately) { _handles.Stop(handle, immediately); }
 
 void NpcPresentation::BakeGfx(Platform::GameObject& gfxTemplate, int quantity) { UnitPresentationUtil::BakeGfx(gfxTemplate, quantity); }

@@ -17,6 +17,8 @@ public:
     void UnregisterHealthBar(Unit::IEntity& unit, bool instantly) override;
     int PlayLineGfx(Platform::GameObject& lineTemplate, Platform::Transform& from, Platform::Transform& to, float startWidth,
                     float endWidth, Platform::Vector3 scale) override;
+    int PlayLineGfxBetween(Platform::GameObject& lineTemplate, Platform::Vector3 from, Platform::Vector3 to, float startWidth, float endWidth,
+                           Platform::Vector3 scale) override;
     void StopGfx(int handle, bool immediately) override;
     void BakeGfx(Platform::GameObject& gfxTemplate, int quantity) override;
     void UnbakeGfx(Platform::GameObject& gfxTemplate, int quantity) override;

@@ -936,6 +936,7 @@ void ApplicableEffectManager::ApplyShield(ApplicableEffectComponent& receiver, c
     instance->Health = shield.BaseShieldHealth;
     instance->Shield = shield;
     instance->Shield.Options.Damage = shield.BaseDamage;
+    instance->GfxInstance = ShowGfx(receiver, shield.ShieldGfx);
     receiver.CurrentShield = instance;
 }
 
@@ -944,6 +945,9 @@ void ApplicableEffectManager::Explode(ApplicableEffectComponent& c) {
     auto* world = Part<WorldEntityComponent>(c, EntityComponentIds::WorldEntityComponent);
     auto* combatant = Part<CombatantComponent>(c, EntityComponentIds::CombatantComponent);
     if (shield == nullptr || world == nullptr || world->Transform == nullptr || combatant == nullptr) return;
+    if (Platform::GameObject* blast = shield->Shield.ExplodeGfx.Get(); blast != nullptr && IEffectVisuals::Current != nullptr) {
+        IEffectVisuals::Current->PlayAt(*blast, world->Transform->Position(), world->Transform->LocalScale(), 1.0f);
+    }
     DamageInAreaWrapper wrapper;
     wrapper.Combatant = combatant;
     wrapper.AreaCenter = world->Transform->Position();

@@ -26,6 +26,11 @@ public:
         (void)hitByThisLine;
         return CheckProjectileCollision(NpcProjectileKind::Line, projectilePosition);
     }
+    // A line's test with the scale the line flies at (its effects at that point take it).
+    virtual bool CheckScaledLineCollision(Platform::Vector3 projectilePosition, Platform::Vector3 projectileScale, Collections::CVHash& hitByThisLine) {
+        (void)projectileScale;
+        return CheckLineCollision(projectilePosition, hitByThisLine);
+    }
     // A seeker's test: on a hit, `landAt` may name where the seeker ends (a point on the struck unit),
     // so that its impact shows there; it starts as the seeker's own position.
     virtual bool CheckSeekerCollision(Platform::Vector3 projectilePosition, Platform::Vector3& landAt) {
