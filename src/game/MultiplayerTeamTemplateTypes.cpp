@@ -134,7 +134,9 @@ void MultiplayerTeamTemplateTypes::Register() {
         .Link("FilterTemplate", ObjectLink(&InventoryPanel::FilterTemplate))
         .Link("FilterGrid", TemplateLinks::Part(&InventoryPanel::FilterGrid))
         .Link("SelectPartyGrid", TemplateLinks::Part(&InventoryPanel::SelectPartyGrid))
-        .Link("PartyButtonTemplate", ObjectLink(&InventoryPanel::PartyButtonTemplate));
+        .Link("PartyButtonTemplate", ObjectLink(&InventoryPanel::PartyButtonTemplate))
+        .Link("SelectedMarker", TemplateLinks::Part(&InventoryPanel::SelectedMarker))
+        .Link("CompareContainer", TemplateLinks::Part(&InventoryPanel::CompareContainer));
     ComponentTypeRegistry::Register<FilterButton>("FilterButton")
         .Link("Icon", TemplateLinks::Part(&FilterButton::Icon))
         .Link("Button", TemplateLinks::Part(&FilterButton::Button));

@@ -32,6 +32,7 @@
 #include "platform/log/LogSink.h"
 #include "player/handler/IMultiplayerRewards.h"
 #include "pvp/team/inventory/CachedActionsManager.h"
+#include "pvp/team/inventory/CompareContainerDropSpot.h"
 #include "pvp/team/inventory/FilterButton.h"
 #include "pvp/team/inventory/FormationTiles.h"
 #include "pvp/team/inventory/InventoryPanel.h"
@@ -539,6 +540,71 @@ TEST_F(InventoryDragsInTheGameTest, ANewMinionsCardShowsItsBadgeAndLeavingClears
     EXPECT_FALSE(badgeOf(4)->Enabled()) << "an old minion's does not";
     ASSERT_TRUE(LeftForTheHome());
     EXPECT_FALSE(badges->HasItemNotification(3, ClassType::MINION)) << "leaving the inventory clears its badges";
+}
+
+// The shipped selection marker: a tapped card wears it, as the card's sibling at the card's place (in
+// the list or the party row, whichever holds the card), and a second tap on the card takes it off.
+TEST_F(InventoryDragsInTheGameTest, TheSelectedCardWearsTheMarkerAsItsSiblingAtItsPlaceAndASecondTapTakesItOff) {
+    using Platform::UI::TouchDriver;
+    using Records::ClassType;
+    ASSERT_TRUE(OpenedFromTheHome());
+    ASSERT_TRUE(session.RunUntil([&] { return CardOf(true, ClassType::MINION, 1) != nullptr && CardOf(false, ClassType::MINION, 2) != nullptr; }, 30));
+    auto* screen = CVUIState::CurrentState()->GetGameObject()->GetComponent<Corvane::Multiplayer::InventoryPanel>();
+    ASSERT_TRUE(screen != nullptr && screen->SelectedMarker.Get() != nullptr) << "the screen ships its marker";
+    Platform::GameObject* marker = screen->SelectedMarker.Get()->GetGameObject();
+    EXPECT_EQ(marker->Name(), "MultInvSelectedMarker");
+    EXPECT_FALSE(marker->ActiveSelf()) << "nothing is selected yet";
+    const auto wornBy = [marker](Corvane::Multiplayer::ItemRenderer* card) {
+        const Platform::Transform& at = card->GetGameObject()->GetTransform();
+        const Platform::Vector3 gap = marker->GetTransform().Position() - at.Position();
+        return marker->ActiveInHierarchy() && marker->GetTransform().Parent() == at.Parent() &&
+               gap.x * gap.x + gap.y * gap.y + gap.z * gap.z < 1e-6f;
+    };
+    for (const bool atParty : {false, true}) {
+        SCOPED_TRACE(atParty ? "the party's card" : "the list's card");
+        auto* card = CardOf(atParty, ClassType::MINION, atParty ? 1 : 2);
+        EXPECT_TRUE(TouchDriver::Tap(card->GetGameObject()).Reached);
+        ASSERT_TRUE(session.RunUntil([&] { return wornBy(CardOf(atParty, ClassType::MINION, atParty ? 1 : 2)); }, 5));
+        EXPECT_NE(marker->GetTransform().Parent(), &card->GetGameObject()->GetTransform()) << "not the card's own child";
+    }
+    auto* button = CardOf(true, ClassType::MINION, 1)->GetGameObject()->GetComponent<Corvane::UI::UIButtonEnhanced>();
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(session.RunUntil([button] { return !button->OnCooldown(); }, 300));
+    EXPECT_TRUE(TouchDriver::Tap(CardOf(true, ClassType::MINION, 1)->GetGameObject()).Reached);
+    ASSERT_TRUE(session.RunUntil([marker] { return !marker->ActiveSelf(); }, 5)) << "the second tap unselects";
+}
+
+// A card dropped on the shipped compare tab opens it on the card's description; leaving the screen
+// closes the tab back to its place and hides the compared description.
+TEST_F(InventoryDragsInTheGameTest, ACardDroppedOnTheCompareTabKeepsItOpenUntilTheScreenIsLeft) {
+    using Platform::UI::TouchDriver;
+    using Records::ClassType;
+    using Corvane::Multiplayer::CompareContainerDropSpot;
+    ASSERT_TRUE(OpenedFromTheHome());
+    ASSERT_TRUE(session.RunUntil([&] { return CardOf(false, ClassType::MINION, 2) != nullptr; }, 30));
+    auto* screen = CVUIState::CurrentState()->GetGameObject()->GetComponent<Corvane::Multiplayer::InventoryPanel>();
+    Platform::GameObject* shipped = Platform::GameObject::Find("MultInvCompare");
+    ASSERT_TRUE(screen != nullptr && shipped != nullptr);
+    auto* tab = shipped->GetComponent<CompareContainerDropSpot>();
+    ASSERT_NE(tab, nullptr);
+    EXPECT_EQ(screen->CompareContainer.Get(), tab) << "the screen links the shipped tab";
+    const float closedX = shipped->GetTransform().LocalPosition().x;
+
+    EXPECT_TRUE(TouchDriver::Drag(CardOf(false, ClassType::MINION, 2)->GetGameObject(), shipped).Reached);
+    session.RunUntil([] { return false; }, 30);
+    EXPECT_TRUE(tab->IsOpened()) << "a drop keeps it open";
+    ASSERT_TRUE(screen->Compared().has_value());
+    EXPECT_EQ(screen->Compared()->Id, 2);
+    ASSERT_NE(screen->CompareMinionDescription(), nullptr);
+    EXPECT_TRUE(screen->CompareMinionDescription()->GetGameObject()->ActiveSelf());
+    EXPECT_FLOAT_EQ(shipped->GetTransform().LocalPosition().x, closedX - CompareContainerDropSpot::OpenDistance);
+
+    ASSERT_TRUE(LeftForTheHome());
+    EXPECT_FALSE(tab->IsOpened()) << "leaving the screen closes it";
+    EXPECT_FALSE(screen->Compared().has_value());
+    EXPECT_FALSE(screen->CompareMinionDescription()->GetGameObject()->ActiveSelf());
+    session.RunUntil([] { return false; }, 30);
+    EXPECT_FLOAT_EQ(shipped->GetTransform().LocalPosition().x, closedX) << "slid back to its place";
 }
 
 // The screen's button rows as the game ships them: a filter per archetype of the shipped catalogue,
