@@ -177,10 +177,12 @@ void MultiplayerTeamTemplateTypes::Register() {
     ComponentTypeRegistry::Register<MergeContainerDropSpot>("MergeContainerDropSpot")
         .Link("Visuals", TransformLink(&MergeContainerDropSpot::Visuals))
         .Link("Instructions", TemplateLinks::Part(&MergeContainerDropSpot::Instructions))
-        .Link("UpgradeValue", TemplateLinks::Part(&MergeContainerDropSpot::UpgradeValue));
+        .Link("UpgradeValue", TemplateLinks::Part(&MergeContainerDropSpot::UpgradeValue))
+        .Link("MyUiWidget", TemplateLinks::Part(&MergeContainerDropSpot::MyUiWidget));
     ComponentTypeRegistry::Register<CompareContainerDropSpot>("CompareContainerDropSpot")
         .Link("Button", TemplateLinks::Part(&CompareContainerDropSpot::Button))
-        .Link("Visuals", TransformLink(&CompareContainerDropSpot::Visuals));
+        .Link("Visuals", TransformLink(&CompareContainerDropSpot::Visuals))
+        .Link("MyUiWidget", TemplateLinks::Part(&CompareContainerDropSpot::MyUiWidget));
     ComponentTypeRegistry::Register<ItemRendererList>("ItemRendererList")
         .Link("RendererTemplate", ObjectLink(&ItemRendererList::RendererTemplate))
         .Link("MinionRendererTemplate", ObjectLink(&ItemRendererList::MinionRendererTemplate))

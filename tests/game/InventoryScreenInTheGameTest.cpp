@@ -607,6 +607,32 @@ TEST_F(InventoryDragsInTheGameTest, ACardDroppedOnTheCompareTabKeepsItOpenUntilT
     EXPECT_FLOAT_EQ(shipped->GetTransform().LocalPosition().x, closedX) << "slid back to its place";
 }
 
+// The compare tab's and the merge area's right edges, as the shipped screen ties them: on an ordinary
+// screen where they are authored, on a notched one moved in from the rounded corners.
+class InventoryOnANotchedScreenTest : public InventoryScreenInTheGameTest {
+protected:
+    bool NotchedScreen() const override { return true; }
+};
+
+int RightEdgeOf(const char* shipped) {
+    Platform::GameObject* object = Platform::GameObject::Find(shipped);
+    auto* widget = object != nullptr ? object->GetComponent<Platform::UI::Widget>() : nullptr;
+    return widget != nullptr ? widget->RightAnchor.Absolute : -1;
+}
+
+TEST_F(InventoryScreenInTheGameTest, OnAnOrdinaryScreenTheCompareTabAndMergeAreaKeepTheirAuthoredEdges) {
+    ASSERT_TRUE(OpenedFromTheHome());
+    EXPECT_EQ(RightEdgeOf("MultInvCompare"), 0);
+    EXPECT_EQ(RightEdgeOf("MultInvMerge"), 0);
+}
+
+TEST_F(InventoryOnANotchedScreenTest, TheCompareTabAndMergeAreaMoveTheirRightEdgesInFromTheCorners) {
+    ASSERT_TRUE(handler->IsPlayingOnIphoneX) << "the device reports its notch";
+    ASSERT_TRUE(OpenedFromTheHome());
+    EXPECT_EQ(RightEdgeOf("MultInvCompare"), -305);
+    EXPECT_EQ(RightEdgeOf("MultInvMerge"), 305);
+}
+
 // The screen's button rows as the game ships them: a filter per archetype of the shipped catalogue,
 // then formations and boxes; a party-slot button per slot. Tapped, a filter lists its kind alone and
 // tapped again lists everything; a slot's button changes the slot and the board's cells with it, and
