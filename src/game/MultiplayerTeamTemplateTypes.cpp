@@ -164,6 +164,7 @@ void MultiplayerTeamTemplateTypes::Register() {
         .Field("ListIndex", &ItemRenderer::ListIndex)
         .Field("IsAtParty", &ItemRenderer::IsAtParty)
         .Link("Visuals", TransformLink(&ItemRenderer::Visuals))
+        .Link("Widget", TemplateLinks::Part(&ItemRenderer::Widget))
         .Link("Notification", TemplateLinks::Object(&ItemRenderer::Notification));
     ComponentTypeRegistry::Register<ItemRendererDragSpot>("ItemRendererDragSpot");
     ComponentTypeRegistry::Register<ItemRendererDropSpot>("ItemRendererDropSpot");
@@ -217,7 +218,8 @@ void MultiplayerTeamTemplateTypes::Register() {
         .Link("PartyList", TemplateLinks::Part(&EquippedFormationRenderer::PartyList))
         .Link("FormationList", TemplateLinks::Part(&EquippedFormationRenderer::FormationList))
         .Link("EmptyFormationContainer", ObjectLink(&EquippedFormationRenderer::EmptyFormationContainer))
-        .Link("CurrentFormationContainer", ObjectLink(&EquippedFormationRenderer::CurrentFormationContainer));
+        .Link("CurrentFormationContainer", ObjectLink(&EquippedFormationRenderer::CurrentFormationContainer))
+        .Link("PartyFrame", TemplateLinks::Part(&EquippedFormationRenderer::PartyFrame));
     // The lair's 3D board behind the screen.
     EffectTemplateTypes::RegisterParticleSystem();
     ComponentTypeRegistry::Register<FormationTiles>("FormationTiles")
@@ -251,7 +253,8 @@ void MultiplayerTeamTemplateTypes::Register() {
         .Link("Sprite", TemplateLinks::Part(&MinionRenderer::Sprite))
         .Link("Archetype", TemplateLinks::Part(&MinionRenderer::Archetype))
         .Link("SkullTemplate", ObjectLink(&MinionRenderer::SkullTemplate))
-        .Link("SkullsGrid", TemplateLinks::Part(&MinionRenderer::SkullsGrid));
+        .Link("SkullsGrid", TemplateLinks::Part(&MinionRenderer::SkullsGrid))
+        .Link("buffUI", TemplateLinks::Part(&MinionRenderer::buffUI));
     // A node of a template that shows minion stats may carry the stats tooltip's trigger.
     ComponentTypeRegistry::Register<Multiplayer::GUI::MinionStatsTooltipShow>("MinionStatsTooltipShow")
         .Field("Offset", &Multiplayer::GUI::MinionStatsTooltipShow::Offset)

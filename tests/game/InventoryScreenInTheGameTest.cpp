@@ -33,6 +33,7 @@
 #include "player/handler/IMultiplayerRewards.h"
 #include "pvp/team/inventory/CachedActionsManager.h"
 #include "pvp/team/inventory/CompareContainerDropSpot.h"
+#include "pvp/team/inventory/EquippedFormationRenderer.h"
 #include "pvp/team/inventory/FilterButton.h"
 #include "pvp/team/inventory/FormationTiles.h"
 #include "pvp/team/inventory/InventoryPanel.h"
@@ -45,6 +46,9 @@
 #include "level/presentation/followers/tooltip/TooltipHandler.h"
 #include "pvp/ui/IndexButton.h"
 #include "pvp/ui/MinionStatsTooltipShow.h"
+#include "pvp/ui/MinionRenderer.h"
+#include "pvp/ui/BuffUI.h"
+#include "net/records/pvp/Buff.h"
 #include "pvp/ui/UpgradeRenderer.h"
 #include "pvp/ui/MinionDescription.h"
 #include "platform/ui/Label.h"
@@ -697,6 +701,26 @@ TEST_F(InventoryDragsInTheGameTest, TheFilterAndPartyButtonsFilterTheRowAndChang
     EXPECT_EQ(stored->MultiplayerData->CurrentFormationSlot, 0);
 }
 
+// The shipped party row's frame is drawn only while the current slot holds a formation: slot 1's
+// formation shows it, the empty slot 2 takes it away, and slot 1 brings it back.
+TEST_F(InventoryDragsInTheGameTest, ThePartyRowsFrameShowsOnlyWhileTheSlotHoldsAFormation) {
+    using Platform::UI::TouchDriver;
+    ASSERT_TRUE(OpenedFromTheHome());
+    auto* screen = CVUIState::CurrentState()->GetGameObject()->GetComponent<Corvane::Multiplayer::InventoryPanel>();
+    auto* party = Platform::Object::FindObjectOfType<Corvane::Multiplayer::EquippedFormationRenderer>();
+    ASSERT_TRUE(screen != nullptr && party != nullptr);
+    ASSERT_NE(party->PartyFrame.Get(), nullptr) << "the shipped row links its frame";
+    Platform::UI::Sprite* frame = party->PartyFrame.Get();
+    ASSERT_TRUE(session.RunUntil([frame] { return frame->Enabled(); }, 5)) << "slot 1 holds formation 1";
+    for (const auto& [slot, framed] : {std::pair{1, false}, std::pair{0, true}}) {
+        SCOPED_TRACE(slot);
+        EXPECT_TRUE(TouchDriver::Tap(screen->PartyButtons()[static_cast<std::size_t>(slot)].Get()->GetGameObject()).Reached);
+        session.RunUntil([] { return false; }, 2);
+        EXPECT_EQ(handler->Player->MultiplayerData->CurrentFormationSlot, slot);
+        EXPECT_EQ(frame->Enabled(), framed);
+    }
+}
+
 // The row's formation and box cards, made from the shipped screen's kind templates, draw their
 // league's skulls as the minion cards do: the league's step within its rank of the shipped three
 // leagues per rank, the last skulls of five shown, smaller and closer the more there are, in the
@@ -769,6 +793,76 @@ TEST_F(InventoryCardSkullsInTheGameTest, FormationAndBoxCardsShowTheirLeaguesSku
 
 // The selected minion's stats on the shipped screen carry the stats tooltip's trigger: held, the
 // stats tooltip the mode's lair loaded from its bundle as it started follows them; let go, it goes.
+// The row's cards as the shipped kind templates draw them: a formation card shows each cell's
+// archetype in the cells' order, blanks up to the four cells a formation may have, and its rarity's
+// frame; a box card the common frame whatever the box; a minion card its first buff's statistic, and
+// no buff mark for a minion without buffs.
+class InventoryCardPicturesInTheGameTest : public InventoryDragsInTheGameTest {
+protected:
+    std::shared_ptr<Records::MultiplayerData> Mode() override {
+        auto mode = InventoryDragsInTheGameTest::Mode();
+        auto formation = std::make_shared<Records::Formation>();
+        formation->Id = 2;
+        formation->League = 1;
+        formation->Rarity = Records::Rarity::Rare;
+        formation->Cells.emplace();
+        for (auto archetype : {Records::MinionArchetype::MAGE, Records::MinionArchetype::ARCHER, Records::MinionArchetype::HEALER}) {
+            auto cell = std::make_shared<Records::FormationCell>();
+            cell->Cell = static_cast<int>(formation->Cells->size());
+            cell->Archetype = archetype;
+            formation->Cells->push_back(cell);
+        }
+        mode->Formations->push_back(formation);
+        auto& buffed = (*mode->Minions)[1];
+        for (auto stat : {Records::MinionStat::ATTACK, Records::MinionStat::HEALTH}) {
+            auto buff = std::make_shared<Records::Buff>();
+            buff->AttributeId = stat;
+            buffed->Buffs.push_back(buff);
+        }
+        return mode;
+    }
+    template <class Kind>
+    static Kind* KindOf(Records::ClassType type, int id) {
+        auto* card = CardOf(false, type, id);
+        return card != nullptr ? dynamic_cast<Kind*>(card->CurrentRenderer()) : nullptr;
+    }
+};
+
+TEST_F(InventoryCardPicturesInTheGameTest, FormationBoxAndMinionCardsShowTheirCellsFramesAndBuff) {
+    using Records::ClassType;
+    using Corvane::Multiplayer::FormationRenderer;
+    using Corvane::Multiplayer::MinionRenderer;
+    using Corvane::Multiplayer::UpgradeRenderer;
+    ASSERT_TRUE(OpenedFromTheHome());
+    ASSERT_TRUE(session.RunUntil([&] {
+        return KindOf<FormationRenderer>(ClassType::FORMATION, 2) != nullptr && KindOf<UpgradeRenderer>(ClassType::UPGRADE, 7) != nullptr &&
+               KindOf<MinionRenderer>(ClassType::MINION, 2) != nullptr && KindOf<MinionRenderer>(ClassType::MINION, 3) != nullptr;
+    }, 30));
+    session.RunUntil([] { return false; }, 2);
+
+    auto* formation = KindOf<FormationRenderer>(ClassType::FORMATION, 2);
+    std::vector<std::string> cells;
+    for (const auto& sprite : formation->FormationGridSprites()) cells.push_back(sprite.Get() != nullptr ? sprite.Get()->SpriteName : "(gone)");
+    EXPECT_EQ(cells, (std::vector<std::string>{"Icon-Mage", "Icon-Archer", "IconSupp", ""}));
+    ASSERT_NE(formation->Background.Get(), nullptr);
+    EXPECT_EQ(formation->Background.Get()->SpriteName, "Rare-Frame");
+    EXPECT_FALSE(formation->UpdateGridWhenAvailable()) << "its cells' grid laid out once it was shown";
+    ASSERT_NE(formation->FormationGrid.Get(), nullptr);
+    EXPECT_EQ(formation->FormationGrid.Get()->Repositions(), 1);
+
+    auto* box = KindOf<UpgradeRenderer>(ClassType::UPGRADE, 7);
+    ASSERT_NE(box->Background.Get(), nullptr);
+    EXPECT_EQ(box->Background.Get()->SpriteName, "Common-Frame");
+
+    auto* buffed = KindOf<MinionRenderer>(ClassType::MINION, 2);
+    ASSERT_NE(buffed->buffUI.Get(), nullptr);
+    EXPECT_TRUE(buffed->buffUI.Get()->GetGameObject()->ActiveSelf());
+    EXPECT_EQ(buffed->buffUI.Get()->AttributeIcon.Get()->SpriteName, "Icon-Atk") << "the first buff's statistic alone";
+    auto* plain = KindOf<MinionRenderer>(ClassType::MINION, 3);
+    ASSERT_NE(plain->buffUI.Get(), nullptr);
+    EXPECT_FALSE(plain->buffUI.Get()->GetGameObject()->ActiveSelf());
+}
+
 class MinionStatsTooltipInTheGameTest : public InventoryDragsInTheGameTest {
 protected:
     // The stats of the selected minion's description, once the lair's tooltip template is in.
