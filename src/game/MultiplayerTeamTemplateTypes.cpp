@@ -128,7 +128,9 @@ void MultiplayerTeamTemplateTypes::Register() {
         .Link("FilterTemplate", ObjectLink(&InventoryPanel::FilterTemplate))
         .Link("FilterGrid", TemplateLinks::Part(&InventoryPanel::FilterGrid))
         .Link("SelectPartyGrid", TemplateLinks::Part(&InventoryPanel::SelectPartyGrid))
-        .Link("PartyButtonTemplate", ObjectLink(&InventoryPanel::PartyButtonTemplate));
+        .Link("PartyButtonTemplate", ObjectLink(&InventoryPanel::PartyButtonTemplate))
+        .Link("SelectedMarker", TemplateLinks::Part(&InventoryPanel::SelectedMarker))
+        .Link("CompareContainer", TemplateLinks::Part(&InventoryPanel::CompareContainer));
     ComponentTypeRegistry::Register<FilterButton>("FilterButton")
         .Link("Icon", TemplateLinks::Part(&FilterButton::Icon))
         .Link("Button", TemplateLinks::Part(&FilterButton::Button));
@@ -156,6 +158,7 @@ void MultiplayerTeamTemplateTypes::Register() {
         .Field("ListIndex", &ItemRenderer::ListIndex)
         .Field("IsAtParty", &ItemRenderer::IsAtParty)
         .Link("Visuals", TransformLink(&ItemRenderer::Visuals))
+        .Link("Widget", TemplateLinks::Part(&ItemRenderer::Widget))
         .Link("Notification", TemplateLinks::Object(&ItemRenderer::Notification));
     ComponentTypeRegistry::Register<ItemRendererDragSpot>("ItemRendererDragSpot");
     ComponentTypeRegistry::Register<ItemRendererDropSpot>("ItemRendererDropSpot");
@@ -169,10 +172,12 @@ void MultiplayerTeamTemplateTypes::Register() {
     ComponentTypeRegistry::Register<MergeContainerDropSpot>("MergeContainerDropSpot")
         .Link("Visuals", TransformLink(&MergeContainerDropSpot::Visuals))
         .Link("Instructions", TemplateLinks::Part(&MergeContainerDropSpot::Instructions))
-        .Link("UpgradeValue", TemplateLinks::Part(&MergeContainerDropSpot::UpgradeValue));
+        .Link("UpgradeValue", TemplateLinks::Part(&MergeContainerDropSpot::UpgradeValue))
+        .Link("MyUiWidget", TemplateLinks::Part(&MergeContainerDropSpot::MyUiWidget));
     ComponentTypeRegistry::Register<CompareContainerDropSpot>("CompareContainerDropSpot")
         .Link("Button", TemplateLinks::Part(&CompareContainerDropSpot::Button))
-        .Link("Visuals", TransformLink(&CompareContainerDropSpot::Visuals));
+        .Link("Visuals", TransformLink(&CompareContainerDropSpot::Visuals))
+        .Link("MyUiWidget", TemplateLinks::Part(&CompareContainerDropSpot::MyUiWidget));
     ComponentTypeRegistry::Register<ItemRendererList>("ItemRendererList")
         .Link("RendererTemplate", ObjectLink(&ItemRendererList::RendererTemplate))
         .Link("MinionRendererTemplate", ObjectLink(&ItemRendererList::MinionRendererTemplate))
@@ -207,7 +212,8 @@ void MultiplayerTeamTemplateTypes::Register() {
         .Link("PartyList", TemplateLinks::Part(&EquippedFormationRenderer::PartyList))
         .Link("FormationList", TemplateLinks::Part(&EquippedFormationRenderer::FormationList))
         .Link("EmptyFormationContainer", ObjectLink(&EquippedFormationRenderer::EmptyFormationContainer))
-        .Link("CurrentFormationContainer", ObjectLink(&EquippedFormationRenderer::CurrentFormationContainer));
+        .Link("CurrentFormationContainer", ObjectLink(&EquippedFormationRenderer::CurrentFormationContainer))
+        .Link("PartyFrame", TemplateLinks::Part(&EquippedFormationRenderer::PartyFrame));
     // The lair's 3D board behind the screen.
     EffectTemplateTypes::RegisterParticleSystem();
     ComponentTypeRegistry::Register<FormationTiles>("FormationTiles")
@@ -241,7 +247,8 @@ void MultiplayerTeamTemplateTypes::Register() {
         .Link("Sprite", TemplateLinks::Part(&MinionRenderer::Sprite))
         .Link("Archetype", TemplateLinks::Part(&MinionRenderer::Archetype))
         .Link("SkullTemplate", ObjectLink(&MinionRenderer::SkullTemplate))
-        .Link("SkullsGrid", TemplateLinks::Part(&MinionRenderer::SkullsGrid));
+        .Link("SkullsGrid", TemplateLinks::Part(&MinionRenderer::SkullsGrid))
+        .Link("buffUI", TemplateLinks::Part(&MinionRenderer::buffUI));
     // A node of a template that shows minion stats may carry the stats tooltip's trigger.
     ComponentTypeRegistry::Register<Multiplayer::GUI::MinionStatsTooltipShow>("MinionStatsTooltipShow")
         .Field("Offset", &Multiplayer::GUI::MinionStatsTooltipShow::Offset)

@@ -32,6 +32,8 @@
 #include "platform/log/LogSink.h"
 #include "player/handler/IMultiplayerRewards.h"
 #include "pvp/team/inventory/CachedActionsManager.h"
+#include "pvp/team/inventory/CompareContainerDropSpot.h"
+#include "pvp/team/inventory/EquippedFormationRenderer.h"
 #include "pvp/team/inventory/FilterButton.h"
 #include "pvp/team/inventory/FormationTiles.h"
 #include "pvp/team/inventory/InventoryPanel.h"
@@ -44,6 +46,9 @@
 #include "level/presentation/followers/tooltip/TooltipHandler.h"
 #include "pvp/ui/IndexButton.h"
 #include "pvp/ui/MinionStatsTooltipShow.h"
+#include "pvp/ui/MinionRenderer.h"
+#include "pvp/ui/BuffUI.h"
+#include "net/records/pvp/Buff.h"
 #include "pvp/ui/UpgradeRenderer.h"
 #include "pvp/ui/MinionDescription.h"
 #include "platform/ui/Label.h"
@@ -541,6 +546,97 @@ TEST_F(InventoryDragsInTheGameTest, ANewMinionsCardShowsItsBadgeAndLeavingClears
     EXPECT_FALSE(badges->HasItemNotification(3, ClassType::MINION)) << "leaving the inventory clears its badges";
 }
 
+// The shipped selection marker: a tapped card wears it, as the card's sibling at the card's place (in
+// the list or the party row, whichever holds the card), and a second tap on the card takes it off.
+TEST_F(InventoryDragsInTheGameTest, TheSelectedCardWearsTheMarkerAsItsSiblingAtItsPlaceAndASecondTapTakesItOff) {
+    using Platform::UI::TouchDriver;
+    using Records::ClassType;
+    ASSERT_TRUE(OpenedFromTheHome());
+    ASSERT_TRUE(session.RunUntil([&] { return CardOf(true, ClassType::MINION, 1) != nullptr && CardOf(false, ClassType::MINION, 2) != nullptr; }, 30));
+    auto* screen = CVUIState::CurrentState()->GetGameObject()->GetComponent<Corvane::Multiplayer::InventoryPanel>();
+    ASSERT_TRUE(screen != nullptr && screen->SelectedMarker.Get() != nullptr) << "the screen ships its marker";
+    Platform::GameObject* marker = screen->SelectedMarker.Get()->GetGameObject();
+    EXPECT_EQ(marker->Name(), "MultInvSelectedMarker");
+    EXPECT_FALSE(marker->ActiveSelf()) << "nothing is selected yet";
+    const auto wornBy = [marker](Corvane::Multiplayer::ItemRenderer* card) {
+        const Platform::Transform& at = card->GetGameObject()->GetTransform();
+        const Platform::Vector3 gap = marker->GetTransform().Position() - at.Position();
+        return marker->ActiveInHierarchy() && marker->GetTransform().Parent() == at.Parent() &&
+               gap.x * gap.x + gap.y * gap.y + gap.z * gap.z < 1e-6f;
+    };
+    for (const bool atParty : {false, true}) {
+        SCOPED_TRACE(atParty ? "the party's card" : "the list's card");
+        auto* card = CardOf(atParty, ClassType::MINION, atParty ? 1 : 2);
+        EXPECT_TRUE(TouchDriver::Tap(card->GetGameObject()).Reached);
+        ASSERT_TRUE(session.RunUntil([&] { return wornBy(CardOf(atParty, ClassType::MINION, atParty ? 1 : 2)); }, 5));
+        EXPECT_NE(marker->GetTransform().Parent(), &card->GetGameObject()->GetTransform()) << "not the card's own child";
+    }
+    auto* button = CardOf(true, ClassType::MINION, 1)->GetGameObject()->GetComponent<Corvane::UI::UIButtonEnhanced>();
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(session.RunUntil([button] { return !button->OnCooldown(); }, 300));
+    EXPECT_TRUE(TouchDriver::Tap(CardOf(true, ClassType::MINION, 1)->GetGameObject()).Reached);
+    ASSERT_TRUE(session.RunUntil([marker] { return !marker->ActiveSelf(); }, 5)) << "the second tap unselects";
+}
+
+// A card dropped on the shipped compare tab opens it on the card's description; leaving the screen
+// closes the tab back to its place and hides the compared description.
+TEST_F(InventoryDragsInTheGameTest, ACardDroppedOnTheCompareTabKeepsItOpenUntilTheScreenIsLeft) {
+    using Platform::UI::TouchDriver;
+    using Records::ClassType;
+    using Corvane::Multiplayer::CompareContainerDropSpot;
+    ASSERT_TRUE(OpenedFromTheHome());
+    ASSERT_TRUE(session.RunUntil([&] { return CardOf(false, ClassType::MINION, 2) != nullptr; }, 30));
+    auto* screen = CVUIState::CurrentState()->GetGameObject()->GetComponent<Corvane::Multiplayer::InventoryPanel>();
+    Platform::GameObject* shipped = Platform::GameObject::Find("MultInvCompare");
+    ASSERT_TRUE(screen != nullptr && shipped != nullptr);
+    auto* tab = shipped->GetComponent<CompareContainerDropSpot>();
+    ASSERT_NE(tab, nullptr);
+    EXPECT_EQ(screen->CompareContainer.Get(), tab) << "the screen links the shipped tab";
+    const float closedX = shipped->GetTransform().LocalPosition().x;
+
+    EXPECT_TRUE(TouchDriver::Drag(CardOf(false, ClassType::MINION, 2)->GetGameObject(), shipped).Reached);
+    session.RunUntil([] { return false; }, 30);
+    EXPECT_TRUE(tab->IsOpened()) << "a drop keeps it open";
+    ASSERT_TRUE(screen->Compared().has_value());
+    EXPECT_EQ(screen->Compared()->Id, 2);
+    ASSERT_NE(screen->CompareMinionDescription(), nullptr);
+    EXPECT_TRUE(screen->CompareMinionDescription()->GetGameObject()->ActiveSelf());
+    EXPECT_FLOAT_EQ(shipped->GetTransform().LocalPosition().x, closedX - CompareContainerDropSpot::OpenDistance);
+
+    ASSERT_TRUE(LeftForTheHome());
+    EXPECT_FALSE(tab->IsOpened()) << "leaving the screen closes it";
+    EXPECT_FALSE(screen->Compared().has_value());
+    EXPECT_FALSE(screen->CompareMinionDescription()->GetGameObject()->ActiveSelf());
+    session.RunUntil([] { return false; }, 30);
+    EXPECT_FLOAT_EQ(shipped->GetTransform().LocalPosition().x, closedX) << "slid back to its place";
+}
+
+// The compare tab's and the merge area's right edges, as the shipped screen ties them: on an ordinary
+// screen where they are authored, on a notched one moved in from the rounded corners.
+class InventoryOnANotchedScreenTest : public InventoryScreenInTheGameTest {
+protected:
+    bool NotchedScreen() const override { return true; }
+};
+
+int RightEdgeOf(const char* shipped) {
+    Platform::GameObject* object = Platform::GameObject::Find(shipped);
+    auto* widget = object != nullptr ? object->GetComponent<Platform::UI::Widget>() : nullptr;
+    return widget != nullptr ? widget->RightAnchor.Absolute : -1;
+}
+
+TEST_F(InventoryScreenInTheGameTest, OnAnOrdinaryScreenTheCompareTabAndMergeAreaKeepTheirAuthoredEdges) {
+    ASSERT_TRUE(OpenedFromTheHome());
+    EXPECT_EQ(RightEdgeOf("MultInvCompare"), 0);
+    EXPECT_EQ(RightEdgeOf("MultInvMerge"), 0);
+}
+
+TEST_F(InventoryOnANotchedScreenTest, TheCompareTabAndMergeAreaMoveTheirRightEdgesInFromTheCorners) {
+    ASSERT_TRUE(handler->IsPlayingOnIphoneX) << "the device reports its notch";
+    ASSERT_TRUE(OpenedFromTheHome());
+    EXPECT_EQ(RightEdgeOf("MultInvCompare"), -305);
+    EXPECT_EQ(RightEdgeOf("MultInvMerge"), 305);
+}
+
 // The screen's button rows as the game ships them: a filter per archetype of the shipped catalogue,
 // then formations and boxes; a party-slot button per slot. Tapped, a filter lists its kind alone and
 // tapped again lists everything; a slot's button changes the slot and the board's cells with it, and
@@ -603,6 +699,26 @@ TEST_F(InventoryDragsInTheGameTest, TheFilterAndPartyButtonsFilterTheRowAndChang
     const auto stored = client.Load(Device);
     ASSERT_TRUE(stored && stored->MultiplayerData);
     EXPECT_EQ(stored->MultiplayerData->CurrentFormationSlot, 0);
+}
+
+// The shipped party row's frame is drawn only while the current slot holds a formation: slot 1's
+// formation shows it, the empty slot 2 takes it away, and slot 1 brings it back.
+TEST_F(InventoryDragsInTheGameTest, ThePartyRowsFrameShowsOnlyWhileTheSlotHoldsAFormation) {
+    using Platform::UI::TouchDriver;
+    ASSERT_TRUE(OpenedFromTheHome());
+    auto* screen = CVUIState::CurrentState()->GetGameObject()->GetComponent<Corvane::Multiplayer::InventoryPanel>();
+    auto* party = Platform::Object::FindObjectOfType<Corvane::Multiplayer::EquippedFormationRenderer>();
+    ASSERT_TRUE(screen != nullptr && party != nullptr);
+    ASSERT_NE(party->PartyFrame.Get(), nullptr) << "the shipped row links its frame";
+    Platform::UI::Sprite* frame = party->PartyFrame.Get();
+    ASSERT_TRUE(session.RunUntil([frame] { return frame->Enabled(); }, 5)) << "slot 1 holds formation 1";
+    for (const auto& [slot, framed] : {std::pair{1, false}, std::pair{0, true}}) {
+        SCOPED_TRACE(slot);
+        EXPECT_TRUE(TouchDriver::Tap(screen->PartyButtons()[static_cast<std::size_t>(slot)].Get()->GetGameObject()).Reached);
+        session.RunUntil([] { return false; }, 2);
+        EXPECT_EQ(handler->Player->MultiplayerData->CurrentFormationSlot, slot);
+        EXPECT_EQ(frame->Enabled(), framed);
+    }
 }
 
 // The row's formation and box cards, made from the shipped screen's kind templates, draw their
@@ -677,6 +793,76 @@ TEST_F(InventoryCardSkullsInTheGameTest, FormationAndBoxCardsShowTheirLeaguesSku
 
 // The selected minion's stats on the shipped screen carry the stats tooltip's trigger: held, the
 // stats tooltip the mode's lair loaded from its bundle as it started follows them; let go, it goes.
+// The row's cards as the shipped kind templates draw them: a formation card shows each cell's
+// archetype in the cells' order, blanks up to the four cells a formation may have, and its rarity's
+// frame; a box card the common frame whatever the box; a minion card its first buff's statistic, and
+// no buff mark for a minion without buffs.
+class InventoryCardPicturesInTheGameTest : public InventoryDragsInTheGameTest {
+protected:
+    std::shared_ptr<Records::MultiplayerData> Mode() override {
+        auto mode = InventoryDragsInTheGameTest::Mode();
+        auto formation = std::make_shared<Records::Formation>();
+        formation->Id = 2;
+        formation->League = 1;
+        formation->Rarity = Records::Rarity::Rare;
+        formation->Cells.emplace();
+        for (auto archetype : {Records::MinionArchetype::MAGE, Records::MinionArchetype::ARCHER, Records::MinionArchetype::HEALER}) {
+            auto cell = std::make_shared<Records::FormationCell>();
+            cell->Cell = static_cast<int>(formation->Cells->size());
+            cell->Archetype = archetype;
+            formation->Cells->push_back(cell);
+        }
+        mode->Formations->push_back(formation);
+        auto& buffed = (*mode->Minions)[1];
+        for (auto stat : {Records::MinionStat::ATTACK, Records::MinionStat::HEALTH}) {
+            auto buff = std::make_shared<Records::Buff>();
+            buff->AttributeId = stat;
+            buffed->Buffs.push_back(buff);
+        }
+        return mode;
+    }
+    template <class Kind>
+    static Kind* KindOf(Records::ClassType type, int id) {
+        auto* card = CardOf(false, type, id);
+        return card != nullptr ? dynamic_cast<Kind*>(card->CurrentRenderer()) : nullptr;
+    }
+};
+
+TEST_F(InventoryCardPicturesInTheGameTest, FormationBoxAndMinionCardsShowTheirCellsFramesAndBuff) {
+    using Records::ClassType;
+    using Corvane::Multiplayer::FormationRenderer;
+    using Corvane::Multiplayer::MinionRenderer;
+    using Corvane::Multiplayer::UpgradeRenderer;
+    ASSERT_TRUE(OpenedFromTheHome());
+    ASSERT_TRUE(session.RunUntil([&] {
+        return KindOf<FormationRenderer>(ClassType::FORMATION, 2) != nullptr && KindOf<UpgradeRenderer>(ClassType::UPGRADE, 7) != nullptr &&
+               KindOf<MinionRenderer>(ClassType::MINION, 2) != nullptr && KindOf<MinionRenderer>(ClassType::MINION, 3) != nullptr;
+    }, 30));
+    session.RunUntil([] { return false; }, 2);
+
+    auto* formation = KindOf<FormationRenderer>(ClassType::FORMATION, 2);
+    std::vector<std::string> cells;
+    for (const auto& sprite : formation->FormationGridSprites()) cells.push_back(sprite.Get() != nullptr ? sprite.Get()->SpriteName : "(gone)");
+    EXPECT_EQ(cells, (std::vector<std::string>{"Icon-Mage", "Icon-Archer", "IconSupp", ""}));
+    ASSERT_NE(formation->Background.Get(), nullptr);
+    EXPECT_EQ(formation->Background.Get()->SpriteName, "Rare-Frame");
+    EXPECT_FALSE(formation->UpdateGridWhenAvailable()) << "its cells' grid laid out once it was shown";
+    ASSERT_NE(formation->FormationGrid.Get(), nullptr);
+    EXPECT_EQ(formation->FormationGrid.Get()->Repositions(), 1);
+
+    auto* box = KindOf<UpgradeRenderer>(ClassType::UPGRADE, 7);
+    ASSERT_NE(box->Background.Get(), nullptr);
+    EXPECT_EQ(box->Background.Get()->SpriteName, "Common-Frame");
+
+    auto* buffed = KindOf<MinionRenderer>(ClassType::MINION, 2);
+    ASSERT_NE(buffed->buffUI.Get(), nullptr);
+    EXPECT_TRUE(buffed->buffUI.Get()->GetGameObject()->ActiveSelf());
+    EXPECT_EQ(buffed->buffUI.Get()->AttributeIcon.Get()->SpriteName, "Icon-Atk") << "the first buff's statistic alone";
+    auto* plain = KindOf<MinionRenderer>(ClassType::MINION, 3);
+    ASSERT_NE(plain->buffUI.Get(), nullptr);
+    EXPECT_FALSE(plain->buffUI.Get()->GetGameObject()->ActiveSelf());
+}
+
 class MinionStatsTooltipInTheGameTest : public InventoryDragsInTheGameTest {
 protected:
     // The stats of the selected minion's description, once the lair's tooltip template is in.

@@ -17,10 +17,19 @@ void MinionRenderer::RemapReferences(const Platform::CloneMap& map) {
     Archetype = map.Map(Archetype);
     SkullTemplate = map.Map(SkullTemplate);
     SkullsGrid = map.Map(SkullsGrid);
+    buffUI = map.Map(buffUI);
     _button = map.Map(_button);
 }
 
 UI::UIButtonEnhanced* MinionRenderer::Button() const { return _button.Get(); }
+
+void MinionRenderer::ShowBackground() {
+    if (Platform::UI::Sprite* background = Background.Get()) background->GetGameObject()->SetActive(true);
+}
+
+void MinionRenderer::HideBackground() {
+    if (Platform::UI::Sprite* background = Background.Get()) background->GetGameObject()->SetActive(false);
+}
 
 void MinionRenderer::AddButtonBehaviour(std::function<void(MinionRenderer*)> action) {
     if (_button.Get() != nullptr || !action) return;
@@ -53,6 +62,11 @@ void MinionRenderer::RenderMinion(const POCO::Multiplayer::Minion* minion) {
         archetype->SpriteName = MultiplayerUIUtils::GetArchetypeIconName(info != nullptr ? info->MinionArchetype : POCO::Multiplayer::MinionArchetype::ANY);
     }
     if (Platform::UI::Sprite* background = Background.Get()) background->SpriteName = MultiplayerUIUtils::GetRarityFrameName(minion->Rarity);
+    if (GUI::BuffUI* buff = buffUI.Get()) {
+        const bool buffed = !minion->Buffs.empty() && minion->Buffs.front() != nullptr;
+        buff->GetGameObject()->SetActive(buffed);
+        if (buffed) buff->SetAttributeSprite(MultiplayerUIUtils::GetStatIconName(minion->Buffs.front()->AttributeId));
+    }
     Skulls.Set(minion->League);
 }
 

@@ -9,6 +9,7 @@
 #include "platform/engine/ObjectRef.h"
 #include "platform/ui/Sprite.h"
 #include "pvp/team/inventory/IItemRenderer.h"
+#include "pvp/ui/BuffUI.h"
 #include "pvp/ui/LeagueSkulls.h"
 
 namespace Corvane::UI {
@@ -25,6 +26,8 @@ public:
     Platform::ObjectRef<Platform::UI::Sprite> Archetype;
     Platform::ObjectRef<Platform::GameObject> SkullTemplate;
     Platform::ObjectRef<Platform::UI::Grid> SkullsGrid;
+    // The first buff's statistic; hidden for a minion without buffs.
+    Platform::ObjectRef<GUI::BuffUI> buffUI;
     // The minion drawn last (none for an emptied entry).
     int MinionId = 0;
     // The record a line-up showed last: the choice screen finds the model of a tapped card by it, as
@@ -42,6 +45,8 @@ public:
     // given stays bound.
     void AddButtonBehaviour(std::function<void(MinionRenderer*)> action);
     UI::UIButtonEnhanced* Button() const;
+    void ShowBackground();
+    void HideBackground();
 
     void RemapReferences(const Platform::CloneMap& map) override;
 

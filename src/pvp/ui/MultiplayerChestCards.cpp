@@ -105,10 +105,16 @@ void MultiplayerChestCards::RegisterTemplateTypes() {
     ComponentTypeRegistry::Register<FormationRenderer>("FormationRenderer")
         .Link("LeagueLabel", ToLabel(&FormationRenderer::LeagueLabel))
         .Link("CellsLabel", ToLabel(&FormationRenderer::CellsLabel))
+        .Link("CellTemplate", ObjectOf(&FormationRenderer::CellTemplate))
+        .Link("FormationGrid", PartOf(&FormationRenderer::FormationGrid))
+        .Link("Background", PartOf(&FormationRenderer::Background))
         .Link("SkullTemplate", ObjectOf(&FormationRenderer::SkullTemplate))
         .Link("SkullsGrid", PartOf(&FormationRenderer::SkullsGrid));
     ComponentTypeRegistry::Register<UpgradeRenderer>("UpgradeRenderer")
         .Link("ConfigLabel", ToLabel(&UpgradeRenderer::ConfigLabel))
+        .Link("Background", PartOf(&UpgradeRenderer::Background))
+        .Link("Sprite", PartOf(&UpgradeRenderer::Sprite))
+        .Link("buffUI", PartOf(&UpgradeRenderer::buffUI))
         .Link("SkullTemplate", ObjectOf(&UpgradeRenderer::SkullTemplate))
         .Link("SkullsGrid", PartOf(&UpgradeRenderer::SkullsGrid));
     using GUI::MinionInfoReferences;

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <tuple>
 
 #include "core/registry/Alias.h"
 #include "platform/engine/GameObject.h"
@@ -13,6 +15,12 @@
 #include "pvp/ui/MinionDescription.h"
 #include "pvp/ui/MultiplayerChestCards.h"
 #include "pvp/ui/UpgradeRenderer.h"
+#include "platform/math/Quaternion.h"
+#include "platform/ui/Sprite.h"
+#include "platform/ui/Widget.h"
+#include "pvp/config/MultiplayerUpgradeBoxAsset.h"
+#include "pvp/team/inventory/ItemRenderer.h"
+#include "pvp/ui/BuffUI.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -85,6 +93,71 @@ TEST_F(MultiplayerChestCardsTest, AMinionsDescriptionAndModelComeFromTheCatalogu
     // A model the catalogue does not hold is named by its id.
     EXPECT_EQ(description->NameLabel->Text(), "8");
     EXPECT_FALSE(cards.RarityMainColor(POCO::Multiplayer::Rarity::Epic).has_value());
+}
+
+// A box card draws its configuration's icon, always in the common frame, and the statistic mark of
+// the archetype the box improves.
+TEST_F(MultiplayerChestCardsTest, ABoxCardShowsItsConfigurationsIconInTheCommonFrameAndItsArchetypesMark) {
+    auto boxes = std::make_shared<Corvane::Multiplayer::MultiplayerUpgradeBoxAsset>();
+    for (auto [id, archetype, icon] : {std::tuple{4, POCO::Multiplayer::ArchetypeIds::Tank, "Box-Tank"},
+                                       std::tuple{5, POCO::Multiplayer::ArchetypeIds::Mage, "Box-Mage"}}) {
+        POCO::Multiplayer::UpgradeBoxConfig config;
+        config.UpgradeBoxConfigId = id;
+        config.Archetype = archetype;
+        config.InventoryIconPath = std::string(icon);
+        boxes->upgradeBoxesConfig.push_back(config);
+    }
+    Corvane::Util::Alias::Set<Corvane::Multiplayer::MultiplayerUpgradeBoxAsset>(boxes);
+    GameObject* card = GameObject::Create("BoxCard");
+    auto* renderer = card->AddComponent<UpgradeRenderer>();
+    GameObject* frame = GameObject::Create("BoxFrame");
+    renderer->Background = frame->AddComponent<Platform::UI::Sprite>();
+    GameObject* icon = GameObject::Create("BoxIcon");
+    renderer->Sprite = icon->AddComponent<Platform::UI::Sprite>();
+    GameObject* mark = GameObject::Create("BoxMark");
+    auto* buff = mark->AddComponent<Corvane::Multiplayer::GUI::BuffUI>();
+    buff->AttributeIcon = mark->AddComponent<Platform::UI::Sprite>();
+    renderer->buffUI = buff;
+    mark->SetActive(false);
+    struct Case {
+        int configId;
+        const char* icon;
+        const char* mark;
+    };
+    for (const Case& c : {Case{4, "Box-Tank", "Icon-Tank"}, Case{5, "Box-Mage", "Icon-Mage"}}) {
+        SCOPED_TRACE(c.configId);
+        POCO::Multiplayer::UpgradeBox box;
+        box.UpgradeBoxConfigId = c.configId;
+        renderer->Background.Get()->SpriteName = "Epic-Frame";
+        renderer->RenderUpgrade(box);
+        EXPECT_EQ(renderer->Sprite.Get()->SpriteName, c.icon);
+        EXPECT_EQ(renderer->Background.Get()->SpriteName, "Common-Frame");
+        EXPECT_TRUE(mark->ActiveSelf());
+        EXPECT_EQ(buff->AttributeIcon.Get()->SpriteName, c.mark);
+    }
+    renderer->HideBackground();
+    EXPECT_FALSE(frame->ActiveSelf());
+    renderer->ShowBackground();
+    EXPECT_TRUE(frame->ActiveSelf());
+}
+
+// A party card dragged over the unequip area tilts by -20 degrees and fades to 0.35; off it, it
+// stands straight and opaque again.
+TEST_F(MultiplayerChestCardsTest, AnUnequipDecisionTiltsAndFadesTheCardAndHidingItPutsItBack) {
+    GameObject* card = GameObject::Create("Card");
+    auto* widget = card->AddComponent<Platform::UI::Widget>();
+    GameObject* visuals = GameObject::Create("Visuals");
+    visuals->GetTransform().SetParent(&card->GetTransform(), false);
+    auto* renderer = card->AddComponent<Corvane::Multiplayer::ItemRenderer>();
+    renderer->Visuals = &visuals->GetTransform();
+    renderer->Setup();
+    EXPECT_EQ(renderer->Widget.Get(), widget) << "the card's own widget when none is authored";
+    renderer->ShowUnequipDecision();
+    EXPECT_TRUE(visuals->GetTransform().LocalRotation() == Platform::Quaternion::Euler(0.0f, 0.0f, -20.0f));
+    EXPECT_FLOAT_EQ(widget->Alpha(), 0.35f);
+    renderer->HideUnequipDecision();
+    EXPECT_TRUE(visuals->GetTransform().LocalRotation() == Platform::Quaternion::Euler(0.0f, 0.0f, 0.0f));
+    EXPECT_FLOAT_EQ(widget->Alpha(), 1.0f);
 }
 
 }  // namespace

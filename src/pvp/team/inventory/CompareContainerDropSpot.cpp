@@ -4,6 +4,8 @@
 #include "platform/engine/CloneMap.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
+#include "platform/ui/Widget.h"
+#include "player/handler/PlayerHandler.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/Tweens.h"
 #include "pvp/team/inventory/InventoryPanelMediator.h"
@@ -15,7 +17,15 @@ namespace Corvane::Multiplayer {
 using Platform::Tweening::Tweens;
 using Platform::Tweening::TransformTweens;
 
+void CompareContainerDropSpot::FixAnchorForNewIOSResolution() {
+    if (Platform::UI::Widget* widget = MyUiWidget.Get()) widget->RightAnchor.Absolute = NotchedScreenRightOffset;
+}
+
 void CompareContainerDropSpot::Awake() {
+    if (MyUiWidget.Get() == nullptr) MyUiWidget = GetGameObject()->GetComponent<Platform::UI::Widget>();
+    // A notched screen's rounded corners would cut it: its edge moves in.
+    const Players::PlayerHandler* handler = Players::PlayerHandler::Instance();
+    if (handler != nullptr && handler->IsPlayingOnIphoneX) FixAnchorForNewIOSResolution();
     if (UI::UIButtonEnhanced* button = Button.Get()) {
         const Platform::ObjectRef<CompareContainerDropSpot> self(this);
         _clickSubscription = button->onClick.Subscribe([self] {
@@ -33,6 +43,7 @@ void CompareContainerDropSpot::OnDestroy() {
 void CompareContainerDropSpot::RemapReferences(const Platform::CloneMap& map) {
     Button = map.Map(Button);
     Visuals = map.Map(Visuals);
+    MyUiWidget = map.Map(MyUiWidget);
 }
 
 void CompareContainerDropSpot::SlideTo(float x) {

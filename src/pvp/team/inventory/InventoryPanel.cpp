@@ -6,6 +6,7 @@
 #include "platform/engine/CloneMap.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/Transform.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Grid.h"
@@ -25,6 +26,7 @@
 #include "ui/UIButtonEnhanced.h"
 #include "player/handler/PlayerHandler.h"
 #include "player/model/Player.h"
+#include "pvp/team/inventory/CompareContainerDropSpot.h"
 #include "pvp/team/inventory/CustomScrollView.h"
 #include "pvp/team/inventory/InventoryPanelMediator.h"
 #include "pvp/ui/FormationDescription.h"
@@ -274,6 +276,33 @@ void InventoryPanel::RenderCompareDescription(const ItemRenderer& item) {
     _currentCompareDescription = shown;
 }
 
+void InventoryPanel::PutSelectedMarkerAt(ItemRenderer* renderer) {
+    _markerAt = renderer;
+    Platform::UI::Sprite* marker = SelectedMarker.Get();
+    if (marker == nullptr || renderer == nullptr) return;
+    Platform::GameObject* shown = marker->GetGameObject();
+    Platform::Transform& card = renderer->GetGameObject()->GetTransform();
+    shown->SetActive(true);
+    // Placed on the card's origin first, then handed to the card's parent where it is: it stands at
+    // the card's place as its sibling, so the card's own children stay the card's.
+    shown->GetTransform().SetParent(&card, false);
+    shown->GetTransform().SetLocalPosition(Platform::Vector3{0.0f, 0.0f, 0.0f});
+    shown->GetTransform().SetParent(card.Parent(), true);
+    // Turned off and on so that it draws anew under its new parent.
+    shown->SetActive(false);
+    shown->SetActive(true);
+}
+
+void InventoryPanel::HideSelectedMarker() {
+    _markerAt = Platform::ObjectRef<ItemRenderer>();
+    if (Platform::UI::Sprite* marker = SelectedMarker.Get()) marker->GetGameObject()->SetActive(false);
+}
+
+void InventoryPanel::CloseCompareContainer() {
+    if (CompareContainerDropSpot* tab = CompareContainer.Get()) tab->Close();
+    _compared.reset();
+}
+
 void InventoryPanel::HideComparedContainer() {
     _compared.reset();
     if (Platform::GameObject* shown = _currentCompareDescription.Get()) shown->SetActive(false);
@@ -346,6 +375,8 @@ void InventoryPanel::RemapReferences(const Platform::CloneMap& map) {
     FilterGrid = map.Map(FilterGrid);
     SelectPartyGrid = map.Map(SelectPartyGrid);
     PartyButtonTemplate = map.Map(PartyButtonTemplate);
+    SelectedMarker = map.Map(SelectedMarker);
+    CompareContainer = map.Map(CompareContainer);
 }
 
 }  // namespace Corvane::Multiplayer

@@ -21,6 +21,7 @@ class Sprite;
 
 namespace Corvane::Multiplayer {
 
+class CompareContainerDropSpot;
 class CustomScrollView;
 class IndexButton;
 
@@ -63,6 +64,10 @@ public:
     Platform::ObjectRef<Platform::UI::Grid> FilterGrid;
     Platform::ObjectRef<Platform::UI::Grid> SelectPartyGrid;
     Platform::ObjectRef<Platform::GameObject> PartyButtonTemplate;
+    // Drawn over the selected card, as the card's sibling, so it follows the row as the card does.
+    Platform::ObjectRef<Platform::UI::Sprite> SelectedMarker;
+    // The compare tab; leaving the screen closes it.
+    Platform::ObjectRef<CompareContainerDropSpot> CompareContainer;
 
     // Seconds of the highlight's slide to the chosen filter.
     static constexpr float FilterHighlightDuration = 0.2f;
@@ -74,8 +79,8 @@ public:
     void HideSelectContainer();
     bool SelectContainerShown() const { return _selectContainer; }
 
-    void PutSelectedMarkerAt(ItemRenderer* renderer) { _markerAt = renderer; }
-    void HideSelectedMarker() { _markerAt = Platform::ObjectRef<ItemRenderer>(); }
+    void PutSelectedMarkerAt(ItemRenderer* renderer);
+    void HideSelectedMarker();
     ItemRenderer* MarkerAt() const { return _markerAt.Get(); }
 
     // The selected item's panel of its kind; an empty cell shows none.
@@ -89,7 +94,7 @@ public:
 
     void RenderCompareDescription(const ItemRenderer& item);
     void HideComparedContainer();
-    void CloseCompareContainer() { _compared.reset(); }
+    void CloseCompareContainer();
     const std::optional<InventoryItem>& Compared() const { return _compared; }
 
     // The current slot's button lit, the others dark.

@@ -4,6 +4,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/Tweens.h"
+#include "platform/ui/Widget.h"
 #include "player/handler/PlayerHandler.h"
 #include "player/model/Player.h"
 #include "pvp/team/inventory/InventoryPanelMediator.h"
@@ -31,6 +32,7 @@ MultiplayerInventory* RendererInventory() {
 void ItemRenderer::Setup() {
     if (_setup || GetGameObject() == nullptr) return;
     _setup = true;
+    if (Widget.Get() == nullptr) Widget = GetGameObject()->GetComponent<Platform::UI::Widget>();
     if (auto* button = GetGameObject()->GetComponent<UI::UIButtonEnhanced>()) {
         const Platform::ObjectRef<ItemRenderer> self(this);
         _clickSubscription = button->onClick.Subscribe([self] {
@@ -60,7 +62,20 @@ void ItemRenderer::OnDestroy() {
 
 void ItemRenderer::RemapReferences(const Platform::CloneMap& map) {
     Visuals = map.Map(Visuals);
+    Widget = map.Map(Widget);
     Notification = map.Map(Notification);
+}
+
+void ItemRenderer::ShowUnequipDecision() {
+    _unequipDecision = true;
+    if (Platform::Transform* visuals = Visuals.Get()) visuals->SetLocalEulerAngles(Platform::Vector3{0.0f, 0.0f, UnequipDecisionTilt});
+    if (Platform::UI::Widget* widget = Widget.Get()) widget->SetAlpha(UnequipDecisionAlpha);
+}
+
+void ItemRenderer::HideUnequipDecision() {
+    _unequipDecision = false;
+    if (Platform::Transform* visuals = Visuals.Get()) visuals->SetLocalEulerAngles(Platform::Vector3{0.0f, 0.0f, 0.0f});
+    if (Platform::UI::Widget* widget = Widget.Get()) widget->SetAlpha(1.0f);
 }
 
 void ItemRenderer::Render(const InventoryItem& item, int listIndex, bool atParty) {

@@ -19,6 +19,10 @@ namespace Corvane::UI {
 class UIDragDropItemEnhanced;
 }
 
+namespace Platform::UI {
+class Widget;
+}
+
 namespace Corvane::Multiplayer {
 
 class ItemRendererDragSpot;
@@ -40,6 +44,8 @@ public:
     // A cell of the equipped formation, or the formation itself.
     bool IsAtParty = false;
     Platform::ObjectRef<Platform::Transform> Visuals;
+    // The card's root widget (the one on its object unless authored): its alpha fades the whole card.
+    Platform::ObjectRef<Platform::UI::Widget> Widget;
     // The card's new-item badge, if its template has one.
     Platform::ObjectRef<Platform::GameObject> Notification;
 
@@ -75,9 +81,12 @@ public:
     std::shared_ptr<POCO::Multiplayer::Formation> GetFormation() const;
     std::shared_ptr<POCO::Multiplayer::UpgradeBox> GetUpgradeBox() const;
 
-    // The hint over a dragged party card that letting go takes it out of the party.
-    void ShowUnequipDecision() { _unequipDecision = true; }
-    void HideUnequipDecision() { _unequipDecision = false; }
+    // The hint over a dragged party card that letting go takes it out of the party: the card tilts
+    // and fades.
+    static constexpr float UnequipDecisionTilt = -20.0f;
+    static constexpr float UnequipDecisionAlpha = 0.35f;
+    void ShowUnequipDecision();
+    void HideUnequipDecision();
     bool UnequipDecisionShown() const { return _unequipDecision; }
 
     // A dragged card over or off this one.

@@ -8,6 +8,7 @@
 #include "platform/engine/CloneMap.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
+#include "player/handler/PlayerHandler.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/ui/TouchArea.h"
 #include "platform/ui/Widget.h"
@@ -20,15 +21,24 @@ namespace Corvane::Multiplayer {
 using POCO::Multiplayer::ClassType;
 using SharedUtil::Multiplayer::SharedInventoryUtil;
 
+void MergeContainerDropSpot::FixAnchorForNewIOSResolution() {
+    if (Platform::UI::Widget* widget = MyUiWidget.Get()) widget->RightAnchor.Absolute = NotchedScreenRightOffset;
+}
+
 void MergeContainerDropSpot::Awake() {
     if (Platform::UI::Widget* instructions = Instructions.Get()) instructions->SetAlpha(0.0f);
     SetHitArea(false);
+    if (MyUiWidget.Get() == nullptr) MyUiWidget = GetGameObject()->GetComponent<Platform::UI::Widget>();
+    // A notched screen's rounded corners would cut it: its edge moves in.
+    const Players::PlayerHandler* handler = Players::PlayerHandler::Instance();
+    if (handler != nullptr && handler->IsPlayingOnIphoneX) FixAnchorForNewIOSResolution();
 }
 
 void MergeContainerDropSpot::RemapReferences(const Platform::CloneMap& map) {
     Visuals = map.Map(Visuals);
     Instructions = map.Map(Instructions);
     UpgradeValue = map.Map(UpgradeValue);
+    MyUiWidget = map.Map(MyUiWidget);
 }
 
 void MergeContainerDropSpot::SetHitArea(bool enabled) {

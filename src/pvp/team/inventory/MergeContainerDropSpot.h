@@ -17,6 +17,12 @@ public:
     Platform::ObjectRef<Platform::Transform> Visuals;
     Platform::ObjectRef<Platform::UI::Widget> Instructions;
     Platform::ObjectRef<Localization::LabelGroup> UpgradeValue;
+    // Its own widget, the one on its object unless the screen names another.
+    Platform::ObjectRef<Platform::UI::Widget> MyUiWidget;
+
+    // On a notched screen its right edge is tied this far from the screen's.
+    static constexpr int NotchedScreenRightOffset = 305;
+    void FixAnchorForNewIOSResolution();
 
     void Awake() override;
 
