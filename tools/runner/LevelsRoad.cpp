@@ -467,7 +467,7 @@ std::string MinigameDisplay() {
     using Corvane::GUI::Panels::InGameCounterPanel;
     using Corvane::GUI::Panels::InGameDefaultPanel;
     const InGameCounterPanel* counter = InGameCounterPanel::Instance();
-    const Platform::UI::Label* count = counter != nullptr ? counter->Label.Get() : nullptr;
+    const Platform::UI::Label* count = counter != nullptr && counter->LabelGroup.Get() != nullptr ? counter->LabelGroup->GetLabel(0) : nullptr;
     if (count == nullptr) return "the display shows no counter";
     const InGameDefaultPanel* display = InGameDefaultPanel::Instance();
     const Platform::GameObject* anchor = display != nullptr ? display->AnchorOf(Platform::UI::Pivot::Right) : nullptr;
@@ -988,8 +988,8 @@ std::string HudShows() {
     using Corvane::GUI::Panels::InGameTimerPanel;
     const InGameCounterPanel* counter = InGameCounterPanel::Instance();
     const InGameTimerPanel* timer = InGameTimerPanel::Instance();
-    const Platform::UI::Label* count = counter != nullptr ? counter->Label.Get() : nullptr;
-    const Platform::UI::Label* clock = timer != nullptr ? timer->Label.Get() : nullptr;
+    const Platform::UI::Label* count = counter != nullptr && counter->LabelGroup.Get() != nullptr ? counter->LabelGroup->GetLabel(0) : nullptr;
+    const Platform::UI::Label* clock = timer != nullptr && timer->LabelGroup.Get() != nullptr ? timer->LabelGroup->GetLabel(0) : nullptr;
     if (count == nullptr || clock == nullptr) return {};
     return "the counter shows " + count->Text() + ", the timer " + clock->Text();
 }
