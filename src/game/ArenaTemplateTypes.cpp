@@ -24,6 +24,7 @@
 #include "platform/ui/Table.h"
 #include "platform/ui/Texture.h"
 #include "app/localization/LabelGroup.h"
+#include "platform/ui/WidgetTween.h"
 #include "app/localization/LocalizeLabel.h"
 #include "pvp/match/DamageNumber.h"
 #include "pvp/match/LifeBar.h"
@@ -199,7 +200,12 @@ void RegisterBattle() {
         .Custom("RedEffectColor", colors(&MultiplayerGameplayPanel::RedEffectColor))
         .Link("LeftLifeBar", Pointer(&MultiplayerGameplayPanel::LeftLifeBar))
         .Link("RightLifeBar", Pointer(&MultiplayerGameplayPanel::RightLifeBar));
-    ComponentTypeRegistry::Register<Multiplayer::DamageNumber>("DamageNumber").Link("Text", Pointer(&Multiplayer::DamageNumber::Text));
+    using Multiplayer::DamageNumber;
+    ComponentTypeRegistry::Register<DamageNumber>("DamageNumber")
+        .Link("Text", Pointer(&DamageNumber::Text))
+        .Link("Position", Pointer(&DamageNumber::Position))
+        .Link("ScaleUp", Pointer(&DamageNumber::ScaleUp))
+        .Link("ScaleDown", Pointer(&DamageNumber::ScaleDown));
 }
 
 void RegisterChoiceScreen() {

@@ -55,6 +55,7 @@
 #include "platform/log/LogSink.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/WidgetTween.h"
 #include "platform/ui/Sprite.h"
 #include "pvp/match/MultiplayerGameplayManager.h"
 #include "pvp/match/MultiplayerGameplayPanel.h"
@@ -942,7 +943,17 @@ TEST_F(ArenaBattleInTheGameTest, TheArenaIsLaidOutByItsShippedTemplatesAndEachPi
         const auto* number = object->GetComponent<Multiplayer::DamageNumber>();
         ASSERT_NE(number, nullptr) << i;
         ASSERT_NE(number->Text, nullptr) << i;
-        EXPECT_EQ(number->Text->GetGameObject(), object) << "a number's own label, not its template's";
+        // The label and the three tweens are the number's own, not its template's: its travel under
+        // it, its growth under the travel, its shrink on the label.
+        ASSERT_TRUE(number->Position != nullptr && number->ScaleUp != nullptr && number->ScaleDown != nullptr) << i;
+        EXPECT_EQ(number->Position->GetTransform()->Parent(), &object->GetTransform()) << i;
+        EXPECT_EQ(number->Position->What, Platform::UI::WidgetTween::Property::Position) << i;
+        EXPECT_EQ(number->ScaleUp->GetTransform()->Parent(), number->Position->GetTransform()) << i;
+        EXPECT_EQ(number->ScaleUp->What, Platform::UI::WidgetTween::Property::Scale) << i;
+        EXPECT_EQ(number->ScaleDown->GetGameObject(), number->Text->GetGameObject()) << i;
+        EXPECT_EQ(number->ScaleDown->GetTransform()->Parent(), number->ScaleUp->GetTransform()) << i;
+        EXPECT_EQ(number->ScaleDown->What, Platform::UI::WidgetTween::Property::Scale) << i;
+        EXPECT_FALSE(number->ScaleDown->IgnoreTimeScale) << "a number lives in game time";
     }
     EXPECT_FALSE(damageLog.empty()) << "the numbers showed over hits";
 }

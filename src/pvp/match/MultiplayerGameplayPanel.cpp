@@ -10,6 +10,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/log/LogSink.h"
 #include "platform/math/Mathf.h"
+#include "level/presentation/hud/HealthBarController.h"
 #include "level/presentation/sound/MusicList.h"
 #include "level/presentation/sound/SoundUtil.h"
 #include "platform/audio/PlaylistController.h"
@@ -132,6 +133,9 @@ void MultiplayerGameplayPanel::SetupUnit(MultiplayerUnit& unit) {
     alive.OnExtraEffectReceived.Register(
         Gameplay::Callbacks::Action<AliveEntityComponent*, float, int>(this, &MultiplayerGameplayPanel::Handle_OnExtraEffectReceived));
     _subscribed.emplace_back(&unit);
+    // A unit authored with its bar hidden until the fight shows it now.
+    using HealthBars = Gameplay::UI::InGame::HealthBar::HealthBarController;
+    HealthBars::ShowInstance(HealthBars::EntityBarOf(&alive));
     // The unit's row of the number arch is made now, not at its first hit in the fight; never hit
     // yet, that hit starts the arch from its first step.
     if (alive.Entity() != nullptr) S()._damages.try_emplace(alive.Entity()->Id(), IdTime{0, -std::numeric_limits<float>::infinity()});
@@ -146,8 +150,11 @@ void MultiplayerGameplayPanel::Handle_OnHealthChange(AliveEntityComponent* alive
     if (alive == nullptr) return;
     float delta = alive->Delta;
     if (delta <= 0.0f) return;
-    // A heal below 1 shows as 1; the unit's own record of the change is left as it was.
-    if (delta < 1.0f) delta = 1.0f;
+    // A heal below 1 shows as 1, and the unit's change is recorded as that 1.
+    if (delta < 1.0f) {
+        alive->Delta = 1.0f;
+        delta = 1.0f;
+    }
     DamageResult result;
     result.DamageDealt = -delta;
     ShowNumber(alive, result, ExtraEffectReceived::None);
