@@ -20,7 +20,10 @@
 #include "pvp/match/MultiplayerCameraInput.h"
 #include "pvp/match/DamageNumber.h"
 #include "pvp/match/DomeController.h"
-#include "pvp/match/LifeBar.h"
+#include "app/localization/LabelGroup.h"
+#include "net/records/pvp/Opponent.h"
+#include "pvp/match/LifeBarContainer.h"
+#include "pvp/match/TeamLifeBar.h"
 #include "pvp/match/MultiplayerConditionManager.h"
 #include "pvp/match/MultiplayerGameplayManager.h"
 #include "pvp/match/MultiplayerPool.h"
@@ -43,6 +46,7 @@ MultiplayerGameplayPanel* MultiplayerGameplayPanel::Instance() { return Platform
 
 void MultiplayerGameplayPanel::StartOpeningPanel() {
     UI::BasePanel::StartOpeningPanel();
+    if (LifeBarContainer != nullptr) LifeBarContainer->ResetToOriginalPosition();
     BeginBattle();
     Setup();
     // The battle's music where the game keeps its music playlist (a headless run may have none).
@@ -98,8 +102,15 @@ void MultiplayerGameplayPanel::Setup() {
         }
         return Platform::Mathf::RoundToInt(sum);
     };
-    if (LeftLifeBar != nullptr) LeftLifeBar->Setup(total(MultiplayerGameplayManager::BossParty()));
-    if (RightLifeBar != nullptr) RightLifeBar->Setup(total(MultiplayerGameplayManager::RivalParty()));
+    if (LifeBarContainer != nullptr) {
+        if (TeamLifeBar* left = LifeBarContainer->LeftLifeBar.Get()) left->Setup(total(MultiplayerGameplayManager::BossParty()));
+        if (TeamLifeBar* right = LifeBarContainer->RightLifeBar.Get()) right->Setup(total(MultiplayerGameplayManager::RivalParty()));
+        if (Localization::LabelGroup* ally = LifeBarContainer->AllyNameLabel.Get()) ally->SetPlayerText(MultiplayerGameplayManager::AllyName);
+        if (Localization::LabelGroup* rival = LifeBarContainer->OpponentNameLabel.Get()) {
+            const auto& opponent = MultiplayerGameplayManager::CurrentOpponent;
+            rival->SetPlayerText(opponent != nullptr && opponent->Name ? *opponent->Name : std::string());
+        }
+    }
     for (const Party* party : {&MultiplayerGameplayManager::BossParty(), &MultiplayerGameplayManager::RivalParty()}) {
         for (const auto& handle : *party) {
             if (MultiplayerUnit* unit = handle.Get()) SetupUnit(*unit);
@@ -142,8 +153,9 @@ void MultiplayerGameplayPanel::SetupUnit(MultiplayerUnit& unit) {
 }
 
 void MultiplayerGameplayPanel::Update() {
-    if (LeftLifeBar != nullptr) LeftLifeBar->SetCurrentHp(MultiplayerUtils::GetPartyHealth(MultiplayerGameplayManager::BossParty()));
-    if (RightLifeBar != nullptr) RightLifeBar->SetCurrentHp(MultiplayerUtils::GetPartyHealth(MultiplayerGameplayManager::RivalParty()));
+    if (LifeBarContainer == nullptr) return;
+    if (TeamLifeBar* left = LifeBarContainer->LeftLifeBar.Get()) left->SetCurrentHp(MultiplayerUtils::GetPartyHealth(MultiplayerGameplayManager::BossParty()));
+    if (TeamLifeBar* right = LifeBarContainer->RightLifeBar.Get()) right->SetCurrentHp(MultiplayerUtils::GetPartyHealth(MultiplayerGameplayManager::RivalParty()));
 }
 
 void MultiplayerGameplayPanel::Handle_OnHealthChange(AliveEntityComponent* alive) {
@@ -179,6 +191,7 @@ std::optional<MultiplayerGameplayPanel::Shown> MultiplayerGameplayPanel::ShowNum
     if (world == nullptr || world->Transform == nullptr) return std::nullopt;
     DamageNumber* number = MultiplayerPool::TakeNumber();
     if (number == nullptr) return std::nullopt;
+    if (Platform::Transform* center = Center.Get()) number->GetTransform()->SetParent(center, false);
     number->GetGameObject()->SetActive(true);
 
     const int id = alive->Entity()->Id();
