@@ -59,6 +59,7 @@
 #include "platform/ui/Widget.h"
 #include "pvp/match/TeamLifeBar.h"
 #include "app/localization/LabelGroup.h"
+#include "core/pools/scene/ScenePool.h"
 #include "pvp/match/LifeBarContainer.h"
 #include "platform/ui/Sprite.h"
 #include "pvp/match/MultiplayerGameplayManager.h"
@@ -970,6 +971,16 @@ TEST_F(ArenaBattleInTheGameTest, TheArenaIsLaidOutByItsShippedTemplatesAndEachPi
     ASSERT_NE(controller, nullptr);
     EXPECT_EQ(controller->Collider, colliders[0]);
     EXPECT_EQ(controller->SafeRadius(), colliders[0]->radius);
+    // The dome's hit effect is the shipped one, its eight copies made ahead in the scene pool.
+    ASSERT_NE(controller->DeathGfx.Get(), nullptr);
+    EXPECT_EQ(controller->DeathGfx->Name(), "GFX-Minion-Death");
+    const auto* deathHandler = controller->DeathGfx->GetComponent<Gameplay::Gfx::PoolableGFXHandler>();
+    ASSERT_NE(deathHandler, nullptr);
+    auto* gfxPools = Gameplay::Pool::Scene::ScenePool::Pools<Gameplay::Gfx::PoolableGFXHandler>();
+    ASSERT_NE(gfxPools, nullptr);
+    const auto* deathPool = gfxPools->Item(deathHandler->UniqueId(), nullptr);
+    ASSERT_NE(deathPool, nullptr);
+    EXPECT_GE(deathPool->Capacity, 8);
 
     EXPECT_FALSE(Platform::LogSink::Contains(Platform::LogLevel::Error, "path finder")) << "the units walked by the shipped grid";
     Platform::GameObject* pool = Platform::GameObject::Find("DamagePool");

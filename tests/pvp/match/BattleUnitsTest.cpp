@@ -41,6 +41,7 @@
 #include "units/core/entities/EntityStatus.h"
 #include "units/core/entities/UnitRegister.h"
 #include "units/core/skills/IUnitSkillComponent.h"
+#include "ui/CVUIStateMachine.h"
 
 namespace {
 
@@ -240,6 +241,30 @@ TEST_F(BattleUnitsTest, TheDomeEndsTwoUnitsThatCannotMeet) {
     // only those on the grid cells around it.
     EXPECT_LT(dome->SafeRadius(), 10.0f);
     EXPECT_TRUE(MultiplayerConditionManager::MatchFinished());
+}
+
+TEST_F(BattleUnitsTest, TheEndCheckHearsSceneUnloadsFromItsFirstFrameUntilDisabledAndAnUnloadEndsItsWatch) {
+    auto* machine = Platform::GameObject::Create("UIStateMachine")->AddComponent<UI::CVUIStateMachine>();
+    UI::CVUIStateMachine::SetInstance(machine);
+    auto* conditions = Platform::GameObject::Create("Conditions")->AddComponent<MultiplayerConditionManager>();
+    conditions->Setup();
+    machine->OnSceneUnload.Call(std::string("Arena"));
+    EXPECT_TRUE(conditions->IsWatching()) << "not before its first frame";
+    Step(1);
+    machine->OnSceneUnload.Call(std::string("Arena"));
+    EXPECT_FALSE(conditions->IsWatching()) << "the unload dropped its parties";
+    conditions->Setup();
+    conditions->GetGameObject()->SetActive(false);
+    machine->OnSceneUnload.Call(std::string("Arena"));
+    EXPECT_TRUE(conditions->IsWatching()) << "disabled, it no longer hears them";
+    // Enabled again and then destroyed: the unload that follows reaches nothing gone.
+    conditions->GetGameObject()->SetActive(true);
+    Step(1);
+    Platform::Object::Destroy(conditions->GetGameObject());
+    Step(1);
+    machine->OnSceneUnload.Call(std::string("Arena"));
+    EXPECT_EQ(MultiplayerConditionManager::Instance(), nullptr);
+    UI::CVUIStateMachine::SetInstance(nullptr);
 }
 
 // A summon of the test's tank summoner: its own skill from the battle's assets, where it stands.
