@@ -42,6 +42,7 @@
 #include "units/core/entities/UnitRegister.h"
 #include "units/core/skills/IUnitSkillComponent.h"
 #include "ui/CVUIStateMachine.h"
+#include "platform/engine/SceneManager.h"
 
 namespace {
 
@@ -265,6 +266,28 @@ TEST_F(BattleUnitsTest, TheEndCheckHearsSceneUnloadsFromItsFirstFrameUntilDisabl
     machine->OnSceneUnload.Call(std::string("Arena"));
     EXPECT_EQ(MultiplayerConditionManager::Instance(), nullptr);
     UI::CVUIStateMachine::SetInstance(nullptr);
+}
+
+TEST_F(BattleUnitsTest, TheMatchsSetUpHearsTheBattlesEndOnceUntilTheNextSceneLoads) {
+    const Gameplay::Callbacks::Action<bool> handler(&MultiplayerGameplayManager::Handle_EndGame);
+    MultiplayerGameplayManager::Setup();
+    MultiplayerGameplayManager::Setup();
+    EXPECT_TRUE(MultiplayerConditionManager::OnEndGame().IsRegisterd(handler));
+    EXPECT_EQ(MultiplayerConditionManager::OnEndGame().Count(), 1) << "a second set-up adds no second hearing";
+    Platform::SceneManager::RegisterSceneBuilder("AfterTheBattle", [](Platform::Scene&) {});
+    ASSERT_TRUE(Platform::SceneManager::LoadScene("AfterTheBattle"));
+    Step(1);
+    EXPECT_FALSE(MultiplayerConditionManager::OnEndGame().IsRegisterd(handler)) << "the battle's scene is left";
+    // Set up again, the end is heard once and the hearing goes with it.
+    MultiplayerGameplayManager::Setup();
+    ASSERT_TRUE(MultiplayerConditionManager::OnEndGame().IsRegisterd(handler));
+    MultiplayerGameplayManager::Handle_EndGame(true);
+    EXPECT_FALSE(MultiplayerConditionManager::OnEndGame().IsRegisterd(handler));
+    EXPECT_EQ(MultiplayerGameplayManager::Result(), std::optional<bool>(true));
+    EXPECT_TRUE(MultiplayerGameplayManager::WonMatch);
+    MultiplayerGameplayManager::ForfeitMatch();
+    ASSERT_TRUE(Platform::SceneManager::LoadScene("AfterTheBattle"));
+    Step(1);
 }
 
 // A summon of the test's tank summoner: its own skill from the battle's assets, where it stands.
