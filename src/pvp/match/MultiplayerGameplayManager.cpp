@@ -98,9 +98,9 @@ void MultiplayerGameplayManager::Setup() {
     _reported = false;
     // The parties, slots and opponent models start empty with each battle's own state.
     WatchEndGame();
-    if (_sceneLoadedSubscription == 0) {
-        _sceneLoadedSubscription = Platform::SceneManager::SceneLoaded.Subscribe([](Platform::Scene& scene) { OnSceneLoaded(scene); });
-    }
+    // A set-up again replaces the earlier hearing (one the engine dropped at its reset included).
+    if (_sceneLoadedSubscription != 0) Platform::SceneManager::SceneLoaded.Unsubscribe(_sceneLoadedSubscription);
+    _sceneLoadedSubscription = Platform::SceneManager::SceneLoaded.Subscribe([](Platform::Scene& scene) { OnSceneLoaded(scene); });
 }
 
 void MultiplayerGameplayManager::OnSceneLoaded(Platform::Scene&) {
