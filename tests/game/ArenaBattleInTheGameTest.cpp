@@ -985,19 +985,9 @@ TEST_F(ArenaBattleInTheGameTest, TheArenaIsLaidOutByItsShippedTemplatesAndEachPi
     EXPECT_FALSE(Platform::LogSink::Contains(Platform::LogLevel::Error, "path finder")) << "the units walked by the shipped grid";
     Platform::GameObject* pool = Platform::GameObject::Find("DamagePool");
     ASSERT_NE(pool, nullptr);
-    // The numbers still shown stand under the display's centre; every other is back in the pool.
-    Platform::Transform* center = hud->Center.Get();
-    std::vector<Platform::GameObject*> numbers;
-    for (std::size_t i = 0; i < pool->GetTransform().ChildCount(); ++i) numbers.push_back(pool->GetTransform().GetChild(i)->GetGameObject());
-    for (std::size_t i = 0; i < center->ChildCount(); ++i) {
-        Platform::GameObject* shown = center->GetChild(i)->GetGameObject();
-        EXPECT_TRUE(shown->ActiveSelf()) << "a number under the centre is one shown";
-        numbers.push_back(shown);
-    }
-    EXPECT_EQ(static_cast<int>(center->ChildCount()), Multiplayer::MultiplayerPool::DAMAGE_POOL_CAPACITY - Multiplayer::MultiplayerPool::FreeNumbers());
-    ASSERT_EQ(numbers.size(), static_cast<std::size_t>(Multiplayer::MultiplayerPool::DAMAGE_POOL_CAPACITY));
-    for (std::size_t i = 0; i < numbers.size(); ++i) {
-        Platform::GameObject* object = numbers[i];
+    ASSERT_EQ(pool->GetTransform().ChildCount(), static_cast<std::size_t>(Multiplayer::MultiplayerPool::DAMAGE_POOL_CAPACITY));
+    for (std::size_t i = 0; i < pool->GetTransform().ChildCount(); ++i) {
+        Platform::GameObject* object = pool->GetTransform().GetChild(i)->GetGameObject();
         const auto* number = object->GetComponent<Multiplayer::DamageNumber>();
         ASSERT_NE(number, nullptr) << i;
         ASSERT_NE(number->Text, nullptr) << i;

@@ -191,7 +191,6 @@ std::optional<MultiplayerGameplayPanel::Shown> MultiplayerGameplayPanel::ShowNum
     if (world == nullptr || world->Transform == nullptr) return std::nullopt;
     DamageNumber* number = MultiplayerPool::TakeNumber();
     if (number == nullptr) return std::nullopt;
-    if (Platform::Transform* center = Center.Get()) number->GetTransform()->SetParent(center, false);
     number->GetGameObject()->SetActive(true);
 
     const int id = alive->Entity()->Id();

@@ -51,8 +51,14 @@ void TeamLifeBar::Setup(int hp) {
 }
 
 void TeamLifeBar::SetCurrentHp(int value) {
+    // Set every frame: the number's text is made only when it changes.
+    const bool changed = value != CurrentHp || !_labelSet;
     CurrentHp = value;
-    if (Localization::LabelGroup* label = HealthLabel.Get()) label->SetText(std::to_string(value));
+    Localization::LabelGroup* label = HealthLabel.Get();
+    if (label != nullptr && changed) {
+        label->SetText(std::to_string(value));
+        _labelSet = true;
+    }
     if (LifeBar* bar = _lifeBar.Get()) bar->SetCurrentHp(value);
 }
 

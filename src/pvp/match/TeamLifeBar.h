@@ -46,6 +46,7 @@ private:
 
     Platform::ObjectRef<LifeBar> _lifeBar;
     Platform::ObjectRef<Platform::UI::Widget> _widget;
+    bool _labelSet = false;
 };
 
 }  // namespace Corvane::Multiplayer
