@@ -26,6 +26,9 @@
 #include "platform/ui/Table.h"
 #include "platform/ui/Texture.h"
 #include "app/localization/LabelGroup.h"
+#include "platform/ui/WidgetTween.h"
+#include "pvp/match/LifeBarContainer.h"
+#include "pvp/match/TeamLifeBar.h"
 #include "app/localization/LocalizeLabel.h"
 #include "pvp/match/DamageNumber.h"
 #include "pvp/match/LifeBar.h"
@@ -219,9 +222,28 @@ void RegisterBattle() {
         .Custom("HealColor", colors(&MultiplayerGameplayPanel::HealColor))
         .Custom("CriticalColor", colors(&MultiplayerGameplayPanel::CriticalColor))
         .Custom("RedEffectColor", colors(&MultiplayerGameplayPanel::RedEffectColor))
-        .Link("LeftLifeBar", Pointer(&MultiplayerGameplayPanel::LeftLifeBar))
-        .Link("RightLifeBar", Pointer(&MultiplayerGameplayPanel::RightLifeBar));
-    ComponentTypeRegistry::Register<Multiplayer::DamageNumber>("DamageNumber").Link("Text", Pointer(&Multiplayer::DamageNumber::Text));
+        .Link("LifeBarContainer", Pointer(&MultiplayerGameplayPanel::LifeBarContainer))
+        .Link("Center", TransformOf(&MultiplayerGameplayPanel::Center));
+    using Multiplayer::TeamLifeBar;
+    ComponentTypeRegistry::Register<TeamLifeBar>("TeamLifeBar")
+        .Link("LifeBarContainer", TransformOf(&TeamLifeBar::LifeBarContainer))
+        .Link("LifeBarTemplate", Links::Object(&TeamLifeBar::LifeBarTemplate))
+        .Link("HealthLabel", Links::Part(&TeamLifeBar::HealthLabel))
+        .Field("InvertLifeBar", &TeamLifeBar::InvertLifeBar)
+        .Field("CurrentHp", &TeamLifeBar::CurrentHp)
+        .Link("LifeBarAnchor", TransformOf(&TeamLifeBar::LifeBarAnchor));
+    using Multiplayer::LifeBarContainer;
+    ComponentTypeRegistry::Register<LifeBarContainer>("LifeBarContainer")
+        .Link("LeftLifeBar", Links::Part(&LifeBarContainer::LeftLifeBar))
+        .Link("RightLifeBar", Links::Part(&LifeBarContainer::RightLifeBar))
+        .Link("AllyNameLabel", Links::Part(&LifeBarContainer::AllyNameLabel))
+        .Link("OpponentNameLabel", Links::Part(&LifeBarContainer::OpponentNameLabel));
+    using Multiplayer::DamageNumber;
+    ComponentTypeRegistry::Register<DamageNumber>("DamageNumber")
+        .Link("Text", Pointer(&DamageNumber::Text))
+        .Link("Position", Pointer(&DamageNumber::Position))
+        .Link("ScaleUp", Pointer(&DamageNumber::ScaleUp))
+        .Link("ScaleDown", Pointer(&DamageNumber::ScaleDown));
 }
 
 void RegisterChoiceScreen() {

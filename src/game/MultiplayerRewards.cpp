@@ -65,15 +65,38 @@ std::shared_ptr<Multiplayer::MultiplayerInventory> MultiplayerRewards::GetMultip
     return Multiplayer::MultiplayerInventory::GetMultiplayerMinions(data, config ? config->MaxFormationSlots : 0, config ? config->FormationCells : 0);
 }
 
-void MultiplayerRewards::AddNewContent(const Records::ChestContent& content) {
+void MultiplayerRewards::AddMinions(const Wire::List<std::shared_ptr<Records::Minion>>& minions) {
     Players::Player* player = ThePlayer();
     Multiplayer::MultiplayerInventory* inventory = Inventory();
     if (player == nullptr || inventory == nullptr) return;
-    Append(player->MultiplayerData->Minions, content.Minions, Records::ClassType::MINION,
+    Append(player->MultiplayerData->Minions, minions, Records::ClassType::MINION,
            [inventory](const Records::Minion& minion, int index) { inventory->AddMinion(minion, index); });
-    Append(player->MultiplayerData->Formations, content.Formations, Records::ClassType::FORMATION,
+}
+
+void MultiplayerRewards::AddFormations(const Wire::List<std::shared_ptr<Records::Formation>>& formations) {
+    Players::Player* player = ThePlayer();
+    Multiplayer::MultiplayerInventory* inventory = Inventory();
+    if (player == nullptr || inventory == nullptr) return;
+    Append(player->MultiplayerData->Formations, formations, Records::ClassType::FORMATION,
            [inventory](const Records::Formation& formation, int index) { inventory->AddFormation(formation, index); });
-    inventory->Reorder();
+}
+
+void MultiplayerRewards::ReorderInventory() {
+    if (Multiplayer::MultiplayerInventory* inventory = Inventory()) inventory->Reorder();
+}
+
+void MultiplayerRewards::AddNewContent(const Records::ChestContent& content) {
+    Players::Player* player = ThePlayer();
+    if (player == nullptr || Inventory() == nullptr) return;
+    AddMinions(content.Minions);
+    AddFormations(content.Formations);
+    ReorderInventory();
+    GiveChestCurrencies(content);
+}
+
+void MultiplayerRewards::GiveChestCurrencies(const Records::ChestContent& content) {
+    Players::Player* player = ThePlayer();
+    if (player == nullptr) return;
     if (content.Coins > 0) player->GiveCurrencies(0, 0, 0, 0, 0, "multiplayer_chest", true, false, 0, 0, 0, content.Coins);
     if (content.HardCurrency > 0) player->GiveCurrencies(0, content.HardCurrency, 0, 0, 0, "multiplayer_chest", true, false);
 }

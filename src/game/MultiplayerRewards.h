@@ -27,6 +27,10 @@ class MultiplayerRewards final : public Players::IMultiplayerRewards {
 public:
     void AddNewContent(const POCO::Multiplayer::ChestContent& content) override;
     void AddNewUpgradeBoxes(const std::vector<std::shared_ptr<POCO::Multiplayer::UpgradeBox>>& boxes) override;
+    void AddMinions(const Wire::List<std::shared_ptr<POCO::Multiplayer::Minion>>& minions) override;
+    void AddFormations(const Wire::List<std::shared_ptr<POCO::Multiplayer::Formation>>& formations) override;
+    void ReorderInventory() override;
+    void GiveChestCurrencies(const POCO::Multiplayer::ChestContent& content) override;
     // Sized by the mode configuration's slots and cells (none cached: no slot is equipped).
     std::shared_ptr<Multiplayer::MultiplayerInventory> GetMultiplayerMinions(
         const std::shared_ptr<POCO::Multiplayer::MultiplayerData>& data) override;

@@ -137,7 +137,8 @@ void MultiplayerTemplateTypes::Register() {
         .Field("ColliderRadius", &Multiplayer::DomeController::ColliderRadius)
         .Link("Collider", [](Multiplayer::DomeController& dome, Platform::Transform& t) {
             dome.Collider = t.GetGameObject()->GetComponent<Platform::SphereCollider>();
-        });
+        })
+        .Custom("DeathGfx", [](Multiplayer::DomeController& dome, const Json& v) { dome.DeathGfx = &ModelsTemplate(v); });
     // The dome's safe area.
     if (ComponentTypeRegistry::Find("SphereCollider") == nullptr) {
         ComponentTypeRegistry::Register<Platform::SphereCollider>("SphereCollider")

@@ -59,6 +59,12 @@
 #include "platform/log/LogSink.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/WidgetTween.h"
+#include "platform/ui/Widget.h"
+#include "pvp/match/TeamLifeBar.h"
+#include "app/localization/LabelGroup.h"
+#include "core/pools/scene/ScenePool.h"
+#include "pvp/match/LifeBarContainer.h"
 #include "platform/ui/Sprite.h"
 #include "pvp/match/MultiplayerGameplayManager.h"
 #include "pvp/match/MultiplayerGameplayPanel.h"
@@ -348,9 +354,11 @@ TEST_F(ArenaBattleInTheGameTest, TwoSeededTeamsFightUntilTheEndFiresOnceAndALeve
     // The display's side bars show the sides' health: the loser's is empty.
     auto* hud = Multiplayer::MultiplayerGameplayPanel::Instance();
     ASSERT_NE(hud, nullptr);
-    ASSERT_TRUE(hud->LeftLifeBar != nullptr && hud->RightLifeBar != nullptr);
-    EXPECT_EQ(hud->LeftLifeBar->CurrentHp(), Multiplayer::MultiplayerUtils::GetPartyHealth(Multiplayer::MultiplayerGameplayManager::BossParty()));
-    EXPECT_EQ(*BattleOutcome::LastResult() ? hud->RightLifeBar->CurrentHp() : hud->LeftLifeBar->CurrentHp(), 0);
+    ASSERT_NE(hud->LifeBarContainer, nullptr);
+    ASSERT_TRUE(hud->LifeBarContainer->LeftLifeBar.Get() != nullptr && hud->LifeBarContainer->RightLifeBar.Get() != nullptr);
+    ASSERT_TRUE(hud->LifeBarContainer->LeftLifeBar->Bar() != nullptr && hud->LifeBarContainer->RightLifeBar->Bar() != nullptr);
+    EXPECT_EQ(hud->LifeBarContainer->LeftLifeBar->Bar()->CurrentHp(), Multiplayer::MultiplayerUtils::GetPartyHealth(Multiplayer::MultiplayerGameplayManager::BossParty()));
+    EXPECT_EQ(*BattleOutcome::LastResult() ? hud->LifeBarContainer->RightLifeBar->Bar()->CurrentHp() : hud->LifeBarContainer->LeftLifeBar->Bar()->CurrentHp(), 0);
 
     EXPECT_EQ(Multiplayer::MultiplayerGameplayManager::Result(), BattleOutcome::LastResult());
     // The shipped skills fought it: the archers' and mages' seekers, the healer's area shots, the tanks'
@@ -1032,6 +1040,10 @@ namespace {
 TEST_F(ArenaBattleInTheGameTest, TheArenaIsLaidOutByItsShippedTemplatesAndEachPieceDoesItsPart) {
     SetUpThePool();
     Platform::LogSink::Clear();
+    // The two sides' names, as the mode's entry leaves them for the battle.
+    Multiplayer::MultiplayerGameplayManager::AllyName = "Morgrim";
+    Multiplayer::MultiplayerGameplayManager::CurrentOpponent = std::make_shared<Records::Opponent>();
+    Multiplayer::MultiplayerGameplayManager::CurrentOpponent->Name = std::string("Velka");
     FightToTheEnd();
     EXPECT_EQ(BattleOutcome::Ended(), 1) << "the shipped starter fought the match to its end";
     Platform::GameObject* cameraObject = Platform::GameObject::Find(ArenaScene::CameraName);
@@ -1047,14 +1059,41 @@ TEST_F(ArenaBattleInTheGameTest, TheArenaIsLaidOutByItsShippedTemplatesAndEachPi
 
     auto* hud = Multiplayer::MultiplayerGameplayPanel::Instance();
     ASSERT_NE(hud, nullptr);
-    for (auto [bar, inverted] : {std::pair{hud->LeftLifeBar, false}, std::pair{hud->RightLifeBar, true}}) {
+    Multiplayer::LifeBarContainer* bars = hud->LifeBarContainer;
+    ASSERT_NE(bars, nullptr);
+    ASSERT_NE(hud->Center.Get(), nullptr);
+    EXPECT_EQ(bars->GetTransform()->LocalPosition(), bars->OriginalPosition()) << "the opening put the bars back where they were made";
+    // Each side's bar is made from the shipped bar template under its own side, its near edge 30
+    // inside its anchor, and shows the side's health as a number; the names are the two sides'.
+    for (auto [side, inverted] : {std::pair{bars->LeftLifeBar.Get(), false}, std::pair{bars->RightLifeBar.Get(), true}}) {
+        ASSERT_NE(side, nullptr);
+        Multiplayer::LifeBar* bar = side->Bar();
         ASSERT_NE(bar, nullptr);
+        Platform::UI::Widget* widget = side->BarWidget();
+        ASSERT_NE(widget, nullptr);
+        EXPECT_EQ(bar->GetTransform()->Parent(), side->LifeBarContainer.Get());
+        EXPECT_TRUE(bar->GetGameObject()->ActiveSelf());
+        ASSERT_NE(side->LifeBarAnchor.Get(), nullptr);
+        const float anchorX = side->LifeBarAnchor->Position().x;
+        const float left = bar->GetTransform()->Position().x;
+        EXPECT_FLOAT_EQ(inverted ? left + static_cast<float>(widget->Width()) : left, inverted ? anchorX - 30.0f : anchorX + 30.0f);
+        ASSERT_NE(side->HealthLabel.Get(), nullptr);
+        EXPECT_EQ(side->HealthLabel->text(), std::to_string(bar->CurrentHp()));
+        EXPECT_EQ(side->CurrentHp, bar->CurrentHp());
+    }
+    EXPECT_EQ(bars->LeftLifeBar->HealthLabel->text(),
+              std::to_string(Multiplayer::MultiplayerUtils::GetPartyHealth(Multiplayer::MultiplayerGameplayManager::BossParty())));
+    ASSERT_TRUE(bars->AllyNameLabel.Get() != nullptr && bars->OpponentNameLabel.Get() != nullptr);
+    EXPECT_EQ(bars->AllyNameLabel->text(), "Morgrim");
+    EXPECT_EQ(bars->OpponentNameLabel->text(), "Velka");
+    for (auto [side, inverted] : {std::pair{bars->LeftLifeBar.Get(), false}, std::pair{bars->RightLifeBar.Get(), true}}) {
+        Multiplayer::LifeBar* bar = side->Bar();
         ASSERT_TRUE(bar->LifeSprite != nullptr && bar->DamageSprite != nullptr);
         EXPECT_EQ(bar->LifeSprite->GetTransform()->Parent(), &bar->GetGameObject()->GetTransform()) << "the bar's own sprites";
         EXPECT_EQ(bar->LifeSprite->InvertFill, inverted);
         EXPECT_EQ(bar->DamageSprite->InvertFill, inverted);
     }
-    EXPECT_EQ(hud->LeftLifeBar->LifeFill() == 0.0f || hud->RightLifeBar->LifeFill() == 0.0f, true) << "the loser's bar is empty";
+    EXPECT_EQ(hud->LifeBarContainer->LeftLifeBar->Bar()->LifeFill() == 0.0f || hud->LifeBarContainer->RightLifeBar->Bar()->LifeFill() == 0.0f, true) << "the loser's bar is empty";
 
     Platform::GameObject* dome = Platform::GameObject::Find("Dome");
     ASSERT_NE(dome, nullptr);
@@ -1064,6 +1103,16 @@ TEST_F(ArenaBattleInTheGameTest, TheArenaIsLaidOutByItsShippedTemplatesAndEachPi
     ASSERT_NE(controller, nullptr);
     EXPECT_EQ(controller->Collider, colliders[0]);
     EXPECT_EQ(controller->SafeRadius(), colliders[0]->radius);
+    // The dome's hit effect is the shipped one, its eight copies made ahead in the scene pool.
+    ASSERT_NE(controller->DeathGfx.Get(), nullptr);
+    EXPECT_EQ(controller->DeathGfx->Name(), "GFX-Minion-Death");
+    const auto* deathHandler = controller->DeathGfx->GetComponent<Gameplay::Gfx::PoolableGFXHandler>();
+    ASSERT_NE(deathHandler, nullptr);
+    auto* gfxPools = Gameplay::Pool::Scene::ScenePool::Pools<Gameplay::Gfx::PoolableGFXHandler>();
+    ASSERT_NE(gfxPools, nullptr);
+    const auto* deathPool = gfxPools->Item(deathHandler->UniqueId(), nullptr);
+    ASSERT_NE(deathPool, nullptr);
+    EXPECT_GE(deathPool->Capacity, 8);
 
     EXPECT_FALSE(Platform::LogSink::Contains(Platform::LogLevel::Error, "path finder")) << "the units walked by the shipped grid";
     Platform::GameObject* pool = Platform::GameObject::Find("DamagePool");
@@ -1074,7 +1123,17 @@ TEST_F(ArenaBattleInTheGameTest, TheArenaIsLaidOutByItsShippedTemplatesAndEachPi
         const auto* number = object->GetComponent<Multiplayer::DamageNumber>();
         ASSERT_NE(number, nullptr) << i;
         ASSERT_NE(number->Text, nullptr) << i;
-        EXPECT_EQ(number->Text->GetGameObject(), object) << "a number's own label, not its template's";
+        // The label and the three tweens are the number's own, not its template's: its travel under
+        // it, its growth under the travel, its shrink on the label.
+        ASSERT_TRUE(number->Position != nullptr && number->ScaleUp != nullptr && number->ScaleDown != nullptr) << i;
+        EXPECT_EQ(number->Position->GetTransform()->Parent(), &object->GetTransform()) << i;
+        EXPECT_EQ(number->Position->What, Platform::UI::WidgetTween::Property::Position) << i;
+        EXPECT_EQ(number->ScaleUp->GetTransform()->Parent(), number->Position->GetTransform()) << i;
+        EXPECT_EQ(number->ScaleUp->What, Platform::UI::WidgetTween::Property::Scale) << i;
+        EXPECT_EQ(number->ScaleDown->GetGameObject(), number->Text->GetGameObject()) << i;
+        EXPECT_EQ(number->ScaleDown->GetTransform()->Parent(), number->ScaleUp->GetTransform()) << i;
+        EXPECT_EQ(number->ScaleDown->What, Platform::UI::WidgetTween::Property::Scale) << i;
+        EXPECT_FALSE(number->ScaleDown->IgnoreTimeScale) << "a number lives in game time";
     }
     EXPECT_FALSE(damageLog.empty()) << "the numbers showed over hits";
 }

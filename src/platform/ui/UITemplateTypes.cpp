@@ -75,7 +75,22 @@ void UITemplateTypes::Register() {
     ComponentTypeRegistry::Register<WidgetTween>("WidgetTween")
         .Field("From", &WidgetTween::From)
         .Field("To", &WidgetTween::To)
-        .Field("Duration", &WidgetTween::Duration);
+        .Field("Duration", &WidgetTween::Duration)
+        .Field("FromPosition", &WidgetTween::FromPosition)
+        .Field("ToPosition", &WidgetTween::ToPosition)
+        .Field("IgnoreTimeScale", &WidgetTween::IgnoreTimeScale)
+        .Custom("What", [](WidgetTween& tween, const nlohmann::json& v) {
+            const std::string what = v.is_string() ? v.get<std::string>() : std::string();
+            if (what == "Alpha") {
+                tween.What = WidgetTween::Property::Alpha;
+            } else if (what == "Scale") {
+                tween.What = WidgetTween::Property::Scale;
+            } else if (what == "Position") {
+                tween.What = WidgetTween::Property::Position;
+            } else {
+                throw TemplateFieldError("expects \"Alpha\", \"Scale\" or \"Position\"");
+            }
+        });
 }
 
 }  // namespace Platform::UI

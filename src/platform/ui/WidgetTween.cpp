@@ -29,6 +29,10 @@ void WidgetTween::Update() {
 }
 
 void WidgetTween::Sample() {
+    if (What == Property::Position) {
+        GetGameObject()->GetTransform().SetLocalPosition(FromPosition + (ToPosition - FromPosition) * factor_);
+        return;
+    }
     const float value = From + (To - From) * factor_;
     if (What == Property::Scale) {
         GetGameObject()->GetTransform().SetLocalScale(Vector3(value, value, value));

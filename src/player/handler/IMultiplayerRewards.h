@@ -24,6 +24,12 @@ public:
     virtual ~IMultiplayerRewards() = default;
     virtual void AddNewContent(const POCO::Multiplayer::ChestContent& content) = 0;
     virtual void AddNewUpgradeBoxes(const std::vector<std::shared_ptr<POCO::Multiplayer::UpgradeBox>>& boxes) = 0;
+    // A chest's parts one by one (AddNewContent is all four): its minions and its formations, each
+    // badged as new; the inventory sorted again; its soul stones and rubies into the player's purse.
+    virtual void AddMinions(const Wire::List<std::shared_ptr<POCO::Multiplayer::Minion>>& minions) { (void)minions; }
+    virtual void AddFormations(const Wire::List<std::shared_ptr<POCO::Multiplayer::Formation>>& formations) { (void)formations; }
+    virtual void ReorderInventory() {}
+    virtual void GiveChestCurrencies(const POCO::Multiplayer::ChestContent& content) { (void)content; }
     // The mode's inventory of a record (none for none).
     virtual std::shared_ptr<Multiplayer::MultiplayerInventory> GetMultiplayerMinions(
         const std::shared_ptr<POCO::Multiplayer::MultiplayerData>& data) = 0;

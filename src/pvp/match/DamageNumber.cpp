@@ -12,6 +12,8 @@
 #include "platform/math/Mathf.h"
 #include "platform/camera/Camera.h"
 #include "platform/ui/Label.h"
+#include "platform/tween/Tweens.h"
+#include "platform/ui/WidgetTween.h"
 #include "platform/ui/WorldOverlay.h"
 #include "pvp/match/MultiplayerPool.h"
 
@@ -20,6 +22,13 @@ namespace Corvane::Multiplayer {
 using Gameplay::GameLoop::GameLoopManager;
 
 DamageNumber::~DamageNumber() { Gameplay::GameLoop::ForgetInLoop(this); }
+
+void DamageNumber::RemapReferences(const Platform::CloneMap& map) {
+    Text = map.Map(Text);
+    Position = map.Map(Position);
+    ScaleUp = map.Map(ScaleUp);
+    ScaleDown = map.Map(ScaleDown);
+}
 
 void DamageNumber::Setup(Platform::Transform* parent, int value, bool isCritical, int size, float angle,
                          float distance, const std::vector<Platform::Color>& colors) {
@@ -33,9 +42,21 @@ void DamageNumber::Setup(Platform::Transform* parent, int value, bool isCritical
         Text->SetText(value > 0 && isCritical ? number + "!" : number);
     }
     GetTransform()->SetLocalScale(Platform::Vector3(1.0f, 1.0f, 1.0f));
+    Platform::Tweening::Tweens::Kill(GetTransform());
+    // The shrink is put back before the growth: both set a scale, and the growth's start is the one shown.
+    for (Platform::UI::WidgetTween* tween : {Position, ScaleDown, ScaleUp}) {
+        if (tween == nullptr) continue;
+        tween->SetEnabled(false);
+        tween->ResetToBeginning();
+    }
     _timer = 0.0f;
-    _shrinking = false;
-    _travelEnd = Platform::Vector3(std::cos(angle), std::sin(angle), 0.0f) * distance;
+    if (Position != nullptr) {
+        Position->FromPosition = Platform::Vector3(0.0f, 0.0f, 0.0f);
+        Position->ToPosition = Platform::Vector3(std::cos(angle), std::sin(angle), 0.0f) * distance;
+        Position->ResetToBeginning();
+        Position->PlayForward();
+    }
+    if (ScaleUp != nullptr) ScaleUp->PlayForward();
     RepositionDamage(*this, parent);
     if (!_registered) GameLoopManager::RegisterUpdate(this);
 }
@@ -63,7 +84,7 @@ void DamageNumber::OnUpdate() {
         Unregister();
         return;
     }
-    if (_timer >= ShrinkAt && !_shrinking) _shrinking = true;
+    if (_timer >= ShrinkAt && ScaleDown != nullptr && !ScaleDown->Enabled()) ScaleDown->PlayForward();
     _timer += Platform::Time::deltaTime();
 }
 

@@ -5,6 +5,8 @@
 
 #include "core/loop/GameLoopManager.h"
 #include "core/loop/LoopForget.h"
+#include "core/pools/scene/ScenePool.h"
+#include "level/presentation/PoolableGFXHandler.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Time.h"
@@ -99,6 +101,15 @@ void DomeController::InnerSetup() {
     } else if (!_registered) {
         _enabledTime = Platform::Time::time();
         GameLoopManager::RegisterUpdate(this);
+    }
+    Bake();
+}
+
+void DomeController::Bake() {
+    Platform::GameObject* gfx = DeathGfx.Get();
+    if (gfx == nullptr) return;
+    if (auto* handler = gfx->GetComponent<Gameplay::Gfx::PoolableGFXHandler>()) {
+        Gameplay::Pool::Scene::ScenePool::Add<Gameplay::Gfx::PoolableGFXHandler>(handler, DeathGfxCopies);
     }
 }
 

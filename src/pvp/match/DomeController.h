@@ -64,6 +64,9 @@ public:
     void OnUpdate() override;
 
     void InnerSetup();
+    // Readies the hit effect's copies in the scene pool, so that the dome's first hits make none.
+    void Bake();
+    static constexpr int DeathGfxCopies = 8;
     // Shrinks by dt seconds; the safe area's radius.
     float UpdateRadius(float dt);
     void OnEndGameCallback(bool won);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/CloneMap.h"
 #include "platform/engine/Component.h"
 
 namespace Platform::UI {
@@ -24,6 +25,11 @@ public:
     // A bar laid out inverted fills its sprites from the other end.
     void Awake() override { SetInvert(InvertBar); }
     void Update() override;
+    // A copy of a bar template draws with its own sprites.
+    void RemapReferences(const Platform::CloneMap& map) override {
+        LifeSprite = map.Map(LifeSprite);
+        DamageSprite = map.Map(DamageSprite);
+    }
     // One frame of the bar over dt seconds of game time.
     void Tick(float dt);
 

@@ -3,6 +3,7 @@
 #include "platform/engine/Object.h"
 #include "pvp/match/BattleContext.h"
 #include "pvp/match/MultiplayerGameplayManager.h"
+#include "ui/CVUIStateMachine.h"
 
 namespace Corvane::Multiplayer {
 
@@ -14,6 +15,23 @@ MultiplayerConditionManager* MultiplayerConditionManager::Instance() {
 }
 
 void MultiplayerConditionManager::Awake() { S()._instance = this; }
+
+void MultiplayerConditionManager::Start() {
+    if (UI::CVUIStateMachine* machine = UI::CVUIStateMachine::Instance()) {
+        machine->OnSceneUnload.Register(Gameplay::Callbacks::Action<std::string>(this, &MultiplayerConditionManager::OnSceneChange));
+        _hearsSceneUnload = true;
+    }
+}
+
+void MultiplayerConditionManager::OnDisable() {
+    if (!_hearsSceneUnload) return;
+    _hearsSceneUnload = false;
+    if (UI::CVUIStateMachine* machine = UI::CVUIStateMachine::Instance()) {
+        machine->OnSceneUnload.Unregister(Gameplay::Callbacks::Action<std::string>(this, &MultiplayerConditionManager::OnSceneChange));
+    }
+}
+
+void MultiplayerConditionManager::OnSceneChange(std::string) { ClearAll(); }
 
 void MultiplayerConditionManager::OnDestroy() {
     if (S()._instance.Get() == this) S()._instance.Reset();

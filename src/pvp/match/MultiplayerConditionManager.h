@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "core/collections/Callback.h"
 #include "core/registry/ContextStates.h"
 #include "platform/engine/Component.h"
@@ -22,6 +24,9 @@ public:
     static MultiplayerConditionManager* Instance();
 
     void Awake() override;
+    // From its first frame to its disabling it hears the interface's scene unloads.
+    void Start() override;
+    void OnDisable() override;
     void OnDestroy() override;
     void Update() override;
 
@@ -29,11 +34,14 @@ public:
     void Setup();
     void EndGame(bool youWin);
     void ClearAll();
+    // A scene going away ends the watch: its parties go with it.
+    void OnSceneChange(std::string sceneName);
     // Whether it watches the parties (from Setup to a scene change).
     bool IsWatching() const { return _watching; }
 
 private:
     bool _watching = false;
+    bool _hearsSceneUnload = false;
     struct State final : Util::ContextStates::State {
         static constexpr BattleStateSlot Slot = BattleStateSlot::ConditionManager;
         ::Callback<bool> _onEndGame{1};

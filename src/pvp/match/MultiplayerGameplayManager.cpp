@@ -1,5 +1,7 @@
 #include "pvp/match/MultiplayerGameplayManager.h"
 
+#include "platform/engine/SceneManager.h"
+
 #include "core/registry/Alias.h"
 #include "net/records/pvp/EndGameChampionshipResult.h"
 #include "net/records/pvp/EndGameResult.h"
@@ -63,13 +65,14 @@ void MultiplayerGameplayManager::WatchEndGame() {
 
 void MultiplayerGameplayManager::Handle_EndGame(bool won) {
     if (S()._result.has_value()) return;
-    S()._result = won;
-    if (auto* input = Platform::Object::FindObjectOfType<MultiplayerCameraInput>()) input->HaltInput();
+    MultiplayerConditionManager::OnEndGame().Unregister(Gameplay::Callbacks::Action<bool>(&MultiplayerGameplayManager::Handle_EndGame));
     // Every unit stops where it stands but its animation plays on: the last blows and the deaths finish.
     Gameplay::Unit::UnitUtil::StopAndPauseAllUnits(Gameplay::Unit::StopOption::All & ~Gameplay::Unit::StopOption::Animation);
+    S()._result = won;
+    WonMatch = won;
+    if (auto* input = Platform::Object::FindObjectOfType<MultiplayerCameraInput>()) input->HaltInput();
     BattleContext* battle = BattleContext::Current();
     if (battle != nullptr && battle->GetServices().Report != nullptr) battle->GetServices().Report->BattleEnded(won);
-    WonMatch = won;
     // A battle the mode's entry did not begin as a match (the arena's test match) reports nothing.
     if (!_matchRunning) return;
     if (won) {
@@ -93,6 +96,17 @@ std::string PlayerId() {
 void MultiplayerGameplayManager::Setup() {
     _matchRunning = true;
     _reported = false;
+    // The parties, slots and opponent models start empty with each battle's own state.
+    WatchEndGame();
+    // A set-up again replaces the earlier hearing (one the engine dropped at its reset included).
+    if (_sceneLoadedSubscription != 0) Platform::SceneManager::SceneLoaded.Unsubscribe(_sceneLoadedSubscription);
+    _sceneLoadedSubscription = Platform::SceneManager::SceneLoaded.Subscribe([](Platform::Scene& scene) { OnSceneLoaded(scene); });
+}
+
+void MultiplayerGameplayManager::OnSceneLoaded(Platform::Scene&) {
+    if (_sceneLoadedSubscription != 0) Platform::SceneManager::SceneLoaded.Unsubscribe(_sceneLoadedSubscription);
+    _sceneLoadedSubscription = 0;
+    MultiplayerConditionManager::OnEndGame().Unregister(Gameplay::Callbacks::Action<bool>(&MultiplayerGameplayManager::Handle_EndGame));
 }
 
 bool MultiplayerGameplayManager::SetQuickplayOpponents(const POCO::Multiplayer::OpponentList& list) {

@@ -15,6 +15,10 @@
 #include "pvp/match/BattleStateSlot.h"
 #include "pvp/match/MultiplayerUtils.h"
 
+namespace Platform {
+class Scene;
+}
+
 namespace Corvane::Multiplayer {
 
 class MultiplayerUnit;
@@ -99,12 +103,15 @@ public:
     // Subscribes the end of the battle to the end-of-battle event (once per battle).
     static void WatchEndGame();
     static void Handle_EndGame(bool won);
+    // The next scene's load, that is, leaving the battle's: the end of the battle is heard no more.
+    static void OnSceneLoaded(Platform::Scene& scene);
     static void Release();
 
 private:
     static void SendReport(bool won, bool disableEndGamePanel);
     static inline bool _matchRunning = false;
     static inline bool _reported = false;
+    static inline int _sceneLoadedSubscription = 0;
 
     struct State final : Util::ContextStates::State {
         static constexpr BattleStateSlot Slot = BattleStateSlot::GameplayManager;

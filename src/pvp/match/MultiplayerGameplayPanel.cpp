@@ -10,6 +10,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/log/LogSink.h"
 #include "platform/math/Mathf.h"
+#include "level/presentation/hud/HealthBarController.h"
 #include "level/presentation/sound/MusicList.h"
 #include "level/presentation/sound/SoundUtil.h"
 #include "platform/audio/PlaylistController.h"
@@ -19,7 +20,10 @@
 #include "pvp/match/MultiplayerCameraInput.h"
 #include "pvp/match/DamageNumber.h"
 #include "pvp/match/DomeController.h"
-#include "pvp/match/LifeBar.h"
+#include "app/localization/LabelGroup.h"
+#include "net/records/pvp/Opponent.h"
+#include "pvp/match/LifeBarContainer.h"
+#include "pvp/match/TeamLifeBar.h"
 #include "pvp/match/MultiplayerConditionManager.h"
 #include "pvp/match/MultiplayerGameplayManager.h"
 #include "pvp/match/MultiplayerPool.h"
@@ -42,6 +46,7 @@ MultiplayerGameplayPanel* MultiplayerGameplayPanel::Instance() { return Platform
 
 void MultiplayerGameplayPanel::StartOpeningPanel() {
     UI::BasePanel::StartOpeningPanel();
+    if (LifeBarContainer != nullptr) LifeBarContainer->ResetToOriginalPosition();
     BeginBattle();
     Setup();
     // The battle's music where the game keeps its music playlist (a headless run may have none).
@@ -97,8 +102,15 @@ void MultiplayerGameplayPanel::Setup() {
         }
         return Platform::Mathf::RoundToInt(sum);
     };
-    if (LeftLifeBar != nullptr) LeftLifeBar->Setup(total(MultiplayerGameplayManager::BossParty()));
-    if (RightLifeBar != nullptr) RightLifeBar->Setup(total(MultiplayerGameplayManager::RivalParty()));
+    if (LifeBarContainer != nullptr) {
+        if (TeamLifeBar* left = LifeBarContainer->LeftLifeBar.Get()) left->Setup(total(MultiplayerGameplayManager::BossParty()));
+        if (TeamLifeBar* right = LifeBarContainer->RightLifeBar.Get()) right->Setup(total(MultiplayerGameplayManager::RivalParty()));
+        if (Localization::LabelGroup* ally = LifeBarContainer->AllyNameLabel.Get()) ally->SetPlayerText(MultiplayerGameplayManager::AllyName);
+        if (Localization::LabelGroup* rival = LifeBarContainer->OpponentNameLabel.Get()) {
+            const auto& opponent = MultiplayerGameplayManager::CurrentOpponent;
+            rival->SetPlayerText(opponent != nullptr && opponent->Name ? *opponent->Name : std::string());
+        }
+    }
     for (const Party* party : {&MultiplayerGameplayManager::BossParty(), &MultiplayerGameplayManager::RivalParty()}) {
         for (const auto& handle : *party) {
             if (MultiplayerUnit* unit = handle.Get()) SetupUnit(*unit);
@@ -132,22 +144,29 @@ void MultiplayerGameplayPanel::SetupUnit(MultiplayerUnit& unit) {
     alive.OnExtraEffectReceived.Register(
         Gameplay::Callbacks::Action<AliveEntityComponent*, float, int>(this, &MultiplayerGameplayPanel::Handle_OnExtraEffectReceived));
     _subscribed.emplace_back(&unit);
+    // A unit authored with its bar hidden until the fight shows it now.
+    using HealthBars = Gameplay::UI::InGame::HealthBar::HealthBarController;
+    HealthBars::ShowInstance(HealthBars::EntityBarOf(&alive));
     // The unit's row of the number arch is made now, not at its first hit in the fight; never hit
     // yet, that hit starts the arch from its first step.
     if (alive.Entity() != nullptr) S()._damages.try_emplace(alive.Entity()->Id(), IdTime{0, -std::numeric_limits<float>::infinity()});
 }
 
 void MultiplayerGameplayPanel::Update() {
-    if (LeftLifeBar != nullptr) LeftLifeBar->SetCurrentHp(MultiplayerUtils::GetPartyHealth(MultiplayerGameplayManager::BossParty()));
-    if (RightLifeBar != nullptr) RightLifeBar->SetCurrentHp(MultiplayerUtils::GetPartyHealth(MultiplayerGameplayManager::RivalParty()));
+    if (LifeBarContainer == nullptr) return;
+    if (TeamLifeBar* left = LifeBarContainer->LeftLifeBar.Get()) left->SetCurrentHp(MultiplayerUtils::GetPartyHealth(MultiplayerGameplayManager::BossParty()));
+    if (TeamLifeBar* right = LifeBarContainer->RightLifeBar.Get()) right->SetCurrentHp(MultiplayerUtils::GetPartyHealth(MultiplayerGameplayManager::RivalParty()));
 }
 
 void MultiplayerGameplayPanel::Handle_OnHealthChange(AliveEntityComponent* alive) {
     if (alive == nullptr) return;
     float delta = alive->Delta;
     if (delta <= 0.0f) return;
-    // A heal below 1 shows as 1; the unit's own record of the change is left as it was.
-    if (delta < 1.0f) delta = 1.0f;
+    // A heal below 1 shows as 1, and the unit's change is recorded as that 1.
+    if (delta < 1.0f) {
+        alive->Delta = 1.0f;
+        delta = 1.0f;
+    }
     DamageResult result;
     result.DamageDealt = -delta;
     ShowNumber(alive, result, ExtraEffectReceived::None);

@@ -20,7 +20,7 @@ class CombatantComponent;
 namespace Corvane::Multiplayer {
 
 class DamageNumber;
-class LifeBar;
+class LifeBarContainer;
 class MultiplayerUnit;
 
 // The battle display, the panel of the arena's gameplay state: its opening starts the battle (the
@@ -44,8 +44,10 @@ public:
     std::vector<Platform::Color> HealColor;
     std::vector<Platform::Color> CriticalColor;
     std::vector<Platform::Color> RedEffectColor;
-    LifeBar* LeftLifeBar = nullptr;
-    LifeBar* RightLifeBar = nullptr;
+    // The two side bars and the two sides' names.
+    ::Corvane::Multiplayer::LifeBarContainer* LifeBarContainer = nullptr;
+    // Where the numbers stand on the screen while shown.
+    Platform::ObjectRef<Platform::Transform> Center;
 
     // The battle's start without its display: the camera handed to the player, the end-of-battle
     // rules and the dome set up, every unit unpaused. The display's opening runs it first.

@@ -1,5 +1,7 @@
 #include "pvp/match/MultiplayerLairConfig.h"
 
+#include "app/assets/CVAssetManager.h"
+
 #include "core/loop/GameLoopManager.h"
 #include "core/loop/TaskUtil.h"
 #include "core/loop/WaitForSecondsManager.h"
@@ -93,6 +95,8 @@ void MultiplayerLairConfig::Release() {
     _lit = false;
     Gameplay::Pool::InterfacePool::Release();
     Gameplay::GameLoop::GameLoopManager::Release();
+    // The lair's screens, models and effects have gone with their scene: what only they used goes too.
+    Assets::CVAssetManager::UnloadUnusedAssets();
 }
 
 void MultiplayerLairConfig::OnDestroy() { Release(); }

@@ -4,6 +4,10 @@
 #include <string>
 #include <utility>
 
+#include "level/presentation/sound/SoundUtil.h"
+#include "platform/audio/PlaylistController.h"
+#include "pvp/match/IMultiplayerBadges.h"
+
 #include "app/localization/LocalizeLabel.h"
 #include "core/registry/Alias.h"
 #include "net/records/pvp/EndGameResult.h"
@@ -165,6 +169,13 @@ void MultiplayerHomePanel::SetupDisableData(Platform::GameObject* container, Wid
 void MultiplayerHomePanel::EnableContainer(WidgetDisableData& data, bool animated) { Recolour(data, data.DefaultColors, animated); }
 
 void MultiplayerHomePanel::DisableContainer(WidgetDisableData& data, bool animated) { Recolour(data, data.DisabledColors, animated); }
+
+void MultiplayerHomePanel::Awake() {
+    BasePanel::Awake();
+    if (Platform::Audio::PlaylistController* ambiences = Platform::Audio::PlaylistController::InstanceByName(Gameplay::Sound::SoundUtil::AMBIENCES)) {
+        ambiences->StopPlaylist();
+    }
+}
 
 void MultiplayerHomePanel::StartOpeningPanel() {
     // A tall screen's rounded corners would cut the two columns' outer edges: they move in.
@@ -557,9 +568,17 @@ void MultiplayerHomePanel::SendReset() {
         Players::Player* player = HomePlayer();
         if (answer == nullptr || answer->MultiplayerData == nullptr || player == nullptr) return;
         player->MultiplayerData = answer->MultiplayerData;
+        // The old record's new-item badges go with it.
+        if (IMultiplayerBadges* badges = IMultiplayerBadges::Current) badges->RemoveAllItemBadges();
         if (Players::IMultiplayerRewards* rewards = Players::IMultiplayerRewards::Current) {
             player->MultiplayerInventory = rewards->GetMultiplayerMinions(player->MultiplayerData);
-            if (answer->Chest != nullptr) rewards->AddNewContent(*answer->Chest);
+            if (answer->Chest != nullptr) {
+                rewards->AddMinions(answer->Chest->Minions);
+                rewards->AddFormations(answer->Chest->Formations);
+                rewards->ReorderInventory();
+                // The server credited the chest's rubies: the purse shows them now, not at the next load.
+                rewards->GiveChestCurrencies(*answer->Chest);
+            }
         }
         if (MultiplayerHomePanel* home = self.Get()) home->ResetAnswered(player->MultiplayerData->Prestige, answer->Chest);
     });

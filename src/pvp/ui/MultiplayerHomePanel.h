@@ -105,6 +105,8 @@ public:
     static constexpr int TallScreenQuickplayOffset = -235;
     static constexpr int TallScreenChampionshipOffset = 235;
 
+    // Made, the home stops the ambience playlist.
+    void Awake() override;
     void StartOpeningPanel() override;
     void StartClosingPanel() override;
     void FinishClosingPanel() override;

@@ -16,6 +16,7 @@
 #include "platform/device/DeviceInfo.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
+#include "platform/ui/WidgetTween.h"
 #include "pvp/match/BattleContext.h"
 #include "pvp/match/DamageNumber.h"
 #include "pvp/match/LifeBar.h"
@@ -24,6 +25,7 @@
 #include "pvp/match/MultiplayerPool.h"
 #include "pvp/match/MultiplayerUnit.h"
 #include "support/EngineFixture.h"
+#include "support/HudFixture.h"
 #include "core/loop/GameLoopManager.h"
 
 namespace {
@@ -126,14 +128,14 @@ TEST_F(BattleHudTest, EachEventShowsItsValueMarkAndColours) {
     EXPECT_EQ(MultiplayerPool::FreeNumbers(), MultiplayerPool::DAMAGE_POOL_CAPACITY);
 }
 
-TEST_F(BattleHudTest, AHealBelowOneShowsOneAndLeavesTheUnitsChangeAsItWas) {
+TEST_F(BattleHudTest, AHealBelowOneShowsOneAndRecordsTheUnitsChangeAsOne) {
     unit->BasicComponents.Alive.Delta = 0.3f;
     panel->Handle_OnHealthChange(&unit->BasicComponents.Alive);
     DamageNumber* number = Shown();
     ASSERT_NE(number, nullptr);
     EXPECT_EQ(number->Text->Text(), "1");
     EXPECT_EQ(number->Text->GradientTop, Color::green);
-    EXPECT_FLOAT_EQ(unit->BasicComponents.Alive.Delta, 0.3f);
+    EXPECT_FLOAT_EQ(unit->BasicComponents.Alive.Delta, 1.0f);
 }
 
 TEST_F(BattleHudTest, NumbersOnOneUnitFanOutAlongTheArcAndStartAgainAfterAPause) {
@@ -178,6 +180,81 @@ TEST_F(BattleHudTest, ANumberStandsTwentyPixelsAboveItsUnitWhereTheCameraShowsIt
     unit->GetTransform()->SetPosition(Platform::Vector3(2.0f, 0.0f, 10.0f));
     Step(1, 0.02f);
     EXPECT_GT(number->GetTransform()->Position().x, 400.0f);
+}
+
+// A number laid out as the shipped one: its travel, its growth and its shrink on three nested objects.
+Platform::GameObject* TweenedNumberTemplate() {
+    using Platform::UI::WidgetTween;
+    Platform::GameObject* root = Platform::GameObject::Create("TweenedNumber");
+    auto* number = root->AddComponent<DamageNumber>();
+    auto tweenUnder = [](Platform::GameObject* parent, const char* name) {
+        Platform::GameObject* object = Platform::GameObject::Create(name);
+        object->GetTransform().SetParent(&parent->GetTransform(), false);
+        auto* tween = object->AddComponent<WidgetTween>();
+        tween->IgnoreTimeScale = false;
+        return tween;
+    };
+    number->Position = tweenUnder(root, "Travel");
+    number->Position->What = WidgetTween::Property::Position;
+    number->Position->Duration = 0.5f;
+    number->ScaleUp = tweenUnder(number->Position->GetGameObject(), "Grow");
+    number->ScaleUp->What = WidgetTween::Property::Scale;
+    number->ScaleUp->From = 0.5f;
+    number->ScaleUp->To = 1.0f;
+    number->ScaleUp->Duration = 0.1f;
+    number->ScaleDown = tweenUnder(number->ScaleUp->GetGameObject(), "Shrink");
+    number->ScaleDown->What = WidgetTween::Property::Scale;
+    number->ScaleDown->From = 1.0f;
+    number->ScaleDown->To = 0.0f;
+    number->ScaleDown->Duration = 0.25f;
+    number->Text = number->ScaleDown->GetGameObject()->AddComponent<Platform::UI::Label>();
+    root->SetActive(false);
+    return root;
+}
+
+TEST_F(BattleHudTest, ANumberTravelsAlongItsArcGrowingThenShrinksFromAQuarterSecond) {
+    MultiplayerPool::Release();
+    MultiplayerPool::SetupDamageNumbers(TweenedNumberTemplate());
+    panel->ArchCount = 1;
+    panel->MinAngle = 0.0f;
+    panel->MaxAngle = 90.0f;
+    panel->TranslationDistance = 60.0f;
+    panel->ShowNumber(&unit->BasicComponents.Alive, Hit(3.0f), ExtraEffectReceived::None);
+    DamageNumber* first = Shown();
+    ASSERT_NE(first, nullptr);
+    const auto travel = [](DamageNumber* n) { return n->Position->GetTransform()->LocalPosition(); };
+    const auto grow = [](DamageNumber* n) { return n->ScaleUp->GetTransform()->LocalScale().x; };
+    const auto shrink = [](DamageNumber* n) { return n->ScaleDown->GetTransform()->LocalScale().x; };
+    EXPECT_FLOAT_EQ(travel(first).x, 0.0f) << "it starts at its unit";
+    EXPECT_FLOAT_EQ(grow(first), 0.5f) << "it starts small";
+    // The second number on the unit is the arc's next step: straight up.
+    panel->ShowNumber(&unit->BasicComponents.Alive, Hit(3.0f), ExtraEffectReceived::None);
+    DamageNumber* second = nullptr;
+    for (auto* n : Platform::Object::FindObjectsOfType<DamageNumber>()) {
+        if (n != first && n->GetGameObject()->ActiveSelf()) second = n;
+    }
+    ASSERT_NE(second, nullptr);
+    Step(10, 0.02f);
+    EXPECT_NEAR(travel(first).x, 24.0f, 1.3f) << "0.2 s of 0.5 s along the first step's direction (0 degrees)";
+    EXPECT_NEAR(travel(first).y, 0.0f, 1e-3f);
+    EXPECT_NEAR(travel(second).x, 0.0f, 1e-3f);
+    EXPECT_NEAR(travel(second).y, 24.0f, 1.3f) << "the second step's direction is 90 degrees";
+    EXPECT_FLOAT_EQ(grow(first), 1.0f) << "grown in 0.1 s";
+    EXPECT_FLOAT_EQ(shrink(first), 1.0f) << "not shrinking before 0.25 s";
+    Step(10, 0.02f);
+    EXPECT_NEAR(travel(first).x, 48.0f, 1.3f);
+    EXPECT_GT(shrink(first), 0.0f);
+    EXPECT_LT(shrink(first), 1.0f) << "shrinking from 0.25 s";
+    Step(10, 0.02f);
+    EXPECT_EQ(MultiplayerPool::FreeNumbers(), MultiplayerPool::DAMAGE_POOL_CAPACITY);
+    // Taken again, a number starts over: at its unit, small, unshrunk.
+    panel->ShowNumber(&unit->BasicComponents.Alive, Hit(3.0f), ExtraEffectReceived::None);
+    DamageNumber* again = Shown();
+    ASSERT_NE(again, nullptr);
+    EXPECT_FLOAT_EQ(travel(again).x, 0.0f);
+    EXPECT_FLOAT_EQ(travel(again).y, 0.0f);
+    EXPECT_FLOAT_EQ(grow(again), 0.5f);
+    EXPECT_FLOAT_EQ(shrink(again), 1.0f);
 }
 
 TEST_F(BattleHudTest, TheDamageBarDrainsFromWhereItIsAndAHealAboveItStopsIt) {
@@ -233,6 +310,50 @@ TEST_F(BattleHudTest, TheModesNumbersAreMadeOnceAndAReleaseTakesThemAll) {
     EXPECT_EQ(MultiplayerPool::FreeNumbers(), 0);
     EXPECT_TRUE(Platform::Object::FindObjectsOfType<DamageNumber>().empty()) << "the one out went too";
     EXPECT_FALSE(panel->ShowNumber(&unit->BasicComponents.Alive, Hit(3.0f), ExtraEffectReceived::None).has_value());
+}
+
+// The world's bars under a level's interface layer, for units the display sets up.
+class BattleHudBarsTest : public TestSupport::HudFixture {
+protected:
+    void SetUp() override {
+        HudFixture::SetUp();
+        ASSERT_NE(BattleContext::Begin({}), nullptr);
+        BarTemplate(HealthBarType::Small);
+        panel = Platform::GameObject::Create("Hud")->AddComponent<MultiplayerGameplayPanel>();
+    }
+    void TearDown() override {
+        BattleContext::End();
+        HudFixture::TearDown();
+    }
+    MultiplayerUnit* BarredUnit(bool startInvisible) {
+        auto* made = Platform::GameObject::Create("Unit")->AddComponent<MultiplayerUnit>();
+        made->BasicComponents.World.Transform = made->GetTransform();
+        made->AddEntityComponent(made->BasicComponents.Alive);
+        made->AddEntityComponent(made->BasicComponents.World);
+        made->BasicComponents.Alive.Health.CurrentValue = 10.0f;
+        made->BasicComponents.Alive.Health.DefaultValue = 10.0f;
+        made->BasicComponents.Alive.HealthBar.HealthBarType = static_cast<int>(HealthBarType::Small);
+        made->BasicComponents.Alive.HealthBar.StartInvisible = startInvisible;
+        HealthBarController::RegisterEntityHealthBar(&made->BasicComponents.Alive, Gameplay::Unit::Teams::HeroesTeam);
+        return made;
+    }
+    MultiplayerGameplayPanel* panel = nullptr;
+};
+
+TEST_F(BattleHudBarsTest, SettingUpTheDisplayShowsEachUnitsWorldBarAuthoredHiddenOrNot) {
+    using Corvane::Gameplay::UI::InGame::Misc::VisibilityState;
+    MultiplayerUnit* hidden = BarredUnit(true);
+    MultiplayerUnit* shown = BarredUnit(false);
+    auto* hiddenBar = HealthBarController::EntityBarOf(&hidden->BasicComponents.Alive);
+    auto* shownBar = HealthBarController::EntityBarOf(&shown->BasicComponents.Alive);
+    ASSERT_TRUE(hiddenBar != nullptr && shownBar != nullptr);
+    ASSERT_EQ(hiddenBar->Visibility, VisibilityState::Invisible);
+    MultiplayerGameplayManager::Add(*hidden);
+    MultiplayerGameplayManager::Add(*shown);
+    panel->Setup();
+    EXPECT_NE(hiddenBar->Visibility, VisibilityState::Invisible) << "the display brings the hidden bar in";
+    EXPECT_TRUE(hiddenBar->HealthBar->GetGameObject()->ActiveSelf());
+    EXPECT_EQ(shownBar->Visibility, VisibilityState::Visible) << "a shown bar stays shown";
 }
 
 }  // namespace

@@ -41,6 +41,8 @@
 #include "units/core/entities/EntityStatus.h"
 #include "units/core/entities/UnitRegister.h"
 #include "units/core/skills/IUnitSkillComponent.h"
+#include "ui/CVUIStateMachine.h"
+#include "platform/engine/SceneManager.h"
 
 namespace {
 
@@ -240,6 +242,52 @@ TEST_F(BattleUnitsTest, TheDomeEndsTwoUnitsThatCannotMeet) {
     // only those on the grid cells around it.
     EXPECT_LT(dome->SafeRadius(), 10.0f);
     EXPECT_TRUE(MultiplayerConditionManager::MatchFinished());
+}
+
+TEST_F(BattleUnitsTest, TheEndCheckHearsSceneUnloadsFromItsFirstFrameUntilDisabledAndAnUnloadEndsItsWatch) {
+    auto* machine = Platform::GameObject::Create("UIStateMachine")->AddComponent<UI::CVUIStateMachine>();
+    UI::CVUIStateMachine::SetInstance(machine);
+    auto* conditions = Platform::GameObject::Create("Conditions")->AddComponent<MultiplayerConditionManager>();
+    conditions->Setup();
+    machine->OnSceneUnload.Call(std::string("Arena"));
+    EXPECT_TRUE(conditions->IsWatching()) << "not before its first frame";
+    Step(1);
+    machine->OnSceneUnload.Call(std::string("Arena"));
+    EXPECT_FALSE(conditions->IsWatching()) << "the unload dropped its parties";
+    conditions->Setup();
+    conditions->GetGameObject()->SetActive(false);
+    machine->OnSceneUnload.Call(std::string("Arena"));
+    EXPECT_TRUE(conditions->IsWatching()) << "disabled, it no longer hears them";
+    // Enabled again and then destroyed: the unload that follows reaches nothing gone.
+    conditions->GetGameObject()->SetActive(true);
+    Step(1);
+    Platform::Object::Destroy(conditions->GetGameObject());
+    Step(1);
+    machine->OnSceneUnload.Call(std::string("Arena"));
+    EXPECT_EQ(MultiplayerConditionManager::Instance(), nullptr);
+    UI::CVUIStateMachine::SetInstance(nullptr);
+}
+
+TEST_F(BattleUnitsTest, TheMatchsSetUpHearsTheBattlesEndOnceUntilTheNextSceneLoads) {
+    const Gameplay::Callbacks::Action<bool> handler(&MultiplayerGameplayManager::Handle_EndGame);
+    MultiplayerGameplayManager::Setup();
+    MultiplayerGameplayManager::Setup();
+    EXPECT_TRUE(MultiplayerConditionManager::OnEndGame().IsRegisterd(handler));
+    EXPECT_EQ(MultiplayerConditionManager::OnEndGame().Count(), 1) << "a second set-up adds no second hearing";
+    Platform::SceneManager::RegisterSceneBuilder("AfterTheBattle", [](Platform::Scene&) {});
+    ASSERT_TRUE(Platform::SceneManager::LoadScene("AfterTheBattle"));
+    Step(1);
+    EXPECT_FALSE(MultiplayerConditionManager::OnEndGame().IsRegisterd(handler)) << "the battle's scene is left";
+    // Set up again, the end is heard once and the hearing goes with it.
+    MultiplayerGameplayManager::Setup();
+    ASSERT_TRUE(MultiplayerConditionManager::OnEndGame().IsRegisterd(handler));
+    MultiplayerGameplayManager::Handle_EndGame(true);
+    EXPECT_FALSE(MultiplayerConditionManager::OnEndGame().IsRegisterd(handler));
+    EXPECT_EQ(MultiplayerGameplayManager::Result(), std::optional<bool>(true));
+    EXPECT_TRUE(MultiplayerGameplayManager::WonMatch);
+    MultiplayerGameplayManager::ForfeitMatch();
+    ASSERT_TRUE(Platform::SceneManager::LoadScene("AfterTheBattle"));
+    Step(1);
 }
 
 // A summon of the test's tank summoner: its own skill from the battle's assets, where it stands.
