@@ -13,6 +13,7 @@
 
 #include "CountingAllocator.h"
 #include "RunTimesReporter.h"
+#include "app/localization/LabelGroup.h"
 #include "core/util/CVRandom.h"
 #include "core/util/LocalizedText.h"
 #include "level/flow/conditions/LevelCondition.h"
@@ -48,7 +49,9 @@ template <class P>
 P* Panel(const char* name) {
     GameObject* object = GameObject::Create(name);
     auto* panel = object->AddComponent<P>();
-    panel->Label = Platform::ObjectRef<Platform::UI::Label>(object->AddComponent<Platform::UI::Label>());
+    auto* group = object->AddComponent<Corvane::Localization::LabelGroup>();
+    group->Labels = {Platform::ObjectRef<Platform::UI::Label>(object->AddComponent<Platform::UI::Label>())};
+    panel->LabelGroup = Platform::ObjectRef<Corvane::Localization::LabelGroup>(group);
     return panel;
 }
 
