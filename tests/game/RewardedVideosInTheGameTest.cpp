@@ -269,10 +269,10 @@ TEST_F(LairVideosInTheGameTest, TheBootsDeviceServicesLiveOnAndTheLairPlaysTheMe
     ASSERT_NE(badges, nullptr);
     EXPECT_EQ(badges->GetGameObject()->Name(), "Notifications") << "the boot's kept badge manager, not one made on demand";
     EXPECT_EQ(Corvane::Notifications::NotificationManager::Instance(), badges);
-    auto* service = Platform::Object::FindObjectOfType<Assets::Scripts::Service::PlayerService>();
+    auto* service = Platform::Object::FindObjectOfType<::Assets::Scripts::Service::PlayerService>();
     ASSERT_NE(service, nullptr);
     EXPECT_EQ(service->GetGameObject()->Name(), "PlayerService") << "the boot's kept player service, not one made on demand";
-    EXPECT_EQ(Assets::Scripts::Service::PlayerService::Instance(), service);
+    EXPECT_EQ(::Assets::Scripts::Service::PlayerService::Instance(), service);
     auto* pools = Platform::Object::FindObjectOfType<Corvane::Gameplay::Pool::PoolHandler>();
     ASSERT_NE(pools, nullptr);
     EXPECT_EQ(pools->GetGameObject()->Name(), "Pools") << "the boot's kept pool handler, not one made on demand";
