@@ -158,7 +158,7 @@ TEST_F(BossViewInTheGameTest, HoldingAStatLineShowsItsNameAndDescriptionInAToolt
     table->Data = {{"CharacterStatsHealthFull", "Health"}, {"CharacterStatsHealthDescription", "How much harm the boss takes before it falls"}};
     Corvane::Localization::LocalizationUtil::Main = table;
     Corvane::Localization::LocalizationUtil::CacheMainTable();
-    Open("BossButton", CVUIPanelType::LairBoss);
+    OpenBossScreen();
     auto* stats = Platform::GameObject::Find("BossStats")->GetComponent<Corvane::Lair::BossStatsHandler>();
     ASSERT_NE(stats, nullptr);
     ::BossStatsInfo* health = stats->StatsLine(Index::Health);
