@@ -6,7 +6,6 @@
 #include "screens/map/results/TemplateLinks.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Texture.h"
-#include "platform/log/LogSink.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Table.h"
@@ -39,11 +38,9 @@ Platform::TemplateComponentTypeBuilder<E> RegisterEndGamePanel(const char* name)
         .Link("ObjectivePrefab", TemplateLinks::ToObject(&E::ObjectivePrefab))
         .Link("RetryButtonEnhanced", TemplateLinks::ToComponent(&E::RetryButtonEnhanced))
         .Link("RewardsGrid", [](E& panel, Transform& grid) { panel.IconCreator.RewardsParent = grid.GetGameObject(); })
-        .Link("RewardTemplates", [name](E& panel, Transform& holder) {
-            for (const std::string& missing : panel.IconCreator.TakeTemplatesFrom(*holder.GetGameObject())) {
-                Platform::Debug::LogError(std::string(name) + ": its reward widget templates have no " + missing);
-            }
-        });
+        // A template's links are bound twice, the first time before later objects have their components:
+        // what is missing then is found on the second binding, so nothing is said of it here.
+        .Link("RewardTemplates", [](E& panel, Transform& holder) { panel.IconCreator.TakeTemplatesFrom(*holder.GetGameObject()); });
     return type;
 }
 
