@@ -268,8 +268,9 @@ TEST_F(RangedUnitsInTheGameTest, ABakeInABattlePoolsOneCopyItsDeathEffectItsBarI
                                                                     [&](Gameplay::UI::InGame::HealthBar::EntityHealthBar* found) { bar = found; });
     Step(30, RunnerDt);
     ASSERT_NE(bar, nullptr) << "the shipped bar of its type";
+    // The arena's dome pools 8 copies of the same effect for the units it fells; each bake adds its own.
     int deathCopies = CapacityOf<Gameplay::Gfx::PoolableGFXHandler>(DeathGfxId);
-    EXPECT_EQ(deathCopies, 0) << "nothing else of the battle dies with this effect";
+    EXPECT_EQ(deathCopies, 8) << "nothing else of the battle than the dome dies with this effect";
     for (const Shipped& shipped : ShippedUnits) {
         SCOPED_TRACE(shipped.Template);
         auto asset = LoadShipped(shipped.Template);

@@ -49,10 +49,12 @@ SUMMONER_LEVELS = {"1105"}
 # The server dates a road needs (UTC), as `make run` gives them: the shop road runs inside the lair's
 # winter look and the Dragon's Crawl's window, the shop event road inside the shipped Spring Market,
 # the levels, campaign and lair roads on a day of the event rotation's experience event (no gold event
-# raises the lair road's sale), the pvp road inside the mode shop's soul-stone event.
+# raises the lair road's sale), the pvp road inside the mode shop's soul-stone event, the returning and level
+# roads on a day of the special shop, whose event raises neither a level's gold nor its experience.
 SERVER_DATES = {"shop": "2027-02-07 12:30:00", "shopevent": "2027-03-08 12:30:00", "levels": "2026-12-30 12:30:00",
                 "lair": "2026-12-30 12:30:00",
-                "campaign": "2026-12-30 12:30:00", "pvp": "2027-02-14 12:30:00"}
+                "campaign": "2026-12-30 12:30:00", "pvp": "2027-02-14 12:30:00",
+                "returning": "2026-12-26 12:30:00", "level": "2026-12-26 12:30:00"}
 # Each road's frame cap, as `make run` gives it: the levels and campaign roads play several levels and have their own.
 ROAD_FRAMES = {"levels": "60000", "campaign": "60000", "new": "60000"}
 
