@@ -19,6 +19,9 @@ SHOP_EVENT_DATE ?= 2027-03-08 12:30:00
 # levels' drops and rewards are those of that event on whatever day it runs (a double-loot day doubles
 # the booster cap the road checks).
 LEVELS_DATE ?= 2026-12-30 12:30:00
+# The returning road's server date: a day of the rotation's special shop, whose event raises neither a
+# level's gold nor its experience, so that its rewards read the same figures on whatever day it runs.
+RETURNING_DATE ?= 2026-12-26 12:30:00
 # The pvp road's server date: inside the shipped soul-stone event of the mode's shop, so that its shop
 # offers the event's packs on whatever day it runs.
 PVP_DATE ?= 2027-02-14 12:30:00
@@ -50,7 +53,7 @@ test-build: deps
 # first level, fought and won under the auto-fight, its chests and rewards; a returning player through
 # every lair screen by touch; a returning player collecting the gift of the social hub's mailbox, switching the language in the settings, and adding, accepting and inspecting friends, and moving the account to a second device with a fresh code; a returning player buying boosters in the shop; a returning player in the lair and the shop during a dynamic shop event; a returning player playing levels of different kinds in one session, the outpost after the first; a returning player playing campaign levels with its class skill tree's passives, each named in the log with what it did; a returning player's arena battle fought to its end; and a new device up to the initial tutorial. Each exits non-zero unless it reached its end. FRAMES caps each run (LEVELS_FRAMES the levels road's, NEW_FRAMES the new road's); every stage has its own budget.
 run: release-build
-	@scripts/run-local build/release/bin --frames $(FRAMES) --seed $(SEED) --script returning
+	@TF_CLOCK_OFFSET=$$(( $$(date -u -d '$(RETURNING_DATE)' +%s) - $$(date -u +%s) )) scripts/run-local build/release/bin --frames $(FRAMES) --seed $(SEED) --script returning
 	@TF_CLOCK_OFFSET=$$(( $$(date -u -d '$(LEVELS_DATE)' +%s) - $$(date -u +%s) )) scripts/run-local build/release/bin --frames $(FRAMES) --seed $(SEED) --script lair
 	@scripts/run-local build/release/bin --frames $(FRAMES) --seed $(SEED) --script social
 	@TF_CLOCK_OFFSET=$$(( $$(date -u -d '$(SHOP_DATE)' +%s) - $$(date -u +%s) )) scripts/run-local build/release/bin --frames $(FRAMES) --seed $(SEED) --script shop
