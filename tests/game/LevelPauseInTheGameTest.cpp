@@ -54,9 +54,7 @@ protected:
         TestSupport::UseTheGamesLevelScene();
         if (HasFatalFailure()) return;
         // The player's language, loaded as the boot loads it: the rows say their objectives in it.
-        Localization::LocalizationUtil::Setup();
-        for (int i = 0; i < 60 && !Localization::LocalizationUtil::IsManagerLoaded(Localization::LocalizationManagerType::Main); ++i) Step(1);
-        ASSERT_TRUE(Localization::LocalizationUtil::IsManagerLoaded(Localization::LocalizationManagerType::Main));
+        ASSERT_TRUE(LoadThePlayersLanguage());
     }
     void TearDown() override {
         Localization::LocalizationUtil::Main.reset();

@@ -40,9 +40,7 @@ protected:
         AnsweredLevelPlayFixture::SetUp();
         if (HasFatalFailure()) return;
         // The player's language, loaded as the boot loads it: the tooltips speak it.
-        Localization::LocalizationUtil::Setup();
-        for (int i = 0; i < 60 && !Localization::LocalizationUtil::IsManagerLoaded(Localization::LocalizationManagerType::Main); ++i) Step(1);
-        ASSERT_TRUE(Localization::LocalizationUtil::IsManagerLoaded(Localization::LocalizationManagerType::Main));
+        ASSERT_TRUE(LoadThePlayersLanguage());
     }
     void TearDown() override {
         Localization::LocalizationUtil::Main.reset();

@@ -80,14 +80,6 @@ protected:
         Handler->Player->Bosses = {Players::BossModelExtensionMethods::GetBossInformation(stored, true)};
         Handler->Player->SetCurrentBoss(Handler->Player->Bosses.front());
     }
-    // The player's language, loaded as the boot loads it (the display says the objectives in it); a
-    // test that loads it drops it (`LocalizationUtil::Main.reset()`) as it leaves.
-    bool LoadThePlayersLanguage() {
-        using namespace Corvane::Localization;
-        LocalizationUtil::Setup();
-        for (int i = 0; i < 60 && !LocalizationUtil::IsManagerLoaded(LocalizationManagerType::Main); ++i) Step(1);
-        return LocalizationUtil::IsManagerLoaded(LocalizationManagerType::Main);
-    }
     // Steps until the bar is built, within five seconds of game time.
     bool UntilTheBarIsBuilt() {
         using Corvane::Gameplay::UI::Ingame::BossSkillBarHandler;

@@ -13,6 +13,7 @@
 #include "game/LevelSceneLoader.h"
 #include "items/bosses/BossInformation.h"
 #include "items/bosses/HiredBossInformation.h"
+#include "app/localization/LocalizationUtil.h"
 #include "items/config/PlayerAndBossConfigurationAsset.h"
 #include "items/config/UnitConfigurationAsset.h"
 #include "level/flow/LocationAsset.h"
@@ -112,6 +113,14 @@ protected:
     }
 
     Corvane::Units::Items::BossInformation& CurrentBoss() { return *Handler->Player->Bosses.front(); }
+    // The player's language, loaded as the boot loads it (the display says the objectives in it, the
+    // tooltips speak it); a test that loads it drops it (`LocalizationUtil::Main.reset()`) as it leaves.
+    bool LoadThePlayersLanguage() {
+        using namespace Corvane::Localization;
+        LocalizationUtil::Setup();
+        for (int i = 0; i < 60 && !LocalizationUtil::IsManagerLoaded(LocalizationManagerType::Main); ++i) Step(1);
+        return LocalizationUtil::IsManagerLoaded(LocalizationManagerType::Main);
+    }
     // A level 8 Dragon Warrior of another player, as the hire takes it into the level.
     void Hire() {
         using namespace Corvane::Units;
