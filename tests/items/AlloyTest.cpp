@@ -55,6 +55,8 @@ TEST_F(AlloyTest, ScoreTypesAndSuffixIgnoreTheOrderOfRegularMinerals) {
 }
 
 // A boss model is dressed from its items' configurations and alloy elements, in item order.
+// Other than the design for a fault: docs/status.md "Changed behaviours", the row "a boss's inventory as its equipment
+// configurations and alloy elements".
 TEST_F(AlloyTest, AnInventorysEquipmentsAndElementsFollowItsItems) {
     EquipmentConfig helm;
     EquipmentConfig blade;
@@ -128,6 +130,7 @@ TEST_F(AlloyTest, CraftingRequestFormGroupsByIdInFirstSeenOrder) {
     EXPECT_TRUE(Alloy::AlloyFromIdList(nullptr).Minerals.empty());
 }
 
+// Other than the design for a fault: docs/status.md "Changed behaviours", the row "alloy equality".
 TEST_F(AlloyTest, EqualityAndHashFollowTheMultisetOfMinerals) {
     EXPECT_EQ(Of({1, 2}), Of({2, 1}));
     EXPECT_EQ(Of({1, 2}).GetHashCode(), Of({2, 1}).GetHashCode());

@@ -100,6 +100,8 @@ TEST_F(MathUtilsTest, Interpolations) {
         {MathUtils::SuperLerp(0, 10, 100, 200, 250), 10},
         {MathUtils::SuperLerp(0, 10, 200, 100, 150), 5},
         {MathUtils::SuperLerp(0, 10, 100, 200, 50), 0},
+        // An empty source range gives `from` where the design divides zero by zero: docs/status.md "Changed behaviours",
+        // the row "`MathUtils::SuperLerp` over an empty source range".
         {MathUtils::SuperLerp(0, 10, 100, 100, 100), 0},
         {MathUtils::SuperLerpUnclamped(0, 10, 100, 200, 250), 15},
         {Corvane::Gameplay::Utils::MathUtil::Normalize(15, 20, 10), 0.5f},

@@ -160,6 +160,8 @@ TEST_F(SpawnPointTest, AFlaggedSpawnAsksForItsCutscene) {
 
 // Mends.
 
+// Other than the design for a fault: docs/status.md "Changed behaviours", the row "a spawn point without a unit template, or of
+// a kind no controller takes".
 TEST_F(SpawnPointTest, NoUnitTemplateOrNoControllerSpawnsNothingAndSaysSo) {
     auto* empty = MakePoint("Empty", nullptr);
     SpawnPointUtil::TrySpawn(*empty);
@@ -173,6 +175,8 @@ TEST_F(SpawnPointTest, NoUnitTemplateOrNoControllerSpawnsNothingAndSaysSo) {
     EXPECT_TRUE(Platform::LogSink::Contains("no controller of type"));
 }
 
+// Other than the design for a fault: docs/status.md "Changed behaviours", the row "a unit of a spawn point that leaves without
+// dying".
 TEST_F(SpawnPointTest, AUnitLeavingWithoutDyingIsUnlistedWithoutAKill) {
     auto* point = MakePoint("Point", heroTemplate);
     SpawnPointUtil::TrySpawn(*point);

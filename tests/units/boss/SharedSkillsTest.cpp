@@ -56,6 +56,8 @@ TEST_F(SharedSkillsTest, CarryWalksRightUpLiftsACarriableTargetAndNeverCoolsDown
     EXPECT_TRUE(c->IsAvailable());
 }
 
+// Other than the design for a fault: docs/status.md "Changed behaviours", the row "the carry skill with no target left at its
+// arrival".
 TEST_F(SharedSkillsTest, CarryAtATargetThatCannotBeCarriedStaysOpenForThePlayerAndEndsForTheAI) {
     for (const Bosses::BossController controller : {Bosses::BossController::Player, Bosses::BossController::AI}) {
         SCOPED_TRACE(static_cast<int>(controller));

@@ -47,6 +47,7 @@ TEST_F(PassiveSkillNumbersTest, ScaledParameters) {
     } cases[] = {
         {"level 3, rank 1 (0.5): 10 x max(1, 1.5)", 3, 1, 15.0f},
         {"level 1, rank 1: the factor is at least 1", 1, 1, 10.0f},
+        // docs/status.md "Changed behaviours", the row "a passive skill's rank outside its parameter's `MultiplierByRank`".
         {"a rank outside the list counts as none", 5, 7, 10.0f},
     };
     for (const auto& c : cases) EXPECT_FLOAT_EQ(PassiveSkillUtil::GetScaledParameterValue(flat, *unit, c.level, c.rank), c.expected) << c.name;

@@ -220,6 +220,8 @@ TEST_F(BasicUnitControllerTest, ReleaseDeactivatesEveryHeldUnit) {
 
 // ---- mends ----
 
+// Other than the design for a fault: docs/status.md "Changed behaviours", the row "the basic unit controller's calls about
+// units".
 TEST_F(BasicUnitControllerTest, CallsAboutAUnitItDoesNotHoldAreIgnored) {
     auto* held = MakeNpcMeleeUnit({.Name = "Held"});
     auto* other = MakeNpcMeleeUnit({.Name = "Other"});
@@ -233,6 +235,8 @@ TEST_F(BasicUnitControllerTest, CallsAboutAUnitItDoesNotHoldAreIgnored) {
     EXPECT_EQ(BasicUnitController::BasicUnitsById()->Count(), 1);
 }
 
+// Other than the design for a fault: docs/status.md "Changed behaviours", the row "the basic unit controller's calls about
+// units".
 TEST_F(BasicUnitControllerTest, AUnitTakenInTwiceHasOneRecordAndOneSetOfHandlers) {
     auto* unit = MakeNpcMeleeUnit({.Name = "Hero"});
     Controller().AddEntity(*unit);
@@ -245,6 +249,8 @@ TEST_F(BasicUnitControllerTest, AUnitTakenInTwiceHasOneRecordAndOneSetOfHandlers
     EXPECT_EQ(level->Presentation.FadedHealthBars.size(), 1u);
 }
 
+// Other than the design for a fault: docs/status.md "Changed behaviours", the row "the basic unit controller's calls about
+// units".
 TEST_F(BasicUnitControllerTest, StopControllingTakesTheHandlersOffTheUnit) {
     auto* unit = MakeNpcMeleeUnit({.Name = "Hero"});
     Controller().AddEntity(*unit);
@@ -298,6 +304,8 @@ TEST_F(BasicUnitControllerTest, AUnitAtRestRegeneratesOnceItsHealthIsWrittenAndR
     EXPECT_FLOAT_EQ(alive.Health.CurrentValue, 85.0f) << "a direct write, told, wakes it too";
 }
 
+// Other than the design for a fault: docs/status.md "Changed behaviours", the row "the basic unit controller's calls about
+// units".
 TEST_F(BasicUnitControllerTest, ReleasingALivingUnitTakesItOffTheGridAndTheRegister) {
     auto* unit = MakeNpcMeleeUnit({.Name = "Hero"});
     Controller().AddEntity(*unit);
