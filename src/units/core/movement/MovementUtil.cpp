@@ -161,14 +161,8 @@ float MovementUtil::StartKnockbackCustomVelocity(MovementComponent& movement, fl
     const float r = Wrappers::CVRandom::GlobalRandom().RangeF(0.8f, 1.2f);
     const float d = r * distance;
     const Vector3 position = PositionOf(movement);
-    Vector3 toSource = source - position;
-    Vector3 dir;
-    if (toSource.sqrMagnitude() > 1e-8f) {
-        dir = toSource.normalized();
-    } else {
-        // A source on the unit has no direction: push the unit backwards.
-        dir = movement.Transform != nullptr ? movement.Transform->Forward() : Vector3::forward;
-    }
+    // A source on the unit gives no direction (the zero vector): the unit rises and lands where it stands.
+    const Vector3 dir = (source - position).normalized();
     const Vector3 landing = PathfindUtil::GetNearstPosition(position - dir * d);
     auto& k = movement.KnockbackInstance;
     k.InitialPosition = position;

@@ -401,14 +401,14 @@ TEST_F(MovementTest, AKnockedBackUnitFliesAnArcAwayAndLandsOnWalkableGround) {
     EXPECT_FALSE(StatusUtil::HasStatus(unit->Status, EntityStatus::Knockbacking));
     EXPECT_LT(Vector3::Distance(unit->GetGameObject()->GetTransform().Position(), landing), 1e-4f);
 
-    // A source on the unit itself: pushed backwards rather than in no defined direction.
+    // A source on the unit itself: the direction is the zero vector, so the unit lands where it stood,
+    // whichever way it faces.
     WalkingUnit* other = WalkingUnit::Spawn(Cell(3, 5));
     other->GetGameObject()->GetTransform().SetEulerAngles({0.0f, 90.0f, 0.0f});  // facing +X
     MovementUtil::StartKnockback(other->Movement, 2.0f, Cell(3, 5), 0.0f);
     const Vector3 pushed = other->Movement.KnockbackInstance.FinalPosition;
-    EXPECT_TRUE(std::isfinite(pushed.x) && std::isfinite(pushed.z));
-    EXPECT_LT(pushed.x, Cell(3, 5).x - 1.0f) << "behind the unit";
-    EXPECT_NEAR(pushed.z, Cell(3, 5).z, 1e-3f);
+    EXPECT_LT(Vector3::Distance(pushed, Cell(3, 5)), 1e-3f) << "not pushed in any direction";
+    EXPECT_TRUE(StatusUtil::HasStatus(other->Status, EntityStatus::Knockbacking)) << "still a knockback, in place";
 
     // Off the grid: snapped back onto walkable ground.
     WalkingUnit* edge = WalkingUnit::Spawn(Cell(0, 3));
