@@ -172,6 +172,8 @@ TEST_F(AlloyTest, CanAddMineralKeepsOneRegularMineralAndOneRune) {
     }
 }
 
+// Other than the design for a fault: docs/status.md "Changed behaviours", the row "a random mineral of a tier the
+// catalogue lacks".
 TEST_F(AlloyTest, RandomDrawsEndEvenWithoutAMineralOfTheTier) {
     for (int i = 0; i < 50; ++i) {
         const auto ids = Alloy::RandomMineralIdList(1, EquipmentTier::One);

@@ -147,7 +147,8 @@ TEST_F(PassiveSkillNumbersTest, EffectKindsCopyTheirTemplateAndTakeChanceDuratio
     EXPECT_FALSE(dot.DoT.Options.PlayDamageGfx);
     EXPECT_TRUE(templates.Dot.Options.PlayDamageGfx) << "the template itself is left alone";
 
-    // A spread over no time gives the whole amount at once rather than dividing by zero.
+    // A spread over no time gives the whole amount at once rather than dividing by zero: docs/status.md "Changed
+    // behaviours", the row "a passive skill's heal or damage over time spread over no time".
     const auto still = PassiveSkillUtil::DoTNumbers(*unit, Learned(PassiveSkillAction::ApplyDot, {Flat(100), Flat(12), Flat(0)}));
     EXPECT_FLOAT_EQ(still.DoT.Damage, 12.0f);
 

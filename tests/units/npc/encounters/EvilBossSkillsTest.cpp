@@ -244,7 +244,9 @@ TEST_F(EvilBossSkillsTest, EveryTurretButTheLastReleasesMinionsAndTheLastBringsT
     } rows[] = {
         {4, 3, 9},  // the first three destroyed turrets release three each, the fourth brings the boss back
         {1, 2, 0},
-        {0, 3, 0},  // no turret: back at once rather than away for ever
+        // No turret: back at once rather than away for ever; docs/status.md "Changed behaviours", the row "the encounter
+        // boss's turret ring with no turret standing".
+        {0, 3, 0},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.Turrets);
