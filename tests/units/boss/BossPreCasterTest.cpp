@@ -107,7 +107,7 @@ TEST_F(BossPreCasterTest, ATapFixesTheCastPointAtTheBossHeightByGizmoType) {
         {"a filling area gauge too", GizmoType::FillingGauge, {30, 1, 0}, {6, 1, 0}},
         {"a line runs the full range towards a near tap", GizmoType::Line, {0, 0, 1}, {0, 1, 10}},
         {"and towards a far one", GizmoType::Line, {-60, 0, 0}, {-10, 1, 0}},
-        {"a tap on the boss aims the line where it faces", GizmoType::Line, {0, 1, 0}, {0, 1, 10}},
+        {"a tap on the boss gives no direction: the line ends at the boss", GizmoType::Line, {0, 1, 0}, {0, 1, 0}},
     };
     MakeBoss(Bosses::BossController::Player);
     boss->GetTransform()->SetPosition({0, 1, 0});

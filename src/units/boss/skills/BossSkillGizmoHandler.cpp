@@ -69,10 +69,8 @@ void BossSkillGizmoHandler::OnInput(Platform::Vector3 position) {
     if (_type == GizmoType::Line) {
         Platform::Vector3 direction = position - origin;
         direction.y = 0.0f;
-        // A tap on the boss itself has no direction: the line runs where the boss faces.
-        if (!(direction.sqrMagnitude() > 0.0f)) direction = at.Forward();
-        direction.y = 0.0f;
-        TargetPosition = direction.sqrMagnitude() > 0.0f ? origin + direction.normalized() * _attackRadius : origin;
+        // A tap on the boss itself gives no direction (the zero vector): the line ends where it starts.
+        TargetPosition = origin + direction.normalized() * _attackRadius;
     } else if (Platform::GameObject* placeholder = BossSkillGizmoUtil::AreaGizmoPlaceholder()) {
         TargetPosition = placeholder->GetTransform().Position();
     } else {

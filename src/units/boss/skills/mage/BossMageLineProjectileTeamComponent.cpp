@@ -54,7 +54,7 @@ void BossMageLineProjectileTeamComponent::Shoot() {
     if (IBossProjectiles::Current == nullptr || _preCaster == nullptr) return;
     const Platform::Transform* holder = _projectileHolder.Get();
     const Platform::Vector3 from = holder != nullptr ? holder->Position() : BossPosition();
-    const Platform::Vector3 direction = MageSkillUtil::DirectionOrFacing(*_boss, _preCaster->TargetCastVector() - from);
+    const Platform::Vector3 direction = (_preCaster->TargetCastVector() - from).normalized();
     IBossProjectiles::Current->LaunchLine(Definition.LineProjectileId, *this, from, direction, Definition.DamageSettings.AttackRange,
                                           _boss->GetTransform()->LocalScale());
 }

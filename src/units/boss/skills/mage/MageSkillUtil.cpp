@@ -13,12 +13,6 @@ Platform::Transform* MageSkillUtil::ProjectileHolder(IEntity& entity) { return N
 
 Platform::Transform* MageSkillUtil::TransformToShootAt(IEntity& target) { return Npc::NpcSkillUtil::TransformToShootAt(target); }
 
-Platform::Vector3 MageSkillUtil::DirectionOrFacing(Bosses::Boss& boss, Platform::Vector3 aim) {
-    if (aim.sqrMagnitude() > 0.0f) return aim.normalized();
-    const Platform::Transform* t = boss.GetTransform();
-    return t != nullptr ? t->Forward() : Platform::Vector3{0.0f, 0.0f, 1.0f};
-}
-
 Components::WorldEntityComponent* MageSkillUtil::StillThere(const Placeables::UnitPart<Components::WorldEntityComponent>& world, int entityId) {
     Components::WorldEntityComponent* part = world.Get();
     if (part == nullptr) return nullptr;

@@ -27,9 +27,6 @@ public:
     static Platform::Transform* ProjectileHolder(IEntity& entity);
     // What a shot at a unit aims at: its projectile-target point, else its own transform.
     static Platform::Transform* TransformToShootAt(IEntity& target);
-    // The unit direction of an aim; an aim of no length (a point on the shooter itself) shoots where
-    // the boss faces instead of along a direction of not-a-number.
-    static Platform::Vector3 DirectionOrFacing(Bosses::Boss& boss, Platform::Vector3 aim);
     // The world part of a unit an area or a chain holds across frames, while that unit is still the
     // one it took (entityId), alive and in play; nothing once it died, went away or back to its pool.
     static Components::WorldEntityComponent* StillThere(const Placeables::UnitPart<Components::WorldEntityComponent>& world, int entityId);

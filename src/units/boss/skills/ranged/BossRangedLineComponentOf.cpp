@@ -94,8 +94,8 @@ void BossRangedLineComponentOf<D, BaseId, Shot>::Shoot() {
     const Platform::Vector3 from = holder != nullptr ? holder->Position() : this->BossPosition();
     Platform::Vector3 direction = boss.GetTransform()->Forward();
     if constexpr (Shot == RangedLineShot::Aimed) {
-        // An aim on the shooting point itself has no direction: the shot leaves where the boss faces.
-        if (this->_preCaster != nullptr) direction = MageSkillUtil::DirectionOrFacing(boss, this->_preCaster->TargetCastVector() - from);
+        // An aim on the shooting point itself gives the zero vector: the shot ends where it leaves.
+        if (this->_preCaster != nullptr) direction = (this->_preCaster->TargetCastVector() - from).normalized();
     }
     IBossProjectiles::Current->LaunchLine(this->Definition.LineProjectileId, *this, from, direction, this->Definition.DamageSettings.AttackRange,
                                           boss.GetTransform()->LocalScale());

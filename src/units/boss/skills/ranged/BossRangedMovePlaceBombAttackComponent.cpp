@@ -5,7 +5,6 @@
 #include "platform/math/Mathf.h"
 #include "units/boss/controllers/Boss.h"
 #include "units/boss/skills/IBossSkillServices.h"
-#include "units/boss/skills/mage/MageSkillUtil.h"
 #include "units/boss/skills/ranged/RangedBombPlacer.h"
 #include "units/core/movement/MovementUtil.h"
 #include "units/core/skills/SkillEventsIds.h"
@@ -83,7 +82,11 @@ void BossRangedMovePlaceBombAttackComponent::StartDash() {
     _initialPosition = BossPosition();
     const Platform::Vector3 aim = _preCaster != nullptr ? _preCaster->TargetCastVector() : _initialPosition;
     // An aim on the boss itself dashes where the boss faces.
-    const Platform::Vector3 direction = MageSkillUtil::DirectionOrFacing(*_boss, aim - _initialPosition);
+    const Platform::Vector3 toAim = aim - _initialPosition;
+    const Platform::Transform* facing = _boss->GetTransform();
+    const Platform::Vector3 direction = toAim.sqrMagnitude() > 0.0f ? toAim.normalized()
+                                        : facing != nullptr               ? facing->Forward()
+                                                                          : Platform::Vector3{0.0f, 0.0f, 1.0f};
     _targetPosition = IBossSkillServices::Current().GetMaxPointAtStraightLine(_initialPosition, direction, range);
     _bombQuantity = BombCount(range, Definition.BombGap, (_targetPosition - _initialPosition).sqrMagnitude());
     _bombsLaid = 0;
