@@ -129,7 +129,8 @@ TEST_F(GameManagerTest, WithoutLoadedAssetsTheMaintenancePopupSpeaksFixedEnglish
     EXPECT_TRUE(manager->IsOnMaintenance());
     EXPECT_FLOAT_EQ(Platform::Time::timeScale, 0.0f);
     EXPECT_TRUE(Platform::LogSink::Contains("Sorry, Boss"));
-    EXPECT_TRUE(Platform::LogSink::Contains("S-sorry boss, but it seems that a server maintenance just happened"));
+    EXPECT_TRUE(Platform::LogSink::Contains(
+        "S-sorry boss, but it seems that a server maintenance just happened, you\u2019ll need to restart the game!"));
 }
 
 TEST_F(GameManagerTest, FarAwayMaintenanceStartsNoCountdownAndAPastOneDeclaresAtOnce) {

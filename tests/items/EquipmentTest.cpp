@@ -141,6 +141,22 @@ TEST_F(EquipmentTest, TheSetsRecordAndLevelChangeFollowItsItemsAndARemovalByItem
 }
 
 // Lists still absent when the first item is added are built from what is worn, then take the new one.
+// A record without its item list empties the set, and the total goes with the items it counted
+// (docs/status.md "Changed behaviours"); no level change is announced and no boss is refreshed.
+TEST_F(EquipmentTest, AnAbsentItemListEmptiesTheSetAndItsTotalSilently) {
+    const EquipmentConfig helm = Piece(100001, EquipmentSlot::Head, 10);
+    Equipments worn;
+    const std::vector<InventoryItem> given{EquipmentUtil::CraftedItem(&helm, 11, std::nullopt, 2, 1000)};
+    worn.SetEquipments(&given, 1, 7, false);
+    ASSERT_GT(worn.TotalItemLevel(), 0);
+    levelChanges = 0;
+    worn.OnItemLevelChange.Register(&CountLevelChange);
+    worn.SetEquipments(nullptr, 1, 7, false);
+    EXPECT_TRUE(worn.Equips.empty());
+    EXPECT_EQ(worn.TotalItemLevel(), 0);
+    EXPECT_EQ(levelChanges, 0);
+}
+
 TEST_F(EquipmentTest, AnItemAddedBeforeAnyRecordBuildsTheRecordFromTheSetFirst) {
     const EquipmentConfig helm = Piece(100001, EquipmentSlot::Head, 10);
     Equipments worn;

@@ -168,6 +168,12 @@ void VIPClientUtil::RefillBossLuckyCharm(const POCO::VIP::VipTierConfig* tier, f
                                          Units::Items::BossInformation& boss) {
     const int cap = Players::BossUtil::CalculateMaxLuckyCharm(boss.ExperienceLevel(), tier);
     if (boss.LuckyCharm() >= cap) return;
+    // The tick's ratio is authored; a negative one would make the refill take charms away.
+    if (ratio < 0.0f) {
+        Platform::Debug::LogError("VIPClientUtil.RefillBossLuckyCharm: a negative refill ratio (" + std::to_string(ratio) +
+                                  ") refills nothing");
+        return;
+    }
     boss.SetLuckyCharm(boss.LuckyCharm() + VIPUtil::GetLuckyCharmRefillByRatio(boss.LuckyCharm(), cap, ratio));
 }
 

@@ -72,19 +72,19 @@ void VIPUtil::UpdateBossLuckyCharm(POCO::PlayerModel&, POCO::BossModel& boss, in
 
 int VIPUtil::GetLuckyCharmToFullRefill(int currentLuckyCharm, int cap) {
     const std::int64_t missing = static_cast<std::int64_t>(cap) - currentLuckyCharm;
-    return static_cast<int>(std::clamp<std::int64_t>(missing, 0, std::numeric_limits<int>::max()));
+    return static_cast<int>(std::clamp<std::int64_t>(missing, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 int VIPUtil::GetLuckyCharmToRefill(POCO::VIP::LuckyCharmRefillMode mode, int bossLuckyCharm, int cap,
                                    float refillMultiplier) {
     if (mode == POCO::VIP::LuckyCharmRefillMode::HardCurrency) return GetLuckyCharmToFullRefill(bossLuckyCharm, cap);
     const int share = Platform::Mathf::CeilToInt(static_cast<float>(cap) * refillMultiplier);
-    return std::clamp(share, 0, std::max(cap, 0));
+    return std::min(share, cap);
 }
 
 int VIPUtil::GetLuckyCharmRefillByRatio(int currentLuckyCharm, int cap, float ratio) {
-    const float taken = std::clamp(ratio, 0.0f, 1.0f);
-    const int share = std::max(0, Platform::Mathf::CeilToInt(static_cast<float>(cap) * taken));
+    const float taken = std::min(ratio, 1.0f);
+    const int share = Platform::Mathf::CeilToInt(static_cast<float>(cap) * taken);
     if (static_cast<std::int64_t>(currentLuckyCharm) + share > cap) return GetLuckyCharmToFullRefill(currentLuckyCharm, cap);
     return share;
 }

@@ -42,11 +42,15 @@ public:
                                        Platform::DateTime time);
     static void UpdateBossLuckyCharm(POCO::PlayerModel& player, POCO::BossModel& boss, int amount);
 
-    // Never below 0: a boss over its cap (a cap lowered since) has nothing to refill.
+    // Cap minus current, below 0 for a boss over its cap: the callers refill only a boss below it.
+    // A difference past the int range saturates.
     static int GetLuckyCharmToFullRefill(int currentLuckyCharm, int cap);
+    // HardCurrency: the full refill; Ad: the cap times the multiplier, rounded up, at most the cap
+    // (the caller clamps the boss's sum to the cap).
     static int GetLuckyCharmToRefill(POCO::VIP::LuckyCharmRefillMode mode, int bossLuckyCharm, int cap,
                                      float refillMultiplier);
-    // The ratio is taken between 0 and 1; the share never passes the cap nor goes below 0.
+    // The ratio is taken at most as 1; the share, rounded up, is cut to cap minus current when the
+    // two together pass the cap.
     static int GetLuckyCharmRefillByRatio(int currentLuckyCharm, int cap, float ratio);
 
     static int ConvertHardCurrencyToVipPointWithBonus(int hardCurrency, const VipConfig& config);

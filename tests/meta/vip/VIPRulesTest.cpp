@@ -118,13 +118,13 @@ TEST(VIPUtilTest, RefillAmounts) {
         {"HardCurrency, current 3, cap 7",
          VIPUtil::GetLuckyCharmToRefill(LuckyCharmRefillMode::HardCurrency, 3, 7, 0.5f), 4},
         {"full refill", VIPUtil::GetLuckyCharmToFullRefill(3, 7), 4},
-        // A boss over a cap lowered since, or a negative ratio, refills nothing rather than a
-        // negative amount that would take charms away.
-        {"full refill over the cap", VIPUtil::GetLuckyCharmToFullRefill(12, 7), 0},
-        {"HardCurrency over the cap", VIPUtil::GetLuckyCharmToRefill(LuckyCharmRefillMode::HardCurrency, 12, 7, 0.5f), 0},
-        {"ratio over the cap", VIPUtil::GetLuckyCharmRefillByRatio(12, 10, 0.5f), 0},
-        {"negative ratio", VIPUtil::GetLuckyCharmRefillByRatio(2, 10, -0.5f), 0},
-        {"Ad with a negative multiplier", VIPUtil::GetLuckyCharmToRefill(LuckyCharmRefillMode::Ad, 0, 7, -1.0f), 0},
+        // The amounts are the bare differences and shares: a boss over its cap, or a negative
+        // ratio or multiplier, gives a negative amount (its callers refill only a boss below its cap).
+        {"full refill over the cap", VIPUtil::GetLuckyCharmToFullRefill(12, 7), -5},
+        {"HardCurrency over the cap", VIPUtil::GetLuckyCharmToRefill(LuckyCharmRefillMode::HardCurrency, 12, 7, 0.5f), -5},
+        {"ratio over the cap", VIPUtil::GetLuckyCharmRefillByRatio(12, 10, 0.5f), -2},
+        {"negative ratio", VIPUtil::GetLuckyCharmRefillByRatio(2, 10, -0.5f), -5},
+        {"Ad with a negative multiplier", VIPUtil::GetLuckyCharmToRefill(LuckyCharmRefillMode::Ad, 0, 7, -1.0f), -7},
     };
     for (const auto& row : rows) EXPECT_EQ(row.got, row.expected) << row.name;
 }

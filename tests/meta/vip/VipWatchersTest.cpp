@@ -17,6 +17,7 @@
 #include "net/records/vip_offers/VipTierConfig.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Time.h"
+#include "platform/log/LogSink.h"
 #include "platform/math/Mathf.h"
 #include "player/handler/PlayerItemsContext.h"
 #include "support/MapScreenFixture.h"
@@ -83,12 +84,14 @@ TEST_F(VipWatchersTest, ARefillGivesAShareOfTheCapButNeverAboveIt) {
         {23, 0.25f, 24},  // one below: exactly one
         {0, 0.25f, 6},
         {2, 3.0f, 24},  // a ratio above 1 gives at most a full cap
-        {10, -1.0f, 10},  // a negative ratio takes nothing away
+        {10, -1.0f, 10},  // a negative ratio is refused (docs/status.md "Changed behaviours")
     };
     for (const auto& row : rows) {
         boss->SetLuckyCharm(row.held);
+        Platform::LogSink::Clear();
         VIPClientUtil::RefillBossLuckyCharm(VIPClientUtil::GetPlayerVipTierConfig(), row.ratio, *boss);
         EXPECT_EQ(boss->LuckyCharm(), row.after) << "held " << row.held << ", ratio " << row.ratio;
+        EXPECT_EQ(Platform::LogSink::Contains("a negative refill ratio"), row.ratio < 0.0f) << "ratio " << row.ratio;
     }
 }
 

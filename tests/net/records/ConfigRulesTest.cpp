@@ -179,7 +179,8 @@ TEST(GuildSkillUtil, TrophiesToTheNextPointAndAChangeOfGuild) {
     EXPECT_EQ(data.CurrentPoints, 3);
 }
 
-// Experience at or beyond the end of the table keeps the last row's level instead of falling to 0.
+// The level is the first row whose range holds the experience, 0 where no row does: with the rows
+// [0, 100) and [100, 250), 99 is level 1, 100 level 2 and 250 level 0.
 TEST(ExperienceLevelUtil, LevelOfAnAccumulatedExperience) {
     POCO::Experience::ExperienceLevelUtil::Table rows(2);
     rows[0].LevelExperience = 100;
@@ -191,7 +192,7 @@ TEST(ExperienceLevelUtil, LevelOfAnAccumulatedExperience) {
     const struct {
         std::int32_t experience;
         std::int32_t level;
-    } cases[] = {{0, 1}, {99, 1}, {100, 2}, {249, 2}, {250, 2}, {1000000, 2}, {-1, 0}};
+    } cases[] = {{0, 1}, {99, 1}, {100, 2}, {249, 2}, {250, 0}, {1000000, 0}, {-1, 0}};
     for (const auto& c : cases) {
         EXPECT_EQ(POCO::Experience::ExperienceLevelUtil::LevelOf(rows, c.experience), c.level) << c.experience;
     }

@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "RecordTestSupport.h"
 #include "net/records/levels/LevelRankingUtil.h"
 #include "net/records/pvp/ChestUtil.h"
 #include "net/records/pvp/FormationBuffUtil.h"
@@ -88,25 +89,47 @@ TEST(ChestUtil, StatesOfATimedChest) {
     EXPECT_EQ(ChestUtil::SecondsLeft(chest, now.AddSeconds(20)), 0);
 }
 
-TEST(ChestUtil, TotalQuantityCountsTheRowsEveryTime) {
+// The count is summed at the first call that sums to 0 or more and kept from then on, also when the
+// rows change; a negative sum is not kept; a sum past the 32-bit range fails and keeps nothing.
+TEST(ChestUtil, TotalQuantityKeepsItsFirstSumOfZeroOrMore) {
     using POCO::Multiplayer::ChestUtil;
-    POCO::Multiplayer::ChestLootByRarity loot;
-    EXPECT_EQ(ChestUtil::TotalQuantity(loot), 0);
-    loot.ConfigByRarity.emplace();
-    EXPECT_EQ(ChestUtil::TotalQuantity(loot), 0);
     auto row = [](std::int32_t q) {
         auto r = std::make_shared<POCO::Multiplayer::ConfigByRarity>();
         r->Quantity = q;
         return r;
     };
+    POCO::Multiplayer::ChestLootByRarity empty;
+    empty.ConfigByRarity.emplace();
+    EXPECT_EQ(ChestUtil::TotalQuantity(empty), 0);
+    empty.ConfigByRarity->push_back(row(4));
+    EXPECT_EQ(ChestUtil::TotalQuantity(empty), 0) << "an empty list's 0 is kept";
+
+    POCO::Multiplayer::ChestLootByRarity loot;
+    loot.ConfigByRarity.emplace();
     loot.ConfigByRarity->push_back(row(2));
     loot.ConfigByRarity->push_back(row(1));
     loot.ConfigByRarity->push_back(nullptr);
     EXPECT_EQ(ChestUtil::TotalQuantity(loot), 3);
     loot.ConfigByRarity->push_back(row(4));
-    EXPECT_EQ(ChestUtil::TotalQuantity(loot), 7);
-    loot.ConfigByRarity->push_back(row(std::numeric_limits<std::int32_t>::max()));
-    EXPECT_THROW(ChestUtil::TotalQuantity(loot), std::overflow_error);
+    EXPECT_EQ(ChestUtil::TotalQuantity(loot), 3) << "the rows changed after the first sum";
+    const auto fresh = RecordTests::Read<POCO::Multiplayer::ChestLootByRarity>(RecordTests::Write(loot));
+    ASSERT_TRUE(fresh);
+    EXPECT_EQ(ChestUtil::TotalQuantity(*fresh), 7) << "the kept count never travels";
+
+    POCO::Multiplayer::ChestLootByRarity negative;
+    negative.ConfigByRarity.emplace();
+    negative.ConfigByRarity->push_back(row(-2));
+    EXPECT_EQ(ChestUtil::TotalQuantity(negative), -2);
+    negative.ConfigByRarity->push_back(row(5));
+    EXPECT_EQ(ChestUtil::TotalQuantity(negative), 3) << "a negative sum is summed again";
+
+    POCO::Multiplayer::ChestLootByRarity huge;
+    huge.ConfigByRarity.emplace();
+    huge.ConfigByRarity->push_back(row(1));
+    huge.ConfigByRarity->push_back(row(std::numeric_limits<std::int32_t>::max()));
+    EXPECT_THROW(ChestUtil::TotalQuantity(huge), std::overflow_error);
+    huge.ConfigByRarity->pop_back();
+    EXPECT_EQ(ChestUtil::TotalQuantity(huge), 1) << "a failed sum keeps nothing";
 }
 
 // The first entry is league 2's; a league before it or past the last entry has no chest.

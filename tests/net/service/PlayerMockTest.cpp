@@ -387,11 +387,18 @@ TEST_F(PlayerMockTest, ActionsWithoutALocalResultAnswerANeutralOne) {
     Service().UnequipItem("p1", 3, Item(1, 41), ack);
     Service().EquipItem("p1", 3, Item(1, 41), Item(2, 41), ack);
     Service().SellItemsFromEquipment("p1", 3, {}, ack);
+    Service().EquipItemSkin("p1", 3, Item(1, 41), Item(2, 41), ack);
+    Service().UnequipItemSkin("p1", 3, Item(1, 41), ack);
+    Service().SellItemsFromInventoryAndEquipment("p1", {Item(1, 41)}, 3, {}, ack);
+    Service().SaveBots({}, ack);
     Service().CollectMessage("p1", 1, reward);
     Service().FinishShopTutorial("p1", 3, reward);
-    EXPECT_EQ(plain, 5);
+    EXPECT_EQ(plain, 9);
     EXPECT_EQ(records, 2);
     EXPECT_EQ(transport->SentCount(), 0u);
+    const auto player = Stored();
+    EXPECT_EQ(player->Inventory->size(), 2u) << "the record is not changed";
+    EXPECT_EQ(player->HardCurrency, 10);
 }
 
 TEST_F(PlayerMockTest, RetrievalSaveAndDeleteWorkOnTheLocalCopy) {

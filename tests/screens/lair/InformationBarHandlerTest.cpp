@@ -218,7 +218,7 @@ TEST_F(InformationBarHandlerTest, ALanguageOrVipTierChangeRefreshesTheBar) {
     Localization::LocalizationUtil::OnLanguageChanged.Call();
 }
 
-TEST_F(InformationBarHandlerTest, RenamingTrimsTheNameChecksOthersAndSendsOnce) {
+TEST_F(InformationBarHandlerTest, RenamingTrimsTheNameRefusesEveryBossesNameItsOwnTooAndSendsOnce) {
     auto* bar = MakeBar();
     bar->EditBossName();
     bar->EditBossName();
@@ -228,6 +228,9 @@ TEST_F(InformationBarHandlerTest, RenamingTrimsTheNameChecksOthersAndSendsOnce) 
     ASSERT_EQ(popups.Top().Kind, "input");
     popups.AnswerInput(true, "Mor");
     EXPECT_EQ(popups.Top().Text, "BossNamePopupFeedbackRepeated") << "another boss's exact name";
+    popups.CloseTop();
+    popups.AnswerInput(true, "Grim");
+    EXPECT_EQ(popups.Top().Text, "BossNamePopupFeedbackRepeated") << "the renamed boss's own name";
     popups.CloseTop();
     popups.AnswerInput(true, "ab");
     EXPECT_TRUE(server.Calls.empty()) << "too short";

@@ -8,9 +8,6 @@ std::int32_t ExperienceLevelUtil::LevelOf(const Table& rows, std::int32_t experi
             return static_cast<std::int32_t>(p + 1);
         }
     }
-    if (!rows.empty() && experience >= rows.back().MaxAccumulatedExperience) {
-        return static_cast<std::int32_t>(rows.size());
-    }
     return 0;
 }
 

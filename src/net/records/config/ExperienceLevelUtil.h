@@ -13,9 +13,8 @@ class ExperienceLevelUtil {
 public:
     using Table = std::vector<ExperienceLevel>;
 
-    // The level of an accumulated experience: the row whose range [Min, Max) holds it. Experience
-    // at or beyond the end of the last row stays at the last row's level, so a boss at the top of
-    // the table keeps its level; experience below every row (or an empty table) gives 0.
+    // The level of an accumulated experience: the first row whose range [Min, Max) holds it; 0 when
+    // no row holds it (below the first row, at or past the last row's end, or an empty table).
     static std::int32_t LevelOf(const Table& rows, std::int32_t experience);
     // The experience needed to leave a level (LevelExperience of its row); 0 outside the table.
     static std::int32_t ExperienceToLeave(const Table& rows, std::int32_t level);

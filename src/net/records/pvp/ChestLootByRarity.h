@@ -9,12 +9,15 @@
 
 namespace POCO::Multiplayer {
 
-// The loot table of a chest kind (ChestRules::TotalQuantity counts its items).
+// The loot table of a chest kind (ChestUtil::TotalQuantity counts its items).
 struct ChestLootByRarity {
     std::int32_t Coins = 0;
     std::int32_t FormationsQuantity = 0;
     Wire::List<std::shared_ptr<POCO::Multiplayer::ConfigByRarity>> ConfigByRarity;
     Wire::List<std::shared_ptr<POCO::Multiplayer::MinionSkin>> MinionSkins;
+    // The item count once summed, negative until then: held in memory only, never on the wire nor
+    // in configuration data.
+    mutable std::int32_t _totalQuantity = -1;
 
     static constexpr auto WireKeys = Wire::Keys<ChestLootByRarity>(
         Wire::Key<0>(&ChestLootByRarity::Coins, "Coins"),

@@ -24,6 +24,7 @@ std::int64_t ChestUtil::SecondsLeft(const TimedChest& chest, Platform::DateTime 
 }
 
 std::int32_t ChestUtil::TotalQuantity(const ChestLootByRarity& loot) {
+    if (loot._totalQuantity >= 0) return loot._totalQuantity;
     std::int64_t total = 0;
     if (loot.ConfigByRarity) {
         for (const auto& row : *loot.ConfigByRarity) {
@@ -35,7 +36,8 @@ std::int32_t ChestUtil::TotalQuantity(const ChestLootByRarity& loot) {
             }
         }
     }
-    return static_cast<std::int32_t>(total);
+    loot._totalQuantity = static_cast<std::int32_t>(total);
+    return loot._totalQuantity;
 }
 
 std::shared_ptr<ChampionshipChest> ChestUtil::ChampionshipChestFor(
