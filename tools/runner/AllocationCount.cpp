@@ -75,7 +75,9 @@ void AllocationCount::WatchStacks(bool on) {
 bool AllocationCount::Counting() { return true; }
 std::uint64_t AllocationCount::Total() { return Bench::HeapAllocations() - runnersOwn_; }
 void AllocationCount::WatchStacks(bool) {}
-AllocationCount::RunnersOwn::RunnersOwn() : start_(Bench::HeapAllocations()) {}
-AllocationCount::RunnersOwn::~RunnersOwn() { runnersOwn_ += Bench::HeapAllocations() - start_; }
+AllocationCount::RunnersOwn::RunnersOwn() : start_(Bench::HeapAllocations()) { ++runnersOwnDepth_; }
+AllocationCount::RunnersOwn::~RunnersOwn() {
+    if (--runnersOwnDepth_ == 0) runnersOwn_ += Bench::HeapAllocations() - start_;
+}
 
 #endif

@@ -30,4 +30,6 @@ public:
 
 private:
     static inline std::uint64_t runnersOwn_ = 0;
+    // Scopes open now: only the outermost counts what they allocate, once.
+    static inline int runnersOwnDepth_ = 0;
 };

@@ -72,7 +72,11 @@ RoadStage RaidWon(Road& road) {
     fight.FrameBudget = 36000;
     fight.Done = [failing = &road](std::string& waiting) {
         const Corvane::Game::LevelPlaySnapshot level = Corvane::Game::LevelPlayReport::Current();
-        waiting = "the raid level to end (" + std::to_string(level.UnitsKilled) + " of " + std::to_string(level.UnitsSpawned) + " enemies down)";
+        {
+            // The road's own words, written in the level's steady frames.
+            const AllocationCount::RunnersOwn own;
+            waiting = "the raid level to end (" + std::to_string(level.UnitsKilled) + " of " + std::to_string(level.UnitsSpawned) + " enemies down)";
+        }
         if (level.Ended && !level.Victory) failing->Fail("the guild raid level " + std::to_string(level.LevelId) + " was lost");
         if (!level.Ended || !level.Victory) return false;
         failing->Log().Line("raid", "the guild raid level " + std::to_string(level.LevelId) + " is won, " + std::to_string(level.UnitsKilled) +

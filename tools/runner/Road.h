@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "AllocationCount.h"
 #include "RoadLog.h"
 #include "platform/time/Stopwatch.h"
 
@@ -22,6 +23,22 @@ struct RoadStage {
     std::vector<std::string> ExpectedPopups;
 };
 
+// A line the road writes to its log, its text built in the call's own arguments: the road's record,
+// not the game's, so what its text allocates is left out of a level's figures (`road.Log().Line(...)`
+// makes this before it evaluates its arguments).
+class RoadLogLine {
+public:
+    explicit RoadLogLine(RoadLog& log) : log_(log) {}
+    RoadLogLine(const RoadLogLine&) = delete;
+    RoadLogLine& operator=(const RoadLogLine&) = delete;
+    void Line(std::string_view kind, std::string_view text) { log_.Line(kind, text); }
+    operator RoadLog&() const { return log_; }
+
+private:
+    RoadLog& log_;
+    AllocationCount::RunnersOwn own_;
+};
+
 // A named road through the game: its stages in order, and where it ends. A road whose next part
 // of the game is not built yet ends with a line saying so; reaching that end is a success.
 class Road {
@@ -29,7 +46,7 @@ public:
     Road(std::string script, RoadLog& log) : script_(std::move(script)), log_(log) {}
 
     const std::string& Script() const { return script_; }
-    RoadLog& Log() { return log_; }
+    RoadLogLine Log() { return RoadLogLine(log_); }
     void Add(RoadStage stage) { stages_.push_back(std::move(stage)); }
     // Why the road stops after its last stage, written when it gets there.
     void EndsWith(std::string line) { end_ = std::move(line); }

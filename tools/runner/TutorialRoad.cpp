@@ -108,6 +108,8 @@ int PointersShown() {
 }
 
 IngameTutorialGoToPositionTrigger* ArmedPlace() {
+    // The road's own look, gathered in the level's steady frames.
+    const AllocationCount::RunnersOwn own;
     for (auto* trigger : Platform::Object::FindObjectsOfType<IngameTutorialGoToPositionTrigger>()) {
         if (trigger->Active) return trigger;
     }
@@ -240,7 +242,11 @@ bool FightTheCageDown(Driver& fight, IngameTutorialManager& script, Road& road, 
                                         script.InstructionKey() + "\", " + std::to_string(script.CageUnitsStanding()) + " of the cage to fell");
         return false;
     }
-    waiting = "the cage and its heroes to fall (" + std::to_string(script.CageUnitsStanding()) + " stand)";
+    {
+        // The road's own words, written in the level's steady frames.
+        const AllocationCount::RunnersOwn own;
+        waiting = "the cage and its heroes to fall (" + std::to_string(script.CageUnitsStanding()) + " stand)";
+    }
     if (fight.Wait-- > 0) return false;
     Platform::GameObject* cage = script.HeroicLeapCage.Get();
     if (cage == nullptr) return false;
@@ -266,15 +272,20 @@ bool FightTheBuffKill(Driver& fight, IngameTutorialManager& script, Road& road, 
                                         std::to_string(script.BuffWarriorHits()) + " hits; " + std::to_string(script.BuffKillUnitsStanding()) + " stand");
         return false;
     }
-    waiting = "the warrior and its priests to fall (" + std::to_string(script.BuffKillUnitsStanding()) + " stand)";
-    if (fight.Wait-- > 0) return false;
-    // Each in turn where it stands: they stay by the boss, fighting it.
-    std::vector<Platform::Vector3> places;
-    for (const auto& ref : script.BuffKillUnits()) {
-        if (ref.Get() != nullptr && ref->GetTransform() != nullptr) places.push_back(ref->GetTransform()->Position());
+    Platform::Vector3 at;
+    {
+        // The road's own words and list of places, made in the level's steady frames.
+        const AllocationCount::RunnersOwn own;
+        waiting = "the warrior and its priests to fall (" + std::to_string(script.BuffKillUnitsStanding()) + " stand)";
+        if (fight.Wait-- > 0) return false;
+        // Each in turn where it stands: they stay by the boss, fighting it.
+        std::vector<Platform::Vector3> places;
+        for (const auto& ref : script.BuffKillUnits()) {
+            if (ref.Get() != nullptr && ref->GetTransform() != nullptr) places.push_back(ref->GetTransform()->Position());
+        }
+        if (places.empty()) return false;
+        at = places[static_cast<std::size_t>(fight.Taps) % places.size()];
     }
-    if (places.empty()) return false;
-    const Platform::Vector3 at = places[static_cast<std::size_t>(fight.Taps) % places.size()];
     ++fight.Taps;
     fight.Finger.Down(at);
     fight.Wait = 30;
@@ -416,6 +427,8 @@ void HearTheIntro(Driver& fight, IngameTutorialManager& script, Road& road) {
     Platform::Transform* spawner = script.GetGameObject()->GetTransform().Parent();
     auto* intro = spawner != nullptr ? spawner->GetGameObject()->GetComponentInChildren<Corvane::Tutorials::IngameTutorialIntroManager>(true) : nullptr;
     if (intro == nullptr || intro->SpawnedCount() == 0) return;
+    // The road's own line, written in the level's steady frames.
+    const AllocationCount::RunnersOwn own;
     std::string line = "the middle cutscene's intro spawned " + std::to_string(intro->SpawnedCount()) + " units and walks each to its place:";
     const auto& units = intro->SpawnedUnits();
     for (std::size_t i = 0; i < units.size(); ++i) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <vector>
 
 #include "platform/math/Vector2.h"
@@ -30,6 +31,8 @@ public:
     static Vector2 PrimaryPosition() { return touches_.empty() ? Vector2() : touches_[0].position; }
 
     static void SetTouches(std::vector<ScreenTouch> touches) { touches_ = std::move(touches); }
+    // Written into the list's own room: a finger's touches mid-level ask the heap for nothing.
+    static void SetTouches(std::initializer_list<ScreenTouch> touches) { touches_.assign(touches); }
     static void Reset() { touches_.clear(); }
 
 private:

@@ -35,17 +35,42 @@ LastClick& LastClicked() {
     return last;
 }
 
+// The receivers' lists of the sends in progress, one per depth (a receiver may touch again): kept with
+// their room, so that a touch in a level's steady frames asks the heap for nothing.
+struct ReceiverLists {
+    std::vector<std::vector<ObjectRef<Component>>> Lists;
+    std::size_t Depth = 0;
+};
+
+ReceiverLists& Receivers() {
+    static ReceiverLists lists;
+    return lists;
+}
+
 // Sends one message to every receiver on the object; receivers destroyed by an earlier one are skipped.
 template <class F>
 void Send(GameObject* object, F message) {
     if (object == nullptr) return;
-    std::vector<ObjectRef<Component>> receivers;
+    ReceiverLists& lists = Receivers();
+    if (lists.Lists.size() <= lists.Depth) lists.Lists.resize(lists.Depth + 1);
+    const std::size_t depth = lists.Depth++;
+    struct Leave {
+        ReceiverLists& Lists;
+        std::size_t Depth;
+        ~Leave() {
+            Lists.Lists[Depth].clear();
+            Lists.Depth = Depth;
+        }
+    } leave{lists, depth};
+    std::vector<ObjectRef<Component>>& receivers = lists.Lists[depth];
+    receivers.clear();
     for (std::size_t i = 0; i < object->ComponentCount(); ++i) {
         Component* c = object->GetComponentAt(i);
         if (dynamic_cast<ITouchReceiver*>(c) != nullptr) receivers.emplace_back(c);
     }
-    for (auto& ref : receivers) {
-        Component* c = ref.Get();
+    // By index: a nested send may grow the outer list of lists, never this depth's own list.
+    for (std::size_t i = 0; i < lists.Lists[depth].size(); ++i) {
+        Component* c = lists.Lists[depth][i].Get();
         if (c == nullptr || c->IsDestroyPending()) continue;
         message(*dynamic_cast<ITouchReceiver*>(c));
     }
@@ -53,8 +78,10 @@ void Send(GameObject* object, F message) {
 
 bool Touchable(const GameObject* object) {
     if (object == nullptr || !object->ActiveInHierarchy() || object->IsDestroyPending()) return false;
-    for (const TouchArea* area : object->GetComponents<TouchArea>()) {
-        if (area->Enabled()) return true;
+    // Walked in place rather than gathered: a touch mid-level asks the heap for nothing.
+    for (std::size_t i = 0; i < object->ComponentCount(); ++i) {
+        const auto* area = dynamic_cast<const TouchArea*>(object->GetComponentAt(i));
+        if (area != nullptr && area->Enabled()) return true;
     }
     return false;
 }

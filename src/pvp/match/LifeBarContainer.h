@@ -22,8 +22,8 @@ public:
     Platform::ObjectRef<Localization::LabelGroup> AllyNameLabel;
     Platform::ObjectRef<Localization::LabelGroup> OpponentNameLabel;
 
-    void Awake() override { _originalPosition = GetTransform()->LocalPosition(); }
-    void ResetToOriginalPosition() { GetTransform()->SetLocalPosition(_originalPosition); }
+    void Awake() override;
+    void ResetToOriginalPosition();
     Platform::Vector3 OriginalPosition() const { return _originalPosition; }
     void RemapReferences(const Platform::CloneMap& map) override;
 

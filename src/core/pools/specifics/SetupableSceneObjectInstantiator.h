@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/pools/IInstantiateSetup.h"
+#include "core/pools/IPooledCopyWarmUp.h"
 #include "core/pools/specifics/SceneObjectCloning.h"
 #include "core/pools/specifics/SceneObjectInstantiatorBase.h"
 #include "platform/engine/GameObject.h"
@@ -8,8 +9,8 @@
 
 namespace Corvane::Gameplay::Pool::Specifics {
 
-// Clones of a template that get their one-time preparation (IInstantiateSetup) before they are
-// switched off, handed out as their component of type T.
+// Clones of a template that get their one-time preparation (IInstantiateSetup) and their parts'
+// warm-up (IPooledCopyWarmUp) before they are switched off, handed out as their component of type T.
 template <class T>
 class SetupableSceneObjectInstantiator final : public SceneObjectInstantiatorBase<T> {
 public:
@@ -20,6 +21,7 @@ public:
         Platform::GameObject* clone = CloneAtOrigin(Template.Get());
         if (clone == nullptr) return nullptr;
         if (auto* setup = clone->GetComponent<IInstantiateSetup>()) setup->InstantiateSetup();
+        for (IPooledCopyWarmUp* part : clone->GetComponentsInChildren<IPooledCopyWarmUp>(true)) part->WarmUpCopy();
         clone->SetActive(false);
         return PooledComponentOf<T>(clone);
     }

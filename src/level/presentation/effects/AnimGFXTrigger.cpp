@@ -22,7 +22,11 @@ void AnimGFXTrigger::RemapReferences(const Platform::CloneMap& map) {
     for (auto& h : poolableGfxHandlers) h = map.Map(h);
 }
 
-void AnimGFXTrigger::Start() {
+void AnimGFXTrigger::Start() { Prepare(); }
+void AnimGFXTrigger::WarmUpCopy() { Prepare(); }
+
+void AnimGFXTrigger::Prepare() {
+    if (_holdingPool) return;
     for (const auto& ref : gfxHandlers) {
         if (SimpleGFXHandler* h = ref.Get()) h->Init();
         else Platform::Debug::LogError(Invalid);

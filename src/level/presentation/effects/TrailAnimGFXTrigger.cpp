@@ -18,7 +18,11 @@ void TrailAnimGFXTrigger::RemapReferences(const Platform::CloneMap& map) {
     for (auto& h : poolableGfxHandlers) h = map.Map(h);
 }
 
-void TrailAnimGFXTrigger::Start() {
+void TrailAnimGFXTrigger::Start() { Prepare(); }
+void TrailAnimGFXTrigger::WarmUpCopy() { Prepare(); }
+
+void TrailAnimGFXTrigger::Prepare() {
+    if (_holdingPool) return;
     std::vector<Platform::ObjectRef<PoolableGFXHandler>> effects;
     for (const auto& ref : poolableGfxHandlers) effects.emplace_back(ref.Get());
     _holdingPool = GfxHoldingPool::Make(effects, "THERE'S INVALID GFXS AT THE Trail Anim Gfx Trigger");

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/pools/CVPool.h"
+#include "core/pools/IPooledCopyWarmUp.h"
 #include "platform/engine/CloneMap.h"
 #include "platform/engine/Component.h"
 #include "level/presentation/effects/GfxSlotTrigger.h"
@@ -16,7 +17,7 @@ class PoolableGFXHandler;
 class PoolableGFXLineHandler;
 
 // Plays and stops the line effects of a model between two objects, by slot or all at once.
-class TrailAnimGFXTrigger : public GfxSlotTrigger {
+class TrailAnimGFXTrigger : public GfxSlotTrigger, public Pool::IPooledCopyWarmUp {
 public:
     float startWidth = 1.0f;
     float endWidth = 1.0f;
@@ -31,6 +32,8 @@ public:
     void RemapReferences(const Platform::CloneMap& map) override;
 
     void Start() override;
+    // Prepared as its pool makes a pooled unit's copy, as AnimGFXTrigger is.
+    void WarmUpCopy() override;
     void OnDestroy() override;
 
     void TriggerGFX(int gfxIndex) override;
@@ -39,6 +42,7 @@ public:
     void StopAll();
 
 private:
+    void Prepare();
     void PlayOne(PoolableGFXLineHandler* line);
     std::unique_ptr<Pool::CVPool<PoolableGFXHandler>> _holdingPool;
 };

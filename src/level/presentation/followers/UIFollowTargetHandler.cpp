@@ -142,6 +142,8 @@ void UIFollowTargetHandler::WarmPool(Platform::GameObject* templ, int count) {
     while (pool.size() < wanted) {
         Platform::GameObject* object = CloneFollower(*templ);
         object->SetActive(false);
+        // Baked now rather than as it wakes, at its first use mid-level: its lists are made here.
+        if (auto* follower = object->GetComponent<UIFollowTargetEnhanced>(); follower != nullptr && !follower->IsBaked) follower->Bake();
         pool.emplace_back(object);
     }
     ReserveLive(wanted);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/pools/specifics/SetupableSceneObjectInstantiator.h"
 #include "level/presentation/PoolableGFXHandler.h"
 #include "level/presentation/effects/AnimGFXTrigger.h"
 #include "level/presentation/effects/AnimationMessager.h"
@@ -11,6 +12,7 @@
 #include "platform/engine/Time.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
+#include "support/AllocationCounter.h"
 #include "support/PresentationFixture.h"
 
 using namespace Corvane::Gameplay::Gfx;
@@ -119,6 +121,51 @@ TEST_F(EffectTriggersTest, HeldEffectsReplayInPlaceWithFreshCountsEachRun) {
     pooled->Play(1.0f);
     pooled->Stop(false);
     Run(0.05f);
+}
+
+// A unit's model rests in its pool from the level's set-up and first runs in the middle of the level:
+// its trigger's effects are prepared as the pool makes the copy, so that the copy's first frame and
+// its first effect ask the heap for nothing, and what it plays is the copy's own.
+TEST_F(EffectTriggersTest, APooledCopyPreparesItsEffectsAsItsPoolMakesItAndItsFirstFrameAllocatesNothing) {
+    GameObject* model = GameObject::Create("model");
+    model->SetActive(false);
+    auto* trigger = model->AddComponent<AnimGFXTrigger>();
+    SimpleGFXHandler* slot = Simple("slot");
+    slot->GetGameObject()->GetTransform().SetParent(&model->GetTransform(), false);
+    Handler* held = Placed("held");
+    held->GetGameObject()->GetTransform().SetParent(&model->GetTransform(), false);
+    trigger->gfxHandlers = {slot};
+    trigger->poolableGfxHandlers = {held};
+    Corvane::Gameplay::Pool::Specifics::SetupableSceneObjectInstantiator<AnimGFXTrigger> instantiator(model);
+    AnimGFXTrigger* copy = instantiator.Instantiate();
+    ASSERT_NE(copy, nullptr);
+    ASSERT_NE(copy, trigger);
+    SimpleGFXHandler* copySlot = copy->gfxHandlers[0].Get();
+    Handler* copyHeld = copy->poolableGfxHandlers[0].Get();
+    ASSERT_NE(copySlot, slot);
+    ASSERT_NE(copyHeld, held);
+    EXPECT_FALSE(copy->GetGameObject()->ActiveSelf()) << "the copy rests in its pool";
+    // A first copy's activation and play settle lists of the engine's and the effects' own, as the
+    // level's first units do; a second is measured.
+    AnimGFXTrigger* second = instantiator.Instantiate();
+    ASSERT_NE(second, nullptr);
+    copy->GetGameObject()->SetActive(true);
+    Frame();
+    copy->TriggerGFX(0);
+    Frame();
+    {
+        const TestSupport::AllocationCounter counter;
+        second->GetGameObject()->SetActive(true);
+        Frame();
+        second->TriggerGFX(0);
+        if (TestSupport::AllocationCounter::Available()) {
+            EXPECT_EQ(counter.Count(), 0u);
+        }
+    }
+    EXPECT_TRUE(second->gfxHandlers[0]->GetGameObject()->ActiveSelf()) << "the copy's own simple effect plays";
+    EXPECT_EQ(second->poolableGfxHandlers[0]->ActivatedEffects, 1) << "the copy's own held effect plays";
+    EXPECT_FALSE(slot->GetGameObject()->ActiveSelf()) << "the template's effect stays still";
+    EXPECT_FALSE(Platform::LogSink::Contains("THERE'S INVALID GFXS AT THE AIM GFX TRIGGER"));
 }
 
 TEST_F(EffectTriggersTest, SimpleEffectReportsEachReturnToIdleOnce) {
