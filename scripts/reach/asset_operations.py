@@ -106,11 +106,3 @@ def check(root: pathlib.Path) -> list[str]:
                 failures.append(f"{stem}.h: {name} is an operation of the asset door no code of the game calls")
     return failures
 
-
-if __name__ == "__main__":
-    import sys
-
-    problems = check(pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else "."))
-    for line in problems:
-        print(line)
-    sys.exit(1 if problems else 0)

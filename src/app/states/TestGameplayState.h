@@ -5,7 +5,7 @@
 #include "ui/CVUIPanelType.h"
 
 namespace Corvane::Level {
-struct LocationAsset;
+class LocationAsset;
 }
 
 namespace Corvane::UI {
