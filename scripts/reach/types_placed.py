@@ -53,7 +53,6 @@ NOT_YET_PLACED = {
     ),
     "the screens, states and starters built in code": (
         "BossPanelsBase",
-        "LairSocialState",
     ),
 }
 

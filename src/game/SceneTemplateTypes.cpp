@@ -116,6 +116,7 @@
 #include "net/service/PlayerService.h"
 #include "app/states/LairBossState.h"
 #include "app/states/LairState.h"
+#include "app/states/TestGameplayState.h"
 #include "app/states/LairSocialState.h"
 #include "player/platform/AndroidUtil.h"
 #include "player/handler/PlayerHandler.h"
@@ -392,6 +393,9 @@ void RegisterInterface() {
         .LinkList("States", Refs(&UI::CVUIStateHolder::States));
     SceneStateFields(ComponentTypeRegistry::Register<UI::CVUISceneState>("CVUISceneState"));
     SceneStateFields(ComponentTypeRegistry::Register<UI::GameplayState>("GameplayState"));
+    // The development state that plays one location (never among the shipped scene states).
+    SceneStateFields(ComponentTypeRegistry::Register<UI::TestGameplayState>("TestGameplayState"))
+        .Custom("Location", [](UI::TestGameplayState& s, const nlohmann::json& v) { s.Location = LocationById(v); });
     SceneStateFields(ComponentTypeRegistry::Register<UI::LairState>("LairState"))
         .Custom("LairStateScenes", SixNames(&UI::LairState::LairStateScenes))
         .Custom("LairStateScenesAssetBundles", SixNames(&UI::LairState::LairStateScenesAssetBundles));

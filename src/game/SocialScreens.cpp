@@ -1,5 +1,7 @@
 #include "game/SocialScreens.h"
 
+#include <algorithm>
+#include <string>
 #include <string_view>
 
 #include "game/GameScenes.h"
@@ -66,12 +68,22 @@ void SocialScreens::BuildInLair(UI::CVUIState* lairRoot) {
 
     GameObject* hub = Place(HubTemplate, root);
     if (hub == nullptr) return;
-    AddSubstate(lairRoot, hub, UI::CVUIPanelType::LairSocial, nullptr);
-    OpensSubstateOf(hub, "FriendsButton", lairRoot);
+    UI::CVUIState* hubState = AddSubstate(lairRoot, hub, UI::CVUIPanelType::LairSocial, nullptr);
+    OpensSubstateOf(hub, "FriendsButton", hubState);
+    // The guild screen's and the search's way back and the guild raid map lead out of the social screens.
+    OpensSubstateOf(hub, "GuildBackButton", lairRoot);
+    OpensSubstateOf(hub, "GuildSearchBackButton", lairRoot);
     OpensSubstateOf(hub, "GuildRaidButton", lairRoot);
 
-    if (Social::FriendsPanel* friends = Social::FriendsScreenLayout::Build(&root->GetTransform())) {
-        AddSubstate(lairRoot, friends->GetGameObject(), UI::CVUIPanelType::LairFriends, friends);
+    // The friends screen is the hub's substate at FriendsSubstate, where the hub opens while the guilds
+    // are still locked.
+    if (Social::FriendsPanel* friends = Social::FriendsScreenLayout::Build(&hub->GetTransform())) {
+        if (hubState->SubStateList.size() < FriendsSubstate) {
+            Platform::Debug::LogError("the social hub: fewer than " + std::to_string(FriendsSubstate) + " screens before the friends screen");
+        }
+        AddSubstate(hubState, friends->GetGameObject(), UI::CVUIPanelType::LairFriends, friends);
+        auto& list = hubState->SubStateList;
+        if (list.size() > FriendsSubstate + 1) std::rotate(list.begin() + FriendsSubstate, list.end() - 1, list.end());
     }
     Social::MailBoxPanel* mailbox = Social::MailBoxScreenLayout::Build(&root->GetTransform());
     if (mailbox != nullptr) AddSubstate(lairRoot, mailbox->GetGameObject(), UI::CVUIPanelType::LairMailBox, mailbox);

@@ -132,7 +132,7 @@ void GuildMainPanel::OnRequestChanged(const std::shared_ptr<POCO::Guild::PlayerR
 void GuildMainPanel::OnPlayerGuildChange(const std::shared_ptr<POCO::Guild::PlayerGuildModel>& membership) {
     if (membership) return;
     Refresh();
-    if (UI::CVUIState* hub = HubState.Get()) hub->OpenSubstate(hub->Type);
+    if (UI::CVUIState* hub = HubState.Get()) hub->OpenSubstate(UI::CVUIPanelType::LairSocialFindGuild);
 }
 
 void GuildMainPanel::Refresh() {

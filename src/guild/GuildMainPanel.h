@@ -26,7 +26,7 @@ namespace Corvane::Guild {
 //
 // While shown, the news poll runs at the guild screen's period and the screen follows the guild
 // client (a join, a member taken in, a request added or dropped); it stops both when it goes. A player
-// who leaves or loses the guild meanwhile is taken back to the hub (HubState showing itself alone).
+// who leaves or loses the guild meanwhile is taken to the guild search of the hub (HubState).
 class GuildMainPanel : public UI::BasePanel {
 public:
     // Set when the guild's join requests changed: the screen reads its request list again when it opens.

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "app/assets/CVAssetManager.h"
 #include "core/registry/Alias.h"
 #include "core/registry/ConfigAssetHolder.h"
+#include "net/records/guild/PlayerGuildModel.h"
 #include "items/ItemCollectionAsset.h"
 #include "game/GameScenes.h"
 #include "level/flow/scene/LevelManager.h"
@@ -252,17 +254,44 @@ TEST_F(GameScenesTest, ACurrencyFlightsPiecesDrawTheirParticlesAtThePanelsRender
     EXPECT_FALSE(gold.IsRunning());
 }
 
-TEST_F(GameScenesTest, TheSocialEntryOpensTheHubAndItsFriendsButtonTheFriendsScreen) {
+// The social entry opens the hub on the screen the player's standing gives: the friends screen while
+// the guilds are locked, the guild search for a player in no guild once they are open, the player's
+// guild for a member; the hub's friends button opens the friends screen among the hub's own.
+TEST_F(GameScenesTest, TheSocialEntryOpensTheHubOnTheFriendsTheSearchOrTheGuildAsThePlayerStands) {
     OpenLair();
-    ASSERT_TRUE(Platform::UI::TouchDriver::Tap(Platform::GameObject::Find("SocialButton")).Reached);
-    Step(20);
-    ASSERT_NE(CVUIState::CurrentState(), nullptr);
-    EXPECT_EQ(CVUIState::CurrentState()->Type, CVUIPanelType::LairSocial);
-    ASSERT_TRUE(Platform::UI::TouchDriver::Tap(Platform::GameObject::Find("FriendsButton")).Reached);
-    Step(20);
-    ASSERT_NE(CVUIState::CurrentState(), nullptr);
-    EXPECT_EQ(CVUIState::CurrentState()->Type, CVUIPanelType::LairFriends);
-    EXPECT_EQ(CVUIState::CurrentState()->ParentState()->Type, CVUIPanelType::Lair);
+    const struct {
+        bool guildsOpen;
+        bool member;
+        CVUIPanelType shown;
+    } rows[] = {
+            {false, false, CVUIPanelType::LairFriends},
+            {true, false, CVUIPanelType::LairSocialFindGuild},
+            {true, true, CVUIPanelType::LairSocialGuild},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(testing::Message() << "guilds open " << row.guildsOpen << ", member " << row.member);
+        if (row.guildsOpen) TestSupport::PlayTheLairsTutorials();
+        if (row.member) {
+            auto membership = std::make_shared<POCO::Guild::PlayerGuildModel>();
+            membership->GuildId = "g-1";
+            handler->Player->SetGuild(membership);
+        }
+        ASSERT_TRUE(Platform::UI::TouchDriver::Tap(Platform::GameObject::Find("SocialButton")).Reached);
+        Step(30);
+        ASSERT_NE(CVUIState::CurrentState(), nullptr);
+        EXPECT_EQ(CVUIState::CurrentState()->Type, row.shown);
+        ASSERT_NE(CVUIState::CurrentState()->ParentState(), nullptr);
+        EXPECT_EQ(CVUIState::CurrentState()->ParentState()->Type, CVUIPanelType::LairSocial);
+        if (!row.member) {
+            ASSERT_TRUE(Platform::UI::TouchDriver::Tap(Platform::GameObject::Find("FriendsButton")).Reached);
+            Step(30);
+            EXPECT_EQ(CVUIState::CurrentState()->Type, CVUIPanelType::LairFriends);
+            EXPECT_EQ(CVUIState::CurrentState()->ParentState()->Type, CVUIPanelType::LairSocial);
+        }
+        ASSERT_TRUE(Platform::UI::TouchDriver::Tap(Platform::GameObject::Find("HubButton")).Reached);
+        Step(30);
+        ASSERT_EQ(CVUIState::CurrentState()->Type, CVUIPanelType::LairHub);
+    }
 }
 
 // The lair's shop holds the boosters, the gold, the offers and the consumables: it opens on the tab it

@@ -92,7 +92,7 @@ TEST_F(GuildRaidMapInTheGameTest, TheGuildScreensRaidButtonOpensTheShippedRaidLe
     auto membership = std::make_shared<POCO::Guild::PlayerGuildModel>();
     membership->GuildId = "g-1";
     handler->Player->SetGuild(membership);
-    // The hub's guild button opens once the guild tutorial is behind the player.
+    // The guilds open once the guild tutorial is behind the player.
     TestSupport::PlayTheLairsTutorials();
 
     ASSERT_TRUE(GameScenes::Build("lair"));
@@ -102,9 +102,8 @@ TEST_F(GuildRaidMapInTheGameTest, TheGuildScreensRaidButtonOpensTheShippedRaidLe
     // The bundles' manifest and lookup table, as the boot reads them, for the power-up popup's bundle.
     Platform::TaskScheduler::Start(Platform::TaskScheduler::PersistentHost, Corvane::Assets::AssetBundleUtil::Init());
     Step(4);
+    // A member's hub opens on the guild screen.
     ASSERT_TRUE(CVUIState::CurrentState()->ParentState()->OpenSubstate(CVUIPanelType::LairSocial));
-    Step(10);
-    Tap("GuildButton");
     Step(10);
     ASSERT_EQ(CVUIState::CurrentState()->Type, CVUIPanelType::LairSocialGuild);
 

@@ -115,7 +115,8 @@ protected:
         lair->EnterState(nullptr);
         Settle(2);
         Tap("SocialButton");
-        ASSERT_EQ(CVUIState::CurrentState()->Type, CVUIPanelType::LairSocial);
+        ASSERT_NE(CVUIState::CurrentState()->ParentState(), nullptr);
+        ASSERT_EQ(CVUIState::CurrentState()->ParentState()->Type, CVUIPanelType::LairSocial) << "the hub opens on one of its screens";
         Tap("CreateGuildButton");
         ASSERT_EQ(CVUIState::CurrentState()->Type, CVUIPanelType::LairSocialFindGuild);
         search = GameObject::Find("LairSocialFindGuild")->GetComponent<Corvane::Guild::GuildSearchPanel>();

@@ -1,18 +1,23 @@
 // The boot's scene states as the game ships them: the lair's scene follows the player's progression
-// and the level's scene follows the location being played.
+// and the level's scene follows the location being played; the development state a developer places
+// beside them plays its own location.
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "app/states/TestGameplayState.h"
 #include "game/GameScenes.h"
+#include "level/flow/HolderAssetRows.h"
 #include "level/flow/LocationAsset.h"
 #include "level/flow/scene/LevelManager.h"
 #include "platform/assets/SceneTemplate.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/engine/Time.h"
+#include "support/ContentBundles.h"
 #include "support/ShippedLairFixture.h"
 #include "ui/CVUISceneState.h"
 #include "ui/CVUIStateMachine.h"
@@ -88,6 +93,55 @@ TEST_F(SceneStatesInTheGameTest, TheLevelLoadsTheSceneOfTheLocationSetUpWhenTheL
     LevelManager::CurrentLocation = &swamp;
     LevelManager::LevelChange();
     EXPECT_EQ(LevelManager::OnLevelChange.Count(), listening - 1);
+}
+
+TEST_F(SceneStatesInTheGameTest, TheDevelopmentStateSetsUpTheFirstLevelOfItsLocationAsItIsMadeAndIsNoShippedSceneState) {
+    ASSERT_TRUE(TestSupport::LoadShippedContent(holder));
+    CVUIStateMachine* machine = ShippedMachine();
+    ASSERT_NE(machine, nullptr);
+    EXPECT_EQ(machine->SceneStateByType(CVUIPanelType::GameTestSceneState), nullptr) << "a player never meets the development state";
+    const auto locations = holder->Get<Corvane::Level::Slots::Locations>();
+    ASSERT_TRUE(locations);
+    Corvane::Level::LocationAsset* swamp = nullptr;
+    for (auto& location : *locations) {
+        if (location.Id == 11) swamp = &location;
+    }
+    ASSERT_NE(swamp, nullptr);
+    ASSERT_FALSE(swamp->Levels.empty());
+    Platform::Time::targetFrameRate = -1;
+    const int entryListeners = machine->OnEnterStateStart.Count();
+    const int levelListeners = LevelManager::OnLevelChange.Count();
+
+    // A developer places it beside the machine, where the boot's scene states stand.
+    const Platform::SceneTemplate* development = GameScenes::Template("boot/GameTestState");
+    ASSERT_NE(development, nullptr);
+    Platform::GameObject* placed = development->Instantiate(&machineObject->GetTransform());
+    Step();
+    auto* state = placed->GetComponent<Corvane::UI::TestGameplayState>();
+    ASSERT_NE(state, nullptr);
+    EXPECT_EQ(state->State, CVUIPanelType::GameTestSceneState);
+    EXPECT_EQ(static_cast<Corvane::Level::LocationAsset*>(LevelManager::CurrentLocation), swamp);
+    ASSERT_NE(static_cast<Corvane::Level::Level*>(LevelManager::CurrentLevel), nullptr);
+    EXPECT_EQ(LevelManager::CurrentLevel->Id, 1101) << "the location's first level";
+    EXPECT_EQ(Platform::Time::targetFrameRate, 60);
+    EXPECT_EQ(state->StateScene(), swamp->SceneName);
+    EXPECT_EQ(machine->OnEnterStateStart.Count(), entryListeners + 1);
+
+    // It follows later level changes as every level state does.
+    Corvane::Level::LocationAsset caves;
+    caves.SceneName = "Caves";
+    caves.SceneAssetBundleName = "scenes/caves";
+    LevelManager::CurrentLocation = &caves;
+    LevelManager::LevelChange();
+    EXPECT_EQ(state->StateScene(), "Caves");
+
+    // Gone, it leaves nothing registered on the machine or the level manager.
+    Platform::Object::Destroy(placed);
+    Step();
+    EXPECT_EQ(machine->OnEnterStateStart.Count(), entryListeners);
+    EXPECT_EQ(LevelManager::OnLevelChange.Count(), levelListeners);
+    machine->OnEnterStateStart.Call(CVUIPanelType::GameTestSceneState);
+    Platform::Time::targetFrameRate = -1;
 }
 
 }  // namespace

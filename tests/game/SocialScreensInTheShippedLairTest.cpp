@@ -38,8 +38,9 @@
 #include <cmath>
 
 // The lair's social screens as the shipped lair places them from its content: the navigation bar's
-// social entry opens the hub, whose buttons open the friends screen and the guild search, each with
-// the rows and badges its template gives; the social tutorials find what they lift.
+// social entry opens the hub on the friends screen while the guilds are locked and on the guild search
+// for a player in no guild once they are open, its buttons open the friends screen and the guild
+// search, each with the rows and badges its template gives; the social tutorials find what they lift.
 
 namespace {
 
@@ -56,11 +57,21 @@ protected:
         BuildShippedLair();
     }
     void Open(const char* button, CVUIPanelType screen) { OpenScreen(button, screen); }
+    // The navigation bar's social entry: the hub opens on `screen`, one of its own screens; the hub's
+    // state, or none after a failure.
+    CVUIState* OpenHubOn(CVUIPanelType screen) {
+        OpenScreen("SocialButton", screen);
+        if (HasFatalFailure()) return nullptr;
+        CVUIState* hub = CVUIState::CurrentState()->ParentState();
+        EXPECT_TRUE(hub != nullptr && hub->Type == CVUIPanelType::LairSocial);
+        return hub;
+    }
 };
 
-TEST_F(SocialScreensInTheShippedLairTest, TheHubsButtonsOpenTheShippedFriendsScreenAndGuildSearchWithTheirBadges) {
-    Open("SocialButton", CVUIPanelType::LairSocial);
-    auto* hub = CVUIState::CurrentState()->GetGameObject();
+TEST_F(SocialScreensInTheShippedLairTest, TheHubOpensOnTheFriendsScreenWhileTheGuildsAreLockedAndOnTheSearchOnceTheyAreOpen) {
+    CVUIState* hubState = OpenHubOn(CVUIPanelType::LairFriends);
+    ASSERT_NE(hubState, nullptr);
+    auto* hub = hubState->GetGameObject();
     ASSERT_NE(hub->GetComponent<Corvane::Social::SocialHubPanel>(), nullptr);
     // The guild button's badge answers to the guild tutorial's lock on that button.
     const auto guildBadges = hub->GetComponentsInChildren<Corvane::Notifications::NotificationIconGuildMenu>(true);
@@ -69,11 +80,15 @@ TEST_F(SocialScreensInTheShippedLairTest, TheHubsButtonsOpenTheShippedFriendsScr
     EXPECT_EQ(guildBadges[0]->ConditionalButton->GetGameObject()->Name(), "GuildButton");
     EXPECT_EQ(guildBadges[0]->ConditionalButton->Condition, 8);
 
-    // A player in no guild looks for one, and comes back to the hub.
+    // A player in no guild looks for one, and the search's way back leads to the lair's home.
     Open("CreateGuildButton", CVUIPanelType::LairSocialFindGuild);
-    Open("GuildSearchBackButton", CVUIPanelType::LairSocial);
+    Open("GuildSearchBackButton", CVUIPanelType::LairHub);
 
+    // The guilds open: the hub opens on the search, and its friends button opens the friends screen.
+    TestSupport::PlayTheLairsTutorials();
+    ASSERT_EQ(OpenHubOn(CVUIPanelType::LairSocialFindGuild), hubState);
     Open("FriendsButton", CVUIPanelType::LairFriends);
+    EXPECT_EQ(CVUIState::CurrentState()->ParentState(), hubState);
     auto* friends = dynamic_cast<Corvane::Social::FriendsPanel*>(CVUIState::CurrentState()->Panel.Get());
     ASSERT_NE(friends, nullptr);
     ASSERT_NE(friends->FriendItemTemplate.Get(), nullptr);
@@ -133,7 +148,8 @@ TEST_F(SocialScreensInTheShippedLairTest, TheSocialTutorialsFindTheMailboxAndThe
 // The hub's idle widgets act once it is shown: the friends button's glow turns a fixed step in each
 // frame, whatever the frame's length, and the friends badge breathes towards its pulse and back.
 TEST_F(SocialScreensInTheShippedLairTest, TheHubsFriendsGlowTurnsEachFrameAndItsBadgeBreathes) {
-    Open("SocialButton", CVUIPanelType::LairSocial);
+    CVUIState* hubState = OpenHubOn(CVUIPanelType::LairFriends);
+    ASSERT_NE(hubState, nullptr);
     GameObject* glow = GameObject::Find("FriendsButtonGlow");
     ASSERT_NE(glow, nullptr);
     for (float dt : {1.0f / 60.0f, 0.25f}) {
@@ -143,7 +159,7 @@ TEST_F(SocialScreensInTheShippedLairTest, TheHubsFriendsGlowTurnsEachFrameAndIts
         EXPECT_NEAR(turned, -2.0f, 0.01f) << "a frame of " << dt << " s";
     }
 
-    auto* hub = CVUIState::CurrentState()->GetGameObject();
+    auto* hub = hubState->GetGameObject();
     const auto pulses = hub->GetComponentsInChildren<Corvane::UI::UISimpleScaleAnimation>(true);
     ASSERT_EQ(pulses.size(), 1u);
     EXPECT_EQ(pulses[0]->GetGameObject()->Name(), "FriendsBadge");
@@ -164,9 +180,10 @@ class TheMailboxCaption : public SocialScreensInTheShippedLairTest, public ::tes
 TEST_P(TheMailboxCaption, ShowsOnlyOnceTheMailTutorialHasBeenPlayed) {
     const bool played = GetParam();
     if (played) TestSupport::PlayTheLairsTutorials();
-    Open("SocialButton", CVUIPanelType::LairSocial);
+    CVUIState* hub = OpenHubOn(played ? CVUIPanelType::LairSocialFindGuild : CVUIPanelType::LairFriends);
+    ASSERT_NE(hub, nullptr);
     Step(2);
-    const auto captions = CVUIState::CurrentState()->GetGameObject()->GetComponentsInChildren<Corvane::UI::UIConditionalElement>(true);
+    const auto captions = hub->GetGameObject()->GetComponentsInChildren<Corvane::UI::UIConditionalElement>(true);
     ASSERT_EQ(captions.size(), 1u);
     EXPECT_EQ(captions[0]->GetGameObject()->Name(), "MailBoxCaption");
     EXPECT_EQ(captions[0]->GetGameObject()->ActiveSelf(), played);
@@ -178,7 +195,7 @@ INSTANTIATE_TEST_SUITE_P(SocialScreensInTheShippedLairTest, TheMailboxCaption, :
 // The mailbox's list the player scrolled is back at its top when the mailbox is shown again.
 TEST_F(SocialScreensInTheShippedLairTest, TheMailboxListIsBackAtItsTopWhenShownAgain) {
     TestSupport::PlayTheLairsTutorials();
-    Open("SocialButton", CVUIPanelType::LairSocial);
+    ASSERT_NE(OpenHubOn(CVUIPanelType::LairSocialFindGuild), nullptr);
     Open("MailBoxButton", CVUIPanelType::LairMailBox);
     GameObject* list = GameObject::Find("Messages");
     ASSERT_NE(list, nullptr);
@@ -188,7 +205,7 @@ TEST_F(SocialScreensInTheShippedLairTest, TheMailboxListIsBackAtItsTopWhenShownA
     Step(2);
     EXPECT_EQ(view->ScrollY, 240.0f) << "the list stays where the player left it while shown";
     Open("AchievementsButton", CVUIPanelType::LairQuestsAchievements);
-    Open("SocialButton", CVUIPanelType::LairSocial);
+    ASSERT_NE(OpenHubOn(CVUIPanelType::LairSocialFindGuild), nullptr);
     Open("MailBoxButton", CVUIPanelType::LairMailBox);
     EXPECT_EQ(view->ScrollY, 0.0f);
 }
@@ -196,8 +213,7 @@ TEST_F(SocialScreensInTheShippedLairTest, TheMailboxListIsBackAtItsTopWhenShownA
 // The friends screen's experience bonus sits beside its icon: the line takes the label's size and the
 // label stands half of icon, gap and label from the line's middle, as the screen first shows.
 TEST_F(SocialScreensInTheShippedLairTest, TheFriendsExperienceBonusSitsBesideItsIcon) {
-    Open("SocialButton", CVUIPanelType::LairSocial);
-    Open("FriendsButton", CVUIPanelType::LairFriends);
+    ASSERT_NE(OpenHubOn(CVUIPanelType::LairFriends), nullptr);
     Step(2);
     GameObject* line = GameObject::Find("XPBonusLine");
     ASSERT_NE(line, nullptr);
@@ -231,8 +247,8 @@ TEST_F(SocialScreensInTheShippedLairTest, TheLairsOwnEntriesLeadToTheNewsBoardTh
     EXPECT_EQ(badges[0]->Notification.RelatedMenu, Corvane::Notifications::Menu::Friends);
     EXPECT_NE(badges[0]->NotificationSprite.Get(), nullptr);
 
-    ASSERT_NO_FATAL_FAILURE(Open("SocialButton", CVUIPanelType::LairSocial));
-    CVUIState* hub = CVUIState::CurrentState();
+    CVUIState* hub = OpenHubOn(CVUIPanelType::LairFriends);
+    ASSERT_NE(hub, nullptr);
     CVUIState* schematics = nullptr;
     for (const auto& transition : hub->SubStateList) {
         CVUIState* state = transition.TargetState.Get();
@@ -250,7 +266,7 @@ TEST_F(SocialScreensInTheShippedLairTest, TheLairsOwnEntriesLeadToTheNewsBoardTh
     ASSERT_TRUE(Platform::UI::TouchDriver::Tap(GameObject::Find("MailBoxButton")).Reached);
     Step(30);
     EXPECT_EQ(manager->SingleCurrentTutorial, Corvane::Tutorials::TutorialType::Mail);
-    EXPECT_EQ(CVUIState::CurrentState()->Type, CVUIPanelType::LairSocial) << "the tutorial runs instead of the mailbox";
+    EXPECT_EQ(CVUIState::CurrentState()->Type, CVUIPanelType::LairFriends) << "the tutorial runs instead of the mailbox";
     manager->FinishTutorial();
     Step(2);
 

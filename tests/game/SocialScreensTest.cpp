@@ -50,6 +50,7 @@
 #include "tutorial/lair/MailboxTutorialReferences.h"
 #include "platform/engine/Object.h"
 #include "ui/CVUIState.h"
+#include "ui/CVUISubStateButton.h"
 
 namespace {
 
@@ -100,6 +101,15 @@ protected:
         return found;
     }
     GameObject* Find(const char* name) const { return GameObject::Find(name); }
+    // The navigation bar's social entry: the hub opens on `screen`, one of its own screens.
+    void OpenHubOn(CVUIPanelType screen) {
+        Platform::UI::TouchDriver::Tap(Find("SocialButton"));
+        Step(30);
+        ASSERT_NE(CVUIState::CurrentState(), nullptr);
+        ASSERT_EQ(CVUIState::CurrentState()->Type, screen);
+        ASSERT_NE(CVUIState::CurrentState()->ParentState(), nullptr);
+        ASSERT_EQ(CVUIState::CurrentState()->ParentState()->Type, CVUIPanelType::LairSocial);
+    }
 
     std::shared_ptr<Platform::FakeHttpTransport> transport;
     TestSupport::PipelineEnvironment env;
@@ -123,17 +133,13 @@ TEST_F(SocialScreensTest, TheNavigationBarLeadsToTheHubAndTheHubToTheFriendsScre
     ASSERT_NE(badge, nullptr);
     EXPECT_TRUE(badge->Enabled());
 
-    Platform::UI::TouchDriver::Tap(Find("SocialButton"));
-    Step(30);
-    ASSERT_NE(CVUIState::CurrentState(), nullptr);
-    EXPECT_EQ(CVUIState::CurrentState()->Type, CVUIPanelType::LairSocial);
+    // The guilds are still locked: the hub opens on the friends screen.
+    ASSERT_NO_FATAL_FAILURE(OpenHubOn(CVUIPanelType::LairFriends));
     // No guild: only the create-guild button shows.
     EXPECT_FALSE(Find("GuildButton") != nullptr && Find("GuildButton")->ActiveInHierarchy());
     EXPECT_TRUE(Find("CreateGuildButton") != nullptr && Find("CreateGuildButton")->ActiveInHierarchy());
-
-    Platform::UI::TouchDriver::Tap(Find("FriendsButton"));
-    Step(30);
-    ASSERT_EQ(CVUIState::CurrentState()->Type, CVUIPanelType::LairFriends);
+    EXPECT_EQ(Find("FriendsButton")->GetComponent<Corvane::UI::CVUISubStateButton>()->ParentState.Get(), CVUIState::CurrentState()->ParentState())
+            << "the friends button opens the hub's own friends screen";
     const auto loads = Sent("api/player/retrieve_friend_and_requests");
     ASSERT_EQ(loads.size(), 1u);
 
@@ -266,9 +272,7 @@ TEST_F(SocialScreensTest, TheHubsGuildBadgeLightsForTheJoinedGuildsDueFragmentRe
     ASSERT_NE(client, nullptr);
     std::shared_ptr<POCO::Guild::GuildMemberModel> me;
     client->SetupGuild(KeepWithMe(POCO::Guild::GuildPrivilege::Member, me));
-    Platform::UI::TouchDriver::Tap(Find("SocialButton"));
-    Step(30);
-    ASSERT_EQ(CVUIState::CurrentState()->Type, CVUIPanelType::LairSocial);
+    ASSERT_NO_FATAL_FAILURE(OpenHubOn(CVUIPanelType::LairSocialGuild)) << "a member's hub opens on the guild";
     GameObject* badge = Find("GuildBadge");
     ASSERT_NE(badge, nullptr);
     EXPECT_TRUE(Lit(badge)) << "the fragment request is due";
@@ -299,9 +303,7 @@ TEST_F(SocialScreensTest, TheHubsGuildBadgeShowsALeaderTheWaitingJoinRequestsUnt
     ASSERT_TRUE(notifications->HasGuildNotification(std::string(Corvane::Guild::GuildManager::RequestFragmentBadge)));
     notifications->RemoveGuildNotification(std::string(Corvane::Guild::GuildManager::RequestFragmentBadge));
 
-    Platform::UI::TouchDriver::Tap(Find("SocialButton"));
-    Step(30);
-    ASSERT_EQ(CVUIState::CurrentState()->Type, CVUIPanelType::LairSocial);
+    ASSERT_NO_FATAL_FAILURE(OpenHubOn(CVUIPanelType::LairSocialGuild));
     GameObject* badge = Find("GuildBadge");
     ASSERT_NE(badge, nullptr);
     const auto lit = [badge] { return Lit(badge); };
@@ -325,7 +327,7 @@ TEST_F(SocialScreensTest, TheHubsGuildBadgeShowsALeaderTheWaitingJoinRequestsUnt
 namespace {
 
 // The game's guild client beside the player handler, with the player an administrator of its guild,
-// in which one player asks to join, on the guild screen opened from the hub.
+// in which one player asks to join, on the guild screen the hub opens on.
 class SocialGuildScreenTest : public SocialScreensTest {
 protected:
     void SetUp() override {
@@ -346,13 +348,9 @@ protected:
         guild->PlayersRequests.emplace(std::vector{JoinRequest("p2")});
         client->SetupGuild(guild);
         Step();
-        Platform::UI::TouchDriver::Tap(Find("SocialButton"));
-        Step(30);
-        ASSERT_EQ(CVUIState::CurrentState()->Type, CVUIPanelType::LairSocial);
+        // A member's hub opens on the guild screen.
+        ASSERT_NO_FATAL_FAILURE(OpenHubOn(CVUIPanelType::LairSocialGuild));
         ASSERT_NE(Find("GuildButton"), nullptr);
-        Platform::UI::TouchDriver::Tap(Find("GuildButton"));
-        Step(60);
-        ASSERT_EQ(CVUIState::CurrentState()->Type, CVUIPanelType::LairSocialGuild);
         screen = Find("LairSocialGuild")->GetComponent<Corvane::Guild::GuildMainPanel>();
         ASSERT_NE(screen, nullptr);
     }
@@ -367,8 +365,8 @@ protected:
 
 // The guild screen opens over the hub (the hub's own buttons stay under it), lists the guild's member
 // and asking player, shows its administrator the join-request badge and the due fragment request's
-// badge, and its way back shows the hub alone.
-TEST_F(SocialGuildScreenTest, TheHubsGuildButtonOpensTheGuildScreenOverTheHubAndItsWayBackShowsTheHubAlone) {
+// badge, and its way back leads out of the social screens to the lair's home.
+TEST_F(SocialGuildScreenTest, TheGuildScreenOpensOverTheHubAndItsWayBackLeadsToTheLairsHome) {
     EXPECT_EQ(screen->MemberRows().size(), 1u);
     ASSERT_EQ(screen->RequestRows().size(), 1u);
     EXPECT_TRUE(screen->RequestRows()[0]->CanAccept());
@@ -379,18 +377,19 @@ TEST_F(SocialGuildScreenTest, TheHubsGuildButtonOpensTheGuildScreenOverTheHubAnd
 
     Platform::UI::TouchDriver::Tap(Find("GuildBackButton"));
     Step(60);
-    EXPECT_EQ(CVUIState::CurrentState()->Type, CVUIPanelType::LairSocial);
+    EXPECT_EQ(CVUIState::CurrentState()->Type, CVUIPanelType::LairHub);
     EXPECT_EQ(Find("LairSocialGuild"), nullptr) << "the guild screen is gone from view";
-    EXPECT_NE(Find("GuildButton"), nullptr);
+    EXPECT_EQ(Find("GuildButton"), nullptr) << "and the hub with it";
 }
 
-// Kicked while the guild screen is shown, the player is taken back to the hub, which offers the
-// guild's founding instead.
-TEST_F(SocialGuildScreenTest, APlayerKickedOnTheGuildScreenIsTakenBackToTheHub) {
+// Kicked while the guild screen is shown, the player is taken to the hub's guild search, and the hub
+// offers the guild's founding instead.
+TEST_F(SocialGuildScreenTest, APlayerKickedOnTheGuildScreenIsTakenToTheHubsGuildSearch) {
     client->PlayerKicked();
     Step(60);
     EXPECT_TRUE(screen->MemberRows().empty());
-    EXPECT_EQ(CVUIState::CurrentState()->Type, CVUIPanelType::LairSocial);
+    EXPECT_EQ(CVUIState::CurrentState()->Type, CVUIPanelType::LairSocialFindGuild);
+    EXPECT_EQ(CVUIState::CurrentState()->ParentState()->Type, CVUIPanelType::LairSocial);
     EXPECT_EQ(Find("LairSocialGuild"), nullptr);
     EXPECT_TRUE(Find("CreateGuildButton") != nullptr && Find("CreateGuildButton")->ActiveInHierarchy());
 }
@@ -412,15 +411,13 @@ TEST_F(SocialScreensTest, TheMailboxButtonRunsItsTutorialFirstAndItsHolderNamesT
     ASSERT_NE(references->MailboxCollectButton.Get(), nullptr);
     EXPECT_EQ(references->MailboxCollectButton->Name(), "CollectButton");
 
-    Platform::UI::TouchDriver::Tap(Find("SocialButton"));
-    Step(30);
-    ASSERT_EQ(CVUIState::CurrentState()->Type, CVUIPanelType::LairSocial);
+    ASSERT_NO_FATAL_FAILURE(OpenHubOn(CVUIPanelType::LairFriends));
     auto* manager = Corvane::Tutorials::TutorialManager::Current;
     ASSERT_NE(manager, nullptr);
     Platform::UI::TouchDriver::Tap(Find("MailBoxButton"));
     Step(30);
     EXPECT_EQ(manager->SingleCurrentTutorial, Corvane::Tutorials::TutorialType::Mail);
-    EXPECT_EQ(CVUIState::CurrentState()->Type, CVUIPanelType::LairSocial) << "the tutorial runs instead of the mailbox";
+    EXPECT_EQ(CVUIState::CurrentState()->Type, CVUIPanelType::LairFriends) << "the tutorial runs instead of the mailbox";
     manager->FinishTutorial();
 
     TestSupport::PlayTheLairsTutorials();

@@ -85,6 +85,11 @@ protected:
         return go != nullptr ? go->GetComponent<MailBoxPanel>() : nullptr;
     }
     bool Shows(CVUIPanelType type) const { return CVUIState::CurrentState() != nullptr && CVUIState::CurrentState()->Type == type; }
+    // The social hub shows `screen`, one of its own.
+    bool HubShows(CVUIPanelType screen) const {
+        return Shows(screen) && CVUIState::CurrentState()->ParentState() != nullptr &&
+               CVUIState::CurrentState()->ParentState()->Type == CVUIPanelType::LairSocial;
+    }
     std::string Badge() const {
         GameObject* holder = GameObject::Find("MailBadgeHolder");
         if (holder == nullptr || !holder->ActiveInHierarchy()) return "hidden";
@@ -170,7 +175,8 @@ TEST_F(MailRoadTest, GiftDeletionEarningsAndAnAcceptedInvitationEndInTheSocialHu
     lair->EnterState(nullptr);
     ASSERT_TRUE(RunUntil([&] { return Shows(CVUIPanelType::LairHub); }));
     ASSERT_TRUE(RunUntil([&] { return lair->OpenSubstate(CVUIPanelType::LairSocial); }, 120));
-    ASSERT_TRUE(RunUntil([&] { return Shows(CVUIPanelType::LairSocial) && GameObject::Find("MailBoxButton") != nullptr; }));
+    // In no guild, with the guilds open: the hub opens on the guild search.
+    ASSERT_TRUE(RunUntil([&] { return HubShows(CVUIPanelType::LairSocialFindGuild) && GameObject::Find("MailBoxButton") != nullptr; }));
     EXPECT_EQ(Badge(), "4");
     RunUntil([] { return false; }, 30);  // the hub finishes entering
     Platform::UI::TouchDriver::Tap(GameObject::Find("MailBoxButton"));
@@ -188,9 +194,9 @@ TEST_F(MailRoadTest, GiftDeletionEarningsAndAnAcceptedInvitationEndInTheSocialHu
     EXPECT_EQ(player().HiredBossReward, nullptr);
     EXPECT_EQ(player().NewMessages(), 1);
 
-    // The invitation: accepted, the entrance polled, the guild set up, the social hub shown.
+    // The invitation: accepted, the entrance polled, the guild set up, the social hub shown on it.
     Collect(POCO::ClientMail::GuildInvitationCatalogueId, "AcceptButton");
-    ASSERT_TRUE(RunUntil([&] { return Shows(CVUIPanelType::LairSocial); }, 3000)) << "the mailbox hands over once the guild is set up";
+    ASSERT_TRUE(RunUntil([&] { return HubShows(CVUIPanelType::LairSocialGuild); }, 3000)) << "the mailbox hands over once the guild is set up";
     ASSERT_NE(player().Guild(), nullptr);
     EXPECT_EQ(player().Guild()->GuildId, guild->Id);
     EXPECT_TRUE(player().GuildInvite.empty());

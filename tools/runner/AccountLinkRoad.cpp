@@ -62,7 +62,7 @@ struct Move {
 void AccountLinkRoad::Add(Road& road) {
     auto move = std::make_shared<Move>();
     RoadStage hub = RoadScripts::Tap("back to the social hub for the account link", "SocialButton", 300,
-                                     [] { return RoadScripts::LairStateSettled(CVUIPanelType::LairSocial); }, "LairSocial to be entered");
+                                     [] { return RoadScripts::SocialHubSettled(); }, "LairSocial to be entered on one of its screens");
     auto atHub = hub.Done;
     hub.Done = [atHub, logging = &road](std::string& waiting) {
         if (!atHub(waiting)) return false;

@@ -319,6 +319,7 @@ void AddGuildVisit(Road& road) {
 }  // namespace
 
 void FriendsRoad::Add(Road& road) {
+    road.Add(RoadScripts::Tap("open the social hub for its friends", "SocialButton", 300, [] { return RoadScripts::SocialHubSettled(); }, "LairSocial to be entered on one of its screens"));
     RoadStage open = RoadScripts::Tap("open the friends screen", "FriendsButton", 600,
                                       [] { return FriendListShown() && Entry(AskingName) != nullptr; },
                                       std::string("the list to show ") + AskingName + "'s request");
@@ -352,8 +353,9 @@ void FriendsRoad::Add(Road& road) {
     road.Add(std::move(send));
 
     // The list shows the request when it is next loaded: closing and opening the screen loads it.
-    road.Add(RoadScripts::Tap("back to the social hub", "SocialButton", 300,
-                              [] { return RoadScripts::LairStateSettled(CVUIPanelType::LairSocial); }, "LairSocial to be entered"));
+    road.Add(RoadScripts::Tap("back to the lair's home", "HubButton", 300, [] { return RoadScripts::LairStateSettled(CVUIPanelType::LairHub); },
+                              "the lair's hub"));
+    road.Add(RoadScripts::Tap("back to the social hub", "SocialButton", 300, [] { return RoadScripts::SocialHubSettled(); }, "LairSocial to be entered on one of its screens"));
     RoadStage reopen = RoadScripts::Tap("open the friends screen again", "FriendsButton", 600,
                                         [] { return FriendListShown() && Entry(AddedName) != nullptr; },
                                         std::string("the list to show the request to ") + AddedName);

@@ -89,8 +89,8 @@ RoadStage RaidWon(Road& road) {
 }  // namespace
 
 void GuildRaidRoad::Add(Road& road) {
-    road.Add(RoadScripts::Tap("open the guild screen for its raid", "GuildButton", 300,
-                              [] { return RoadScripts::LairStateSettled(CVUIPanelType::LairSocialGuild); }, "LairSocialGuild to be entered"));
+    road.Add(RoadScripts::Tap("open the guild screen for its raid", "SocialButton", 300,
+                              [] { return RoadScripts::SocialHubSettled(CVUIPanelType::LairSocialGuild); }, "LairSocial to be entered on the player's guild"));
     road.Add(RaidMapShown(road));
     road.Add(RoadScripts::Tap("press Play on the guild raid map", "GuildRaidPlayButton", 600, &GuildRaidPowerUpPopupOpen, "the power-up popup to open"));
     auto pointsBefore = std::make_shared<int>(-1);

@@ -74,8 +74,7 @@ RoadStage GuildRaidLogged(Road& road, RoadStage stage, std::function<std::string
 }
 
 void AddJoin(Road& road) {
-    road.Add(RoadScripts::Tap("open the social hub for a guild to join", "SocialButton", 600,
-                              [] { return RoadScripts::LairStateSettled(CVUIPanelType::LairSocial); }, "LairSocial to be entered"));
+    road.Add(RoadScripts::Tap("open the social hub for a guild to join", "SocialButton", 600, [] { return RoadScripts::SocialHubSettled(); }, "LairSocial to be entered on one of its screens"));
     road.Add(RoadScripts::Tap("open the guild search from the create-guild button", "CreateGuildButton", 600, [] { return RaidTutorialGuildSearch() != nullptr; },
                               "LairSocialFindGuild to be entered and list its answer"));
     RoadStage byName = RoadScripts::Tap(std::string("search the guilds for '") + RaidTutorialSearchedGuild + "'", "GuildSearchButton", 600,
@@ -115,8 +114,8 @@ void AddJoin(Road& road) {
                                  return "the player joined " + guild->Name.value_or(std::string()) + ": the guild lists " +
                                         std::to_string(guild->Members ? guild->Members->size() : 0) + " members";
                              }));
-    road.Add(RoadScripts::Tap("back from the search to the social hub", "GuildSearchBackButton", 300,
-                              [] { return RoadScripts::LairStateSettled(CVUIPanelType::LairSocial); }, "LairSocial to be entered"));
+    road.Add(RoadScripts::Tap("back from the search to the lair's home", "GuildSearchBackButton", 300,
+                              [] { return RoadScripts::LairStateSettled(CVUIPanelType::LairHub); }, "the lair's hub"));
 }
 
 }  // namespace
@@ -124,7 +123,7 @@ void AddJoin(Road& road) {
 void GuildRaidTutorialRoad::Add(Road& road) {
     AddJoin(road);
     RoadStage begins = RoadScripts::Tap(
-        "open the guild screen, where the guild raid tutorial begins", "GuildButton", 900,
+        "open the social hub on the guild screen, where the guild raid tutorial begins", "SocialButton", 900,
         [] {
             const auto* manager = Corvane::Tutorials::TutorialManager::Current;
             return RoadScripts::LairStateSettled(CVUIPanelType::LairSocialGuild) && manager != nullptr &&
@@ -161,7 +160,7 @@ void GuildRaidTutorialRoad::Add(Road& road) {
     };
     road.Add(std::move(recorded));
     road.Add(RoadScripts::Tap("back from the guild raid map to the social hub", "GuildRaidMapBackButton", 300,
-                              [] { return RoadScripts::LairStateSettled(CVUIPanelType::LairSocial); }, "LairSocial to be entered"));
+                              [] { return RoadScripts::SocialHubSettled(CVUIPanelType::LairSocialGuild); }, "LairSocial to be entered on the player's guild"));
     road.Add(RoadScripts::Tap("back to the hub from the social hub", "HubButton", 300,
                               [] { return RoadScripts::LairStateSettled(CVUIPanelType::LairHub); }, "the lair's hub"));
 }

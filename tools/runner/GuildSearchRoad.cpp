@@ -210,6 +210,6 @@ void GuildSearchRoad::Add(Road& road) {
     }));
     road.Add(RoadScripts::Tap("back from the founding to the search", "CreateGuildBackButton", 300, [] { return ShownGuildSearch() != nullptr; },
                               "LairSocialFindGuild to be entered"));
-    road.Add(RoadScripts::Tap("back from the search to the social hub", "GuildSearchBackButton", 300,
-                              [] { return RoadScripts::LairStateSettled(CVUIPanelType::LairSocial); }, "LairSocial to be entered"));
+    road.Add(RoadScripts::Tap("back from the search to the lair's home", "GuildSearchBackButton", 300,
+                              [] { return RoadScripts::LairStateSettled(CVUIPanelType::LairHub); }, "the lair's hub"));
 }

@@ -34,8 +34,7 @@ int MailboxGold() {
 }  // namespace
 
 void MailboxTutorialRoad::Add(Road& road) {
-    road.Add(RoadScripts::Tap("open the social hub", "SocialButton", 300, [] { return RoadScripts::LairStateSettled(CVUIPanelType::LairSocial); },
-                              "LairSocial to be entered"));
+    road.Add(RoadScripts::Tap("open the social hub", "SocialButton", 300, [] { return RoadScripts::SocialHubSettled(); }, "LairSocial to be entered on one of its screens"));
     RoadStage begins = RoadScripts::Tap("press the mailbox button, which runs its tutorial first", "MailBoxButton", 900,
                                         [] {
                                             const auto* manager = Corvane::Tutorials::TutorialManager::Current;

@@ -794,6 +794,13 @@ bool RoadScripts::NearestPickableEnemy(Platform::Vector3 from, Corvane::Gameplay
 
 bool RoadScripts::LairStateSettled(CVUIPanelType type) { return UiStateSettled(type); }
 
+bool RoadScripts::SocialHubSettled(CVUIPanelType screen) {
+    const Corvane::UI::CVUIState* state = Corvane::UI::CVUIState::CurrentState();
+    if (state == nullptr || state->ParentState() == nullptr || state->ParentState()->Type != CVUIPanelType::LairSocial) return false;
+    if (screen != CVUIPanelType::None && state->Type != screen) return false;
+    return !state->ParentState()->HasRunningTasks() && UiStateSettled(state->Type);
+}
+
 bool RoadScripts::SceneSettled(CVUIPanelType type) { return Settled(type); }
 
 RoadStage RoadScripts::BootTo(CVUIPanelType target) { return ::BootTo(target); }

@@ -74,6 +74,9 @@ public:
                               std::function<bool()> goal, std::string goalText);
     // The lair's interface has entered the state and finished entering it.
     static bool LairStateSettled(Corvane::UI::CVUIPanelType type);
+    // The lair's social hub has entered and finished entering the screen it opens on (`screen`, or any
+    // of its own screens for None).
+    static bool SocialHubSettled(Corvane::UI::CVUIPanelType screen = Corvane::UI::CVUIPanelType::None);
     // The state machine has entered the scene state and finished its transition.
     static bool SceneSettled(Corvane::UI::CVUIPanelType type);
     // A stage that waits, from the first frame, for the boot to settle in the scene state (the first

@@ -248,16 +248,18 @@ void SocialRoad::AddAvatarChoice(Road& road) {
 // Once the player is in a guild, its fragment request is due (the seeded player never asked one):
 // the guild client raises the guild badge, which the hub's guild button shows.
 void SocialRoad::AddGuildBadge(Road& road) {
+    road.Add(RoadScripts::Tap("back to the lair's home from the friends screen", "HubButton", 300,
+                              [] { return RoadScripts::LairStateSettled(CVUIPanelType::LairHub); }, "the lair's hub"));
     road.Add(RoadScripts::Tap("back to the social hub with a guild", "SocialButton", 300,
                               [logging = &road] {
-                                  if (!RoadScripts::LairStateSettled(CVUIPanelType::LairSocial) || !GuildBadgeLit()) return false;
+                                  if (!RoadScripts::SocialHubSettled(CVUIPanelType::LairSocialGuild) || !GuildBadgeLit()) return false;
                                   logging->Log().Line("guild", "the hub's guild badge lights: the guild's fragment request is due");
                                   return true;
                               },
-                              "LairSocial to be entered with its guild badge lit"));
+                              "LairSocial to be entered on the player's guild with its guild badge lit"));
 }
 
-// From the hub's guild button the player's own guild opens on its screen: its members (the player's
+// The hub opens a member's own guild on its screen (its guild button leads there too): its members (the player's
 // rank allows no edit), the join requests, and the fragment request button under the guild's due
 // request badge; the owner's row opens the member popup, which closes back onto the screen.
 void SocialRoad::AddGuildScreen(Road& road) {
@@ -341,13 +343,15 @@ void SocialRoad::AddGuildScreen(Road& road) {
         return true;
     };
     road.Add(std::move(request));
-    road.Add(RoadScripts::Tap("back to the social hub from the guild", "GuildBackButton", 300,
+    road.Add(RoadScripts::Tap("back to the lair's home from the guild", "GuildBackButton", 300,
+                              [] { return RoadScripts::LairStateSettled(CVUIPanelType::LairHub); }, "the lair's hub"));
+    road.Add(RoadScripts::Tap("back to the social hub on the guild", "SocialButton", 300,
                               [logging = &road] {
-                                  if (!RoadScripts::LairStateSettled(CVUIPanelType::LairSocial) || GuildBadgeLit()) return false;
+                                  if (!RoadScripts::SocialHubSettled(CVUIPanelType::LairSocialGuild) || GuildBadgeLit()) return false;
                                   logging->Log().Line("guild", "back in the hub the guild badge fell");
                                   return true;
                               },
-                              "LairSocial to be shown alone with its guild badge out"));
+                              "LairSocial to be entered on the player's guild with its guild badge out"));
 }
 
 // The guild's owner, a seeded player, hands the guild to the player on its own device (the development
@@ -379,8 +383,10 @@ void SocialRoad::AddOwnerActions(Road& road) {
         return true;
     };
     road.Add(std::move(handOver));
+    road.Add(RoadScripts::Tap("back to the lair's home for the guild handed over", "HubButton", 300,
+                              [] { return RoadScripts::LairStateSettled(CVUIPanelType::LairHub); }, "the lair's hub"));
     RoadStage open = RoadScripts::Tap(
-        "open the guild screen as its owner", "GuildButton", 600,
+        "open the guild screen as its owner", "SocialButton", 600,
         [] {
             const auto* guilds = Corvane::Guild::GuildManager::Instance();
             auto* screen = SocialGuildScreen();
@@ -584,20 +590,20 @@ void SocialRoad::AddOwnerActions(Road& road) {
     };
     road.Add(std::move(stored));
     GuildDonationRoad::Add(road);
-    road.Add(RoadScripts::Tap("back to the social hub as the guild's owner", "GuildBackButton", 300,
-                              [] { return RoadScripts::LairStateSettled(CVUIPanelType::LairSocial); }, "LairSocial to be shown alone"));
+    road.Add(RoadScripts::Tap("back to the lair's home as the guild's owner", "GuildBackButton", 300,
+                              [] { return RoadScripts::LairStateSettled(CVUIPanelType::LairHub); }, "the lair's hub"));
 }
 
 void SocialRoad::AddMailbox(Road& road) {
     auto before = std::make_shared<SocialBefore>();
     road.Add(RoadScripts::Tap("open the social hub", "SocialButton", 300,
                               [before, logging = &road] {
-                                  if (!RoadScripts::LairStateSettled(CVUIPanelType::LairSocial)) return false;
+                                  if (!RoadScripts::SocialHubSettled()) return false;
                                   before->Badge = BadgeShown();
                                   logging->Log().Line("mail", "the mailbox badge shows " + std::to_string(before->Badge));
                                   return true;
                               },
-                              "LairSocial to be entered"));
+                              "LairSocial to be entered on one of its screens"));
     road.Add(RoadScripts::Tap("open the mailbox", "MailBoxButton", 300,
                               [logging = &road] {
                                   auto* mailbox = Mailbox();
@@ -645,8 +651,7 @@ void SocialRoad::AddMailbox(Road& road) {
         return true;
     };
     road.Add(std::move(collect));
-    RoadStage back = RoadScripts::Tap("back to the social hub", "SocialButton", 300,
-                                      [] { return RoadScripts::LairStateSettled(CVUIPanelType::LairSocial); }, "LairSocial to be entered");
+    RoadStage back = RoadScripts::Tap("back to the social hub", "SocialButton", 300, [] { return RoadScripts::SocialHubSettled(); }, "LairSocial to be entered on one of its screens");
     auto returned = back.Done;
     back.Done = [returned, before, logging = &road](std::string& waiting) {
         if (!returned(waiting)) return false;
@@ -678,7 +683,7 @@ void SocialRoad::Build(Road& road) {
                   "the language to French and back; the create-guild button opened the guild search, whose options took invite-only guilds too and a country from the country popup, a part of the seeded guild's name found it and its row opened its page, and the founding refused an empty form; a friend request went by name, a received one was accepted (the list "
                   "shows the friend with its bonus) and the friend was inspected (its boss in gear, then in its skins), and "
                   "the friend's guild was opened from the inspection and joined, and the hub's guild badge lit for the "
-                  "guild's fragment request; the hub's guild button opened the guild's screen (its members, join requests and the fragment request's badge), whose owner's row opened the member popup, and its fragment request button asked the guild for a piece's fragments through the guild's schematics (the request's badge fell on the screen and on the hub); the guild's owner handed the guild to the player, who demoted, promoted, demoted and removed the member before, took in Bren's request to join and made the guild invite only, and gave Bren a fragment from the donation popup of his request (its badge fell, the server holding the player's fragments one fewer) and read his message in the guild's chat (its badge fell), and the ranking button listed the guilds by their raid points; the guild screen's raid button opened the guild raid map on the guild's raid level, whose play went through the power-up popup into the level, started for the guild and won under the auto-fight, and the guild raid's result screen showed the raid's progress before the way back to the lair; the top bar's avatar opened the picture list and another picture became the "
+                  "guild's fragment request; the social entry opened on the guild's screen (its members, join requests and the fragment request's badge), whose owner's row opened the member popup, and its fragment request button asked the guild for a piece's fragments through the guild's schematics (the request's badge fell on the screen and on the hub); the guild's owner handed the guild to the player, who demoted, promoted, demoted and removed the member before, took in Bren's request to join and made the guild invite only, and gave Bren a fragment from the donation popup of his request (its badge fell, the server holding the player's fragments one fewer) and read his message in the guild's chat (its badge fell), and the ranking button listed the guilds by their raid points; the guild screen's raid button opened the guild raid map on the guild's raid level, whose play went through the power-up popup into the level, started for the guild and won under the auto-fight, and the guild raid's result screen showed the raid's progress before the way back to the lair; the top bar's avatar opened the picture list and another picture became the "
                   "player's avatar, as the server holds it; a fresh device code moved the player to a "
                   "second device once and found nobody the second time, and the restart notice quit the game");
 }
