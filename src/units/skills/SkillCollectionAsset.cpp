@@ -83,4 +83,14 @@ const TrinketSkillInfo* SkillCollectionAsset::TrinketSkillByTrinketId(int trinke
     return FirstOf(TrinketSkillInfos, [&](const TrinketSkillInfo& s) { return s.TrinketId == trinketId; });
 }
 
+std::vector<const ISkillInfo*> SkillCollectionAsset::AllSkillInfos() const {
+    std::vector<const ISkillInfo*> all;
+    all.reserve(ActiveSkillInfos.size() + PassiveSkillInfos.size() + TrinketSkillInfos.size() + GuildSkillInfos.size());
+    for (const auto& skill : ActiveSkillInfos) all.push_back(&skill);
+    for (const auto& skill : PassiveSkillInfos) all.push_back(&skill);
+    for (const auto& skill : TrinketSkillInfos) all.push_back(&skill);
+    for (const auto& skill : GuildSkillInfos) all.push_back(&skill);
+    return all;
+}
+
 }  // namespace Corvane::Units

@@ -38,6 +38,9 @@ public:
     const GuildSkillConfigByAttribute* GetGuildSkillInfoByAttribute(AttributeType attributeType) const;
     const TrinketSkillInfo* TrinketSkillById(int skillId) const;
     const TrinketSkillInfo* TrinketSkillByTrinketId(int trinketId) const;
+    // Every skill of the catalogue under the common interface: the active, passive, trinket and guild
+    // skills, each list in catalogue order. The entries are the catalogue's own.
+    std::vector<const ISkillInfo*> AllSkillInfos() const;
 };
 
 inline void from_json(const nlohmann::json& j, SkillCollectionAsset& a) {
