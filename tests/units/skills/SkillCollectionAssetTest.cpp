@@ -1,7 +1,6 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
-#include <variant>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -67,15 +66,12 @@ TEST_F(SkillCollectionAssetTest, LookUpsTakeTheFirstMatchAndPreferTheActiveSkill
     EXPECT_EQ(catalogue.GetInitialSkill(BossClass::Warrior)->Id, 102) << "the first of two initial skills";
     EXPECT_EQ(catalogue.GetInitialSkill(BossClass::Archer), nullptr);
     // 1001 is both an active and a passive skill: the active one answers, by id and by place.
-    const AnySkillInfo byId = catalogue.AnySkillById(1001);
-    ASSERT_TRUE(std::holds_alternative<const ActiveSkillInfo*>(byId));
-    EXPECT_EQ(std::get<const ActiveSkillInfo*>(byId), &catalogue.ActiveSkillInfos[3]);
-    EXPECT_TRUE(std::holds_alternative<const ActiveSkillInfo*>(catalogue.AnySkillByPosition(BossClass::Mage, 9)));
-    const AnySkillInfo passive = catalogue.AnySkillById(1100);
-    ASSERT_TRUE(std::holds_alternative<const PassiveSkillInfo*>(passive));
-    EXPECT_EQ(std::get<const PassiveSkillInfo*>(passive), &catalogue.PassiveSkillInfos[1]);
-    EXPECT_TRUE(std::holds_alternative<std::monostate>(catalogue.AnySkillById(4242)));
-    EXPECT_TRUE(std::holds_alternative<std::monostate>(catalogue.AnySkillByPosition(BossClass::Warrior, 9)));
+    EXPECT_EQ(catalogue.AnySkillById(1001), &catalogue.ActiveSkillInfos[3]);
+    EXPECT_EQ(catalogue.AnySkillByPosition(BossClass::Mage, 9), &catalogue.ActiveSkillInfos[3]);
+    EXPECT_EQ(catalogue.AnySkillById(1100), &catalogue.PassiveSkillInfos[1]);
+    EXPECT_EQ(catalogue.AnySkillByPosition(BossClass::Warrior, 16), &catalogue.PassiveSkillInfos[1]);
+    EXPECT_EQ(catalogue.AnySkillById(4242), nullptr);
+    EXPECT_EQ(catalogue.AnySkillByPosition(BossClass::Warrior, 9), nullptr);
     // A class without basic attacks has an empty list; an empty instance list has no index.
     EXPECT_TRUE(catalogue.GetBasicAttacks(BossClass::Archer).empty());
     ASSERT_EQ(catalogue.GetBasicAttacks(BossClass::Warrior).size(), 1u);
