@@ -167,6 +167,7 @@
 #include "platform/ui/UITemplateTypes.h"
 #include "ui/UITemplateTypes.h"
 #include "game/ModelVertexLighting.h"
+#include "items/bosses/CurrentBossPassiveDescription.h"
 #include "items/bosses/IMenuEffectPlayer.h"
 #include "items/equipment/IModelVertexLighting.h"
 #include "app/assets/BundleLightingAssets.h"
@@ -180,6 +181,7 @@
 #include "level/presentation/lighting/VertexLightingUtil.h"
 #include "level/presentation/services/BossControllerPresentation.h"
 #include "level/presentation/services/BossSkillPresentation.h"
+#include "items/equipment/EquipmentUtil.h"
 #include "items/equipment/ModelEquipmentSwitcher.h"
 #include "units/boss/controllers/Boss.h"
 #include "level/presentation/services/EffectVisuals.h"
@@ -669,6 +671,7 @@ void CompositionRoot::InstallHolder() {
     ConfigAssetHolder::RegisterAuthored<Level::Slots::Locations>();
     ConfigAssetHolder::RegisterAuthored<Minerals::Slots::Minerals>();
     ConfigAssetHolder::RegisterAuthored<Minerals::Slots::MineralsDictionary>();
+    ConfigAssetHolder::RegisterAuthored<Minerals::Slots::MineralsByTypeDictionary>();
     ConfigAssetHolder::RegisterAuthored<Minerals::Slots::MineralFragments>();
     ConfigAssetHolder::RegisterAuthored<Potions::Slots::Potions>();
     ConfigAssetHolder::RegisterAuthored<Potions::Slots::ConsumablesDictionary>();
@@ -725,6 +728,7 @@ void CompositionRoot::InstallPools() {
 // What the lower layers read of the upper ones, and the kill-reward handler.
 void CompositionRoot::InstallHooks() {
     _installs.Call([] { Util::LocalizedText::Install(&Localization::LocalizationUtil::MainText, &Localization::LocalizationUtil::FindMainText); }, [] { Util::LocalizedText::Install(nullptr); });
+    _installs.Set(Units::Items::EquipmentUtil::ItemCoreNameFormat, &Localization::LocalizationUtil::FormatItemCoreNameKey);
 
     // An objective's or an AI boss's tracker of a kind: its template, which the level's display carries.
     _installs.Set(Level::InLevelTracker::TrackerTemplates, &LevelTrackerTemplates::Template);
@@ -1150,6 +1154,8 @@ void CompositionRoot::InstallBadges() {
 void CompositionRoot::InstallLevelPowerUps() {
     _installs.Set(Players::PlayerItemsContext::CurrentLevelSource, &LevelPowerUpChecks::Current);
     _installs.Set(Units::Items::IItemsPlayerContext::Current, static_cast<Units::Items::IItemsPlayerContext*>(&itemsContext));
+    // A passive skill's text, wherever a screen asks the catalogue entry for it, is the current boss's.
+    _installs.Set(Units::PassiveSkillInfo::Describe, &Units::Items::CurrentBossPassiveDescription::Describe);
     // The developer's unit tester acts on the unit core's own rules.
     _installs.Set(Gameplay::Unit::IUnitDebugActions::Current, static_cast<Gameplay::Unit::IUnitDebugActions*>(&unitDebugActions));
 }

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <utility>
 
+#include "items/equipment/ModelEquipmentSwitcher.h"
 #include "platform/animation/Animator.h"
 #include "platform/assets/AssetLoader.h"
 #include "platform/log/LogSink.h"
@@ -151,8 +152,15 @@ void HeadlessBossModels::AddStandardMotion(Platform::GameObject& model) {
     root->AddComponent<Gameplay::Unit::Movement::RootMotionTransferer>();
     // A strike returns to the walk when it has played, as the model's controller does.
     root->AddComponent<HeadlessStrikeReturn>();
-    if (root->GetTransform().Find("CarryDummy") == nullptr) {
-        Platform::GameObject::Create("CarryDummy")->GetTransform().SetParent(&root->GetTransform(), false);
+    Platform::Transform* carry = root->GetTransform().Find("CarryDummy");
+    if (carry == nullptr) {
+        carry = &Platform::GameObject::Create("CarryDummy")->GetTransform();
+        carry->SetParent(&root->GetTransform(), false);
+    }
+    // What the model's template would link: its animator and its carry point.
+    if (auto* switcher = root->GetComponent<Units::Items::ModelEquipmentSwitcher>()) {
+        switcher->BossAnimator = animator;
+        switcher->CarryDummy = carry->GetGameObject();
     }
 }
 

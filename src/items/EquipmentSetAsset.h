@@ -3,23 +3,19 @@
 #include <string>
 #include <vector>
 
+#include "items/EquipmentSetBonus.h"
 #include "items/EquipmentSource.h"
+#include "items/ITypable.h"
 #include "items/EquipmentTier.h"
 #include "items/UnitType.h"
-#include "items/attributes/AttributeEffect.h"
 #include "items/catalogues/EquipmentColors.h"
 #include "platform/assets/AssetJson.h"
 
 namespace Corvane::Units::Items {
 
-// A bonus granted when `Requirement` pieces of a set are worn; carried as data for the set screens.
-struct EquipmentSetBonus {
-    int Requirement{};
-    Attributes::AttributeEffect AttributeEffect;
-};
-
 // An equipment set of the catalogue: the pieces sharing its rank, tier, set index and unit types.
-class EquipmentSetAsset {
+// Its key's parts read and write UnitType.
+class EquipmentSetAsset : public ITypable {
 public:
     int Id{};
     std::string NameKey;
@@ -31,13 +27,18 @@ public:
     EquipmentColors Colors;
     int SetLevelRequirement{};
     Units::UnitType UnitType;
-};
 
-inline void from_json(const nlohmann::json& j, EquipmentSetBonus& a) {
-    Platform::Json::RequireObject(j, "EquipmentSetBonus");
-    Platform::Json::Read(j, "Requirement", a.Requirement);
-    Platform::Json::Read(j, "AttributeEffect", a.AttributeEffect);
-}
+    UnitController Controller() const override { return UnitType.Controller; }
+    void SetController(UnitController value) override { UnitType.Controller = value; }
+    UnitRace Race() const override { return UnitType.Race; }
+    void SetRace(UnitRace value) override { UnitType.Race = value; }
+    UnitClassNew Class() const override { return UnitType.Class; }
+    void SetClass(UnitClassNew value) override { UnitType.Class = value; }
+    UnitSpec Spec() const override { return UnitType.Spec; }
+    void SetSpec(UnitSpec value) override { UnitType.Spec = value; }
+    UnitSpecial Special() const override { return UnitType.Special; }
+    void SetSpecial(UnitSpecial value) override { UnitType.Special = value; }
+};
 
 inline void from_json(const nlohmann::json& j, EquipmentSetAsset& a) {
     Platform::Json::RequireObject(j, "EquipmentSetAsset");

@@ -8,6 +8,7 @@
 #include "items/EquipmentSetAsset.h"
 #include "items/minerals/MineralAsset.h"
 #include "items/minerals/MineralByIdDictionary.h"
+#include "items/minerals/MineralByTypeDictionary.h"
 #include "items/minerals/MineralFragmentAsset.h"
 
 #include <string_view>
@@ -27,6 +28,9 @@ struct Minerals {
 };
 struct MineralsDictionary {
     using Slot = MineralByIdDictionary;
+};
+struct MineralsByTypeDictionary {
+    using Slot = MineralByTypeDictionary;
 };
 struct MineralFragments {
     using Slot = std::vector<MineralFragmentAsset>;
@@ -51,6 +55,11 @@ struct Utils::HolderAssetRow<Minerals::Slots::Minerals> {
 template <>
 struct Utils::HolderAssetRow<Minerals::Slots::MineralsDictionary> {
     static constexpr std::string_view Name = "MineralsDictionary";
+    static constexpr bool Required = false;
+};
+template <>
+struct Utils::HolderAssetRow<Minerals::Slots::MineralsByTypeDictionary> {
+    static constexpr std::string_view Name = "MineralsByTypeDictionary";
     static constexpr bool Required = false;
 };
 template <>

@@ -22,6 +22,7 @@
 #include "support/SwampLevelFixture.h"
 #include "units/boss/controllers/Boss.h"
 #include "units/core/combat/DummyUtil.h"
+#include "units/core/entities/CarrierComponent.h"
 
 // Inside the game's namespace rather than a using-directive, which would leak into the test files
 // it is compiled with.
@@ -141,6 +142,15 @@ TEST_F(BossDressingInTheGameTest, EveryRaceAndClassComesIntoTheLevelWearingItsHe
             Gameplay::Unit::DummyUtil::GetReference(boss->DummyReferencesComponent, Gameplay::Unit::DummyReferenceType::DummyDialogue);
         ASSERT_NE(speech, nullptr);
         EXPECT_EQ(speech->Parent(), &switcher->GetGameObject()->GetTransform());
+        // The model's animator and carry point are its switcher's, and the boss carries at that point.
+        EXPECT_EQ(switcher->BossAnimator.Get(), switcher->GetGameObject()->GetComponent<Platform::Animator>());
+        EXPECT_NE(switcher->BossAnimator.Get(), nullptr);
+        ASSERT_NE(switcher->CarryDummy.Get(), nullptr);
+        EXPECT_EQ(switcher->CarryDummy->GetTransform().Parent(), &switcher->GetGameObject()->GetTransform());
+        auto* carrier = boss->GetEntityComponent<Gameplay::Unit::Components::CarrierComponent>(
+            Gameplay::Unit::EntityComponentIds::CarrierComponent);
+        ASSERT_NE(carrier, nullptr);
+        EXPECT_EQ(carrier->CarryPoint.Get(), &switcher->CarryDummy->GetTransform());
         Leave();
     }
 }

@@ -421,9 +421,7 @@ TEST_F(LairHomeInTheGameTest, TheTopBarShowsThePlayerTheBossAndTheCurrenciesAndI
 class ClassSkillTreesInTheGameTest : public LairHomeInTheGameTest {
 protected:
     static const Corvane::Units::ActiveSkillInfo* ActiveAt(const Corvane::Units::SkillCollectionAsset& catalogue, Corvane::Units::BossClass bossClass, int position) {
-        const auto found = catalogue.AnySkillByPosition(bossClass, position);
-        const auto* const* active = std::get_if<const Corvane::Units::ActiveSkillInfo*>(&found);
-        return active != nullptr ? *active : nullptr;
+        return dynamic_cast<const Corvane::Units::ActiveSkillInfo*>(catalogue.AnySkillByPosition(bossClass, position));
     }
     // The boss as the server stores it for a player who reached the skill's row: level 20, the first
     // two passives (its toughness and its fury) at their top level and the first skill of each active

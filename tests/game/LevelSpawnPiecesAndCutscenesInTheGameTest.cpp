@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "core/pools/scene/ScenePool.h"
+#include "level/flow/LevelConfig.h"
 #include "level/flow/SpawnPoint.h"
 #include "level/flow/conditions/LevelCondition.h"
 #include "level/flow/conditions/LevelConditionManager.h"
@@ -22,9 +24,11 @@
 #include "level/flow/scene/DropCalculator.h"
 #include "level/flow/scene/FixSpawnPointPositions.h"
 #include "level/flow/scene/LevelBaker.h"
+#include "level/flow/scene/LevelStringBuilder.h"
 #include "level/flow/scene/SpawnPointColorHolder.h"
 #include "level/flow/scene/SpawnPointGenerator.h"
 #include "level/flow/scene/UnitTierBaker.h"
+#include "level/flow/spawn/ObjectiveSpawnPoint.h"
 #include "level/presentation/cutscenes/CutsceneHandler.h"
 #include "level/presentation/followers/dialogue/DialogueFollowerHandler.h"
 #include "platform/cutscene/CutsceneSequence.h"
@@ -86,6 +90,17 @@ TEST_F(LevelSpawnPiecesAndCutscenesInTheGameTest, ShrineTrapsPiecesActAndItsObje
     EXPECT_NE(spawner->GetComponent<Gameplay::Level::SpawnPointColorHolder>(), nullptr);
     EXPECT_NE(spawner->GetComponent<Gameplay::Level::SpawnPointGenerator>(), nullptr);
     EXPECT_NE(spawner->GetComponent<Gameplay::Level::FixSpawnPointPositions>(), nullptr);
+    // The level's text writer's data stays too, pointing at the level's own configuration, pools and
+    // its objective spawn point.
+    auto* writer = spawner->GetComponent<Gameplay::Level::LevelStringBuilder>();
+    ASSERT_NE(writer, nullptr);
+    EXPECT_EQ(writer->LevelConfig.Get(), spawner->GetComponent<Gameplay::Level::LevelConfig>());
+    EXPECT_NE(writer->LevelConfig.Get(), nullptr);
+    EXPECT_EQ(writer->ScenePool.Get(), spawner->GetComponent<Gameplay::Pool::Scene::ScenePool>());
+    EXPECT_NE(writer->ScenePool.Get(), nullptr);
+    ASSERT_EQ(writer->ObjectiveSpawnPointReferences.size(), 1u);
+    EXPECT_EQ(writer->ObjectiveSpawnPointReferences[0].Get(), On<Gameplay::Level::ObjectiveSpawnPoint>("TrapWave4"));
+    EXPECT_NE(writer->ObjectiveSpawnPointReferences[0].Get(), nullptr);
     // The thrall of the player's race takes the point's place.
     auto* ally = On<SpawnPoint>("TrapAlly");
     ASSERT_NE(ally, nullptr);

@@ -8,6 +8,9 @@
 #include "items/minerals/AlloyUtil.h"
 #include "items/minerals/CraftingUtil.h"
 #include "items/minerals/MineralTypes.h"
+#include "items/ItemsConfig.h"
+#include "items/minerals/MineralByTypeDictionary.h"
+#include "platform/assets/AssetLoader.h"
 #include "ItemsWorld.h"
 #include "platform/log/LogSink.h"
 
@@ -138,6 +141,52 @@ TEST_F(AlloyTest, EqualityAndHashFollowTheMultisetOfMinerals) {
     EXPECT_FALSE(Of({1, 1, 2}) == Of({1, 2, 2}));
     EXPECT_FALSE(Of({1}) == Of({1, 1}));
     EXPECT_EQ(Of({}), Alloy{});
+}
+
+// The catalogue's array and its id dictionary each hold their own copy of a mineral, and an alloy
+// keeps copies too: a mineral is one mineral by its id wherever it was read from.
+TEST_F(AlloyTest, AMineralIsTheSameMineralByItsIdInEveryCopyOfTheCatalogue) {
+    const MineralAsset& fromArray = Minerals()[1];
+    const MineralAsset* fromDictionary = Corvane::Units::Items::ItemsConfig::MineralById(2);
+    ASSERT_NE(fromDictionary, nullptr);
+    ASSERT_NE(&fromArray, fromDictionary);
+    EXPECT_TRUE(fromArray == *fromDictionary);
+    EXPECT_EQ(fromArray.GetHashCode(), fromDictionary->GetHashCode());
+    EXPECT_EQ(fromArray.GetHashCode(), 2u);
+    MineralAsset other = fromArray;
+    other.Id = 6;
+    EXPECT_FALSE(other == fromArray);
+    // An alloy read from the array equals the same ids read through the dictionary.
+    std::vector<int> ids{1, 2, 1};
+    EXPECT_EQ(AlloyUtil::GetAlloyFromIds(ids), Alloy::AlloyFromIdList(&ids));
+}
+
+// The shipped minerals by kind hold every shipped mineral once, under its own kind, in catalogue order.
+TEST(ShippedMineralsByTypeTest, EachKindListsTheCataloguesMineralsOfThatKind) {
+    Platform::AssetLoader::ResetContentRoot();
+    auto all = Platform::AssetLoader::Load<std::vector<MineralAsset>>("holder", "Minerals");
+    auto byType = Platform::AssetLoader::Load<Corvane::Minerals::MineralByTypeDictionary>("holder", "MineralsByTypeDictionary");
+    ASSERT_TRUE(all) << all.Error;
+    ASSERT_TRUE(byType) << byType.Error;
+    ASSERT_EQ(byType.Asset->Keys().size(), byType.Asset->Values().size());
+    std::size_t listed = 0;
+    for (MineralType type : {MineralType::DPS, MineralType::Tank, MineralType::Regen, MineralType::Speed, MineralType::Enhancer,
+                             MineralType::Rune}) {
+        std::vector<int> expected;
+        for (const auto& mineral : *all.Asset) {
+            if (mineral.Type == type) expected.push_back(mineral.Id);
+        }
+        ASSERT_TRUE(byType.Asset->ContainsKey(type)) << static_cast<int>(type);
+        std::vector<int> ids;
+        for (const auto& mineral : byType.Asset->Item(type).Wrapper) {
+            EXPECT_EQ(mineral.Type, type) << mineral.Id;
+            ids.push_back(mineral.Id);
+        }
+        EXPECT_EQ(ids, expected) << static_cast<int>(type);
+        EXPECT_FALSE(ids.empty()) << static_cast<int>(type);
+        listed += ids.size();
+    }
+    EXPECT_EQ(listed, all.Asset->size());
 }
 
 TEST_F(AlloyTest, CanAddMineralKeepsOneRegularMineralAndOneRune) {

@@ -3,6 +3,9 @@
 #include "core/registry/ScopedSlot.h"
 #include "game/CompositionRoot.h"
 #include "items/EquipmentSetAsset.h"
+#include "items/catalogues/EquipedItemDictionary.h"
+#include "items/catalogues/EquipmentSetBonusDictionary.h"
+#include "items/catalogues/EquipmentSetByTierByUnitTypeDictionary.h"
 #include "items/ItemLookup.h"
 #include "items/equipment/ItemTextSource.h"
 #include "net/records/inventory/Item.h"
@@ -11,6 +14,7 @@
 #include "items/equipment/IInventoryPanelSlots.h"
 #include "items/formulas/ValuesUtil.h"
 #include "items/minerals/Alloy.h"
+#include "FakeModelSource.h"
 #include "ItemsWorld.h"
 #include "platform/log/LogSink.h"
 
@@ -206,6 +210,12 @@ TEST_F(EquipmentTest, NamesOfPlainAndCraftedPieces) {
     texts->Data["FirePrefix"] = "X";
     // The rune prefix carries its leading blank and is followed by one.
     EXPECT_EQ(EquipmentUtil::GetCraftedEquipmentName(crafted, &alloy), "<Helm|| X ||Dread>");
+
+    // The item-core name takes the format the localisation keeps for its language, not the table's.
+    EXPECT_EQ(EquipmentUtil::GetEquipmentName(crafted), "");
+    const std::string format = "{0} of {1}";
+    Corvane::Util::ScopedSlot<const std::string*> kept(EquipmentUtil::ItemCoreNameFormat, &format);
+    EXPECT_EQ(EquipmentUtil::GetEquipmentName(crafted), "Helm of Dread");
 }
 
 TEST_F(EquipmentTest, RarityColours) {
@@ -358,6 +368,103 @@ TEST_F(EquipmentTest, PrefabHolderPicksTheTailBundle) {
     EXPECT_EQ(holder.TailBundle(), "second");
     EXPECT_EQ(EquipmentPrefabHolder::ElementalPath("Helm", true), "Helm-Elemental");
     EXPECT_EQ(EquipmentPrefabHolder::ElementalPath("Helm", false), "Helm");
+}
+
+// Each part comes from its bundle, elemental items from the part's second asset, and reaches the
+// callback only once the model source answers; an empty path answers at once with nothing.
+TEST_F(EquipmentTest, PrefabHolderRetrievesEachPartFromItsBundleForItsElement) {
+    FakeModelSource source;
+    Corvane::Util::ScopedSlot<Corvane::Units::Items::IModelAssetSource*> slot(Corvane::Units::Items::IModelAssetSource::Current, &source);
+    EquipmentPrefabHolder holder;
+    holder.AssetBundleNames = {"parts", "tails", "spare"};
+    holder.PathMain = "Chest";
+    holder.PathLeft = "Left";
+    holder.PathRight = "Right";
+    holder.PathTailPart01 = "Tail1";
+    holder.PathTailPart02 = "Tail2";
+    holder.PathTailPart03 = "Tail3";
+    holder.PathTailPart04 = "";
+    using Retrieval = int (EquipmentPrefabHolder::*)(EquipmentElement, EquipmentPrefabHolder::RetrieveAssetCallback, bool) const;
+    struct Case {
+        Retrieval retrieve;
+        EquipmentElement element;
+        const char* expected;
+    } cases[] = {
+        {&EquipmentPrefabHolder::RetrieveMain, EquipmentElement::Regular, "parts/Chest"},
+        {&EquipmentPrefabHolder::RetrieveLeft, EquipmentElement::Fire, "parts/Left-Elemental"},
+        {&EquipmentPrefabHolder::RetrieveRight, EquipmentElement::Shadow, "parts/Right-Elemental"},
+        {&EquipmentPrefabHolder::RetrieveTailPart01, EquipmentElement::Regular, "tails/Tail1"},
+        {&EquipmentPrefabHolder::RetrieveTailPart02, EquipmentElement::Water, "tails/Tail2-Elemental"},
+        {&EquipmentPrefabHolder::RetrieveTailPart03, EquipmentElement::Poison, "tails/Tail3-Elemental"},
+    };
+    std::vector<std::string> received;
+    for (const auto& c : cases) {
+        source.Loaded.clear();
+        const int handle = (holder.*c.retrieve)(c.element, [&](GameObject* part) { received.push_back(part != nullptr ? part->Name() : "none"); }, true);
+        EXPECT_NE(handle, 0) << c.expected;
+        ASSERT_EQ(source.Loaded.size(), 1u) << c.expected;
+        EXPECT_EQ(source.Loaded[0], c.expected);
+    }
+    EXPECT_TRUE(received.empty()) << "nothing arrives before the source answers";
+    source.DeliverAll();
+    EXPECT_EQ(received, (std::vector<std::string>{"Chest", "Left-Elemental", "Right-Elemental", "Tail1", "Tail2-Elemental", "Tail3-Elemental"}));
+    for (const auto& name : received) Platform::Object::DestroyImmediate(GameObject::Find(name));
+
+    // No path: the callback runs at once with nothing and no request is left to withdraw.
+    received.clear();
+    source.Loaded.clear();
+    EXPECT_EQ(holder.RetrieveTailPart04(EquipmentElement::Fire, [&](GameObject* part) { received.push_back(part != nullptr ? "part" : "none"); }), 0);
+    EXPECT_EQ(received, (std::vector<std::string>{"none"}));
+    EXPECT_TRUE(source.Loaded.empty());
+    // A withdrawn retrieval never calls back.
+    bool called = false;
+    const int handle = holder.RetrieveMain(EquipmentElement::Regular, [&](GameObject*) { called = true; });
+    source.Cancel(handle);
+    source.DeliverAll();
+    EXPECT_FALSE(called);
+}
+
+// The set tables a designer authors load as stored, nested to the set; a set's key parts are its
+// unit type's, read and written one by one.
+TEST_F(EquipmentTest, AuthoredSetTablesLoadAsStoredAndASetsKeyPartsAreItsUnitTypes) {
+    const nlohmann::json stored = nlohmann::json::parse(R"({
+        "keys": [{"Controller": 1, "Race": 3, "Class": 2, "Spec": 2, "Special": 0}],
+        "values": [{"keys": [3], "values": [{"Sets": [{"Id": 41, "NameKey": "SetKey", "Tier": 3, "UnitType":
+            {"Controller": 1, "Race": 3, "Class": 2, "Spec": 2, "Special": 0}}]}]}]})");
+    const auto sets = stored.get<Corvane::Units::Items::EquipmentSetByTierByUnitTypeDictionary>();
+    UnitType dragonWarrior;
+    dragonWarrior.Controller = UnitController::Player;
+    dragonWarrior.Race = UnitRace::Dragon;
+    dragonWarrior.Class = UnitClassNew::Warrior;
+    dragonWarrior.Spec = UnitSpec::Spec1;
+    ASSERT_TRUE(sets.ContainsKey(dragonWarrior));
+    const auto& byTier = sets.Item(dragonWarrior);
+    ASSERT_TRUE(byTier.ContainsKey(EquipmentTier::Two));
+    ASSERT_EQ(byTier.Item(EquipmentTier::Two).Sets.size(), 1u);
+    EXPECT_EQ(byTier.Item(EquipmentTier::Two).Sets[0].Id, 41);
+    const auto bonuses = nlohmann::json::parse(R"({"keys": [2, 4], "values": [{"Type": 1, "Value": 5}, {"Type": 2, "Value": 7}]})")
+                             .get<Corvane::Units::Items::EquipmentSetBonusDictionary>();
+    EXPECT_FLOAT_EQ(bonuses.Item(4).Value, 7.0f);
+    const auto worn = nlohmann::json::parse(R"({"keys": [1, 11], "values": [300, 301]})").get<Corvane::Units::Items::EquipedItemDictionary>();
+    EXPECT_EQ(worn.Item(EquipmentSlot::Weapon), 301);
+
+    EquipmentSetAsset set = byTier.Item(EquipmentTier::Two).Sets[0];
+    Corvane::Units::Items::ITypable& typable = set;
+    EXPECT_EQ(typable.Race(), UnitRace::Dragon);
+    EXPECT_EQ(typable.Spec(), UnitSpec::Spec1);
+    typable.SetController(UnitController::AI);
+    typable.SetRace(UnitRace::Squid);
+    typable.SetClass(UnitClassNew::AnyClass);
+    typable.SetSpec(UnitSpec::Spec3);
+    typable.SetSpecial(UnitSpecial::Roger);
+    EXPECT_EQ(set.UnitType.Controller, UnitController::AI);
+    EXPECT_EQ(set.UnitType.Race, UnitRace::Squid);
+    EXPECT_EQ(set.UnitType.Class, UnitClassNew::AnyClass);
+    EXPECT_EQ(set.UnitType.Spec, UnitSpec::Spec3);
+    EXPECT_EQ(set.UnitType.Special, UnitSpecial::Roger);
+    EXPECT_EQ(typable.Class(), UnitClassNew::AnyClass);
+    EXPECT_EQ(typable.Special(), UnitSpecial::Roger);
+    EXPECT_EQ(typable.Controller(), UnitController::AI);
 }
 
 TEST_F(EquipmentTest, ServerItemRecordBecomesAnInventoryItemWithItsCraftedNameAndEffects) {

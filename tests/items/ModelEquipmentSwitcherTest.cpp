@@ -15,6 +15,7 @@
 #include "items/equipment/IModelVertexLighting.h"
 #include "items/equipment/ModelEquipmentSwitcher.h"
 #include "items/equipment/ModelPlaceholder.h"
+#include "platform/animation/Animator.h"
 #include "FakeModelSource.h"
 #include "ItemsWorld.h"
 #include "platform/particles/ParticleSystem.h"
@@ -271,6 +272,72 @@ TEST_F(ModelEquipmentSwitcherTest, DummyLookUpAndInstantWeaponToggles) {
     EXPECT_EQ(ModelEquipmentSwitcher::AnimatorBundle(Key(UnitRace::Dragon, UnitClassNew::Warrior, UnitSpec::Spec1), false),
               "boss/dragonwarrior/ingame");
     EXPECT_EQ(ModelEquipmentSwitcher::AnimatorBundle(Key(UnitRace::Squid, UnitClassNew::Mage, UnitSpec::Spec1), true), "boss/squidmage/base");
+}
+
+// Each specialisation's reset shows its own weapon placeholders and hides the class's others.
+TEST_F(ModelEquipmentSwitcherTest, EachSpecialisationsResetShowsOnlyItsWeapons) {
+    auto* model = MakeModel({D::WarriorTwoHandedDummy, D::WarriorDualMainDummy, D::WarriorDualOffDummy, D::WarriorTankSwordDummy,
+                             D::WarriorTankShieldDummy, D::MageStaff, D::MageWand, D::MageBook, D::MageOrb, D::RangerBow,
+                             D::RangerRifle, D::RangerLeftCrossbow, D::RangerRightCrossbow});
+    using Reset = void (ModelEquipmentSwitcher::*)();
+    const std::vector<D> warrior = {D::WarriorTwoHandedDummy, D::WarriorDualMainDummy, D::WarriorDualOffDummy, D::WarriorTankSwordDummy,
+                                    D::WarriorTankShieldDummy};
+    const std::vector<D> mage = {D::MageStaff, D::MageWand, D::MageBook, D::MageOrb};
+    const std::vector<D> archer = {D::RangerBow, D::RangerRifle, D::RangerLeftCrossbow, D::RangerRightCrossbow};
+    struct Case {
+        const char* name;
+        Reset reset;
+        const std::vector<D>* classWeapons;
+        std::vector<D> shown;
+    } cases[] = {
+        {"two-handed", &ModelEquipmentSwitcher::ResetBossToTwoHandedSpec, &warrior, {D::WarriorTwoHandedDummy}},
+        {"dual wield", &ModelEquipmentSwitcher::ResetBossToDualWieldSpec, &warrior, {D::WarriorDualMainDummy, D::WarriorDualOffDummy}},
+        {"sword and shield", &ModelEquipmentSwitcher::ResetBossToSwordAndShieldSpec, &warrior, {D::WarriorTankSwordDummy, D::WarriorTankShieldDummy}},
+        {"staff", &ModelEquipmentSwitcher::ResetBossToStaffSpec, &mage, {D::MageStaff}},
+        {"wand and book", &ModelEquipmentSwitcher::ResetBossToWandAndBookSpec, &mage, {D::MageWand, D::MageBook}},
+        {"orb", &ModelEquipmentSwitcher::ResetBossToOrbSpec, &mage, {D::MageOrb}},
+        {"bow", &ModelEquipmentSwitcher::ResetBossToBowSpec, &archer, {D::RangerBow}},
+        {"dual crossbows", &ModelEquipmentSwitcher::ResetBossToDualCrossbowsSpec, &archer, {D::RangerLeftCrossbow, D::RangerRightCrossbow}},
+        {"rifle", &ModelEquipmentSwitcher::ResetBossToRifleSpec, &archer, {D::RangerRifle}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (D weapon : *c.classWeapons) {
+            if (auto* placeholder = model->GetDummyReferenceByType(weapon)->GetGameObject()->GetComponent<ModelPlaceholder>()) {
+                placeholder->SetEnabled(std::find(c.shown.begin(), c.shown.end(), weapon) == c.shown.end());
+            }
+        }
+        (model->*c.reset)();
+        for (D weapon : *c.classWeapons) {
+            const bool expected = std::find(c.shown.begin(), c.shown.end(), weapon) != c.shown.end();
+            EXPECT_EQ(model->PlaceholderShown(weapon), expected) << static_cast<int>(weapon);
+        }
+    }
+}
+
+// The attachment points are the switcher's named references, and a copy of the model points at its
+// own, the animator and the carry point among them.
+TEST_F(ModelEquipmentSwitcherTest, TheNamedReferencesAreTheDummiesAndACopyPointsAtItsOwn) {
+    auto* model = MakeModel({D::Head, D::MageOrb, D::ProjectileDummySpec2B});
+    EXPECT_EQ(model->HeadDummy.Get(), model->GetDummyReferenceByType(D::Head)->GetGameObject());
+    EXPECT_EQ(model->MageOrbDummy.Get(), model->GetDummyReferenceByType(D::MageOrb)->GetGameObject());
+    EXPECT_EQ(model->ProjectileDummySpec2BOverride.Get(), model->GetDummyReferenceByType(D::ProjectileDummySpec2B)->GetGameObject());
+    EXPECT_EQ(model->ChestDummy.Get(), nullptr);
+    EXPECT_EQ(ModelEquipmentSwitcher::FieldOf(D::None), nullptr);
+    GameObject* carry = GameObject::Create("CarryDummy");
+    carry->GetTransform().SetParent(model->GetTransform(), false);
+    model->CarryDummy = carry;
+    model->BossAnimator = model->GetGameObject()->AddComponent<Platform::Animator>();
+
+    GameObject* copy = Platform::Object::Instantiate(model->GetGameObject());
+    auto* copied = copy->GetComponent<ModelEquipmentSwitcher>();
+    ASSERT_NE(copied, nullptr);
+    ASSERT_NE(copied->HeadDummy.Get(), nullptr);
+    EXPECT_NE(copied->HeadDummy.Get(), model->HeadDummy.Get());
+    EXPECT_EQ(copied->HeadDummy->GetTransform().Parent(), &copy->GetTransform());
+    EXPECT_EQ(copied->CarryDummy->GetTransform().Parent(), &copy->GetTransform());
+    EXPECT_EQ(copied->BossAnimator.Get(), copy->GetComponent<Platform::Animator>());
+    EXPECT_NE(copied->BossAnimator.Get(), nullptr);
 }
 
 }  // namespace

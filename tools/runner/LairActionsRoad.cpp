@@ -264,8 +264,8 @@ void LairActionsRoad::AddSkillTree(Road& road) {
         waiting = "the first slot to hold the second skill";
         const auto* panel = ClassSkillsPanel::Instance();
         const auto* node = NodeAt(1);
-        const auto* skill = node != nullptr ? std::get_if<const Corvane::Units::ActiveSkillInfo*>(&node->Reference) : nullptr;
-        if (panel == nullptr || skill == nullptr || *skill == nullptr || panel->SlotSprite(0) != (*skill)->SpriteName) return false;
+        const auto* skill = node != nullptr ? dynamic_cast<const Corvane::Units::ActiveSkillInfo*>(node->Reference) : nullptr;
+        if (panel == nullptr || skill == nullptr || panel->SlotSprite(0) != skill->SpriteName) return false;
         logging->Log().Line("lair", "dragged; " + EquipBar());
         return true;
     };

@@ -1,9 +1,15 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "items/EquipmentElement.h"
 #include "platform/assets/AssetJson.h"
+
+namespace Platform {
+class GameObject;
+}
 
 namespace Corvane::Units::Items {
 
@@ -30,6 +36,25 @@ struct EquipmentPrefabHolder {
     static std::string ElementalPath(const std::string& path, bool elemental) {
         return elemental ? path + "-Elemental" : path;
     }
+
+    // Receives the new scene object of a part, which the receiver then owns, or null (no path, no
+    // model source, or the asset is missing from its bundle).
+    using RetrieveAssetCallback = std::function<void(Platform::GameObject*)>;
+    // Each loads one part through the model source (its bundle, then the part's asset, "-Elemental"
+    // for any element but Regular) and hands it to the callback in a later frame. The result is the
+    // request's handle, which IModelAssetSource::Cancel withdraws; 0 when the callback has already
+    // run because there was nothing to load. Loading never shows a progress bar.
+    int RetrieveMain(EquipmentElement element, RetrieveAssetCallback callback, bool useProgressBar = false) const;
+    int RetrieveLeft(EquipmentElement element, RetrieveAssetCallback callback, bool useProgressBar = false) const;
+    int RetrieveRight(EquipmentElement element, RetrieveAssetCallback callback, bool useProgressBar = false) const;
+    // The tail parts come from the tail bundle.
+    int RetrieveTailPart01(EquipmentElement element, RetrieveAssetCallback callback, bool useProgressBar = false) const;
+    int RetrieveTailPart02(EquipmentElement element, RetrieveAssetCallback callback, bool useProgressBar = false) const;
+    int RetrieveTailPart03(EquipmentElement element, RetrieveAssetCallback callback, bool useProgressBar = false) const;
+    int RetrieveTailPart04(EquipmentElement element, RetrieveAssetCallback callback, bool useProgressBar = false) const;
+
+private:
+    static int Retrieve(const std::string& bundle, const std::string& path, EquipmentElement element, RetrieveAssetCallback callback);
 };
 
 inline void from_json(const nlohmann::json& j, EquipmentPrefabHolder& a) {

@@ -162,6 +162,12 @@ std::string EquipmentUtil::GetInvalidBaseEquipmentName(const EquipmentConfig& eq
                                ItemsConfig::DirectText("CraftInnerIncomplete")});
 }
 
+std::string EquipmentUtil::GetEquipmentName(const EquipmentConfig& equipment) {
+    if (ItemCoreNameFormat == nullptr) return {};
+    return TextFormat::Format(*ItemCoreNameFormat,
+                              {ItemsConfig::LocalizedText(equipment.ItemNameKey), ItemsConfig::LocalizedText(equipment.SetNameKey)});
+}
+
 std::string EquipmentUtil::GetEquipmentSlotName(EquipmentSlot slot) {
     switch (slot) {
         case EquipmentSlot::Head: return ItemsConfig::DirectText("EquipSlotHead");

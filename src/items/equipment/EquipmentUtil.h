@@ -58,6 +58,11 @@ public:
     static std::string GetCraftedEquipmentName(const EquipmentConfig& equipment, const Alloy* alloy);
     static std::string GetColoredCraftedEquipmentName(const EquipmentConfig& equipment, const Alloy* alloy);
     static std::string GetInvalidBaseEquipmentName(const EquipmentConfig& equipment);
+    // The item-core format the localisation keeps for the loaded language (ItemCoreNameFormat, which
+    // the composition root points at it) with the localised item and set names; an empty format
+    // before the localisation is installed.
+    static std::string GetEquipmentName(const EquipmentConfig& equipment);
+    static inline const std::string* ItemCoreNameFormat = nullptr;
     static std::string GetEquipmentSlotName(EquipmentSlot slot);
 
     // Attribute texts.

@@ -4,6 +4,7 @@
 
 #include "items/equipment/ModelEquipmentSwitcher.h"
 #include "items/equipment/ModelPlaceholder.h"
+#include "platform/animation/Animator.h"
 #include "platform/assets/ComponentTypeRegistry.h"
 #include "platform/engine/Transform.h"
 
@@ -60,6 +61,10 @@ void ModelDressingTemplateTypes::Register() {
         const D type = dummy.Type;
         switcher.Link(dummy.Field, [type](ModelEquipmentSwitcher& s, Platform::Transform& point) { s.SetDummy(type, point.GetGameObject()); });
     }
+    switcher.Link("BossAnimator", [](ModelEquipmentSwitcher& s, Platform::Transform& t) {
+        s.BossAnimator = t.GetGameObject()->GetComponent<Platform::Animator>();
+    });
+    switcher.Link("CarryDummy", [](ModelEquipmentSwitcher& s, Platform::Transform& t) { s.CarryDummy = t.GetGameObject(); });
     Platform::ComponentTypeRegistry::Register<ModelPlaceholder>("ModelPlaceholder");
 }
 

@@ -1,6 +1,7 @@
 #include "items/equipment/ModelEquipmentSwitcher.h"
 
 #include <algorithm>
+#include <array>
 
 #include "core/collections/EnumCache.h"
 #include "items/bosses/BossInformation.h"
@@ -15,6 +16,7 @@
 #include "items/equipment/InventoryItem.h"
 #include "items/equipment/ModelPlaceholder.h"
 #include "items/minerals/AlloyUtil.h"
+#include "platform/animation/Animator.h"
 #include "platform/log/LogSink.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/physics/LayerMask.h"
@@ -118,16 +120,50 @@ void SetLayerRecursively(GameObject* object, int layer) {
 
 }  // namespace
 
+ModelEquipmentSwitcher::DummyField ModelEquipmentSwitcher::FieldOf(BossDummyType type) {
+    using S = ModelEquipmentSwitcher;
+    switch (type) {
+        case D::Head: return &S::HeadDummy;
+        case D::Mouth: return &S::MouthDummy;
+        case D::Chest: return &S::ChestDummy;
+        case D::LeftShoulder: return &S::LeftShoulderDummy;
+        case D::RightShoulder: return &S::RightShoulderDummy;
+        case D::LeftHand: return &S::LeftHandDummy;
+        case D::RightHand: return &S::RightHandDummy;
+        case D::LeftFoot: return &S::LeftFootDummy;
+        case D::RightFoot: return &S::RightFootDummy;
+        case D::DragonTailPart01: return &S::DragonTailPart01Dummy;
+        case D::DragonTailPart02: return &S::DragonTailPart02Dummy;
+        case D::DragonTailPart03: return &S::DragonTailPart03Dummy;
+        case D::DragonTailPart04: return &S::DragonTailPart04Dummy;
+        case D::WarriorTwoHandedDummy: return &S::WarriorTwoHandedDummy;
+        case D::WarriorDualMainDummy: return &S::WarriorDualMainDummy;
+        case D::WarriorDualOffDummy: return &S::WarriorDualOffDummy;
+        case D::WarriorTankSwordDummy: return &S::WarriorTankSwordDummy;
+        case D::WarriorTankShieldDummy: return &S::WarriorTankShieldDummy;
+        case D::MageStaff: return &S::MageStaffDummy;
+        case D::MageWand: return &S::MageWandDummy;
+        case D::MageBook: return &S::MageBookDummy;
+        case D::MageOrb: return &S::MageOrbDummy;
+        case D::RangerBow: return &S::RangerBowDummy;
+        case D::RangerRifle: return &S::RangerRifleDummy;
+        case D::RangerRightCrossbow: return &S::RangerRightCrossbowDummy;
+        case D::RangerLeftCrossbow: return &S::RangerLeftCrossbowDummy;
+        case D::ProjectileDummySpec1: return &S::ProjectileDummySpec1Override;
+        case D::ProjectileDummySpec2: return &S::ProjectileDummySpec2Override;
+        case D::ProjectileDummySpec2B: return &S::ProjectileDummySpec2BOverride;
+        case D::ProjectileDummySpec3: return &S::ProjectileDummySpec3Override;
+        default: return nullptr;
+    }
+}
+
 void ModelEquipmentSwitcher::SetDummy(BossDummyType type, GameObject* dummy) {
-    const int index = static_cast<int>(type);
-    if (index <= 0 || index >= DummyCount) return;
-    _dummies[static_cast<std::size_t>(index)] = dummy;
+    if (const DummyField field = FieldOf(type)) this->*field = dummy;
 }
 
 GameObject* ModelEquipmentSwitcher::Dummy(BossDummyType type) const {
-    const int index = static_cast<int>(type);
-    if (index <= 0 || index >= DummyCount) return nullptr;
-    return _dummies[static_cast<std::size_t>(index)].Get();
+    const DummyField field = FieldOf(type);
+    return field != nullptr ? (this->*field).Get() : nullptr;
 }
 
 Platform::Transform* ModelEquipmentSwitcher::GetDummyReferenceByType(BossDummyType dummyType) const {
@@ -235,14 +271,14 @@ void ModelEquipmentSwitcher::Dress(const UnitType& ownType, const std::vector<co
         pass();
         return;
     }
-    _pending.push_back(source->RequestBundles(bundles, pass));
+    _jobList.push_back(source->RequestBundles(bundles, pass));
 }
 
 void ModelEquipmentSwitcher::WithdrawPending() {
     if (IModelAssetSource* source = IModelAssetSource::Current) {
-        for (int handle : _pending) source->Cancel(handle);
+        for (int handle : _jobList) source->Cancel(handle);
     }
-    _pending.clear();
+    _jobList.clear();
 }
 
 void ModelEquipmentSwitcher::ResetModel(bool resetUnitType) {
@@ -261,12 +297,36 @@ void ModelEquipmentSwitcher::ResetModel(bool resetUnitType) {
 }
 
 void ModelEquipmentSwitcher::ShowSpecWeapons(UnitClassNew unitClass, UnitSpec specialisation) {
+    using S = ModelEquipmentSwitcher;
+    using Reset = void (S::*)();
+    Reset reset = nullptr;
+    const int spec = specialisation == UnitSpec::Spec1 ? 0 : specialisation == UnitSpec::Spec2 ? 1 : specialisation == UnitSpec::Spec3 ? 2 : -1;
+    if (spec < 0) return;
+    switch (unitClass) {
+        case UnitClassNew::Warrior: reset = std::array<Reset, 3>{&S::ResetBossToTwoHandedSpec, &S::ResetBossToDualWieldSpec, &S::ResetBossToSwordAndShieldSpec}[spec]; break;
+        case UnitClassNew::Mage: reset = std::array<Reset, 3>{&S::ResetBossToStaffSpec, &S::ResetBossToWandAndBookSpec, &S::ResetBossToOrbSpec}[spec]; break;
+        case UnitClassNew::Archer: reset = std::array<Reset, 3>{&S::ResetBossToBowSpec, &S::ResetBossToDualCrossbowsSpec, &S::ResetBossToRifleSpec}[spec]; break;
+        default: return;
+    }
+    (this->*reset)();
+}
+
+void ModelEquipmentSwitcher::ShowOnlyWeapons(UnitClassNew unitClass, UnitSpec specialisation) {
     const std::vector<D> shown = SpecDummies(unitClass, specialisation);
-    if (shown.empty()) return;
     for (D weapon : ClassWeaponDummies(unitClass)) {
         SetPlaceholder(weapon, std::find(shown.begin(), shown.end(), weapon) != shown.end());
     }
 }
+
+void ModelEquipmentSwitcher::ResetBossToTwoHandedSpec() { ShowOnlyWeapons(UnitClassNew::Warrior, UnitSpec::Spec1); }
+void ModelEquipmentSwitcher::ResetBossToDualWieldSpec() { ShowOnlyWeapons(UnitClassNew::Warrior, UnitSpec::Spec2); }
+void ModelEquipmentSwitcher::ResetBossToSwordAndShieldSpec() { ShowOnlyWeapons(UnitClassNew::Warrior, UnitSpec::Spec3); }
+void ModelEquipmentSwitcher::ResetBossToStaffSpec() { ShowOnlyWeapons(UnitClassNew::Mage, UnitSpec::Spec1); }
+void ModelEquipmentSwitcher::ResetBossToWandAndBookSpec() { ShowOnlyWeapons(UnitClassNew::Mage, UnitSpec::Spec2); }
+void ModelEquipmentSwitcher::ResetBossToOrbSpec() { ShowOnlyWeapons(UnitClassNew::Mage, UnitSpec::Spec3); }
+void ModelEquipmentSwitcher::ResetBossToBowSpec() { ShowOnlyWeapons(UnitClassNew::Archer, UnitSpec::Spec1); }
+void ModelEquipmentSwitcher::ResetBossToDualCrossbowsSpec() { ShowOnlyWeapons(UnitClassNew::Archer, UnitSpec::Spec2); }
+void ModelEquipmentSwitcher::ResetBossToRifleSpec() { ShowOnlyWeapons(UnitClassNew::Archer, UnitSpec::Spec3); }
 
 void ModelEquipmentSwitcher::SchedulePass(std::vector<const EquipmentConfig*> equips, std::vector<EquipmentElement> elements,
                                           bool hasOverride, bool isMenu, int generation) {
@@ -314,34 +374,34 @@ void ModelEquipmentSwitcher::ScheduleArmour(const EquipmentConfig& piece, Equipm
     switch (piece.Slot) {
         case EquipmentSlot::Head:
             _itemsToEquip += 2;
-            LoadPart(holder, false, holder.PathMain, D::Head, element, tint, generation);
-            LoadPart(holder, false, holder.PathRight, D::Mouth, element, tint, generation);
+            LoadPart(holder, &EquipmentPrefabHolder::RetrieveMain, D::Head, element, tint, generation);
+            LoadPart(holder, &EquipmentPrefabHolder::RetrieveRight, D::Mouth, element, tint, generation);
             break;
         case EquipmentSlot::Chest:
             _itemsToEquip += 1;
-            LoadPart(holder, false, holder.PathMain, D::Chest, element, tint, generation);
+            LoadPart(holder, &EquipmentPrefabHolder::RetrieveMain, D::Chest, element, tint, generation);
             if (_unitTypeInUse.Race == UnitRace::Dragon) {
                 _itemsToEquip += 4;
-                LoadPart(holder, true, holder.PathTailPart01, D::DragonTailPart01, element, tint, generation);
-                LoadPart(holder, true, holder.PathTailPart02, D::DragonTailPart02, element, tint, generation);
-                LoadPart(holder, true, holder.PathTailPart03, D::DragonTailPart03, element, tint, generation);
-                LoadPart(holder, true, holder.PathTailPart04, D::DragonTailPart04, element, tint, generation);
+                LoadPart(holder, &EquipmentPrefabHolder::RetrieveTailPart01, D::DragonTailPart01, element, tint, generation);
+                LoadPart(holder, &EquipmentPrefabHolder::RetrieveTailPart02, D::DragonTailPart02, element, tint, generation);
+                LoadPart(holder, &EquipmentPrefabHolder::RetrieveTailPart03, D::DragonTailPart03, element, tint, generation);
+                LoadPart(holder, &EquipmentPrefabHolder::RetrieveTailPart04, D::DragonTailPart04, element, tint, generation);
             }
             break;
         case EquipmentSlot::Shoulders:
             _itemsToEquip += 2;
-            LoadPart(holder, false, holder.PathLeft, D::LeftShoulder, element, tint, generation);
-            LoadPart(holder, false, holder.PathRight, D::RightShoulder, element, tint, generation);
+            LoadPart(holder, &EquipmentPrefabHolder::RetrieveLeft, D::LeftShoulder, element, tint, generation);
+            LoadPart(holder, &EquipmentPrefabHolder::RetrieveRight, D::RightShoulder, element, tint, generation);
             break;
         case EquipmentSlot::Hands:
             _itemsToEquip += 2;
-            LoadPart(holder, false, holder.PathLeft, D::LeftHand, element, tint, generation);
-            LoadPart(holder, false, holder.PathRight, D::RightHand, element, tint, generation);
+            LoadPart(holder, &EquipmentPrefabHolder::RetrieveLeft, D::LeftHand, element, tint, generation);
+            LoadPart(holder, &EquipmentPrefabHolder::RetrieveRight, D::RightHand, element, tint, generation);
             break;
         case EquipmentSlot::Legs:
             _itemsToEquip += 2;
-            LoadPart(holder, false, holder.PathLeft, D::LeftFoot, element, tint, generation);
-            LoadPart(holder, false, holder.PathRight, D::RightFoot, element, tint, generation);
+            LoadPart(holder, &EquipmentPrefabHolder::RetrieveLeft, D::LeftFoot, element, tint, generation);
+            LoadPart(holder, &EquipmentPrefabHolder::RetrieveRight, D::RightFoot, element, tint, generation);
             break;
         default: break;
     }
@@ -362,11 +422,11 @@ void ModelEquipmentSwitcher::ScheduleWeapon(const EquipmentConfig& piece, Equipm
     if (!piece.Prefabs.TryGetValue(_unitTypeInUse, holder)) return;
     const PieceTint tint = TintOf(piece, element);
     _itemsToEquip += parts.Left == D::None ? 1 : 2;
-    LoadPart(holder, false, holder.PathMain, parts.Main, element, tint, generation);
-    if (parts.Left != D::None) LoadPart(holder, false, holder.PathLeft, parts.Left, element, tint, generation);
+    LoadPart(holder, &EquipmentPrefabHolder::RetrieveMain, parts.Main, element, tint, generation);
+    if (parts.Left != D::None) LoadPart(holder, &EquipmentPrefabHolder::RetrieveLeft, parts.Left, element, tint, generation);
 }
 
-void ModelEquipmentSwitcher::LoadPart(const EquipmentPrefabHolder& holder, bool tail, const std::string& path, BossDummyType dummy,
+void ModelEquipmentSwitcher::LoadPart(const EquipmentPrefabHolder& holder, PartRetrieval retrieve, BossDummyType dummy,
                                       EquipmentElement element, const PieceTint& tint, int generation) {
     auto arrive = [self = Platform::ObjectRef<ModelEquipmentSwitcher>(this), dummy, tint, generation](GameObject* instance) {
         ModelEquipmentSwitcher* alive = self.Get();
@@ -377,13 +437,8 @@ void ModelEquipmentSwitcher::LoadPart(const EquipmentPrefabHolder& holder, bool 
         }
         alive->EquipItem(dummy, instance, tint, generation);
     };
-    IModelAssetSource* source = IModelAssetSource::Current;
-    if (path.empty() || source == nullptr) {
-        arrive(nullptr);
-        return;
-    }
-    const std::string bundle = tail ? holder.TailBundle() : holder.PartBundle();
-    _pending.push_back(source->LoadModel(bundle, EquipmentPrefabHolder::ElementalPath(path, element != EquipmentElement::Regular), arrive));
+    const int handle = (holder.*retrieve)(element, arrive, false);
+    if (handle != 0) _jobList.push_back(handle);
 }
 
 void ModelEquipmentSwitcher::LoadAnimator(bool isMenu, int generation) {
@@ -405,7 +460,7 @@ void ModelEquipmentSwitcher::LoadAnimator(bool isMenu, int generation) {
         arrive(false);
         return;
     }
-    _pending.push_back(source->LoadController(AnimatorBundle(_unitTypeInUse, isMenu), asset, arrive));
+    _jobList.push_back(source->LoadController(AnimatorBundle(_unitTypeInUse, isMenu), asset, arrive));
 }
 
 void ModelEquipmentSwitcher::EquipItem(BossDummyType dummy, GameObject* instance, const PieceTint& tint, int generation) {
@@ -532,9 +587,14 @@ void ModelEquipmentSwitcher::ToggleWeaponsInstance(UnitSpec specialisation, Unit
 }
 
 void ModelEquipmentSwitcher::RemapReferences(const Platform::CloneMap& map) {
-    for (auto& dummy : _dummies) dummy = map.Map(dummy);
+    BossAnimator = map.Map(BossAnimator);
+    for (int type = 1; type < DummyCount; ++type) {
+        const DummyField field = FieldOf(static_cast<BossDummyType>(type));
+        this->*field = map.Map(this->*field);
+    }
+    CarryDummy = map.Map(CarryDummy);
     for (auto& piece : _instanceObjects) piece = map.Map(piece);
-    _pending.clear();
+    _jobList.clear();
 }
 
 void ModelEquipmentSwitcher::OnDestroy() {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,6 +14,10 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectRef.h"
+
+namespace Platform {
+class Animator;
+}
 
 namespace Corvane::Units::Items {
 
@@ -36,9 +40,52 @@ class ModelEquipmentSwitcher : public Platform::Component {
 public:
     static constexpr int DummyCount = 31;
 
+    // The authored references, each set on the model template; any may be missing on a given model.
+    // The model's animator, which the unit type's controller goes to.
+    Platform::ObjectRef<Platform::Animator> BossAnimator{};
+    // The projectile launch points of each specialisation.
+    Platform::ObjectRef<Platform::GameObject> ProjectileDummySpec1Override{};
+    Platform::ObjectRef<Platform::GameObject> ProjectileDummySpec2Override{};
+    Platform::ObjectRef<Platform::GameObject> ProjectileDummySpec2BOverride{};
+    Platform::ObjectRef<Platform::GameObject> ProjectileDummySpec3Override{};
+    // The body's attachment points, each with a placeholder.
+    Platform::ObjectRef<Platform::GameObject> HeadDummy{};
+    Platform::ObjectRef<Platform::GameObject> MouthDummy{};
+    Platform::ObjectRef<Platform::GameObject> ChestDummy{};
+    Platform::ObjectRef<Platform::GameObject> LeftShoulderDummy{};
+    Platform::ObjectRef<Platform::GameObject> RightShoulderDummy{};
+    Platform::ObjectRef<Platform::GameObject> LeftHandDummy{};
+    Platform::ObjectRef<Platform::GameObject> RightHandDummy{};
+    Platform::ObjectRef<Platform::GameObject> LeftFootDummy{};
+    Platform::ObjectRef<Platform::GameObject> RightFootDummy{};
+    // A dragon's tail.
+    Platform::ObjectRef<Platform::GameObject> DragonTailPart01Dummy{};
+    Platform::ObjectRef<Platform::GameObject> DragonTailPart02Dummy{};
+    Platform::ObjectRef<Platform::GameObject> DragonTailPart03Dummy{};
+    Platform::ObjectRef<Platform::GameObject> DragonTailPart04Dummy{};
+    // The weapon points of each class.
+    Platform::ObjectRef<Platform::GameObject> WarriorTwoHandedDummy{};
+    Platform::ObjectRef<Platform::GameObject> WarriorDualMainDummy{};
+    Platform::ObjectRef<Platform::GameObject> WarriorDualOffDummy{};
+    Platform::ObjectRef<Platform::GameObject> WarriorTankSwordDummy{};
+    Platform::ObjectRef<Platform::GameObject> WarriorTankShieldDummy{};
+    Platform::ObjectRef<Platform::GameObject> MageStaffDummy{};
+    Platform::ObjectRef<Platform::GameObject> MageWandDummy{};
+    Platform::ObjectRef<Platform::GameObject> MageBookDummy{};
+    Platform::ObjectRef<Platform::GameObject> MageOrbDummy{};
+    Platform::ObjectRef<Platform::GameObject> RangerBowDummy{};
+    Platform::ObjectRef<Platform::GameObject> RangerRifleDummy{};
+    Platform::ObjectRef<Platform::GameObject> RangerRightCrossbowDummy{};
+    Platform::ObjectRef<Platform::GameObject> RangerLeftCrossbowDummy{};
+    // Where a carried unit is held.
+    Platform::ObjectRef<Platform::GameObject> CarryDummy{};
+
     Callback<ModelEquipmentSwitcher*> OnModelComplete{1, false};
 
-    // The authored attachment points; any may be missing on a given model.
+    // The attachment point of a type (None and values outside 1 to 30 have none).
+    using DummyField = Platform::ObjectRef<Platform::GameObject> ModelEquipmentSwitcher::*;
+    static DummyField FieldOf(BossDummyType type);
+    // Sets the attachment point of a type.
     void SetDummy(BossDummyType type, Platform::GameObject* dummy);
     // The transform of a dummy; None gives the model's own transform, a value outside 0 to 30 nothing.
     Platform::Transform* GetDummyReferenceByType(BossDummyType dummyType) const;
@@ -79,6 +126,17 @@ public:
     // A placeholder is drawn when its dummy's placeholder component is enabled.
     bool PlaceholderShown(BossDummyType type) const;
 
+    // Each shows the placeholders of one weapon specialisation and hides the class's other weapons.
+    void ResetBossToTwoHandedSpec();
+    void ResetBossToDualWieldSpec();
+    void ResetBossToSwordAndShieldSpec();
+    void ResetBossToStaffSpec();
+    void ResetBossToWandAndBookSpec();
+    void ResetBossToOrbSpec();
+    void ResetBossToBowSpec();
+    void ResetBossToDualCrossbowsSpec();
+    void ResetBossToRifleSpec();
+
     static std::string AnimatorBundle(const UnitType& type, bool isMenu);
     static std::string AnimatorAsset(const UnitType& type, bool isMenu);
 
@@ -96,7 +154,9 @@ private:
                const std::string& tLayer, const std::optional<UnitType>& overrideUnitType, bool isMenu);
     void WithdrawPending();
     void ResetModel(bool resetUnitType);
+    // The specialisation's reset of the class; nothing for other classes and specialisations.
     void ShowSpecWeapons(UnitClassNew unitClass, UnitSpec specialisation);
+    void ShowOnlyWeapons(UnitClassNew unitClass, UnitSpec specialisation);
     void SchedulePass(std::vector<const EquipmentConfig*> equips, std::vector<EquipmentElement> elements, bool hasOverride, bool isMenu,
                       int generation);
     void ScheduleArmour(const EquipmentConfig& piece, EquipmentElement element, int generation);
@@ -108,7 +168,8 @@ private:
         std::optional<EquipmentGFXColorMask> Effects;
     };
     static PieceTint TintOf(const EquipmentConfig& piece, EquipmentElement element);
-    void LoadPart(const EquipmentPrefabHolder& holder, bool tail, const std::string& path, BossDummyType dummy, EquipmentElement element,
+    using PartRetrieval = int (EquipmentPrefabHolder::*)(EquipmentElement, std::function<void(Platform::GameObject*)>, bool) const;
+    void LoadPart(const EquipmentPrefabHolder& holder, PartRetrieval retrieve, BossDummyType dummy, EquipmentElement element,
                   const PieceTint& tint, int generation);
     void LoadAnimator(bool isMenu, int generation);
     void EquipItem(BossDummyType dummy, Platform::GameObject* instance, const PieceTint& tint, int generation);
@@ -116,9 +177,9 @@ private:
     void CountArrival(int generation);
     void SetupModel();
 
-    std::array<Platform::ObjectRef<Platform::GameObject>, DummyCount> _dummies{};
     std::vector<Platform::ObjectRef<Platform::GameObject>> _instanceObjects;
-    std::vector<int> _pending;
+    // The requests still running for the dressing: bundles, parts and the controller.
+    std::vector<int> _jobList;
     int _itemsToEquip = 0;
     int _generation = 0;
     bool _completed = true;

@@ -9,14 +9,8 @@ namespace Corvane::Lair {
 namespace {
 // Skill ids above this are passive skills.
 constexpr int LastActiveSkillId = 999;
-const Units::ActiveSkillInfo* AsActive(const Units::AnySkillInfo& skill) {
-    auto* const* a = std::get_if<const Units::ActiveSkillInfo*>(&skill);
-    return a != nullptr ? *a : nullptr;
-}
-const Units::PassiveSkillInfo* AsPassive(const Units::AnySkillInfo& skill) {
-    auto* const* p = std::get_if<const Units::PassiveSkillInfo*>(&skill);
-    return p != nullptr ? *p : nullptr;
-}
+const Units::ActiveSkillInfo* AsActive(const Units::ISkillInfo* skill) { return dynamic_cast<const Units::ActiveSkillInfo*>(skill); }
+const Units::PassiveSkillInfo* AsPassive(const Units::ISkillInfo* skill) { return dynamic_cast<const Units::PassiveSkillInfo*>(skill); }
 }  // namespace
 
 int ClassSkillItem::SkillId() const {
@@ -41,7 +35,7 @@ void ClassSkillItem::SetDragEnabled(bool enabled) {
     if (auto* drag = _draggableReference.Get()) drag->Interactable = enabled;
 }
 
-void ClassSkillItem::Setup(Units::AnySkillInfo skill, int pointRequirement, bool unlocked) {
+void ClassSkillItem::Setup(const Units::ISkillInfo* skill, int pointRequirement, bool unlocked) {
     FindParts();
     Reference = skill;
     PointRequirement = pointRequirement;

@@ -33,7 +33,7 @@ public:
     int TierId = 0;
     bool IsPassive = false;
     int PointRequirement = 0;
-    Units::AnySkillInfo Reference;
+    const Units::ISkillInfo* Reference = nullptr;
     int SkillLevel = 0;
     int SkillRank = 0;
     Looks Shows;
@@ -43,7 +43,7 @@ public:
     SkillTreeDragDropItem* DragComponent() const;
 
     // `unlocked` says whether the boss owns the skill (an active one; a passive has no drag).
-    virtual void Setup(Units::AnySkillInfo skill, int pointRequirement, bool unlocked);
+    virtual void Setup(const Units::ISkillInfo* skill, int pointRequirement, bool unlocked);
     virtual void SelectItem() { Shows.Selected = true; }
     virtual void RemoveSelection() { Shows.Selected = false; }
     // Back to nothing learned; `rank` is the boss's.

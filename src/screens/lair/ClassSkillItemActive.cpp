@@ -2,7 +2,7 @@
 
 namespace Corvane::Lair {
 
-void ClassSkillItemActive::Setup(Units::AnySkillInfo skill, int pointRequirement, bool unlocked) {
+void ClassSkillItemActive::Setup(const Units::ISkillInfo* skill, int pointRequirement, bool unlocked) {
     ClassSkillItem::Setup(skill, pointRequirement, unlocked);
     SetDragEnabled(unlocked);
 }

@@ -37,14 +37,8 @@ std::string SkillsText(std::string_view key) { return UI::UIContent::TextOrEmpty
 void CloseSkillsPopup() {
     if (ILairPopups::Current) ILairPopups::Current->CloseTop();
 }
-const ActiveSkillInfo* AsActive(const Units::AnySkillInfo& skill) {
-    auto* const* a = std::get_if<const ActiveSkillInfo*>(&skill);
-    return a != nullptr ? *a : nullptr;
-}
-const PassiveSkillInfo* AsPassive(const Units::AnySkillInfo& skill) {
-    auto* const* p = std::get_if<const PassiveSkillInfo*>(&skill);
-    return p != nullptr ? *p : nullptr;
-}
+const ActiveSkillInfo* AsActive(const Units::ISkillInfo* skill) { return dynamic_cast<const ActiveSkillInfo*>(skill); }
+const PassiveSkillInfo* AsPassive(const Units::ISkillInfo* skill) { return dynamic_cast<const PassiveSkillInfo*>(skill); }
 int RequirementOf(const std::vector<ClassSkillTier>& tiers, int tierId) {
     for (const auto& tier : tiers) {
         if (tier.TierIndex == tierId) return tier.TierRequirement;
@@ -115,7 +109,7 @@ void ClassSkillsPanel::Build(const std::vector<Node>& nodes, const std::vector<C
     const auto skills = Util::Alias::Get<Units::SkillCollectionAsset>();
     for (std::size_t i = 0; i < _nodes.size(); ++i) {
         Node& node = _nodes[i];
-        node.Reference = skills != nullptr ? skills->AnySkillByPosition(ClassOf(*_boss), node.SlotId) : Units::AnySkillInfo{};
+        node.Reference = skills != nullptr ? skills->AnySkillByPosition(ClassOf(*_boss), node.SlotId) : nullptr;
         if (auto* item = ItemOf(i)) {
             item->TierId = node.TierId;
             item->Setup(node.Reference, RequirementOf(_tiers, node.TierId), ActiveUnlocked(AsActive(node.Reference)));

@@ -26,9 +26,9 @@ public:
     struct Node {
         int SlotId = 0;
         int TierId = 0;
-        Units::AnySkillInfo Reference;
+        const Units::ISkillInfo* Reference = nullptr;
         int SkillLevel = 0;
-        bool IsPassive() const { return std::holds_alternative<const Units::PassiveSkillInfo*>(Reference); }
+        bool IsPassive() const { return dynamic_cast<const Units::PassiveSkillInfo*>(Reference) != nullptr; }
         int SkillId() const;
     };
     enum class Look { Unavailable, Available, Maxed };

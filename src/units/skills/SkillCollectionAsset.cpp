@@ -24,13 +24,13 @@ const PassiveSkillInfo* SkillCollectionAsset::PassiveSkillById(int skillId) cons
     return FirstOf(PassiveSkillInfos, [&](const PassiveSkillInfo& s) { return s.GetId() == skillId; });
 }
 
-AnySkillInfo SkillCollectionAsset::AnySkillById(int skillId) const {
+const ISkillInfo* SkillCollectionAsset::AnySkillById(int skillId) const {
     if (const auto* active = ActiveSkillById(skillId)) return active;
     if (const auto* passive = PassiveSkillById(skillId)) return passive;
-    return std::monostate{};
+    return nullptr;
 }
 
-AnySkillInfo SkillCollectionAsset::AnySkillByPosition(BossClass bossClass, int skillPosition) const {
+const ISkillInfo* SkillCollectionAsset::AnySkillByPosition(BossClass bossClass, int skillPosition) const {
     if (const auto* active = FirstOf(ActiveSkillInfos, [&](const ActiveSkillInfo& s) {
             return s.Class == bossClass && s.GetPosition() == skillPosition;
         })) {
@@ -41,7 +41,7 @@ AnySkillInfo SkillCollectionAsset::AnySkillByPosition(BossClass bossClass, int s
         })) {
         return passive;
     }
-    return std::monostate{};
+    return nullptr;
 }
 
 std::vector<const ActiveSkillInfo*> SkillCollectionAsset::GetBasicAttacks(BossClass bossClass) const {
@@ -81,6 +81,16 @@ const TrinketSkillInfo* SkillCollectionAsset::TrinketSkillById(int skillId) cons
 
 const TrinketSkillInfo* SkillCollectionAsset::TrinketSkillByTrinketId(int trinketId) const {
     return FirstOf(TrinketSkillInfos, [&](const TrinketSkillInfo& s) { return s.TrinketId == trinketId; });
+}
+
+std::vector<const ISkillInfo*> SkillCollectionAsset::AllSkillInfos() const {
+    std::vector<const ISkillInfo*> all;
+    all.reserve(ActiveSkillInfos.size() + PassiveSkillInfos.size() + TrinketSkillInfos.size() + GuildSkillInfos.size());
+    for (const auto& skill : ActiveSkillInfos) all.push_back(&skill);
+    for (const auto& skill : PassiveSkillInfos) all.push_back(&skill);
+    for (const auto& skill : TrinketSkillInfos) all.push_back(&skill);
+    for (const auto& skill : GuildSkillInfos) all.push_back(&skill);
+    return all;
 }
 
 }  // namespace Corvane::Units

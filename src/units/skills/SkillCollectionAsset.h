@@ -1,15 +1,11 @@
 #pragma once
 
-#include <variant>
 #include <vector>
 
 #include "platform/assets/AssetJson.h"
 #include "units/skills/SkillInfos.h"
 
 namespace Corvane::Units {
-
-// Either an active or a passive catalogue skill, as the common skill look-ups return them.
-using AnySkillInfo = std::variant<std::monostate, const ActiveSkillInfo*, const PassiveSkillInfo*>;
 
 // The catalogue of the bosses' active, passive, level-bound, trinket and guild skills with the
 // guild-skill point rules. Read-only for the run; entries are shared, never copied. Every look-up
@@ -29,8 +25,10 @@ public:
     const ActiveSkillInfo* GetInitialSkill(BossClass bossClass) const;
     const ActiveSkillInfo* ActiveSkillById(int skillId) const;
     const PassiveSkillInfo* PassiveSkillById(int skillId) const;
-    AnySkillInfo AnySkillById(int skillId) const;
-    AnySkillInfo AnySkillByPosition(BossClass bossClass, int skillPosition) const;
+    // The active skill with that id, else the passive one.
+    const ISkillInfo* AnySkillById(int skillId) const;
+    // The class's active skill at that tree place, else its passive one.
+    const ISkillInfo* AnySkillByPosition(BossClass bossClass, int skillPosition) const;
     std::vector<const ActiveSkillInfo*> GetBasicAttacks(BossClass bossClass) const;
     static int GetPassiveSkillInstanceIndex(int skillId, const std::vector<PassiveSkillInstance>& skills);
     const GuildSkillInfo* GetGuildSkillById(int id) const;
@@ -38,6 +36,9 @@ public:
     const GuildSkillConfigByAttribute* GetGuildSkillInfoByAttribute(AttributeType attributeType) const;
     const TrinketSkillInfo* TrinketSkillById(int skillId) const;
     const TrinketSkillInfo* TrinketSkillByTrinketId(int trinketId) const;
+    // Every skill of the catalogue under the common interface: the active, passive, trinket and guild
+    // skills, each list in catalogue order. The entries are the catalogue's own.
+    std::vector<const ISkillInfo*> AllSkillInfos() const;
 };
 
 inline void from_json(const nlohmann::json& j, SkillCollectionAsset& a) {

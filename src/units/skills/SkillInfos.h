@@ -1,10 +1,12 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/assets/AssetJson.h"
 #include "units/core/attributes/AttributeType.h"
+#include "units/skills/ISkillInfo.h"
 #include "units/skills/BossClass.h"
 #include "units/skills/GuildSkillTLineType.h"
 #include "units/skills/PassiveSkillAction.h"
@@ -14,7 +16,7 @@
 namespace Corvane::Units {
 
 // An active boss skill of the catalogue.
-struct ActiveSkillInfo {
+struct ActiveSkillInfo : ISkillInfo {
     int Id{};
     int Position{};
     std::string Name;
@@ -26,11 +28,16 @@ struct ActiveSkillInfo {
     bool IsBasicAttack{};
     std::string Path;
 
-    int GetId() const { return Id; }
-    int GetPosition() const { return Position; }
-    BossClass GetBossClass() const { return Class; }
-    int GetMaxLevel() const { return 1; }
-    int GetSkillTier() const { return SkillTier::OfPosition(Position); }
+    int GetId() const override { return Id; }
+    int GetPosition() const override { return Position; }
+    std::string GetName() const override;
+    std::string GetNameKey() const override { return Name; }
+    // The text of Description, whatever the level and rank.
+    std::string GetDescription(int currentSkillLevel, int rank) const override;
+    std::string GetSpriteName() const override { return SpriteName; }
+    BossClass GetBossClass() const override { return Class; }
+    int GetMaxLevel() const override { return 1; }
+    int GetSkillTier() const override { return SkillTier::OfPosition(Position); }
 };
 
 // One parameter of a passive skill: an amount of an attribute, scaled by another attribute and by
@@ -45,7 +52,7 @@ struct PassiveSkillParameters {
 };
 
 // A passive boss skill of the catalogue.
-struct PassiveSkillInfo {
+struct PassiveSkillInfo : ISkillInfo {
     int Id{};
     int Position{};
     std::string Name;
@@ -59,11 +66,21 @@ struct PassiveSkillInfo {
     PassiveSkillTrigger Trigger = PassiveSkillTrigger::Constant;
     PassiveSkillAction Action = PassiveSkillAction::IncreaseAttribute;
 
-    int GetId() const { return Id; }
-    int GetPosition() const { return Position; }
-    BossClass GetBossClass() const { return Class; }
-    int GetMaxLevel() const { return MaxLevel; }
-    int GetSkillTier() const { return SkillTier::OfPosition(Position); }
+    int GetId() const override { return Id; }
+    int GetPosition() const override { return Position; }
+    std::string GetName() const override;
+    std::string GetNameKey() const override { return Name; }
+    std::string GetDescriptionKey() const { return Description; }
+    // The current and next level's texts for the current boss (Describe, which the composition root
+    // installs); empty without it.
+    std::string GetDescription(int currentSkillLevel, int rank) const override;
+    std::string GetSpriteName() const override { return SpriteName; }
+    BossClass GetBossClass() const override { return Class; }
+    int GetMaxLevel() const override { return MaxLevel; }
+    int GetSkillTier() const override { return SkillTier::OfPosition(Position); }
+
+    using Describer = std::string (*)(const PassiveSkillInfo& skill, int currentSkillLevel, int rank);
+    static inline Describer Describe = nullptr;
 };
 
 // A learned passive skill of one boss; it points to the shared catalogue entry.
@@ -79,8 +96,8 @@ struct DynamicSkillInfo {
     int SkillId{};
 };
 
-// The skill a trinket casts.
-struct TrinketSkillInfo {
+// The skill a trinket casts. It has no place in a tree, no tier and no icon of its own.
+struct TrinketSkillInfo : ISkillInfo {
     int Id{};
     int TrinketId{};
     std::string NameKey;
@@ -88,16 +105,44 @@ struct TrinketSkillInfo {
     BossClass Class = BossClass::Any;
     std::string Path;
     float ChanceToCast{};
+
+    TrinketSkillInfo() = default;
+    TrinketSkillInfo(int id, int trinketId, std::string nameKey, std::string descriptionKey, BossClass bossClass, std::string path,
+                     float chanceToCast)
+        : Id(id), TrinketId(trinketId), NameKey(std::move(nameKey)), DescriptionKey(std::move(descriptionKey)), Class(bossClass),
+          Path(std::move(path)), ChanceToCast(chanceToCast) {}
+
+    int GetId() const override { return Id; }
+    int GetPosition() const override { return 0; }
+    std::string GetName() const override;
+    std::string GetNameKey() const override { return NameKey; }
+    std::string GetDescription(int currentSkillLevel, int rank) const override;
+    std::string GetSpriteName() const override { return {}; }
+    BossClass GetBossClass() const override { return Class; }
+    int GetMaxLevel() const override { return 1; }
+    int GetSkillTier() const override { return 0; }
 };
 
-// A guild skill bought for a boss: it adds Multiplier percent to its scaling attribute.
-struct GuildSkillInfo {
+// A guild skill bought for a boss: it adds Multiplier percent to its scaling attribute. It has no
+// name or text of its own (the guild screens name its attribute); its tree place, key, icon, class
+// and tier are never asked and fail (std::logic_error).
+struct GuildSkillInfo : ISkillInfo {
     int Id{};
     int Tier{};
     Units::GuildSkillTLineType GuildSkillTLineType = Units::GuildSkillTLineType::Powerful;
     int Price{};
     AttributeType ScalingAttribute = AttributeType::None;
     float Multiplier{};
+
+    int GetId() const override { return Id; }
+    int GetPosition() const override;
+    std::string GetName() const override { return {}; }
+    std::string GetNameKey() const override;
+    std::string GetDescription(int, int) const override { return {}; }
+    std::string GetSpriteName() const override;
+    BossClass GetBossClass() const override;
+    int GetMaxLevel() const override { return 1; }
+    int GetSkillTier() const override;
 };
 
 // The name and icon of a guild-skill attribute for the guild-skill screens.

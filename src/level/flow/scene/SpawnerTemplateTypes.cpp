@@ -14,6 +14,7 @@
 #include "level/flow/scene/DropCalculator.h"
 #include "level/flow/scene/FixSpawnPointPositions.h"
 #include "level/flow/scene/LevelBaker.h"
+#include "level/flow/scene/LevelStringBuilder.h"
 #include "level/flow/scene/SoccerReferences.h"
 #include "level/flow/scene/SpawnPointColorHolder.h"
 #include "level/flow/scene/SpawnPointGenerator.h"
@@ -273,6 +274,13 @@ void SpawnerTemplateTypes::Register() {
     ComponentTypeRegistry::Register<LevelBaker>("LevelBaker").Field("NewLevel", &LevelBaker::NewLevel);
     ComponentTypeRegistry::Register<UnitTierBaker>("UnitTierBaker");
     ComponentTypeRegistry::Register<SpawnPointColorHolder>("SpawnPointColorHolder");
+    ComponentTypeRegistry::Register<LevelStringBuilder>("LevelStringBuilder")
+        .Link("LevelConfig", [](LevelStringBuilder& b, Platform::Transform& t) { b.LevelConfig = LaterComponentOn<LevelConfig>(t); })
+        .Link("ScenePool", [](LevelStringBuilder& b, Platform::Transform& t) { b.ScenePool = LaterComponentOn<Pool::Scene::ScenePool>(t); })
+        .LinkList("ObjectiveSpawnPointReferences", [](LevelStringBuilder& b, const std::vector<Platform::Transform*>& points) {
+            b.ObjectiveSpawnPointReferences.clear();
+            for (Platform::Transform* t : points) b.ObjectiveSpawnPointReferences.emplace_back(LaterComponentOn<ObjectiveSpawnPoint>(*t));
+        });
     ComponentTypeRegistry::Register<SpawnPointGenerator>("SpawnPointGenerator");
     ComponentTypeRegistry::Register<FixSpawnPointPositions>("FixSpawnPointPositions");
 
