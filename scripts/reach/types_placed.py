@@ -38,6 +38,9 @@ NOT_PLACED_ON_PURPOSE = {
     "added by the team inventory's row to each card it makes, as the row's AddScrollView asks": (
         "CustomDragScrollView",
     ),
+    "the scripting brain's scene object, which no scene of the design places and whose brain runs no script's step": (
+        "AIController",
+    ),
     "the objective list's plain row: the level's display carries its kind the kill-count row as the generic row, "
     "which is the plain row for every condition that watches no units; kept so that a display naming it still loads": (
         "LevelConditionGui",

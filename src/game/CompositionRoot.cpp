@@ -7,6 +7,7 @@
 #include "game/InertDeveloperTool.h"
 #include "game/PassiveSkillTemplatesSource.h"
 #include "game/BossTemplateTypes.h"
+#include "units/core/ai/AITemplateTypes.h"
 #include "units/core/rules/IdleAnimationTemplateTypes.h"
 #include "game/BattleOutcome.h"
 #include "game/MinionBundles.h"
@@ -1031,6 +1032,7 @@ void CompositionRoot::InstallTemplateTypes() {
     Units::Items::ModelDressingTemplateTypes::Register();
     BossTemplateTypes::Register();
     Gameplay::Unit::IdleAnimationTemplateTypes::Register();
+    Gameplay::Unit::AI::AITemplateTypes::Register();
     Gameplay::Level::SpawnerTemplateTypes::Register();
     RegisterInterfaceTemplateTypes();
     Gameplay::Unit::Npc::NpcTemplateTypes::Register();

@@ -44,6 +44,26 @@ TEST(AttributeScalingTest, DifficultyFormulasGiveTheWorkedNumbers) {
     }
 }
 
+// The attribute texts of the skill tree: defence shown ten times over with one decimal, health with
+// none, regeneration per second, the rest with one decimal, each rounded half away from zero from the
+// float's shortest text as the fixed format "f0"/"f1" does (a plain printf would show 120.5 as 120).
+TEST(AttributeTextTest, EachTypeShowsItsValueInItsFormat) {
+    struct Case {
+        float value;
+        AttributeType type;
+        const char* expected;
+    } cases[] = {
+        {2.5f, AttributeType::DefensePower, "25.0"},
+        {120.6f, AttributeType::Health, "121"},
+        {120.5f, AttributeType::Health, "121"},
+        {1.25f, AttributeType::LifeRegen, "1.3/sec"},
+        {2.0f, AttributeType::LifeRegen, "2.0/sec"},
+        {0.45f, AttributeType::AttackPower, "0.5"},
+        {-1.25f, AttributeType::AttackPower, "-1.3"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(AttributeUtil::GetFormatedValue(c.value, c.type, "sec"), c.expected) << c.value;
+}
+
 class LevelSource final : public ILevelDifficultySource {
 public:
     LevelSource(LevelDifficulty d, int s) : difficulty(d), spawner(s) {}

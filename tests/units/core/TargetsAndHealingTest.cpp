@@ -11,6 +11,8 @@
 #include "units/core/entities/UnitRegister.h"
 #include "units/core/skills/AIComponent.h"
 #include "units/core/skills/QueryTargetCalculator.h"
+#include "units/core/skills/SkillUtil.h"
+#include "units/core/entities/EntityContraint.h"
 #include "units/core/world/WorldManager.h"
 
 namespace {
@@ -145,6 +147,40 @@ TEST_F(TargetsTest, AttackSpeedAndTeamDispatch) {
     EXPECT_TRUE(CombatUtil::FindTarget(*a, FindTargetType::SELF, Teams::HeroesTeam, a->Components.Combatant, {}, 1.0f));
     EXPECT_FALSE(CombatUtil::FindTarget(*a, FindTargetType::IN_RANGE, Teams::PlayerTeam, a->Components.Combatant, {}, 1.0f));
     EXPECT_FALSE(CombatUtil::FindTarget(*a, FindTargetType::CUSTOM, Teams::HeroesTeam, a->Components.Combatant, {}, 1.0f));
+}
+
+// The searches a skill asks by kind: an enemy by the definition's search (a self or custom target finds
+// none and leaves the current one), an ally by its behaviour (the first in the area's order, not the
+// nearest) or by a flag (the nearest); each found one becomes the current target, none found keeps it.
+TEST_F(TargetsTest, TheSkillSearchesByKindSetTheTargetTheyFindAndKeepItWhenTheyFindNone) {
+    auto* caster = Unit("Caster", Teams::HeroesTeam, {0, 0, 0}, 100);
+    auto* nearEnemy = Unit("NearEnemy", Teams::PlayerTeam, {2, 0, 0}, 100);
+    Unit("FarEnemy", Teams::PlayerTeam, {4, 0, 0}, 100);
+    auto& combatant = caster->Components.Combatant;
+    ASSERT_TRUE(Skills::SkillUtil::FindEnemyTarget(FindTargetType::NEAREST, *caster, combatant, {0, 0, 0}, 10.0f));
+    EXPECT_EQ(CombatUtil::GetCurrentTarget(combatant), nearEnemy);
+    for (FindTargetType none : {FindTargetType::SELF, FindTargetType::CUSTOM}) {
+        EXPECT_FALSE(Skills::SkillUtil::FindEnemyTarget(none, *caster, combatant, {0, 0, 0}, 10.0f));
+        EXPECT_EQ(CombatUtil::GetCurrentTarget(combatant), nearEnemy) << "the current target stays";
+    }
+    EXPECT_TRUE(Skills::SkillUtil::FindEnemyTarget(FindTargetType::IN_RANGE, *caster, combatant, {0, 0, 0}, 10.0f));
+
+    auto* healer = Unit("Healer", Teams::HeroesTeam, {3, 0, 0}, 100);
+    auto* tank = Unit("Tank", Teams::HeroesTeam, {1, 0, 0}, 100);
+    Skills::AIComponent heals;
+    heals.Bahviour = Skills::Behaviour::Healer;
+    healer->AddEntityComponent(heals);
+    ASSERT_TRUE(Skills::SkillUtil::FindNearestAllyWithBehaviour(*caster, combatant, {Skills::Behaviour::Healer}, {0, 0, 0}, 10.0f));
+    EXPECT_EQ(CombatUtil::GetCurrentTarget(combatant), healer);
+    EXPECT_FALSE(Skills::SkillUtil::FindNearestAllyWithBehaviour(*caster, combatant, {Skills::Behaviour::RangedSupport}, {0, 0, 0}, 10.0f));
+    EXPECT_EQ(CombatUtil::GetCurrentTarget(combatant), healer) << "none found: the target stays";
+
+    EXPECT_FALSE(Skills::SkillUtil::FindNearestAllyWithConstraint(*caster, combatant, {0, 0, 0}, EntityContraint::CanBeCarried, 10.0f));
+    healer->AddFlag(EntityContraint::CanBeCarried);
+    tank->AddFlag(EntityContraint::CanBeCarried);
+    ASSERT_TRUE(Skills::SkillUtil::FindNearestAllyWithConstraint(*caster, combatant, {0, 0, 0}, EntityContraint::CanBeCarried, 10.0f));
+    EXPECT_EQ(CombatUtil::GetCurrentTarget(combatant), tank) << "the nearest flagged ally";
+    healer->RemoveEntityComponent(EntityComponentIds::AIComponent);
 }
 
 TEST_F(TargetsTest, AUnitDestroyedWithoutDyingLeavesTheRegisterTheGridAndTheHealTable) {

@@ -206,6 +206,9 @@ TEST_F(KnockbackHandOverTest, TheUnitChangesControllerWhenItsKnockbackEndsAndNot
     unit->AddFlag(EntityContraint::CanTakeKnockback);
     EXPECT_EQ(unit->EntityController(), nullptr);
     auto* host = Platform::GameObject::Create("Host")->AddComponent<TaskHost>();
+    // The knockback draws its distance (0.8 to 1.2 of 20): seeded, the flight lasts between the two
+    // checks below whatever ran before.
+    Wrappers::CVRandom::GlobalRandom().SetSeed(5);
     // (20 + 2) / 22 = 1 s at velocity multiplier 1.
     host->StartCoroutine(EntityUtil::ChangeEntityControllerWithKnockback(*unit, EntityControllerType::BasicUnitController,
                                                                          unit->Components.Movement, {-1, 0, 0}, 20.0f, 2.0f, 1.0f));

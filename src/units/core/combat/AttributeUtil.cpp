@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
-#include <cstdio>
 #include <limits>
 #include <typeinfo>
 
@@ -22,6 +21,7 @@
 #include "units/core/rules/BasicUnitComponents.h"
 #include "units/core/rules/ILevelDifficultySource.h"
 #include "platform/math/Mathf.h"
+#include "platform/text/Format.h"
 
 namespace Corvane::Gameplay::Unit {
 
@@ -587,16 +587,14 @@ void AttributeUtil::SetForDifficulty(BasicUnitComponents& components, bool berse
 }
 
 std::string AttributeUtil::GetFormatedValue(float attributeValue, AttributeType type, std::string_view secondsAbbreviation) {
-    char text[64];
+    // The catalogue's texts were written for the invariant fixed format, which rounds a float's shortest
+    // text half away from zero: a health of 120.5 reads 121 and a regeneration of 1.25 reads 1.3.
     switch (type) {
-        case AttributeType::DefensePower: std::snprintf(text, sizeof text, "%.1f", static_cast<double>(attributeValue) * 10.0); break;
-        case AttributeType::Health: std::snprintf(text, sizeof text, "%.0f", static_cast<double>(attributeValue)); break;
-        case AttributeType::LifeRegen:
-            std::snprintf(text, sizeof text, "%.1f", static_cast<double>(attributeValue));
-            return std::string(text) + "/" + std::string(secondsAbbreviation);
-        default: std::snprintf(text, sizeof text, "%.1f", static_cast<double>(attributeValue)); break;
+        case AttributeType::DefensePower: return Platform::Format::Fixed(attributeValue * 10.0f, 1);
+        case AttributeType::Health: return Platform::Format::Fixed(attributeValue, 0);
+        case AttributeType::LifeRegen: return Platform::Format::Fixed(attributeValue, 1) + "/" + std::string(secondsAbbreviation);
+        default: return Platform::Format::Fixed(attributeValue, 1);
     }
-    return text;
 }
 
 }  // namespace Corvane::Gameplay::Unit

@@ -14,7 +14,7 @@
 namespace Corvane::Gameplay::Unit::Passives {
 
 namespace {
-const Util::Logging::ILog Log;
+const Util::Logging::ILog HoTPassiveLog;
 }
 
 HoTPassiveSkill::HoTPassiveSkill(Components::ApplicableEffectComponent& applicableEffectComponent, HoTPassiveSkillHolder holder)
@@ -78,7 +78,7 @@ void HoTPassiveSkill::MultiplayerOnSkillApply(Components::ISkillCasterComponent*
     }
     if (_alive == nullptr) {
         auto* identity = Corvane::Util::Alias::Manager<Corvane::Util::IPlayerIdentity>().Get();
-        if (identity != nullptr && identity->IsAdministrator()) Log.Error("alive is null");
+        if (identity != nullptr && identity->IsAdministrator()) HoTPassiveLog.Error("alive is null");
         return;
     }
     _holder.HoT.Heal = MultiplayerPercent * _alive->Health.DefaultValue / 100.0f;

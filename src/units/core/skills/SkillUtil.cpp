@@ -598,6 +598,31 @@ bool SkillUtil::FindNearestAlly(IEntity& entity, Components::CombatantComponent&
     return true;
 }
 
+bool SkillUtil::FindEnemyTarget(FindTargetType type, IEntity& entity, Components::CombatantComponent& combatant, Platform::Vector3 position,
+                                float range) {
+    switch (type) {
+        case FindTargetType::NEAREST: return FindNearestTarget(entity, combatant, position, range);
+        case FindTargetType::IN_RANGE: return FindTargetInRange(entity, combatant, position, range);
+        default: return false;
+    }
+}
+
+bool SkillUtil::FindNearestAllyWithBehaviour(IEntity& entity, Components::CombatantComponent& combatant, const std::vector<Behaviour>& behaviours,
+                                             Platform::Vector3 position, float range) {
+    IEntity* found = GetNearestAllyWithBehaviour(entity, behaviours, position, range);
+    if (found == nullptr) return false;
+    CombatUtil::SetCurrentTarget(combatant, found);
+    return true;
+}
+
+bool SkillUtil::FindNearestAllyWithConstraint(IEntity& entity, Components::CombatantComponent& combatant, Platform::Vector3 position,
+                                              std::uint32_t constraint, float range) {
+    IEntity* found = GetNearestAllyWithConstraint(entity, position, constraint, range);
+    if (found == nullptr) return false;
+    CombatUtil::SetCurrentTarget(combatant, found);
+    return true;
+}
+
 IEntity* SkillUtil::GetNearestAllyWithBehaviour(IEntity& entity, const std::vector<Behaviour>& behaviours, Platform::Vector3 position,
                                                 float range) {
     // One buffer for every call (main thread only): the flee asks this of every hurt unit each choice,

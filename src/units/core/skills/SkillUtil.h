@@ -12,6 +12,7 @@
 #include "platform/engine/Time.h"
 #include "platform/math/Vector3.h"
 #include "platform/tasks/Task.h"
+#include "units/core/combat/FindTargetType.h"
 #include "units/core/entities/BossType.h"
 #include "units/core/skills/BasicSkillDataWrapper.h"
 #include "units/core/skills/Behaviour.h"
@@ -163,6 +164,16 @@ public:
     static bool FindMostDamageableArea(IEntity& entity, Components::CombatantComponent& combatant, Platform::Vector3 position, float range,
                                        float radius);
     static bool FindNearestAlly(IEntity& entity, Components::CombatantComponent& combatant, Platform::Vector3 position, float range);
+    // An enemy by the search a definition names: the nearest or the weakest in range; a custom or a
+    // self target is no enemy search, so neither finds one (and the current target stays).
+    static bool FindEnemyTarget(FindTargetType type, IEntity& entity, Components::CombatantComponent& combatant, Platform::Vector3 position,
+                                float range);
+    // The first ally in the area's order with one of the behaviours, or the nearest with the flag, made
+    // the current target when found.
+    static bool FindNearestAllyWithBehaviour(IEntity& entity, Components::CombatantComponent& combatant, const std::vector<Behaviour>& behaviours,
+                                             Platform::Vector3 position, float range);
+    static bool FindNearestAllyWithConstraint(IEntity& entity, Components::CombatantComponent& combatant, Platform::Vector3 position,
+                                              std::uint32_t constraint, float range);
     static IEntity* GetNearestAllyWithBehaviour(IEntity& entity, const std::vector<Behaviour>& behaviours, Platform::Vector3 position,
                                                 float range);
     static IEntity* GetNearestAllyWithConstraint(IEntity& entity, Platform::Vector3 position, std::uint32_t constraint, float range);

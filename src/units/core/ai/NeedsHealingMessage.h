@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Corvane::Gameplay::Unit::AI {
+
+struct NeedsHealingMessage {};
+
+}  // namespace Corvane::Gameplay::Unit::AI
