@@ -37,6 +37,9 @@ BASES = (
     # The news board's row kinds (event, offer, ranked) and the guild raid's progress on the end-of-level
     # screen are placed; the design names no template of the bare row or the bare progress display.
     "NewsItem", "GuildRaidProgressionComponent",
+    # The evil boss is authored as its template kind, which owns its skills and is registered under
+    # the boss's own name ("EvilBossUnit").
+    "EvilBossUnit",
 )
 
 # Component classes of the level's presentation and the device services still to be registered, by area.
@@ -54,15 +57,20 @@ NOT_YET_REGISTERED = {
     "ConfirmationPopupPanel": "no registration yet",
     "DragDropItem": "no registration yet",
     "EndGamePanelRevive": "no registration yet",
-    "EndGamePanelSuccessGuildRaid": "no registration yet",
     "EquipmentGFXReferences": "no registration yet",
-    "EvilBossUnit": "no registration yet",
-    "InGamePanel": "no registration yet",
-    "InGameState": "no registration yet",
     "PlaceholdersGroupReferences": "no registration yet",
     "RootMotionTransferer": "built in code by game/HeadlessBossModels.cpp; no template places it yet",
     "SpawnPool": "no registration yet",
-    "TimeConditionLabel": "no registration yet",
+}
+
+# Component classes that share their name with another, each source's class with the template name it
+# is registered under: the registry keeps one type a name, and this check tells classes apart by name
+# only, so a second class of a name is a gap until it is listed here with a name of its own.
+SHARED_NAMES = {
+    "InventoryPanel": {
+        "src/screens/lair/items/InventoryPanel.h": "InventoryPanel",
+        "src/pvp/team/inventory/InventoryPanel.h": "MultiplayerInventoryPanel",
+    },
 }
 
 _CLASS = re.compile(r"\b(?:class|struct)\s+(?:\[\[[^\]]*\]\]\s*)?(\w+)\s*(?:final\s*)?:(?!:)\s*([^{;()]+)\{")
@@ -110,6 +118,22 @@ def _classes(files):
             is_template = bool(_TEMPLATE_HEAD.search(text[max(0, m.start() - 300):m.start()]))
             classes.setdefault(name, (path, _bases(m.group(2)), is_template, bool(_PURE.search(body))))
     return classes
+
+
+def _shared_names(files, components):
+    """Name to the files that define a component class of that name, for names defined in more than one
+    file (a nested helper that only shares the name and derives from no component is not counted)."""
+    defined = {}
+    for path, text in files:
+        for m in _CLASS.finditer(text):
+            if any(b in components or b == "Component" for b in _bases(m.group(2))):
+                defined.setdefault(m.group(1), set()).add(path)
+    return {name: paths for name, paths in defined.items() if len(paths) > 1}
+
+
+def _template_names(files):
+    pattern = re.compile(r'(?<![\w:])(?:\w+::)*\w*Register\w*\s*<[^;{}]*?>\s*\(\s*"(\w+)"')
+    return {m.group(1) for _, text in files for m in pattern.finditer(text)}
 
 
 def _component_classes(classes):
@@ -226,6 +250,20 @@ def check(root):
             gaps.append(f"scripts/reach/components_registered.py: {name} is listed as kept out of the registry but is no component class under src/")
         elif name in registered:
             gaps.append(f"scripts/reach/components_registered.py: {name} is listed as kept out of the registry but is registered; drop it from the list")
+    shared = _shared_names(files, components)
+    template_names = _template_names(files)
+    for name, paths in sorted(shared.items()):
+        listed_paths = SHARED_NAMES.get(name, {})
+        for path in sorted(paths - set(listed_paths)):
+            others = ", ".join(sorted(paths - {path}))
+            gaps.append(f"{path}: a second component class is named {name} (as in {others}); the registry keeps one type "
+                        f"a name and this check cannot tell them apart: rename it, or list it in SHARED_NAMES with its template name")
+        for path, template_name in sorted(listed_paths.items()):
+            if template_name not in template_names:
+                gaps.append(f"scripts/reach/components_registered.py: {name} of {path} is listed as registered as "
+                            f"{template_name!r}, which no source registers")
+    for name in sorted(set(SHARED_NAMES) - set(shared)):
+        gaps.append(f"scripts/reach/components_registered.py: {name} is listed as a shared name but no two component classes carry it")
     for base in BASES:
         if base in components and not any(base in classes[c][1] for c in components):
             gaps.append(f"scripts/reach/components_registered.py: {base} is listed as a base, but no component class derives from it")

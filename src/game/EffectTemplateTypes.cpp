@@ -9,7 +9,7 @@
 #include "level/presentation/PoolableGFXHandler.h"
 #include "level/presentation/PooledTemplateFields.h"
 #include "level/presentation/effects/AnimGFXTrigger.h"
-#include "level/presentation/effects/CvRenderQueueAdjuster.h"
+#include "ui/widgets/CvRenderQueueAdjuster.h"
 #include "level/presentation/effects/AnimationMessager.h"
 #include "level/presentation/effects/CvAnimatedObject.h"
 #include "level/presentation/effects/CvAnimationEffect.h"
@@ -365,10 +365,13 @@ void RegisterTriggers() {
         .Link("TargetObject", EffectLink<Gfx::AnimationMessager>(&Gfx::AnimationMessager::TargetObject));
     ComponentTypeRegistry::Register<Gfx::ParticleSystemController>("ParticleSystemController")
         .LinkList("Systems", EffectLinks<Gfx::ParticleSystemController>(&Gfx::ParticleSystemController::Systems));
-    // An effect shown over an interface panel: the renderers the panel's render queue goes to.
-    ComponentTypeRegistry::Register<Gfx::CvRenderQueueAdjuster>("CvRenderQueueAdjuster")
-        .LinkList("ParticleRenderers", EffectLinks<Gfx::CvRenderQueueAdjuster>(&Gfx::CvRenderQueueAdjuster::ParticleRenderers))
-        .LinkList("Renderers", EffectLinks<Gfx::CvRenderQueueAdjuster>(&Gfx::CvRenderQueueAdjuster::Renderers));
+    // An effect shown over an interface panel: the renderers the panel's render queue goes to, and
+    // a queue of its own applied when it is created.
+    ComponentTypeRegistry::Register<UI::CvRenderQueueAdjuster>("CvRenderQueueAdjuster")
+        .Field("NewRenderQueue", &UI::CvRenderQueueAdjuster::NewRenderQueue)
+        .Field("SetupOnAwake", &UI::CvRenderQueueAdjuster::SetupOnAwake)
+        .LinkList("ParticleRenderers", EffectLinks<UI::CvRenderQueueAdjuster>(&UI::CvRenderQueueAdjuster::ParticleRenderers))
+        .LinkList("Renderers", EffectLinks<UI::CvRenderQueueAdjuster>(&UI::CvRenderQueueAdjuster::Renderers));
 }
 
 }  // namespace

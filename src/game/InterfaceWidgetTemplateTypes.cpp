@@ -33,6 +33,7 @@
 #include "ui/UIConditionalButton.h"
 #include "ui/UIConditionalElement.h"
 #include "ui/widgets/LabelIconComponent.h"
+#include "ui/widgets/TimeConditionLabel.h"
 #include "ui/widgets/UIScrollViewReset.h"
 #include "ui/widgets/UISimpleFollowTarget.h"
 #include "ui/widgets/UISimplePosAnimator.h"
@@ -152,6 +153,8 @@ void InterfaceWidgetTemplateTypes::Register() {
         .Link("target", [](Follow& f, Transform& t) { f.target = Platform::ObjectRef<Transform>(&t); })
         .Field("disableIfInvisible", &Follow::disableIfInvisible);
     ComponentTypeRegistry::Register<UI::UIScrollViewReset>("UIScrollViewReset");
+    // The scene's one holder of a label; it takes the label of its own object when created.
+    ComponentTypeRegistry::Register<UI::TimeConditionLabel>("TimeConditionLabel");
     using LabelIcon = UI::LabelIconComponent;
     ComponentTypeRegistry::Register<LabelIcon>("LabelIconComponent")
         .Link("CachedWidget", TemplateLinks::Part(&LabelIcon::CachedWidget))

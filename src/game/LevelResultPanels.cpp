@@ -32,21 +32,6 @@ namespace {
 using Platform::GameObject;
 using namespace Corvane::UI;
 
-constexpr const char* GuildRaidProgressFolder = "scenes/game";
-constexpr const char* GuildRaidProgressTemplate = "GuildRaidProgress";
-
-
-// A state of the tree under `parent`, inactive until entered, with a panel of type P.
-template <class P>
-CVUIState* StateObject(GameObject* parent, CVUIPanelType type) {
-    GameObject* go = ChildObject(parent, ToString(type).c_str());
-    go->SetActive(false);
-    auto* state = go->AddComponent<CVUIState>();
-    state->Type = type;
-    state->Panel = go->AddComponent<P>();
-    return state;
-}
-
 // Puts the content's panel of that template under the substate as its panel, in place of the bare one
 // it had; false, with an error logged, when the content lacks it.
 template <class P>
@@ -65,23 +50,17 @@ bool PlaceContentPanel(CVUIState& substate, std::string_view name) {
     return true;
 }
 
-// The success panel's reward grid: the content's widget templates, one per kind of reward, each with
-// its frame, icon, rank badge and quantity label, under the grid they fill. A missing or incomplete
-// template set leaves those kinds without widgets and says which.
-void SuccessRewardGrid(GameObject* panel, Corvane::GUI::Rewards::RewardIconCreator& creator) {
-    GameObject* grid = ChildObject(panel, "RewardsGrid");
-    grid->AddComponent<Platform::UI::Grid>();
-    creator.RewardsParent = grid;
-    auto authored = Platform::SceneTemplate::Load(LevelScene::LevelEffectsFolder, LevelResultPanels::RewardTemplatesName);
-    GameObject* templates = authored ? authored.Asset->Instantiate(&panel->GetTransform()) : nullptr;
-    if (templates == nullptr) {
-        Platform::Debug::LogError("level scene: no reward widget templates for the result panels: " + authored.Error);
-        return;
-    }
-    templates->SetActive(false);
-    for (const std::string& missing : creator.TakeTemplatesFrom(*templates)) {
-        Platform::Debug::LogError("level scene: the reward widget templates have no " + missing);
-    }
+// A substate of the gameplay state, inactive until entered, whose panel is the content's template of
+// that name; false, with an error logged, when the content lacks it.
+template <class P>
+bool AddContentSubstate(CVUIState& gameplay, CVUIPanelType type, std::string_view name) {
+    GameObject* object = ChildObject(gameplay.GetGameObject(), ToString(type).c_str());
+    object->SetActive(false);
+    auto* substate = object->AddComponent<CVUIState>();
+    substate->Type = type;
+    if (!PlaceContentPanel<P>(*substate, name)) return false;
+    gameplay.SubStateList.push_back(CVUIStateTransition{substate, 0.0f, false});
+    return true;
 }
 
 }  // namespace
@@ -107,36 +86,14 @@ bool LevelResultPanels::Bind() {
         }
     }
     // The success state's panel is the content's: its reward grid with the widget templates, its
-    // objective rows, the double-loot and menu buttons and the hired boss's frame.
-    GameObject* successObject = ChildObject(gameplay->GetGameObject(), ToString(CVUIPanelType::GameplaySuccessState).c_str());
-    successObject->SetActive(false);
-    auto* success = successObject->AddComponent<CVUIState>();
-    success->Type = CVUIPanelType::GameplaySuccessState;
-    if (!PlaceContentPanel<Corvane::GUI::Panels::EndGamePanelSuccess>(*success, SuccessPanelName)) return false;
-    gameplay->SubStateList.push_back(CVUIStateTransition{success, 0.0f, false});
-    // A won guild raid level ends on its own screen: the rewards, the guild's raid progress and one
-    // way back to the lair.
-    CVUIState* raid = StateObject<Corvane::GUI::Panels::EndGamePanelSuccessGuildRaid>(gameplay->GetGameObject(),
-                                                                                      CVUIPanelType::GameplaySuccessGuildRaidState);
-    auto* raidPanel = static_cast<Corvane::GUI::Panels::EndGamePanelSuccessGuildRaid*>(raid->Panel.Get());
-    // The raid's progress under the title of the raid's elemental week, with the week's rune
-    // fragment that the raid pays: the content's display ("scenes/game/GuildRaidProgress").
-    auto progress = Platform::SceneTemplate::Load(GuildRaidProgressFolder, GuildRaidProgressTemplate);
-    if (progress) {
-        GameObject* progressDisplay = progress.Asset->Instantiate(&raid->GetGameObject()->GetTransform());
-        progressDisplay->SetName(GuildRaidProgressTemplate);
-        raidPanel->LevelProgressComponent = progressDisplay;
-    } else {
-        Platform::Debug::LogError("LevelResultPanels: the guild raid's progress display: " + progress.Error);
-    }
-    GameObject* onward = ChildObject(raid->GetGameObject(), "ContinueButton");
-    onward->AddComponent<Platform::UI::TouchArea>();
-    raidPanel->ContinueButtonEnhanced = onward->AddComponent<UIButtonEnhanced>();
-    onward->AddComponent<Platform::UI::Label>()->SetText("ContinueButton");
-    SuccessRewardGrid(raid->GetGameObject(), raidPanel->IconCreator);
-    gameplay->SubStateList.push_back(CVUIStateTransition{raid, 0.0f, false});
-    return true;
+    // objective rows, the double-loot block, the menu, retry and next buttons and the hired boss's frame.
+    using namespace Corvane::GUI::Panels;
+    if (!AddContentSubstate<EndGamePanelSuccess>(*gameplay, CVUIPanelType::GameplaySuccessState, SuccessPanelName)) return false;
+    // A won guild raid level ends on its own screen, the content's: the rewards, the objectives, the
+    // guild's raid progress under the title of the raid's elemental week with the week's rune
+    // fragment, and one way back to the lair.
+    return AddContentSubstate<EndGamePanelSuccessGuildRaid>(*gameplay, CVUIPanelType::GameplaySuccessGuildRaidState,
+                                                            GuildRaidSuccessPanelName);
 }
-
 
 }  // namespace Corvane::Game

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "app/states/InGameState.h"
 #include "screens/map/ingame/PausePanel.h"
 #include "app/GameManager.h"
 #include "platform/engine/Object.h"
@@ -32,7 +31,6 @@
 #include "level/flow/PoolKinds.h"
 #include "platform/ui/Panel.h"
 #include "screens/map/ingame/CutsceneEmptyPanel.h"
-#include "screens/map/ingame/InGamePanel.h"
 #include "screens/map/ingame/InGameSkillReferences.h"
 #include "ui/BasePanel.h"
 #include "ui/CVUIState.h"
@@ -148,14 +146,6 @@ void AddSkillReferences(GameObject* parent) {
     if (references != nullptr) references->GetGameObject()->SetName(std::string(LevelScene::SkillReferencesName));
 }
 
-template <class State, class StatePanel = UI::BasePanel>
-State* AddState(GameObject* go, CVUIPanelType type) {
-    go->SetActive(false);
-    auto* state = go->AddComponent<State>();
-    state->Type = type;
-    state->Panel = go->AddComponent<StatePanel>();
-    return state;
-}
 }  // namespace
 
 void LevelScene::Register() {
@@ -210,20 +200,19 @@ bool LevelScene::PlacePausePanel() {
 }
 
 void LevelScene::BuildWorld() {
-    GameObject* holderObject = GameObject::Create("UIStateHolder");
-    auto* holder = holderObject->AddComponent<UI::CVUIStateHolder>();
-    GameObject* rootObject = Child(holderObject, "Gameplay");
-    // Its panel says when the player enters the gameplay screen and when the player has left it.
-    auto* root = AddState<UI::InGameState, GUI::Panels::InGamePanel>(rootObject, CVUIPanelType::Gameplay);
-    // Substate 0 is the start cutscene's, substate 1 the play: the gameplay state picks one of them
-    // once the level's set-up has completed.
-    for (CVUIPanelType type : {CVUIPanelType::GameplayEmptyState, CVUIPanelType::GameplayDefaultState, CVUIPanelType::GameplayPauseState,
-                               CVUIPanelType::GameplayVictoryState, CVUIPanelType::GameplayFailureState}) {
-        auto* substate = AddState<UI::CVUIState>(Child(rootObject, UI::ToString(type)), type);
-        root->SubStateList.push_back({substate, 0.0f, false});
+    // The level's interface states, the content's: the gameplay state with its panel, which says when
+    // the player enters and leaves the gameplay screen, and its substates (0 the start cutscene's, 1
+    // the play, then the pause, the victory and the defeat); the gameplay state picks 0 or 1 once the
+    // level's set-up has completed.
+    GameObject* holderObject = GameScenes::PlaceRoot(StateHolderRoot);
+    if (holderObject == nullptr || holderObject->GetComponent<UI::CVUIStateHolder>() == nullptr) {
+        // Without it the level cannot be played: the result panels and the display find no state.
+        Platform::Debug::LogError("LevelScene: the level's interface states (" + std::string(StateHolderRoot) + ") did not load");
+        if (holderObject != nullptr) Platform::Object::Destroy(holderObject);
+        holderObject = GameObject::Create("UIStateHolder");
+        holderObject->AddComponent<UI::CVUIStateHolder>();
     }
-    holder->InitialSceneState = root;
-    holder->States.emplace_back(&rootObject->GetTransform());
+    holderObject->SetName("UIStateHolder");
 
     // The holder the level set-up takes the boss skill bar's templates from, as the content authors
     // it, with the parent the bar's row is made under when the player's boss comes in.

@@ -26,6 +26,8 @@ namespace Corvane::Game {
 class LevelScene {
 public:
     static constexpr std::string_view SceneName = "Game";
+    // The level's interface states, placed as a root of the scene.
+    static constexpr std::string_view StateHolderRoot = "game/UIStateHolder";
     static constexpr std::string_view UICameraName = "UICamera";
     static constexpr std::string_view HealthBarsName = "HealthBars";
     static constexpr std::string_view GameCameraName = "GameCamera";

@@ -21,6 +21,7 @@
 #include "app/starters/StarterMenu.h"
 #include "app/starters/StarterPreLoad.h"
 #include "app/states/CharacterCreationState.h"
+#include "app/states/InGameState.h"
 #include "core/pools/InterfacePool.h"
 #include "core/pools/PoolHandler.h"
 #include "core/util/DebugConsole.h"
@@ -82,6 +83,7 @@
 #include "screens/lair/items/SchematicSelectedPanel.h"
 #include "screens/lair/items/SchematicSet.h"
 #include "screens/lair/items/SchematicsPanel.h"
+#include "screens/map/ingame/InGamePanel.h"
 #include "screens/map/ingame/ObjectiveItemGui.h"
 #include "screens/map/rewards/RewardConfirmationPopup.h"
 #include "screens/map/worldmap/LevelButtonGui.h"
@@ -206,6 +208,16 @@ std::vector<UI::CVUIStateTransition> Substates(const std::vector<Transform*>& ta
 
 // The fields of every kind of scene state: its type, the state Back opens, its scene and the scene
 // states it may change to (scene changes run under the black fade).
+// A UI state's fields: its kind, its panel, its substates and its popups.
+template <class T>
+Platform::TemplateComponentTypeBuilder<T> UIStateFields(Platform::TemplateComponentTypeBuilder<T> builder) {
+    builder.Custom("Type", TypeField(&UI::CVUIState::Type))
+        .Link("Panel", Ref(&UI::CVUIState::Panel))
+        .LinkList("SubStateList", [](T& s, const std::vector<Transform*>& t) { s.SubStateList = Substates(t); })
+        .LinkList("PopupList", Refs(&UI::CVUIState::PopupList));
+    return builder;
+}
+
 template <class T>
 Platform::TemplateComponentTypeBuilder<T> SceneStateFields(Platform::TemplateComponentTypeBuilder<T> builder) {
     builder.Custom("State", [](T& s, const nlohmann::json& v) { s.State = PanelType(v); })
@@ -353,28 +365,16 @@ void RegisterInterface() {
     });
 
     ComponentTypeRegistry::Register<UI::BasePanel>("BasePanel");
-    ComponentTypeRegistry::Register<UI::CVUIState>("CVUIState")
-        .Custom("Type", TypeField(&UI::CVUIState::Type))
-        .Link("Panel", Ref(&UI::CVUIState::Panel))
-        .LinkList("SubStateList", [](UI::CVUIState& s, const std::vector<Transform*>& t) { s.SubStateList = Substates(t); })
-        .LinkList("PopupList", Refs(&UI::CVUIState::PopupList));
+    UIStateFields(ComponentTypeRegistry::Register<UI::CVUIState>("CVUIState"));
     // Boss selection's root: a player without a boss enters it at the race screen.
-    ComponentTypeRegistry::Register<UI::CharacterCreationState>("CharacterCreationState")
-        .Custom("Type", TypeField(&UI::CVUIState::Type))
-        .Link("Panel", Ref(&UI::CVUIState::Panel))
-        .LinkList("SubStateList", [](UI::CharacterCreationState& s, const std::vector<Transform*>& t) { s.SubStateList = Substates(t); })
-        .LinkList("PopupList", Refs(&UI::CVUIState::PopupList));
+    UIStateFields(ComponentTypeRegistry::Register<UI::CharacterCreationState>("CharacterCreationState"));
     // The lair's boss and social screens: states whose entry lays their screens out.
-    ComponentTypeRegistry::Register<UI::LairBossState>("LairBossState")
-        .Custom("Type", TypeField(&UI::CVUIState::Type))
-        .Link("Panel", Ref(&UI::CVUIState::Panel))
-        .LinkList("SubStateList", [](UI::LairBossState& s, const std::vector<Transform*>& t) { s.SubStateList = Substates(t); })
-        .LinkList("PopupList", Refs(&UI::CVUIState::PopupList));
-    ComponentTypeRegistry::Register<UI::LairSocialState>("LairSocialState")
-        .Custom("Type", TypeField(&UI::CVUIState::Type))
-        .Link("Panel", Ref(&UI::CVUIState::Panel))
-        .LinkList("SubStateList", [](UI::LairSocialState& s, const std::vector<Transform*>& t) { s.SubStateList = Substates(t); })
-        .LinkList("PopupList", Refs(&UI::CVUIState::PopupList));
+    UIStateFields(ComponentTypeRegistry::Register<UI::LairBossState>("LairBossState"));
+    UIStateFields(ComponentTypeRegistry::Register<UI::LairSocialState>("LairSocialState"));
+    // The level's interface, whose substate is chosen once the level is set up, and its panel, which
+    // says when the player enters the gameplay screen and when the player has left it.
+    UIStateFields(ComponentTypeRegistry::Register<UI::InGameState>("InGameState"));
+    ComponentTypeRegistry::Register<GUI::Panels::InGamePanel>("InGamePanel");
     // A button that opens a substate of its parent state.
     ComponentTypeRegistry::Register<UI::CVUISubStateButton>("CVUISubStateButton")
         .Custom("StateType", TypeField(&UI::CVUISubStateButton::StateType))

@@ -32,7 +32,7 @@
 #include "platform/ui/Sprite.h"
 #include "core/pools/IGfxPool.h"
 #include "level/presentation/effects/CurrencyGFXUtil.h"
-#include "level/presentation/effects/CvRenderQueueAdjuster.h"
+#include "ui/widgets/CvRenderQueueAdjuster.h"
 #include "platform/assets/AssetBundleFetch.h"
 #include "platform/assets/AssetLoader.h"
 #include "platform/assets/SceneTemplate.h"
@@ -234,7 +234,7 @@ TEST_F(GameScenesTest, TheLairsInterfacePoolHoldsTheCurrencyFlightsAndTheyPlayFr
 TEST_F(GameScenesTest, ACurrencyFlightsPiecesDrawTheirParticlesAtThePanelsRenderQueue) {
     OpenLair();
     using Corvane::Gameplay::Gfx::CurrencyGFXUtil;
-    using Corvane::Gameplay::Gfx::CvRenderQueueAdjuster;
+    using Corvane::UI::CvRenderQueueAdjuster;
     const auto linear = [](float t) { return t; };
     const Platform::TaskHandle gold = CurrencyGFXUtil::PlayGoldGfx({0, 0, 0}, {4, 2, 0}, linear, 3120);
     Step(1, 1.0f / 30.0f);

@@ -24,6 +24,7 @@
 #include "screens/lair/ILairGuild.h"
 #include "social/news/NewsHandler.h"
 #include "social/notifications/NotificationManager.h"
+#include "screens/map/results/EndGamePanelSuccessGuildRaid.h"
 #include "screens/map/results/IGuildRaidResults.h"
 #include "support/BootGuildClient.h"
 #include "support/GameFixture.h"
@@ -100,7 +101,12 @@ TEST_F(GuildClientTest, LairFragmentRequestAndRaidEndReachTheClient) {
     EXPECT_TRUE(Corvane::Notifications::NotificationManager::Instance()->HasGuildNotification(
         std::string(GuildManager::RequestFragmentBadge)));
 
-    Platform::GameObject* display = Corvane::Game::GameScenes::PlaceRoot("game/GuildRaidProgress");
+    // The raid's progress display of the shipped guild raid success panel.
+    Platform::GameObject* screen = Corvane::Game::GameScenes::PlaceRoot("game/GuildRaidSuccessPanel");
+    ASSERT_NE(screen, nullptr);
+    auto* panel = screen->GetComponent<Corvane::GUI::Panels::EndGamePanelSuccessGuildRaid>();
+    ASSERT_NE(panel, nullptr);
+    Platform::GameObject* display = panel->LevelProgressComponent.Get();
     ASSERT_NE(display, nullptr);
     ASSERT_NE(Corvane::GUI::Panels::IGuildRaidResults::Current, nullptr);
     Corvane::GUI::Panels::IGuildRaidResults::Current->ShowRaidProgress(*display);

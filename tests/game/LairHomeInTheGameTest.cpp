@@ -57,6 +57,11 @@
 #include "platform/assets/SceneTemplate.h"
 #include "platform/animation/Animator.h"
 #include "units/core/rules/RareIdleController.h"
+#include "app/config/RankedConfigurationAsset.h"
+#include "app/popups/RankedRewardsPopup.h"
+#include "meta/shop/CrawlingDragonShopPopup.h"
+#include "net/records/rewards/RewardInfo.h"
+#include "screens/map/rewards/SingleRewardPopup.h"
 #include "ui/CVUIState.h"
 #include "ui/EventBaloonBase.h"
 #include "ui/EventPopup.h"
@@ -179,6 +184,81 @@ TEST_F(LairHomeInTheGameTest, TheFreeTicketsShowFromTheirShippedPopupBeforeTheRa
     EXPECT_EQ(Top(), nullptr);
     EXPECT_FALSE(handler->Player->DisplayFreeTicket);
     EXPECT_TRUE(boss->DisplayRankUp) << "one notice per opening";
+}
+
+// A boss back from a ranked season with its notice set meets its season's rewards as the hub opens:
+// the shipped popup shows the rubies of its place (second: 300 in the shipped ranked configuration)
+// and its flag; OK closes it, and the server is told the notice was seen, which clears it.
+TEST_F(LairHomeInTheGameTest, ABossBackFromARankedSeasonMeetsItsPlacesRewardsOnceAsTheHubOpens) {
+    Alias::Cache<Corvane::Configuration::RankedConfigurationAsset>();
+    boss->DisplayRankingNotification = true;
+    boss->LastRanking = {{100001, 2}};
+    EnterLair();
+    auto* ranked = dynamic_cast<Corvane::App::RankedRewardsPopup*>(Top());
+    ASSERT_NE(ranked, nullptr) << "the ranked rewards opened from their bundle";
+    ASSERT_NE(ranked->HardCurrencyReward.Get(), nullptr);
+    ASSERT_NE(ranked->HardCurrencyReward->QuantityLabel.Get(), nullptr);
+    EXPECT_EQ(ranked->HardCurrencyReward->QuantityLabel->Text(), "300");
+    ASSERT_NE(ranked->FlagCurrencyReward.Get(), nullptr);
+    EXPECT_TRUE(ranked->FlagCurrencyReward->GetGameObject()->ActiveSelf()) << "a place on the podium shows its flag";
+    const std::size_t cleared = SentTo("http://game.test/api/player/clear_ranking_notification");
+    ASSERT_LT(cleared, transport->SentCount()) << "the notice is reported seen";
+    transport->Answer(cleared, Platform::FakeHttpAnswer::Ok(Wire::MessagePackSerializer::Serialize(POCO::Misc::ReturnPackage{})));
+    Tap("RankedRewardsOk");
+    Step(30);
+    EXPECT_EQ(Top(), nullptr) << "OK closes the popup";
+    EXPECT_FALSE(boss->DisplayRankingNotification);
+}
+
+// A purchase in the world map's mystery shop shows what it brought in the shipped single reward popup:
+// the first trinket (3 vouchers in the shipped shop event) is bought for the player's vouchers, the
+// server's reward lays out in the popup under the shop's texts, the vouchers leave and the gold
+// arrives, and Collect closes the popup over the shop.
+TEST_F(LairHomeInTheGameTest, AMysteryShopPurchaseShowsItsRewardInTheSingleRewardPopupUntilCollected) {
+    ASSERT_TRUE(TestSupport::ConfigureShippedPlaythroughs(*holder));
+    // As the boot caches it: the inventory's size, which must hold the trinket.
+    Alias::Cache<Corvane::Configuration::UnitConfigurationAsset>();
+    handler->Player->SetVouchers(10);
+    EnterLair();
+    Tap("WorldMapButton");
+    Step(30);
+    Tap("ShopNodeMarker");
+    Step(30);
+    auto* shop = Corvane::Shop::CrawlingDragonShopPopup::Instance();
+    ASSERT_NE(shop, nullptr) << "the mystery shop opened";
+    ASSERT_NE(shop->ShopGrid.Get(), nullptr);
+    ASSERT_GT(shop->ShopGrid->GetTransform()->ChildCount(), 0u);
+    Platform::GameObject* first = shop->ShopGrid->GetTransform()->GetChild(0)->GetGameObject();
+    Platform::GameObject* buy = nullptr;
+    for (Platform::Transform* t : first->GetComponentsInChildren<Platform::Transform>(true)) {
+        if (t->GetGameObject()->Name() == "EntryBuyButton") buy = t->GetGameObject();
+    }
+    ASSERT_NE(buy, nullptr);
+    const int gold = handler->Player->SoftCurrency();
+    ASSERT_TRUE(Platform::UI::TouchDriver::Tap(buy).Reached);
+    Step(5);
+    const std::size_t sent = SentTo("http://game.test/api/player/buy_shop_event");
+    ASSERT_LT(sent, transport->SentCount()) << "the purchase goes to the server";
+    POCO::RewardInfo reward;
+    reward.SoftCurrency = 40;
+    transport->Answer(sent, Platform::FakeHttpAnswer::Ok(Wire::MessagePackSerializer::Serialize(reward)));
+    Corvane::GUI::Panels::SingleRewardPopup* popup = nullptr;
+    for (int i = 0; i < 120 && popup == nullptr; ++i) {
+        Step(1);
+        popup = dynamic_cast<Corvane::GUI::Panels::SingleRewardPopup*>(Top());
+    }
+    ASSERT_NE(popup, nullptr) << "the single reward popup opened from its bundle";
+    Step(10);
+    ASSERT_NE(popup->TitleLocalizeLabel.Get(), nullptr);
+    EXPECT_EQ(popup->TitleLocalizeLabel->DesiredKey, "OpenRaidRewardPopupTitle");
+    ASSERT_NE(popup->CollectButtonLocalizeLabel.Get(), nullptr);
+    EXPECT_EQ(popup->CollectButtonLocalizeLabel->DesiredKey, "GenericCollect");
+    EXPECT_EQ(popup->IconCreator.RewardObjects.size(), 1u) << "the gold's one widget";
+    EXPECT_EQ(handler->Player->Vouchers(), 7);
+    EXPECT_EQ(handler->Player->SoftCurrency(), gold + 40);
+    Tap("SingleRewardCollect");
+    Step(30);
+    EXPECT_EQ(Top(), shop) << "Collect closes the popup over the shop";
 }
 
 TEST_F(LairHomeInTheGameTest, ABossAtItsRankCapIsOfferedTheRankUpOfItsOwnSlotOnArrival) {

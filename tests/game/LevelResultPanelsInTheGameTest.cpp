@@ -25,7 +25,11 @@
 #include "platform/net/FakeHttpTransport.h"
 #include "support/AnsweredLevelPlayFixture.h"
 #include "support/ContentBundles.h"
+#include "level/flow/scene/LevelManager.h"
+#include "meta/vip/VIPClientUtil.h"
+#include "screens/map/entry/LevelLaunch.h"
 #include "ui/CVUIState.h"
+#include "ui/UIButtonEnhanced.h"
 
 namespace {
 
@@ -209,4 +213,111 @@ TEST_F(LevelResultPanelsInTheGameTest, ALostLevelsPanelShowsWhatTheServerStillGr
     EXPECT_EQ(potionWidget->QuantityLabel->Text(), "1");
 }
 
+// The success panel's double-loot block, as a returning player who finished the inventory tutorial
+// meets it after a level that asks 8 rubies for it (the swamp's later levels' price): the block shows
+// the price and the VIP points it earns and the video button's caption; its button sends one request
+// however often it or the video button is pressed; the answer takes the rubies, adds the doubled
+// gold, plays the block's effect, and once the effect's time is over the block slides 500 below.
+TEST_F(LevelResultPanelsInTheGameTest, TheDoubleLootBlockDoublesTheLootOnceForItsPriceAndSlidesAwayAfterItsEffect) {
+    handler->Player->FinishedInventoryTutorial = true;
+    handler->Player->SetHardCurrency(20);
+    PlayTheShippedFirstLevel();
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(Game::LevelPlayReport::Current().Victory);
+    firstLevel.DoubleLootPrice = 8;
+    POCO::RewardInfo reward;
+    reward.SoftCurrency = 50;
+    AnswerTheCompletion(reward);
+    if (HasFatalFailure()) return;
+    auto* panel = dynamic_cast<GUI::Panels::EndGamePanelSuccess*>(UI::CVUIState::CurrentState()->Panel.Get());
+    ASSERT_NE(panel, nullptr);
+    Step(static_cast<int>(1.0f / RunnerDt), RunnerDt);
+
+    Platform::GameObject* block = panel->DoubleLootContainer.Get();
+    ASSERT_NE(block, nullptr) << "the shipped panel names its double-loot block";
+    ASSERT_NE(panel->DoubleLootButtonEnhanced.Get(), nullptr);
+    ASSERT_NE(panel->VideoDoubleRewardsButton.Get(), nullptr);
+    EXPECT_TRUE(panel->DoubleLootButtonEnhanced->GetTransform()->IsChildOf(&block->GetTransform()));
+    EXPECT_TRUE(panel->VideoDoubleRewardsButton->GetTransform()->IsChildOf(&block->GetTransform()));
+    ASSERT_NE(panel->DoubleLootPriceLabel.Get(), nullptr);
+    ASSERT_NE(panel->VipPointsLabel.Get(), nullptr);
+    ASSERT_NE(panel->VideoDoubleRewardsLabel.Get(), nullptr);
+    EXPECT_EQ(panel->DoubleLootPriceLabel->Text(), "8");
+    EXPECT_EQ(panel->VipPointsLabel->Text(), std::to_string(VIP::VIPClientUtil::ConvertHardCurrencyToVipPoints(8)));
+    EXPECT_EQ(panel->VideoDoubleRewardsLabel->Text(),
+              Localization::LocalizationUtil::GetLocalizedText("RaidRewardPopupDoubleButton"));
+    EXPECT_NE(panel->VideoDoubleRewardsLabel->Text(), "RaidRewardPopupDoubleButton") << "the caption is the shipped text";
+    EXPECT_TRUE(panel->VideoDoubleRewardsButton->IsActive());
+    Platform::GameObject* gfx = panel->DoubleLootGfx.Get();
+    ASSERT_NE(gfx, nullptr) << "the shipped panel names its double-loot effect";
+    EXPECT_FALSE(gfx->ActiveSelf()) << "hidden at every opening";
+    const Platform::Vector3 shown = block->GetTransform().Position();
+
+    const int gold = handler->Player->SoftCurrency();
+    ASSERT_TRUE(Platform::UI::TouchDriver::Tap(panel->DoubleLootButtonEnhanced->GetGameObject()).Reached);
+    Step(2, RunnerDt);
+    ASSERT_TRUE(Platform::UI::TouchDriver::Tap(panel->DoubleLootButtonEnhanced->GetGameObject()).Reached);
+    ASSERT_TRUE(Platform::UI::TouchDriver::Tap(panel->VideoDoubleRewardsButton->GetGameObject()).Reached);
+    Step(2, RunnerDt);
+    const std::vector<std::size_t> doubled = SentTo("api/player/double_loot");
+    ASSERT_EQ(doubled.size(), 1u) << "the loot doubles once a panel";
+    POCO::RewardInfo extra;
+    extra.SoftCurrency = 50;
+    transport->Answer(doubled.front(), Platform::FakeHttpAnswer::Ok(Wire::MessagePackSerializer::Serialize(extra)));
+    for (int i = 0; i < static_cast<int>(2.0f / RunnerDt) && handler->Player->SoftCurrency() == gold; ++i) Step(1, RunnerDt);
+    EXPECT_EQ(handler->Player->SoftCurrency(), gold + 50) << "the doubled gold joins the player";
+    EXPECT_EQ(handler->Player->HardCurrency(), 12) << "the price leaves the player";
+    EXPECT_TRUE(gfx->ActiveSelf()) << "the block's effect plays";
+    EXPECT_FLOAT_EQ(block->GetTransform().Position().y, shown.y) << "the block stays while its effect plays";
+
+    Step(static_cast<int>((panel->GfxTime + 0.5f) / RunnerDt), RunnerDt);
+    EXPECT_FLOAT_EQ(block->GetTransform().Position().y, shown.y - 500.0f) << "the block slides below once the effect is over";
+    EXPECT_EQ(SentTo("api/player/double_loot").size(), 1u);
+}
+
+// A player still in the inventory tutorial meets no double loot: the block slides away as the panel
+// opens, and the retry button is shut.
+TEST_F(LevelResultPanelsInTheGameTest, ThePanelHidesTheDoubleLootAndShutsRetryWhileTheInventoryTutorialIsUnfinished) {
+    handler->Player->FinishedInventoryTutorial = false;
+    POCO::RewardInfo reward;
+    reward.SoftCurrency = 20;
+    GUI::Panels::EndGamePanelSuccess* panel = WinWith(reward);
+    ASSERT_NE(panel, nullptr);
+    Platform::GameObject* block = panel->DoubleLootContainer.Get();
+    ASSERT_NE(block, nullptr);
+    const float placed = block->GetTransform().Position().y;
+    Step(static_cast<int>(1.0f / RunnerDt), RunnerDt);
+    EXPECT_LT(block->GetTransform().Position().y, placed - 1.0f) << "the block slid away";
+    ASSERT_NE(panel->RetryButtonEnhanced.Get(), nullptr) << "the shipped panel names its retry button";
+    EXPECT_FALSE(panel->RetryButtonEnhanced->IsActive());
+}
+
+// The Next button goes on to the level the won one names as its next: after the swamp's first level
+// it is open, and a press starts the swamp's second (straight away for a player who has not yet
+// reached the hired bosses; through the power-up popup for one who has).
+TEST_F(LevelResultPanelsInTheGameTest, TheNextButtonTakesThePlayerFromTheSwampsFirstLevelToItsSecond) {
+    POCO::RewardInfo reward;
+    reward.SoftCurrency = 20;
+    GUI::Panels::EndGamePanelSuccess* panel = WinWith(reward);
+    ASSERT_NE(panel, nullptr);
+    UI::UIButtonEnhanced* next = panel->NextButton.Get();
+    ASSERT_NE(next, nullptr) << "the shipped panel names its Next button";
+    Step(static_cast<int>(1.5f / RunnerDt), RunnerDt);
+    ASSERT_TRUE(next->IsActive()) << next->DeactivatedMessage();
+    ASSERT_FALSE(GUI::Entry::LevelLaunch::BossForHireUnlocked(*handler->Player)) << "a player before the hired bosses";
+
+    ASSERT_TRUE(Platform::UI::TouchDriver::Tap(next->GetGameObject()).Reached);
+    const Level::Level* chosen = Level::LevelManager::NextLevel;
+    ASSERT_NE(chosen, nullptr);
+    EXPECT_EQ(chosen->Id, 1102);
+    bool started = false;
+    for (int i = 0; i < static_cast<int>(10.0f / RunnerDt) && !started; ++i) {
+        Step(1, RunnerDt);
+        const Level::Level* current = Level::LevelManager::CurrentLevel;
+        started = current != nullptr && current->Id == 1102;
+    }
+    EXPECT_TRUE(started) << "the swamp's second level is the current level";
+}
+
 }  // namespace
+

@@ -14,6 +14,7 @@
 #include "core/registry/Alias.h"
 #include "game/LevelPlayReport.h"
 #include "game/LevelScene.h"
+#include "app/states/InGameState.h"
 #include "screens/map/ingame/InGamePanel.h"
 #include "screens/map/ingame/InGameSkillReferences.h"
 #include "game/LevelSkillBar.h"
@@ -300,6 +301,9 @@ TEST_F(SkillBarInTheGameTest, TheGameplayScreensPanelAnnouncesItsOpening) {
     ASSERT_NE(gameplay, nullptr);
     auto* panel = gameplay->GetGameObject()->GetComponent<InGamePanel>();
     ASSERT_NE(panel, nullptr) << "the level scene's gameplay state has it as its panel";
+    auto* state = gameplay->GetGameObject()->GetComponent<UI::InGameState>();
+    ASSERT_NE(state, nullptr) << "the shipped interface states' gameplay state";
+    EXPECT_EQ(state->Panel.Get(), panel);
     EXPECT_EQ(InGamePanel::Instance(), nullptr) << "found only once its screen shows";
     panel->OnEnterGameplay.Register(&GameplayEntered);
     panel->OnLeavingGameplay.Register(&GameplayLeft);

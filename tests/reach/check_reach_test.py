@@ -44,6 +44,12 @@ void RegisterReused() {
 """
 # A wrapper private to another source registers nothing here.
 OTHER_CPP = 'void RegisterMore() { Wrap<UI::Local>("Local"); }\n'
+# A second component class of a registered name, and a nested helper that only shares a name.
+EFFECTS_H = """namespace Corvane::Gfx {
+class Placed : public Platform::Component, public IAdjuster {};
+struct Holder { struct Reused final : Util::ContextStates::State {}; };
+}
+"""
 
 POPUP_H = """struct PopupHandler {
     PopupTemplateSettings Shipped{"ShippedPopup", "popups/shipped"};
@@ -110,11 +116,14 @@ LOCATIONS = [
 CASES = [
     ("components_registered",
      {"src/platform/engine/Component.h": COMPONENT_H, "src/ui/Widgets.h": WIDGETS_H,
-      "src/game/Types.cpp": TYPES_CPP, "src/game/Other.cpp": OTHER_CPP},
+      "src/game/Types.cpp": TYPES_CPP, "src/game/Other.cpp": OTHER_CPP, "src/level/Effects.h": EFFECTS_H},
      ["src/ui/Widgets.h: the component class Forgotten is no registered template type",
+      "src/level/Effects.h: a second component class is named Placed (as in src/ui/Widgets.h)",
+      "src/ui/Widgets.h: a second component class is named Placed (as in src/level/Effects.h)",
+      "InventoryPanel is listed as a shared name but no two component classes carry it",
       "src/ui/Widgets.h: the component class Local is no registered template type",
       "Transform is listed as kept out of the registry but is no component class"],
-     ["class Placed ", "class Reused ", "class Derived ", "class Abstract ", "class Generic ", "class Commented ", "class Object "]),
+     ["class Placed ", "class Reused ", "named Reused", "class Derived ", "class Abstract ", "class Generic ", "class Commented ", "class Object "]),
     ("popup_bundles",
      {"src/ui/PopupHandler.h": POPUP_H, "content/bundles/Android/AssetBundleManifest.json": MANIFEST,
       "content/bundles/popups/shipped/ShippedPopup.json": template(obj("ShippedPopup")),

@@ -8,7 +8,7 @@
 #include "core/util/TextFormat.h"
 #include "items/formulas/ValuesUtil.h"
 #include "level/presentation/effects/CurrencyGFXUtil.h"
-#include "level/presentation/effects/CvRenderQueueAdjuster.h"
+#include "ui/widgets/CvRenderQueueAdjuster.h"
 #include "level/presentation/effects/SimpleGFXHandler.h"
 #include "meta/events/TimedEventUtil.h"
 #include "meta/shop/GoldPackLookup.h"
@@ -147,7 +147,7 @@ void ShopGoldPanel::PopulateShopItems() {
                     effect->Init();
                     effect->SetupScale(1.0f);
                 }
-                if (auto* adjuster = gfx->GetComponent<Gameplay::Gfx::CvRenderQueueAdjuster>()) {
+                if (auto* adjuster = gfx->GetComponent<UI::CvRenderQueueAdjuster>()) {
                     adjuster->Setup(EffectRenderQueue());
                 }
             }

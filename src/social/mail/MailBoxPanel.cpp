@@ -9,7 +9,7 @@
 #include "core/util/TextFormat.h"
 #include "items/EquipmentSlot.h"
 #include "level/presentation/effects/CurrencyGFXUtil.h"
-#include "level/presentation/effects/CvRenderQueueAdjuster.h"
+#include "ui/widgets/CvRenderQueueAdjuster.h"
 #include "level/presentation/effects/GFXHandler.h"
 #include "net/records/rewards/RewardInfoUtil.h"
 #include "net/records/social/ClientMail.h"
@@ -309,7 +309,7 @@ Platform::GameObject* MailBoxPanel::MakeEffect(const Platform::ObjectRef<Platfor
     Platform::GameObject* effect = Platform::Object::Instantiate(source, &icon->GetGameObject()->GetTransform());
     Utils::ExtensionMethods::Reset(&effect->GetTransform());
     if (auto* handler = effect->GetComponent<Gameplay::Gfx::GFXHandler>()) handler->Setup(true, false, 1.0f);
-    if (auto* adjuster = effect->GetComponent<Gameplay::Gfx::CvRenderQueueAdjuster>()) adjuster->Setup(EffectRenderQueue());
+    if (auto* adjuster = effect->GetComponent<UI::CvRenderQueueAdjuster>()) adjuster->Setup(EffectRenderQueue());
     effect->SetActive(false);
     return effect;
 }

@@ -1,5 +1,7 @@
 #include "ui/widgets/CvRenderQueueAdjuster.h"
 
+#include "platform/engine/CloneMap.h"
+
 namespace Corvane::UI {
 
 void CvRenderQueueAdjuster::Awake() {
@@ -17,6 +19,11 @@ void CvRenderQueueAdjuster::Setup(int renderQueue) {
             }
         }
     }
+}
+
+void CvRenderQueueAdjuster::RemapReferences(const Platform::CloneMap& map) {
+    for (auto& r : ParticleRenderers) r = map.Map(r);
+    for (auto& r : Renderers) r = map.Map(r);
 }
 
 }  // namespace Corvane::UI

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/util/IRenderQueueAdjuster.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/render/Renderer.h"
@@ -11,7 +12,7 @@ namespace Corvane::UI {
 // Draws effects over a panel: one render queue for every material instance of the listed renderers.
 // A panel that shows particle effects calls Setup with the queue it needs; with a queue authored and
 // SetupOnAwake it is applied when the component is created.
-class CvRenderQueueAdjuster : public Platform::Component {
+class CvRenderQueueAdjuster : public Platform::Component, public Corvane::Utils::IRenderQueueAdjuster {
 public:
     int NewRenderQueue = -1;
     bool SetupOnAwake = true;
@@ -19,7 +20,11 @@ public:
     std::vector<Platform::ObjectRef<Platform::Renderer>> Renderers;
 
     void Awake() override;
-    void Setup(int renderQueue);
+    // The renderers' own material instances take the queue, so the shared materials of other effects
+    // keep theirs; renderers that are gone are passed over.
+    void Setup(int renderQueue) override;
+
+    void RemapReferences(const Platform::CloneMap& map) override;
 };
 
 }  // namespace Corvane::UI

@@ -5,7 +5,7 @@
 #include "level/presentation/GfxUtil.h"
 #include "level/presentation/PoolableGFXHandler.h"
 #include "level/presentation/effects/GfxRunHandle.h"
-#include "level/presentation/effects/IRenderQueueAdjuster.h"
+#include "core/util/IRenderQueueAdjuster.h"
 #include "platform/engine/GameObject.h"
 
 namespace Corvane::Gameplay::Gfx {
@@ -31,7 +31,7 @@ struct FlightScope {
 PoolableGFXHandler* Burst(int32_t uid, const Platform::Vector3& at, int renderQueue) {
     PoolableGFXHandler* gfx = GfxUtil::PlayUnscaledDefaultPooledGfxAtPosition(uid, at, 1.0f);
     if (gfx == nullptr) return nullptr;
-    if (auto* adjuster = gfx->GetGameObject()->GetComponent<IRenderQueueAdjuster>()) adjuster->Setup(renderQueue);
+    if (auto* adjuster = gfx->GetGameObject()->GetComponent<Corvane::Utils::IRenderQueueAdjuster>()) adjuster->Setup(renderQueue);
     return gfx;
 }
 

@@ -26,8 +26,11 @@
 #include "screens/map/results/EndGamePanelVictory.h"
 #include "screens/map/results/IDoubleRewardPopups.h"
 #include "screens/map/results/RubiesWarning.h"
+#include "level/presentation/effects/GFXOnce.h"
+#include "platform/ui/Panel.h"
 #include "ui/CVUIStateMachine.h"
 #include "ui/PopupHandler.h"
+#include "ui/widgets/CvRenderQueueAdjuster.h"
 #include "ui/WarningHandler.h"
 
 namespace Corvane::GUI::Panels {
@@ -63,6 +66,18 @@ void EndGamePanelSuccess::StartOpeningPanel() {
     EndGamePanel::StartOpeningPanel();
     StopCoroutine(_nextButtonCheck);
     _nextButtonCheck = StartCoroutine(CheckIfCanActivateNextButton());
+    if (!_doubleLootGfxPrepared) {
+        _doubleLootGfxPrepared = true;
+        if (Platform::GameObject* gfx = DoubleLootGfx.Get()) {
+            _doubleLootGfx = gfx->GetComponent<Gameplay::Gfx::GFXOnce>();
+            if (auto* once = _doubleLootGfx.Get()) once->Setup(true, false, 1.0f);
+            // Above the widget panel the screen draws in, so the effect draws over the rewards.
+            if (auto* adjuster = gfx->GetComponent<UI::CvRenderQueueAdjuster>()) {
+                const auto* panel = GetGameObject()->GetComponentInParent<Platform::UI::Panel>(true);
+                adjuster->Setup((panel != nullptr ? panel->StartingRenderQueue : 0) + 20);
+            }
+        }
+    }
     if (auto* gfx = DoubleLootGfx.Get()) gfx->SetActive(false);
     const Players::Player* player = Players::PlayerHandler::CurrentPlayer();
     const Level::Level* level = Outcome().PlayedLevel;
@@ -155,7 +170,11 @@ void EndGamePanelSuccess::DoubleLootResult(const std::shared_ptr<POCO::RewardInf
     const Level::Level* level = Outcome().PlayedLevel;
     Analytics::CVAnalytics::CustomEvent("Level - General", "DoubleLoot", level != nullptr ? level->Name : std::string(),
                                         Analytics::CVAnalyticsEventType::Design, true);
-    if (auto* gfx = DoubleLootGfx.Get()) gfx->SetActive(true);
+    if (auto* once = _doubleLootGfx.Get()) {
+        once->Play();
+    } else if (auto* gfx = DoubleLootGfx.Get()) {
+        gfx->SetActive(true);
+    }
     StartCoroutine(WaitToDisableParticle());
     const int price = level != nullptr ? level->DoubleLootPrice : 0;
     if (Players::Player* player = Players::PlayerHandler::CurrentPlayer()) {

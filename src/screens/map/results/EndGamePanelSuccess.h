@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "items/equipment/InventoryItem.h"
+#include "level/presentation/effects/GFXOnce.h"
 #include "meta/powerups/PowerUpAsset.h"
 #include "net/records/social/BossForHire.h"
 #include "net/records/rewards/RewardInfo.h"
@@ -98,6 +99,9 @@ private:
     Platform::Task WaitToDisableParticle();
     Platform::Task CheckIfCanActivateNextButton();
 
+    // The double-loot effect's play-once part, set up on the first opening.
+    Platform::ObjectRef<Gameplay::Gfx::GFXOnce> _doubleLootGfx;
+    bool _doubleLootGfxPrepared = false;
     bool _startedDoubleLooting = false;
     bool _alredyPressed = false;
     // The inventory popup is settling the level's items before Menu or Retry goes on.

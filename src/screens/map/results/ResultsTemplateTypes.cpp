@@ -13,6 +13,7 @@
 #include "screens/map/results/DoubleRewardConfirmationPopup.h"
 #include "screens/map/results/EndGamePanelFailure.h"
 #include "screens/map/results/EndGamePanelSuccess.h"
+#include "screens/map/results/EndGamePanelSuccessGuildRaid.h"
 #include "screens/map/results/EndGamePanelVictory.h"
 #include "screens/map/results/HiredBossFeedbackFrame.h"
 #include "screens/map/rewards/SingleRewardPopup.h"
@@ -69,6 +70,11 @@ void ResultsTemplateTypes::Register() {
         .Field("GfxTime", &Success::GfxTime)
         .Link("DoubleLootGfx", TemplateLinks::ToObject(&Success::DoubleLootGfx))
         .Link("VipPointsLabel", TemplateLinks::ToComponent(&Success::VipPointsLabel));
+    // The guild raid's success panel: the raid's progress display and its one way back to the lair.
+    using Raid = EndGamePanelSuccessGuildRaid;
+    RegisterEndGamePanel<Raid>("EndGamePanelSuccessGuildRaid")
+        .Link("LevelProgressComponent", TemplateLinks::ToObject(&Raid::LevelProgressComponent))
+        .Link("ContinueButtonEnhanced", TemplateLinks::ToComponent(&Raid::ContinueButtonEnhanced));
     // The hired boss's frame: its avatar, name, the panel it closes with, its show-and-hide
     // animation, and the two buttons whose clicks name the frame.
     using Frame = HiredBossFeedbackFrame;
@@ -89,14 +95,16 @@ void ResultsTemplateTypes::Register() {
         .Link("ConfirmVideoButton", TemplateLinks::ToObject(&P::ConfirmVideoButton))
         .Link("RewardsParent", [](P& popup, Transform& target) { popup.IconCreator.RewardsParent = target.GetGameObject(); })
         .Field("TextureName", &P::TextureName);
-    // One reward with its title, subtitle and collect button; its icon is made under the holder.
+    // One reward with its title, subtitle and collect button; its icon is made under the holder from
+    // the popup's widget templates, one per kind of reward.
     using S = SingleRewardPopup;
     UI::UITemplateTypes::RegisterPopup<S>("SingleRewardPopup")
         .Link("TitleLocalizeLabel", TemplateLinks::ToComponent(&S::TitleLocalizeLabel))
         .Link("SubtitleLocalizeLabel", TemplateLinks::ToComponent(&S::SubtitleLocalizeLabel))
         .Link("RewardHolder", TemplateLinks::ToComponent(&S::RewardHolder))
         .Link("CollectButtonLocalizeLabel", TemplateLinks::ToComponent(&S::CollectButtonLocalizeLabel))
-        .Link("RewardsParent", [](S& popup, Transform& target) { popup.IconCreator.RewardsParent = target.GetGameObject(); });
+        .Link("RewardsParent", [](S& popup, Transform& target) { popup.IconCreator.RewardsParent = target.GetGameObject(); })
+        .Link("RewardTemplates", [](S& popup, Transform& holder) { popup.IconCreator.TakeTemplatesFrom(*holder.GetGameObject()); });
     UI::UIClickAction::RegisterMethod<S, &S::OnCollectButton>("SingleRewardPopup.OnCollectButton");
 }
 

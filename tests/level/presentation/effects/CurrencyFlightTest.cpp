@@ -5,11 +5,13 @@
 #include "core/pools/IGfxPool.h"
 #include "level/presentation/effects/CurrencyGFXUtil.h"
 #include "level/presentation/effects/CvEffectObject.h"
-#include "level/presentation/effects/CvRenderQueueAdjuster.h"
+#include "ui/widgets/CvRenderQueueAdjuster.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleSystemRenderer.h"
 #include "support/PresentationFixture.h"
 
 using namespace Corvane::Gameplay::Gfx;
+using Corvane::UI::CvRenderQueueAdjuster;
 using Platform::Vector3;
 
 namespace {
