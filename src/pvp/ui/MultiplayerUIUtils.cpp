@@ -252,6 +252,16 @@ std::string MultiplayerUIUtils::GetUpgradeboxStatIcon(ArchetypeIds archetype) {
     return "Icon-Question";
 }
 
+const POCO::Multiplayer::UpgradeBoxConfig* MultiplayerUIUtils::GetUpgradeBoxconfigById(int id) { return MinionUtils::GetUpgradeBoxConfig(id); }
+
+std::string MultiplayerUIUtils::GetUpgradeBoxIconName(const POCO::Multiplayer::UpgradeBoxConfig& box) {
+    return box.InventoryIconPath.value_or(std::string());
+}
+
+std::string MultiplayerUIUtils::GetUpgradeBoxDescriptionIcon(const POCO::Multiplayer::UpgradeBoxConfig& box) {
+    return box.ShowDescriptionIconPath.value_or(std::string());
+}
+
 std::string MultiplayerUIUtils::FormatMinionStat(MinionStat /*stat*/, int value) { return std::to_string(value); }
 
 std::string MultiplayerUIUtils::FormatMinionStat(MinionStat stat, float value) {
