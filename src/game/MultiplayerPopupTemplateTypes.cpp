@@ -85,10 +85,12 @@ void MultiplayerPopupTemplateTypes::Register() {
     if (Platform::ComponentTypeRegistry::Find("MinionSkillUI") == nullptr) {
         Platform::ComponentTypeRegistry::Register<Multiplayer::GUI::MinionSkillUI>("MinionSkillUI")
             .Link("Icon", TemplateLinks::Part(&Multiplayer::GUI::MinionSkillUI::Icon))
+            .Link("Widget", TemplateLinks::Part(&Multiplayer::GUI::MinionSkillUI::Widget))
             .Link("Button", TemplateLinks::Part(&Multiplayer::GUI::MinionSkillUI::Button));
     }
     if (Platform::ComponentTypeRegistry::Find("CurrencyIconUI") == nullptr) {
         Platform::ComponentTypeRegistry::Register<Multiplayer::GUI::CurrencyIconUI>("CurrencyIconUI")
+            .Link("Sprite", TemplateLinks::Part(&Multiplayer::GUI::CurrencyIconUI::Sprite))
             .Link("Amount", TemplateLinks::Part(&Multiplayer::GUI::CurrencyIconUI::Amount));
     }
     UI::UITemplateTypes::RegisterPopup<MultiplayerRewardPopup>("MultiplayerRewardPopup")

@@ -5,6 +5,7 @@
 
 #include "core/registry/Alias.h"
 #include "platform/log/LogSink.h"
+#include "pvp/ui/MultiplayerUIUtils.h"
 #include "pvp/config/ConfigAssetRows.h"
 
 namespace Corvane::Game {
@@ -63,7 +64,7 @@ std::optional<std::string> MultiplayerRewardLooks::UpgradeBoxIcon(int upgradeBox
     const auto boxes = Loaded<MultiplayerUpgradeBoxAsset, MultiplayerUpgradeBoxAsset>();
     if (!boxes) return std::nullopt;
     for (const auto& box : boxes->upgradeBoxesConfig) {
-        if (box.UpgradeBoxConfigId == upgradeBoxConfigId) return box.InventoryIconPath.value_or(std::string());
+        if (box.UpgradeBoxConfigId == upgradeBoxConfigId) return Multiplayer::MultiplayerUIUtils::GetUpgradeBoxIconName(box);
     }
     return std::nullopt;
 }

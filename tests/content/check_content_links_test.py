@@ -55,6 +55,12 @@ CASES = [
      ["minion 201", "content/bundles/multiplayer/models/Troll.json"]),
     ("a model carrying another minion's catalogue row",
      rewrite("bundles/multiplayer/models/Ogre.json", '"Id": 201,', '"Id": 101,'), ["models/Ogre.json: Ogre MinionInfo", "minion 101's row"]),
+    ("a guild raid week's box the catalogue lacks",
+     rewrite("bundles/scriptableobjects/misc/MultiplayerGuildRaidUpgradeDropConfig.json", '"UpgradeBoxId": 8,', '"UpgradeBoxId": 88,'),
+     ["week 1 names box 88"]),
+    ("an upgrade box fitting no shipped archetype",
+     rewrite("bundles/scriptableobjects/misc/UpgradeBoxConfig.json", '"Archetype": 4,', '"Archetype": 5,'),
+     ["box 7 fits archetype 5"]),
 ]
 
 

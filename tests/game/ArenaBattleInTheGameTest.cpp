@@ -576,6 +576,7 @@ TEST_F(ArenaBattleInTheGameTest, EveryShippedSkillIsCastByAMinionOfAnArchetypeTh
     std::map<std::string, int> cast;
     std::set<std::string> visuals;
     int summons = 0;
+    bool shieldSounded = false;
     constexpr std::size_t Parts = 4;
     for (std::size_t part = 0; part < Parts; ++part) {
         BattleOutcome::Reset();
@@ -583,6 +584,7 @@ TEST_F(ArenaBattleInTheGameTest, EveryShippedSkillIsCastByAMinionOfAnArchetypeTh
         for (const auto& [skill, count] : casts) cast[skill] += count;
         visuals.insert(playedSkillVisuals.begin(), playedSkillVisuals.end());
         summons = std::max(summons, summonsSeen);
+        shieldSounded = shieldSounded || Platform::Audio::AudioManager::CountOf("MultShieldExplode") > 0;
         ASSERT_TRUE(Platform::SceneManager::LoadScene("Empty"));
         Step(2);
     }
@@ -602,6 +604,7 @@ TEST_F(ArenaBattleInTheGameTest, EveryShippedSkillIsCastByAMinionOfAnArchetypeTh
     // purification's and ethereal form's constraint removals, life steal's status, the weakening, the
     // battle cry, the explosion shield while it lasts and its blast, and the thunder storm's bolts.
     for (const char* visual : SkillVisuals) EXPECT_TRUE(visuals.count(visual)) << visual << " never played";
+    EXPECT_TRUE(shieldSounded) << "the explosion shield's blast sounds its shipped sound";
     EXPECT_GT(summons, 0);
 }
 

@@ -54,6 +54,9 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
 #include "pvp/ui/UpgradeDescription.h"
+#include "app/localization/LocalizationUtil.h"
+#include "core/registry/Alias.h"
+#include "pvp/config/ConfigAssetRows.h"
 #include "tutorial/pvp/MultiplayerInterfacePartOneTutorialReferences.h"
 #include "platform/engine/Object.h"
 #include "platform/ui/TouchDriver.h"
@@ -341,6 +344,14 @@ protected:
 TEST_F(InventoryDragsInTheGameTest, DraggedCardsEquipMergeWithRubiesAndSellThenTheServerStoresTheTeam) {
     using Platform::UI::TouchDriver;
     using Records::ClassType;
+    // The upgrade-box catalogue as the start-up's preload caches it with the mode's other assets, and
+    // the player's language as the boot loads it.
+    Corvane::Util::Alias::Cache<Corvane::Multiplayer::MultiplayerUpgradeBoxAsset>();
+    Corvane::Localization::LocalizationUtil::Setup();
+    ASSERT_TRUE(session.RunUntil([] { return Corvane::Localization::LocalizationUtil::IsManagerLoaded(Corvane::Localization::LocalizationManagerType::Main); }, 60));
+    struct DropLanguage {
+        ~DropLanguage() { Corvane::Localization::LocalizationUtil::Main.reset(); }
+    } dropLanguage;
     ASSERT_TRUE(OpenedFromTheHome());
     const int archer = static_cast<int>(Records::MinionArchetype::ARCHER);
     ASSERT_TRUE(session.RunUntil([&] { return CardOf(true, ClassType::ARCHETYPE, archer) != nullptr && CardOf(false, ClassType::MINION, 2) != nullptr; }, 30))
@@ -406,6 +417,12 @@ TEST_F(InventoryDragsInTheGameTest, DraggedCardsEquipMergeWithRubiesAndSellThenT
     EXPECT_TRUE(screen->SelectUpgradeDescription()->GetGameObject()->ActiveInHierarchy());
     EXPECT_FALSE(described->GetGameObject()->ActiveSelf()) << "one description of the set at a time";
     EXPECT_EQ(screen->SelectUpgradeDescription()->ShownConfigId(), 1);
+    // The shipped catalogue's box 1 (an archer's health box of value 40) and its texts: at league 1 it
+    // raises health by 32 (the health curve at level 1: (1.3 + 3.97375 + 401.07 - 80) / 10, rounded down).
+    Corvane::Multiplayer::UpgradeDescription* boxShown = screen->SelectUpgradeDescription();
+    EXPECT_EQ(boxShown->UpgradeSprite.Get()->SpriteName, "UpgradeBoxBig-Archer-Health");
+    EXPECT_EQ(boxShown->Name.Get()->GetLabel(1)->Text(), "Archer Health box");
+    EXPECT_EQ(boxShown->Description.Get()->GetLabel(1)->Text(), "Archer minions only: raises Health by 32.");
 
     // The box onto the sell area, then back to the home.
     TouchDriver::Drag(CardOf(false, ClassType::UPGRADE, 7)->GetGameObject(), Platform::GameObject::Find("MultInvSell"));

@@ -360,7 +360,7 @@ TEST_F(PrestigeResetOnTheShippedHomeTest, TheResetFadesToBlackFliesTheEmblemAndO
     auto* rubies = rewards.GetChild(0)->GetGameObject()->GetComponent<Multiplayer::GUI::CurrencyIconUI>();
     ASSERT_NE(rubies, nullptr) << "the rubies come first";
     ASSERT_NE(rubies->Amount.Get(), nullptr);
-    EXPECT_EQ(rubies->Amount->Text(), "+50");
+    EXPECT_EQ(rubies->Amount->GetLabel(0)->Text(), "+50");
     for (std::size_t i = 1; i < 3; ++i) {
         EXPECT_NE(rewards.GetChild(i)->GetGameObject()->GetComponent<Multiplayer::GUI::MinionSkillUI>(), nullptr) << "skill " << i;
     }

@@ -238,11 +238,15 @@ TEST_F(ScreenPopupsInTheGameTest, ThePrestigeWarningListsTheRewardsRubiesThenIts
         for (std::size_t i = 0; i < list.ChildCount(); ++i) {
             Platform::GameObject* widget = list.GetChild(i)->GetGameObject();
             if (auto* currency = widget->GetComponent<Corvane::Multiplayer::GUI::CurrencyIconUI>()) {
-                shown.push_back(currency->Amount->Text());
+                // The amount in each label of its group (the text and its outline), beside the shipped ruby.
+                shown.push_back(currency->Amount->GetLabel(0)->Text());
+                EXPECT_EQ(currency->Amount->GetLabel(1)->Text(), currency->Amount->GetLabel(0)->Text());
+                EXPECT_EQ(currency->Sprite->SpriteName, "Icon-Ruby");
                 EXPECT_EQ(currency->DragScrollView.Get(), warning->ScrollView.Get());
             } else if (auto* skill = widget->GetComponent<Corvane::Multiplayer::GUI::MinionSkillUI>()) {
                 shown.push_back(skill->SpriteName());
                 EXPECT_TRUE(skill->IsActiveSkill);
+                EXPECT_EQ(skill->Widget->Depth, 1) << "an enabled skill icon draws over its neighbours";
                 EXPECT_EQ(skill->Request.Target.Get(), widget);
                 EXPECT_EQ(skill->Request.NameKey, skill->Request.AssetName + "NameKey");
                 EXPECT_EQ(skill->Request.DescriptionKey, skill->Request.AssetName + "DescKey");

@@ -83,12 +83,6 @@ int MinionUtils::GetCriticalStat(float criticalBase, float criticalDv) {
 
 namespace {
 
-std::string StatName(POCO::Multiplayer::MinionStat stat) {
-    static constexpr const char* names[] = {"HEALTH", "ATTACK", "DEFENSE", "SPEED", "CRITICAL"};
-    const auto index = static_cast<std::size_t>(stat);
-    return Localization::LocalizationUtil::MainText(index < std::size(names) ? names[index] : "");
-}
-
 std::string ArchetypeName(POCO::Multiplayer::ArchetypeIds archetype) {
     const ArchetypeInfo* info = MinionUtils::GetArchetypeInfoByArchetypeId(static_cast<int>(archetype));
     return info != nullptr ? Localization::LocalizationUtil::MainText(info->NameKey) : std::string();
@@ -96,17 +90,37 @@ std::string ArchetypeName(POCO::Multiplayer::ArchetypeIds archetype) {
 
 }  // namespace
 
+std::string MinionUtils::GetMinionStatLocalizationKey(Stat stat) {
+    switch (stat) {
+        case Stat::HEALTH: return Localization::LocalizationUtil::MainText("CharacterStatsHealth");
+        case Stat::ATTACK: return Localization::LocalizationUtil::MainText("CharacterStatsAttackPower");
+        default: return Localization::LocalizationUtil::MainText("GenericDefaultText");
+    }
+}
+
+std::array<std::string, 3> MinionUtils::GetUpgradeBoxTextParameters(const POCO::Multiplayer::UpgradeBoxConfig& box,
+                                                                     const POCO::Multiplayer::UpgradeBox* upgradeBox) {
+    return {ArchetypeName(box.Archetype), GetMinionStatLocalizationKey(box.MinionStat),
+            upgradeBox != nullptr ? std::to_string(GetUpgradeBoxStat(box, upgradeBox->League)) : std::string("[FDE05DFF]?[-]")};
+}
+
 std::string MinionUtils::GetUpgradeBoxLocalizedName(const POCO::Multiplayer::UpgradeBoxConfig& box) {
-    return Util::TextFormat::Format(Localization::LocalizationUtil::MainText("GenericUpgradeBoxNameKey"),
-                                    {ArchetypeName(box.Archetype), StatName(box.MinionStat)});
+    const auto parameters = GetUpgradeBoxTextParameters(box, nullptr);
+    return Util::TextFormat::Format(Localization::LocalizationUtil::MainText("GenericUpgradeBoxNameKey"), {parameters[0], parameters[1]});
+}
+
+std::string MinionUtils::GetUpgradeBoxLocalizedDescriptionWithoutAttributValue(const POCO::Multiplayer::UpgradeBoxConfig& box) {
+    const auto parameters = GetUpgradeBoxTextParameters(box, nullptr);
+    return Util::TextFormat::Format(Localization::LocalizationUtil::MainText("GenericUpgradeBoxDescKey"),
+                                    {parameters[0], parameters[1], parameters[2]});
 }
 
 std::string MinionUtils::GetUpgradeBoxLocalizedDescriptionWithtAttributValue(const POCO::Multiplayer::UpgradeBox& upgradeBox) {
-    const POCO::Multiplayer::UpgradeBoxConfig* box = GetUpgradeBoxConfig(upgradeBox.UpgradeBoxConfigId);
+    const POCO::Multiplayer::UpgradeBoxConfig* box = MultiplayerUIUtils::GetUpgradeBoxconfigById(upgradeBox.UpgradeBoxConfigId);
     if (box == nullptr) return {};
+    const auto parameters = GetUpgradeBoxTextParameters(*box, &upgradeBox);
     return Util::TextFormat::Format(Localization::LocalizationUtil::MainText("GenericUpgradeBoxDescKey"),
-                                    {ArchetypeName(box->Archetype), StatName(box->MinionStat),
-                                     std::to_string(GetUpgradeBoxStat(*box, upgradeBox.League))});
+                                    {parameters[0], parameters[1], parameters[2]});
 }
 
 const POCO::Multiplayer::UpgradeBoxConfig* MinionUtils::GetUpgradeBoxConfig(int upgradeBoxConfigId) {
@@ -116,6 +130,21 @@ const POCO::Multiplayer::UpgradeBoxConfig* MinionUtils::GetUpgradeBoxConfig(int 
         if (box.UpgradeBoxConfigId == upgradeBoxConfigId) return &box;
     }
     return nullptr;
+}
+
+POCO::Multiplayer::ArchetypeIds MinionUtils::GetUpgradeBoxConfigArchetypeId(int upgradeBoxConfigId) {
+    const auto* box = GetUpgradeBoxConfig(upgradeBoxConfigId);
+    return box != nullptr ? box->Archetype : POCO::Multiplayer::ArchetypeIds::Any;
+}
+
+MinionUtils::Stat MinionUtils::GetUpgradeBoxConfigMinionStat(int upgradeBoxConfigId) {
+    const auto* box = GetUpgradeBoxConfig(upgradeBoxConfigId);
+    return box != nullptr ? box->MinionStat : Stat::HEALTH;
+}
+
+float MinionUtils::GetUpgradeBoxConfigUpgradeValue(int upgradeBoxConfigId) {
+    const auto* box = GetUpgradeBoxConfig(upgradeBoxConfigId);
+    return box != nullptr ? static_cast<float>(box->UpgradeValue) : 0.0f;
 }
 
 int MinionUtils::GetUpgradeBoxStat(const POCO::Multiplayer::UpgradeBoxConfig& box, int league) {
@@ -237,6 +266,16 @@ const ArchetypeInfo* MinionUtils::GetArchetypeInfoByArchetypeId(int id) {
         if (info.Id == id) return &info;
     }
     return nullptr;
+}
+
+POCO::Multiplayer::MinionArchetype MinionUtils::GetMinionArchetypeByArchetypeId(int id) {
+    const ArchetypeInfo* info = GetArchetypeInfoByArchetypeId(id);
+    return info != nullptr ? info->MinionArchetype : POCO::Multiplayer::MinionArchetype::ANY;
+}
+
+std::string MinionUtils::GetTemplatePathOfMinion(const Minion& minion) {
+    const MinionGameData* data = GetMinionGameData(minion.ModelId);
+    return data != nullptr ? data->ModelTemplate : std::string();
 }
 
 std::shared_ptr<Minion> MinionUtils::GetMinionInList(std::span<const std::shared_ptr<Minion>> minions, int minionId) {

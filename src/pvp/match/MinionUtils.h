@@ -1,10 +1,13 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <span>
 #include <string>
 
+#include "net/records/pvp/ArchetypeIds.h"
 #include "net/records/pvp/Minion.h"
+#include "net/records/pvp/MinionArchetype.h"
 #include "net/records/pvp/MinionStat.h"
 #include "net/records/pvp/UpgradeBox.h"
 #include "net/records/pvp/UpgradeBoxConfig.h"
@@ -57,11 +60,20 @@ public:
     static int GetCriticalStat(float criticalBase, float criticalDv);
     static float GetMinionStatWithUpgradeActives(const POCO::Multiplayer::Minion& minion, Stat stat);
     static const POCO::Multiplayer::UpgradeBoxConfig* GetUpgradeBoxConfig(int upgradeBoxConfigId);
+    // The catalogue entry's fields (an id the catalogue lacks: Any, HEALTH, 0).
+    static POCO::Multiplayer::ArchetypeIds GetUpgradeBoxConfigArchetypeId(int upgradeBoxConfigId);
+    static Stat GetUpgradeBoxConfigMinionStat(int upgradeBoxConfigId);
+    static float GetUpgradeBoxConfigUpgradeValue(int upgradeBoxConfigId);
     static int GetUpgradeBoxStat(const POCO::Multiplayer::UpgradeBoxConfig& box, int league);
-    // The box's name and description texts: its archetype's name (the catalogue's key) and its
-    // statistic's name (the statistic's own name as the key), the description with the box's value for
-    // its league; a box naming no configuration gives none.
+    // A statistic's shown name: health's and attack's own texts, every other the default text.
+    static std::string GetMinionStatLocalizationKey(Stat stat);
+    // The three texts a box's name and descriptions are formatted with: its archetype's name, its
+    // statistic's name, and the owned box's value for its league (none given: a coloured "?").
+    static std::array<std::string, 3> GetUpgradeBoxTextParameters(const POCO::Multiplayer::UpgradeBoxConfig& box,
+                                                                  const POCO::Multiplayer::UpgradeBox* upgradeBox);
+    // The box's name and description texts; an owned box naming no configuration gives none.
     static std::string GetUpgradeBoxLocalizedName(const POCO::Multiplayer::UpgradeBoxConfig& box);
+    static std::string GetUpgradeBoxLocalizedDescriptionWithoutAttributValue(const POCO::Multiplayer::UpgradeBoxConfig& box);
     static std::string GetUpgradeBoxLocalizedDescriptionWithtAttributValue(const POCO::Multiplayer::UpgradeBox& upgradeBox);
     // The value a card shows with a team's buffs: rounded up, but SPEED.
     static float GetMinionStatWithBuffs(const POCO::Multiplayer::Minion& minion, const POCO::Multiplayer::Formation* formation, Stat stat,
@@ -86,6 +98,10 @@ public:
     // Lookups (none when nothing matches).
     static const MinionGameData* GetMinionGameData(int modelId);
     static const ArchetypeInfo* GetArchetypeInfoByArchetypeId(int id);
+    // That archetype's kind (an id the collection lacks: ANY).
+    static POCO::Multiplayer::MinionArchetype GetMinionArchetypeByArchetypeId(int id);
+    // The model template of the minion's model data (none when its model is unknown).
+    static std::string GetTemplatePathOfMinion(const POCO::Multiplayer::Minion& minion);
     static std::shared_ptr<POCO::Multiplayer::Minion> GetMinionInList(std::span<const std::shared_ptr<POCO::Multiplayer::Minion>> minions,
                                                                       int minionId);
     // A new minion of that archetype (-1: one drawn on the shared random source, never the first nor

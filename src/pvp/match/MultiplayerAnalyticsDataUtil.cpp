@@ -32,8 +32,7 @@ std::string MultiplayerAnalyticsDataUtil::RubyBand(int spent) {
 }
 
 std::string MultiplayerAnalyticsDataUtil::ArchetypeName(int archetypeId) {
-    const ArchetypeInfo* info = MinionUtils::GetArchetypeInfoByArchetypeId(archetypeId);
-    switch (info != nullptr ? info->MinionArchetype : POCO::Multiplayer::MinionArchetype::ANY) {
+    switch (MinionUtils::GetMinionArchetypeByArchetypeId(archetypeId)) {
         case POCO::Multiplayer::MinionArchetype::TANK: return "TANK";
         case POCO::Multiplayer::MinionArchetype::ARCHER: return "ARCHER";
         case POCO::Multiplayer::MinionArchetype::MELEE: return "MELEE";

@@ -9,6 +9,8 @@
 
 namespace Corvane::Multiplayer {
 
+void MultiplayerCameraInput::Awake() { _instance = this; }
+
 void MultiplayerCameraInput::Start() { StartCoroutine(StartInput()); }
 
 Platform::Task MultiplayerCameraInput::StartInput() {
@@ -29,6 +31,7 @@ Platform::Task MultiplayerCameraInput::StartInput() {
 }
 
 void MultiplayerCameraInput::OnDestroy() {
+    if (_instance.Get() == this) _instance.Reset();
     if (_zoom) Gameplay::Inputs::InputHandler::OnZoomDelta.Unregister(_zoom);
     if (Gameplay::Inputs::TemporaryTranslateGesture* gesture = Gesture.Get()) gesture->SetTransformed(nullptr, {});
 }

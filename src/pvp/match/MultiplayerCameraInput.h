@@ -30,6 +30,10 @@ public:
     std::vector<MultiplayerCameraConfig> Configs;
     Platform::ObjectRef<Gameplay::Inputs::TemporaryTranslateGesture> Gesture;
 
+    // The arena's camera input while its scene holds one (the last made).
+    static MultiplayerCameraInput* Instance() { return _instance.Get(); }
+
+    void Awake() override;
     void Start() override;
     void OnDestroy() override;
     void LateUpdate() override;
@@ -46,6 +50,8 @@ public:
 
 private:
     Platform::Task StartInput();
+
+    static inline Platform::ObjectRef<MultiplayerCameraInput> _instance;
 
     Gameplay::Callbacks::Action<float> _zoom;
     float _zoomDelta = 0.0f;

@@ -70,7 +70,7 @@ void MultiplayerGameplayManager::Handle_EndGame(bool won) {
     Gameplay::Unit::UnitUtil::StopAndPauseAllUnits(Gameplay::Unit::StopOption::All & ~Gameplay::Unit::StopOption::Animation);
     S()._result = won;
     WonMatch = won;
-    if (auto* input = Platform::Object::FindObjectOfType<MultiplayerCameraInput>()) input->HaltInput();
+    if (auto* input = MultiplayerCameraInput::Instance()) input->HaltInput();
     BattleContext* battle = BattleContext::Current();
     if (battle != nullptr && battle->GetServices().Report != nullptr) battle->GetServices().Report->BattleEnded(won);
     // A battle the mode's entry did not begin as a match (the arena's test match) reports nothing.

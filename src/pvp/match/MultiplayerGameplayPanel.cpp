@@ -59,7 +59,7 @@ void MultiplayerGameplayPanel::StartOpeningPanel() {
 
 void MultiplayerGameplayPanel::BeginBattle() {
     MultiplayerGameplayManager::WatchEndGame();
-    if (auto* input = Platform::Object::FindObjectOfType<MultiplayerCameraInput>()) {
+    if (auto* input = MultiplayerCameraInput::Instance()) {
         input->ChangeConfig(0);
         input->SetCanMove(true);
         if (input->Controller != nullptr) input->Controller->UseZoomOGameStart();

@@ -23,6 +23,11 @@ namespace Corvane::Multiplayer {
 
 namespace {
 Players::Player* ThePlayer() { return Players::PlayerHandler::CurrentPlayer(); }
+
+const MultiplayerInventory* TheInventory() {
+    const Players::Player* player = ThePlayer();
+    return player != nullptr ? player->MultiplayerInventory.get() : nullptr;
+}
 }  // namespace
 
 SetupGameResult MultiplayerGameplayUtil::PlayGame(GameType type) {
@@ -37,10 +42,29 @@ SetupGameResult MultiplayerGameplayUtil::PlayGame(GameType type) {
     return result;
 }
 
+int MultiplayerGameplayUtil::GetNumberOfEquippedMinion() {
+    const MultiplayerInventory* inventory = TheInventory();
+    return inventory != nullptr ? inventory->NumberOfEquippedMinion() : 0;
+}
+
 bool MultiplayerGameplayUtil::HaveAtLeastOneMinionInEquippedFormation() {
-    const Players::Player* player = ThePlayer();
-    if (player == nullptr || player->MultiplayerInventory == nullptr || player->MultiplayerData == nullptr) return false;
-    return player->MultiplayerInventory->GetEquippedMinionsCountAt(player->MultiplayerData->CurrentFormationSlot) > 0;
+    const MultiplayerInventory* inventory = TheInventory();
+    return inventory != nullptr && inventory->HaveAtLeastOneMinionInEquippedFormation();
+}
+
+bool MultiplayerGameplayUtil::CheckIfPlayerHaveMinionEquipped() {
+    const MultiplayerInventory* inventory = TheInventory();
+    return inventory != nullptr && inventory->HaveAtLeastOneMinionEquipped();
+}
+
+bool MultiplayerGameplayUtil::CheckIfPlayerHaveFormationEquipped() {
+    const MultiplayerInventory* inventory = TheInventory();
+    return inventory != nullptr && inventory->HaveFormationEquipped();
+}
+
+int MultiplayerGameplayUtil::GetFormationIndex() {
+    const MultiplayerInventory* inventory = TheInventory();
+    return inventory != nullptr ? inventory->GetFirstFormationIndex() : -1;
 }
 
 SetupGameResult MultiplayerGameplayUtil::CheckIfCanPlay(GameType type) {

@@ -50,7 +50,12 @@ public:
     static PopupKeys InformationPopupKeys(SetupGameResult result);
     static const SceneData& GetSceneDataByGameType(GameType type);
     static std::array<std::string, 2> GetSceneAssetBundles(GameType type);
+    // The player's mode inventory asked (no player or inventory: none equipped, no formation at -1).
+    static int GetNumberOfEquippedMinion();
     static bool HaveAtLeastOneMinionInEquippedFormation();
+    static bool CheckIfPlayerHaveMinionEquipped();
+    static bool CheckIfPlayerHaveFormationEquipped();
+    static int GetFormationIndex();
     // The match's start the mode ships: the battle scene state pointed at the arena of the type and
     // its scene bundle, then, on the persistent task host, the arena's two bundles loaded and the state
     // opened; a start while one loads joins it. False when the state machine lists no battle scene

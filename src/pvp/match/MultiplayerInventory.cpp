@@ -112,8 +112,8 @@ void MultiplayerInventory::Filter(std::optional<MultiplayerFilter> filter) {
 }
 
 int MultiplayerInventory::Compare(const InventoryItem& a, const InventoryItem& b) const {
-    const bool badgeA = _notificationDictionary.at({a.Id, static_cast<int>(a.Type)});
-    const bool badgeB = _notificationDictionary.at({b.Id, static_cast<int>(b.Type)});
+    const bool badgeA = _notificationDictionary.at({a.Id, a.Type});
+    const bool badgeB = _notificationDictionary.at({b.Id, b.Type});
     if (badgeA != badgeB) return badgeA ? -1 : 1;
     if (const int type = Cmp(TypeRank(a.Type), TypeRank(b.Type)); type != 0) return type;
     if (a.Type == ClassType::MINION) {
@@ -144,7 +144,7 @@ int MultiplayerInventory::Compare(const InventoryItem& a, const InventoryItem& b
 void MultiplayerInventory::SortItems() {
     _notificationDictionary.clear();
     for (const InventoryItem& item : Inventory) {
-        _notificationDictionary[{item.Id, static_cast<int>(item.Type)}] = HasNewItemBadge && HasNewItemBadge(item.Id, item.Type);
+        _notificationDictionary[{item.Id, item.Type}] = HasNewItemBadge && HasNewItemBadge(item.Id, item.Type);
     }
     std::sort(Inventory.begin(), Inventory.end(), [this](const InventoryItem& a, const InventoryItem& b) { return Compare(a, b) < 0; });
 }
@@ -159,6 +159,25 @@ int MultiplayerInventory::GetEquippedMinionsCountAt(int slot) const {
     if (it == Equipped.end()) return 0;
     return static_cast<int>(std::count_if(it->second.Minions.begin(), it->second.Minions.end(),
                                           [](const InventoryItem& item) { return item.Type == ClassType::MINION; }));
+}
+
+int MultiplayerInventory::NumberOfEquippedMinion() const {
+    int count = 0;
+    for (const auto& [slot, formation] : Equipped) count += GetEquippedMinionsCountAt(slot);
+    return count;
+}
+
+bool MultiplayerInventory::HaveAtLeastOneMinionInEquippedFormation() const {
+    return _data != nullptr && GetEquippedMinionsCountAt(_data->CurrentFormationSlot) > 0;
+}
+
+bool MultiplayerInventory::HaveAtLeastOneMinionEquipped() const {
+    return std::any_of(Equipped.begin(), Equipped.end(), [this](const auto& entry) { return GetEquippedMinionsCountAt(entry.first) > 0; });
+}
+
+bool MultiplayerInventory::HaveFormationEquipped() const {
+    return std::any_of(Equipped.begin(), Equipped.end(),
+                       [](const auto& entry) { return entry.second.Formation.Type == ClassType::FORMATION; });
 }
 
 int MultiplayerInventory::GetFirstFormationIndex() const {

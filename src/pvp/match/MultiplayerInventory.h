@@ -26,6 +26,14 @@ struct ItemFormation {
     std::vector<InventoryItem> Minions;
 };
 
+// The key of the new-item flags taken at a sort: an item's id and kind.
+struct IdAndClassType {
+    int Id = 0;
+    POCO::Multiplayer::ClassType ClassType = POCO::Multiplayer::ClassType::MINION;
+
+    auto operator<=>(const IdAndClassType&) const = default;
+};
+
 enum class InventortyFilterType : int { ARCHETYPE = 0, FORMATION = 1, UPGRADE = 2 };
 struct MultiplayerFilter {
     InventortyFilterType FilterType = InventortyFilterType::ARCHETYPE;
@@ -59,6 +67,11 @@ public:
     void Cleanup();
     bool HasEquippedFormationAt(int slot) const { return Equipped.contains(slot); }
     int GetEquippedMinionsCountAt(int slot) const;
+    // Over every equipped slot; the current slot's question reads the record's current slot.
+    int NumberOfEquippedMinion() const;
+    bool HaveAtLeastOneMinionInEquippedFormation() const;
+    bool HaveAtLeastOneMinionEquipped() const;
+    bool HaveFormationEquipped() const;
     int GetFirstFormationIndex() const;
     // The slot's minions as cell entries; the list is the inventory's own, refilled by the next call.
     const std::vector<POCO::Multiplayer::MinionAtCell>& ToMinionAtCells(int slot);
@@ -76,7 +89,7 @@ private:
 
     std::shared_ptr<POCO::Multiplayer::MultiplayerData> _data;
     std::optional<MultiplayerFilter> _filter;
-    std::map<std::pair<int, int>, bool> _notificationDictionary;
+    std::map<IdAndClassType, bool> _notificationDictionary;
     std::vector<POCO::Multiplayer::MinionAtCell> _minionAtCells;
 };
 

@@ -218,11 +218,7 @@ int MultiplayerSceneConfig::GetCellIndexByMinionId(const MinionAtCells* list, in
 }
 
 const Records::EquippedFormation* MultiplayerSceneConfig::EquippedOf(const Records::MultiplayerData& data) {
-    if (!data.EquippedFormations) return nullptr;
-    for (const auto& equipped : *data.EquippedFormations) {
-        if (equipped != nullptr && equipped->SlotId == data.CurrentFormationSlot) return equipped.get();
-    }
-    return nullptr;
+    return MultiplayerUtils::GetEquippedFormation(data);
 }
 
 std::shared_ptr<Records::Formation> MultiplayerSceneConfig::FormationOf(const Records::MultiplayerData& data) {
@@ -455,8 +451,8 @@ MultiplayerSceneConfig::PreviewTeam MultiplayerSceneConfig::OpponentPreviewTeam(
 
 Platform::Task MultiplayerSceneConfig::LoadPreviewModel(std::shared_ptr<Records::Minion> minion, Platform::ObjectRef<Platform::Transform> parent, int slot,
                                                         std::function<void(Platform::GameObject*)> loaded) {
-    const MinionGameData* data = minion != nullptr ? MinionUtils::GetMinionGameData(minion->ModelId) : nullptr;
-    if (data == nullptr || data->ModelTemplate.empty()) {
+    const std::string path = minion != nullptr ? MinionUtils::GetTemplatePathOfMinion(*minion) : std::string();
+    if (path.empty()) {
         Platform::Debug::LogError("MultiplayerSceneConfig: minion " + std::to_string(minion != nullptr ? minion->Id : 0) + " has no model (model id " +
                                   std::to_string(minion != nullptr ? minion->ModelId : 0) + ")");
         co_return;
@@ -464,11 +460,11 @@ Platform::Task MultiplayerSceneConfig::LoadPreviewModel(std::shared_ptr<Records:
     auto made = std::make_shared<Platform::ObjectRef<Platform::GameObject>>();
     std::function<void(Platform::GameObject*)> landed = [made](Platform::GameObject* model) { *made = model; };
     // Named, not temporaries of the yield: this compiler's coroutines end such temporaries too early.
-    Platform::Task load = FormationTiles::LoadModel(std::make_shared<ModelTileRenderer>(), 0, data->ModelTemplate, parent, std::move(landed));
+    Platform::Task load = FormationTiles::LoadModel(std::make_shared<ModelTileRenderer>(), 0, path, parent, std::move(landed));
     co_yield std::move(load);
     Platform::GameObject* model = made->Get();
     if (model == nullptr) {
-        Platform::Debug::LogError("MultiplayerSceneConfig: the model '" + data->ModelTemplate + "' of minion " + std::to_string(minion->Id) + " did not load");
+        Platform::Debug::LogError("MultiplayerSceneConfig: the model '" + path + "' of minion " + std::to_string(minion->Id) + " did not load");
         co_return;
     }
     model->SetActive(false);

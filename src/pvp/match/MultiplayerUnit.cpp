@@ -116,8 +116,7 @@ Platform::Task MultiplayerUnit::Setup(std::shared_ptr<Minion> minion, Teams team
     co_yield nullptr;
     if (self.Get() == nullptr) co_return;
 
-    SetupActiveSkills(*minion, *info);
-    SetupPassiveSkills(*minion);
+    SetupSkills(*minion, *info);
     co_yield nullptr;
     if (self.Get() == nullptr) co_return;
 
@@ -260,11 +259,20 @@ void MultiplayerUnit::SetupPassiveSkills(const Minion& minion) {
         if (passive == nullptr) continue;
         passive->Setup();
         passive->Register();
-        if (auto* trigger = dynamic_cast<Passives::ActiveSkillTriggerComponent*>(passive.get())) {
-            trigger->SetActiveSkill(LoadSkill(trigger->GetActiveSkillAsset()));
-        }
+        LoadPassiveSkillDependencies(*passive);
         _passives.push_back(std::move(passive));
     }
+}
+
+void MultiplayerUnit::LoadPassiveSkillDependencies(Skills::IPassiveSkill& passiveSkill) {
+    auto* trigger = dynamic_cast<Passives::ActiveSkillTriggerComponent*>(&passiveSkill);
+    if (trigger == nullptr) return;
+    if (Skills::IUnitSkillComponent* skill = LoadSkill(trigger->GetActiveSkillAsset())) trigger->SetActiveSkill(skill);
+}
+
+void MultiplayerUnit::SetupSkills(const Minion& minion, const ArchetypeInfo& info) {
+    SetupActiveSkills(minion, info);
+    SetupPassiveSkills(minion);
 }
 
 void MultiplayerUnit::SetupConstantPassiveSkill(const Units::PassiveSkillInfo& info) {

@@ -76,11 +76,16 @@ public:
     MultiplayerModelInfo* GetModelInfo() const { return _modelInfo.Get(); }
     int PassiveSkillCount() const { return static_cast<int>(_passives.size()); }
 
+    // The active skills, then the passives.
+    void SetupSkills(const Minion& minion, const ArchetypeInfo& info);
     void SetupActiveSkills(const Minion& minion, const ArchetypeInfo& info);
     // Each passive of the record's ids, at level 1 and rank 0, set up and registered.
     void SetupPassiveSkills(const Minion& minion);
     // A constant passive's numbers go straight onto the unit's attributes; no object is made.
     void SetupConstantPassiveSkill(const Units::PassiveSkillInfo& info);
+    // A passive that casts an active skill gets the unit's copy of that skill (none when its asset
+    // does not load: the passive then casts nothing).
+    void LoadPassiveSkillDependencies(Gameplay::Unit::Skills::IPassiveSkill& passiveSkill);
     void AddAttributeValue(const Units::PassiveSkillInfo& info, std::size_t paramIndex, float modifier);
     void AddActiveSkill(std::unique_ptr<Gameplay::Unit::Skills::IUnitSkillComponent> skill);
     // The unit's copy of the skill asset of that name, put on the unit (none when none loads).

@@ -69,6 +69,10 @@ void MultiplayerUnitController::Release() {
     S()._instance.reset();
 }
 
+bool MultiplayerUnitController::CanDoAnything(const Wrapper& wrapper) {
+    return wrapper.StatusComponent != nullptr && Gameplay::Unit::EntityUtil::CanEntityDoAnything(*wrapper.StatusComponent, wrapper.MovementComponent);
+}
+
 MultiplayerUnitController::Wrapper* MultiplayerUnitController::FindWrapperById(int entityId) {
     if (S()._basicUnitsById == nullptr) return nullptr;
     return S()._basicUnitsById->Item(entityId, nullptr);

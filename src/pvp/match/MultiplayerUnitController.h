@@ -39,6 +39,9 @@ public:
     // Raised after a dead unit has been let go; last-registered first.
     static ::Callback<Gameplay::Unit::Components::IUnitComponent*>& OnUnitDeath() { return S()._onUnitDeath; }
     static Wrapper* FindWrapperById(int entityId);
+    // Whether the unit may act now: not dead, stunned, paused or disabled, and not moving (a record
+    // without a status cannot act).
+    static bool CanDoAnything(const Wrapper& wrapper);
     static int Count();
     // Walks the registered units in their register's order until `visit` answers true, without the
     // register's own iterator (so a walk from inside the controller's update leaves that one alone).

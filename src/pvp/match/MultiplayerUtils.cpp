@@ -5,8 +5,10 @@
 
 #include "core/registry/Alias.h"
 #include "net/records/pvp/Buff.h"
+#include "net/records/pvp/EquippedFormation.h"
 #include "net/records/pvp/FormationCell.h"
 #include "net/records/pvp/MinionBuffConfig.h"
+#include "net/records/pvp/MultiplayerData.h"
 #include "platform/math/Mathf.h"
 #include "pvp/config/ConfigAssetRows.h"
 #include "pvp/match/MultiplayerUnit.h"
@@ -131,6 +133,17 @@ std::vector<POCO::Multiplayer::MinionArchetype> MultiplayerUtils::GetFormationAr
         if (cell != nullptr) archetypes.push_back(cell->Archetype);
     }
     return archetypes;
+}
+
+const Records::EquippedFormation* MultiplayerUtils::GetEquippedFormation(const Records::MultiplayerData& data) {
+    if (!data.EquippedFormations || !data.Formations) return nullptr;
+    for (const auto& equipped : *data.EquippedFormations) {
+        if (equipped == nullptr || equipped->SlotId != data.CurrentFormationSlot) continue;
+        const bool held = std::any_of(data.Formations->begin(), data.Formations->end(),
+                                      [&](const auto& formation) { return formation != nullptr && formation->Id == equipped->FormationId; });
+        if (held) return equipped.get();
+    }
+    return nullptr;
 }
 
 bool MultiplayerUtils::CanApplyDebuff(Gameplay::Unit::IEntity* entity) {

@@ -16,7 +16,9 @@
 
 namespace POCO::Multiplayer {
 struct Buff;
+struct EquippedFormation;
 struct MinionBuffConfig;
+struct MultiplayerData;
 }  // namespace POCO::Multiplayer
 namespace Corvane::Gameplay::Unit {
 class IEntity;
@@ -55,6 +57,8 @@ public:
     // For each entry, the archetype of its formation cell (an entry naming no cell is left out).
     static std::vector<Archetype> GetFormationArchetypes(const POCO::Multiplayer::Formation& formation,
                                                          std::span<const std::shared_ptr<POCO::Multiplayer::MinionAtCell>> minionAtCells);
+    // The entry of the record's current slot whose formation the record holds; none otherwise.
+    static const POCO::Multiplayer::EquippedFormation* GetEquippedFormation(const POCO::Multiplayer::MultiplayerData& data);
     static bool CanApplyDebuff(Gameplay::Unit::IEntity* entity);
     static int CalculateDamageAttributeComponent(const Gameplay::Unit::Components::AttributeComponent& attributes, float multiplier);
     static int CalculateDamageAttackValue(float attack, float multiplier);

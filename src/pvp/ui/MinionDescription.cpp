@@ -90,9 +90,9 @@ void MinionDescription::ShowMinion(const POCO::Multiplayer::Minion& minion, cons
     if (Platform::UI::Label* label = NameLabel.Get()) label->SetText(name);
 
     // A minion whose archetype the catalogue lacks gets the question mark, as any unknown archetype.
-    const ArchetypeInfo* info = MinionUtils::GetArchetypeInfoByArchetypeId(model.ArchetypeId);
+    const auto kind = MinionUtils::GetMinionArchetypeByArchetypeId(model.ArchetypeId);
     if (Platform::UI::Sprite* icon = Icon.Get()) {
-        icon->SpriteName = MultiplayerUIUtils::GetArchetypeIconName(info != nullptr ? info->MinionArchetype : POCO::Multiplayer::MinionArchetype::ANY);
+        icon->SpriteName = MultiplayerUIUtils::GetArchetypeIconName(kind);
     }
     const bool capped = MinionUtils::IsLevelMax(model);
     if (Localization::LabelGroup* level = Level.Get()) level->SetText(capped ? MaxText() : std::to_string(model.Level));

@@ -57,9 +57,9 @@ void MinionRenderer::RenderMinion(const POCO::Multiplayer::Minion* minion) {
     const MinionGameData* gameData = MinionUtils::GetMinionGameData(minion->ModelId);
     if (Platform::UI::Sprite* icon = Sprite.Get(); icon != nullptr && gameData != nullptr) icon->SpriteName = gameData->IconPath;
     // The game data's archetype, not the record's own.
-    const ArchetypeInfo* info = gameData != nullptr ? MinionUtils::GetArchetypeInfoByArchetypeId(gameData->ArchetypeId) : nullptr;
+    const auto kind = gameData != nullptr ? MinionUtils::GetMinionArchetypeByArchetypeId(gameData->ArchetypeId) : POCO::Multiplayer::MinionArchetype::ANY;
     if (Platform::UI::Sprite* archetype = Archetype.Get()) {
-        archetype->SpriteName = MultiplayerUIUtils::GetArchetypeIconName(info != nullptr ? info->MinionArchetype : POCO::Multiplayer::MinionArchetype::ANY);
+        archetype->SpriteName = MultiplayerUIUtils::GetArchetypeIconName(kind);
     }
     if (Platform::UI::Sprite* background = Background.Get()) background->SpriteName = MultiplayerUIUtils::GetRarityFrameName(minion->Rarity);
     if (GUI::BuffUI* buff = buffUI.Get()) {

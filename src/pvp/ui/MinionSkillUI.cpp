@@ -18,6 +18,14 @@ void MinionSkillUI::Awake() {
     });
 }
 
+void MinionSkillUI::OnEnable() {
+    if (Platform::UI::Widget* widget = Widget.Get()) widget->Depth = 1;
+}
+
+void MinionSkillUI::OnDisable() {
+    if (Platform::UI::Widget* widget = Widget.Get()) widget->Depth = -1;
+}
+
 void MinionSkillUI::SetSprite(const std::string& spriteName) {
     _sprite = spriteName;
     if (Platform::UI::Sprite* icon = Icon.Get()) {
@@ -61,6 +69,7 @@ void MinionSkillUI::LongClickEnd() const {
 
 void MinionSkillUI::RemapReferences(const Platform::CloneMap& map) {
     Icon = map.Map(Icon);
+    Widget = map.Map(Widget);
     DragScrollView = map.Map(DragScrollView);
     Button = map.Map(Button);
     Request.Target = map.Map(Request.Target);

@@ -8,6 +8,7 @@
 #include "platform/engine/ObjectRef.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Sprite.h"
+#include "platform/ui/Widget.h"
 
 namespace Corvane::UI {
 class UIButtonEnhanced;
@@ -27,6 +28,8 @@ public:
     static constexpr const char* BlockedPassiveSprite = "BerserkersBlood-Icon";
 
     Platform::ObjectRef<Platform::UI::Sprite> Icon;
+    // Drawn over its neighbours while the icon is enabled (depth 1), under them once disabled (-1).
+    Platform::ObjectRef<Platform::UI::Widget> Widget;
     Platform::ObjectRef<Platform::UI::ScrollView> DragScrollView;
     // The button whose long press shows the tooltip (none: the icon takes no long press).
     Platform::ObjectRef<UI::UIButtonEnhanced> Button;
@@ -42,10 +45,20 @@ public:
     void SetBlocked(bool blocked);
     bool Blocked() const { return _blocked; }
     bool IsShowing() const;
+    void SetAsActiveSkill(bool active) { IsActiveSkill = active; }
+    void SetTooltipRequest(TooltipShowRequest request) { Request = std::move(request); }
+    void AddCallbacks(LongClick onLongStart, LongClick onLongEnd) {
+        OnLongClickStart = std::move(onLongStart);
+        OnLongClickEnd = std::move(onLongEnd);
+    }
+    // Dragging on the icon is meant to drag that view.
+    void AddScrollView(Platform::ObjectRef<Platform::UI::ScrollView> scrollView) { DragScrollView = scrollView; }
     void LongClickStart() const;
     void LongClickEnd() const;
 
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void RemapReferences(const Platform::CloneMap& map) override;
 
 private:

@@ -194,7 +194,7 @@ void MultiplayerGameplayChooseScreen::StartOpeningPanel() {
     StartCoroutine(InitialLoadPlayers());
     // The arena camera takes the choice's view and holds still until the battle takes its own, which
     // is when the stored zoom comes back.
-    if (auto* input = Platform::Object::FindObjectOfType<MultiplayerCameraInput>()) {
+    if (auto* input = MultiplayerCameraInput::Instance()) {
         input->ChangeConfig(1);
         input->SetCanMove(false);
     }

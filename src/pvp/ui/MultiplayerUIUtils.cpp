@@ -252,6 +252,16 @@ std::string MultiplayerUIUtils::GetUpgradeboxStatIcon(ArchetypeIds archetype) {
     return "Icon-Question";
 }
 
+const POCO::Multiplayer::UpgradeBoxConfig* MultiplayerUIUtils::GetUpgradeBoxconfigById(int id) { return MinionUtils::GetUpgradeBoxConfig(id); }
+
+std::string MultiplayerUIUtils::GetUpgradeBoxIconName(const POCO::Multiplayer::UpgradeBoxConfig& box) {
+    return box.InventoryIconPath.value_or(std::string());
+}
+
+std::string MultiplayerUIUtils::GetUpgradeBoxDescriptionIcon(const POCO::Multiplayer::UpgradeBoxConfig& box) {
+    return box.ShowDescriptionIconPath.value_or(std::string());
+}
+
 std::string MultiplayerUIUtils::FormatMinionStat(MinionStat /*stat*/, int value) { return std::to_string(value); }
 
 std::string MultiplayerUIUtils::FormatMinionStat(MinionStat stat, float value) {
@@ -348,7 +358,7 @@ std::vector<Platform::ObjectRef<GUI::MinionSkillUI>> MakeSkills(const GUI::Minio
         auto* skill = copy->GetComponent<GUI::MinionSkillUI>();
         if (skill == nullptr) continue;
         if (active) {
-            skill->IsActiveSkill = true;
+            skill->SetAsActiveSkill(true);
         } else {
             skill->SetSize(104, 102);
         }
@@ -387,9 +397,8 @@ void FillSkills(const GUI::MinionInfoReferences& r, const std::vector<Platform::
             request.DescriptionKey = MultiplayerUIUtils::GetSkillDescriptionKey(skill.Name);
             request.MinionStats = stats;
             if (passive) request.PassiveSkillParameters = skill.PassiveSkillParameters;
-            widget->Request = std::move(request);
-            widget->OnLongClickStart = d.OnLongClickStart;
-            widget->OnLongClickEnd = d.OnLongClickEnd;
+            widget->SetTooltipRequest(std::move(request));
+            widget->AddCallbacks(d.OnLongClickStart, d.OnLongClickEnd);
             ++filled;
         } else {
             MultiplayerUIUtils::SetSkillUIToNull(*widget, r.UseDarkSprites, passive);

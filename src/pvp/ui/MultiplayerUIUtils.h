@@ -11,6 +11,7 @@
 #include "net/records/pvp/MinionArchetype.h"
 #include "net/records/pvp/MinionStat.h"
 #include "net/records/pvp/Rarity.h"
+#include "net/records/pvp/UpgradeBoxConfig.h"
 #include "platform/math/Color.h"
 #include "pvp/config/MultiplayerActiveSkillGameData.h"
 
@@ -55,6 +56,11 @@ public:
     // The two archetype numberings have their own icon tables; an unknown value gets the question mark.
     static std::string GetArchetypeIconName(POCO::Multiplayer::MinionArchetype archetype);
     static std::string GetUpgradeboxStatIcon(POCO::Multiplayer::ArchetypeIds archetype);
+    // The catalogue's entry for that id, none when no entry carries it.
+    static const POCO::Multiplayer::UpgradeBoxConfig* GetUpgradeBoxconfigById(int id);
+    // The box's sprite in the inventory and rewards, and in descriptions.
+    static std::string GetUpgradeBoxIconName(const POCO::Multiplayer::UpgradeBoxConfig& box);
+    static std::string GetUpgradeBoxDescriptionIcon(const POCO::Multiplayer::UpgradeBoxConfig& box);
     static std::string FormatMinionStat(POCO::Multiplayer::MinionStat stat, int value);
     // Speed as "1.50x", the critical chance as "12%", the rest as the number.
     static std::string FormatMinionStat(POCO::Multiplayer::MinionStat stat, float value);

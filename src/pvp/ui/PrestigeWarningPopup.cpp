@@ -33,8 +33,8 @@ void PrestigeWarningPopup::SetInfo(int /*nextPrestigeLevel*/, const POCO::Multip
     if (reward->HardCurrency >= 1) {
         if (Platform::GameObject* widget = Place(CurrencyIconPrefab, list)) {
             if (auto* currency = widget->GetComponent<CurrencyIconUI>()) {
-                if (Platform::UI::Label* amount = currency->Amount.Get()) amount->SetText("+" + std::to_string(reward->HardCurrency));
-                currency->DragScrollView = ScrollView;
+                currency->SetText("+" + std::to_string(reward->HardCurrency));
+                currency->AddScrollView(ScrollView);
             }
         }
     }
@@ -46,21 +46,22 @@ void PrestigeWarningPopup::SetInfo(int /*nextPrestigeLevel*/, const POCO::Multip
             auto* skill = widget != nullptr ? widget->GetComponent<MinionSkillUI>() : nullptr;
             if (skill == nullptr) continue;
             skill->SetSprite(MultiplayerUIUtils::GetSkillIconName(*name));
-            skill->IsActiveSkill = true;
-            skill->DragScrollView = ScrollView;
-            skill->OnLongClickStart = [self](const TooltipShowRequest& request) {
-                if (PrestigeWarningPopup* popup = self.Get()) popup->Handle_SkillLongClickStart(request);
-            };
-            skill->OnLongClickEnd = [self](const TooltipShowRequest& request) {
-                if (PrestigeWarningPopup* popup = self.Get()) popup->Handle_SkillLongClickEnd(request);
-            };
+            skill->SetAsActiveSkill(true);
+            skill->AddScrollView(ScrollView);
+            skill->AddCallbacks(
+                [self](const TooltipShowRequest& request) {
+                    if (PrestigeWarningPopup* popup = self.Get()) popup->Handle_SkillLongClickStart(request);
+                },
+                [self](const TooltipShowRequest& request) {
+                    if (PrestigeWarningPopup* popup = self.Get()) popup->Handle_SkillLongClickEnd(request);
+                });
             TooltipShowRequest request;
             request.Target = widget;
             request.TooltipType = TooltipShowRequest::Type::ACTIVE_SKILL;
             request.AssetName = *name;
             request.NameKey = MultiplayerUIUtils::GetSkillNameKey(*name);
             request.DescriptionKey = MultiplayerUIUtils::GetSkillDescriptionKey(*name);
-            skill->Request = std::move(request);
+            skill->SetTooltipRequest(std::move(request));
         }
     }
     // Laid out once the new widgets have had their first frame.

@@ -25,8 +25,8 @@ void UpgradeDescription::ShowUpgradeBox(const POCO::Multiplayer::UpgradeBox& upg
     _shownConfigId = upgradeBox.UpgradeBoxConfigId;
     if (Platform::UI::Label* label = ConfigLabel.Get()) label->SetText(std::to_string(upgradeBox.UpgradeBoxConfigId));
     // A box naming no configuration keeps the panel's picture and texts rather than showing blanks.
-    if (const POCO::Multiplayer::UpgradeBoxConfig* config = MinionUtils::GetUpgradeBoxConfig(upgradeBox.UpgradeBoxConfigId)) {
-        if (Platform::UI::Sprite* sprite = UpgradeSprite.Get()) sprite->SpriteName = config->ShowDescriptionIconPath.value_or(std::string());
+    if (const POCO::Multiplayer::UpgradeBoxConfig* config = MultiplayerUIUtils::GetUpgradeBoxconfigById(upgradeBox.UpgradeBoxConfigId)) {
+        if (Platform::UI::Sprite* sprite = UpgradeSprite.Get()) sprite->SpriteName = MultiplayerUIUtils::GetUpgradeBoxDescriptionIcon(*config);
         if (Localization::LabelGroup* name = Name.Get()) name->SetText(MinionUtils::GetUpgradeBoxLocalizedName(*config));
         if (Localization::LabelGroup* text = Description.Get()) text->SetText(MinionUtils::GetUpgradeBoxLocalizedDescriptionWithtAttributValue(upgradeBox));
     }

@@ -41,7 +41,7 @@ void UpgradeRenderer::RenderUpgrade(const POCO::Multiplayer::UpgradeBox& upgrade
     }
     // A box naming no configuration keeps the card's picture rather than showing blanks.
     if (const POCO::Multiplayer::UpgradeBoxConfig* config = MinionUtils::GetUpgradeBoxConfig(upgradeBox.UpgradeBoxConfigId)) {
-        if (Platform::UI::Sprite* icon = Sprite.Get()) icon->SpriteName = config->InventoryIconPath.value_or(std::string());
+        if (Platform::UI::Sprite* icon = Sprite.Get()) icon->SpriteName = MultiplayerUIUtils::GetUpgradeBoxIconName(*config);
         if (GUI::BuffUI* buff = buffUI.Get()) {
             buff->GetGameObject()->SetActive(true);
             buff->SetAttributeSprite(MultiplayerUIUtils::GetUpgradeboxStatIcon(config->Archetype));

@@ -68,7 +68,8 @@ void LairClosingSteps::MapButtonStep(InterfaceTutorialScript& script, Platform::
 }
 
 Platform::Task LairClosingSteps::NodeStep(InterfaceTutorialScript& script, int step, std::string_view node,
-                                         Platform::ObjectRef<Platform::GameObject> arrow, NodeArrow at, bool holdStill, float giveUpSeconds) {
+                                         Platform::ObjectRef<Platform::GameObject> arrow, NodeArrow at, bool holdStill, float giveUpSeconds,
+                                         WorldMapNodeWatch::Handler selected) {
     float lookedFor = 0.0f;
     for (;;) {
         auto* mapPanel = GUI::WorldMap::MapPanel::Instance();
@@ -79,7 +80,7 @@ Platform::Task LairClosingSteps::NodeStep(InterfaceTutorialScript& script, int s
                 if (GUI::WorldMap::MapController* controller = mapPanel->CurrentMapController.Get()) controller->IsActive = false;
             }
             script.LiftIntoStep(step, found);
-            ListenForNodes(script, *mapPanel, arrow);
+            ListenForNodes(script, *mapPanel, arrow, selected);
             co_return;
         }
         if (giveUpSeconds > WaitsForTheNode && MapInitialized() && mapPanel != nullptr) {
@@ -95,11 +96,11 @@ Platform::Task LairClosingSteps::NodeStep(InterfaceTutorialScript& script, int s
 }
 
 void LairClosingSteps::PlayStep(InterfaceTutorialScript& script, Platform::GameObject* play, UI::UIButtonEnhanced* button,
-                                const Platform::ObjectRef<Platform::GameObject>& arrow) {
+                                const Platform::ObjectRef<Platform::GameObject>& arrow, ClickHandler clicked) {
     if (PlayerService* service = PlayerService::Instance()) service->UseMock(false, false);
     if (play != nullptr) TutorialUtil::SetGenericArrowToTarget(arrow.Get(), play, {0, 200, 0}, {0, 225, 0}, 0);
     if (button == nullptr && play != nullptr) button = play->GetComponentInChildren<UI::UIButtonEnhanced>(true);
-    ListenForPlay(script, button, arrow);
+    ListenForPlay(script, button, arrow, clicked);
 }
 
 void LairClosingSteps::ListenForSwitch(InterfaceTutorialScript& script, UI::CVUIState* state, CVUIPanelType expected) {
@@ -120,14 +121,14 @@ void LairClosingSteps::ListenForSwitch(InterfaceTutorialScript& script, UI::CVUI
 }
 
 void LairClosingSteps::ListenForNodes(InterfaceTutorialScript& script, GUI::WorldMap::MapPanel& map,
-                                      const Platform::ObjectRef<Platform::GameObject>& arrow) {
+                                      const Platform::ObjectRef<Platform::GameObject>& arrow, WorldMapNodeWatch::Handler selected) {
     StopNodes();
     _arrow = arrow;
-    _nodes.Listen(script, map, WorldMapNodeWatch::AnyStep, NodeEvent(this, &Steps::NodeSelected));
+    _nodes.Listen(script, map, WorldMapNodeWatch::AnyStep, NodeEvent(this, &Steps::NodeSelected), selected);
 }
 
 void LairClosingSteps::ListenForPlay(InterfaceTutorialScript& script, UI::UIButtonEnhanced* button,
-                                     const Platform::ObjectRef<Platform::GameObject>& arrow) {
+                                     const Platform::ObjectRef<Platform::GameObject>& arrow, ClickHandler clicked) {
     StopPlay();
     _script = &script;
     _arrow = arrow;
@@ -139,12 +140,20 @@ void LairClosingSteps::ListenForPlay(InterfaceTutorialScript& script, UI::UIButt
     // The subscription outlives no one: the script leaves it before it goes, and the press reaches
     // the script only while it lives.
     Platform::ObjectRef<InterfaceTutorialScript> self(&script);
-    _playSubscription = button->onClick.Subscribe([self, this] {
+    _playSubscription = button->onClick.Subscribe([self, this, clicked] {
         if (self.Get() == nullptr) return;
-        HideArrow();
-        StopPlay();
-        Complete();
+        if (clicked) {
+            clicked();
+        } else {
+            PlayClicked();
+        }
     });
+}
+
+void LairClosingSteps::PlayClicked() {
+    HideArrow();
+    StopPlay();
+    Complete();
 }
 
 void LairClosingSteps::SubstateSwitching(CVUIPanelType, CVUIPanelType nextSubstate) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/collections/Action.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/math/Vector3.h"
 #include "platform/tasks/Task.h"
@@ -65,21 +66,31 @@ public:
     // held still with `holdStill`, the node joins the step's lift and any node's selection completes
     // the step. With `giveUpSeconds` above zero a map in without the node is looked at that long, then
     // the step goes on without it, with a warning.
+    // `selected`, when given, is the script's own handler of the map's selections in the step's place;
+    // it passes its call on to `NodeSelectedOnMap`.
     Platform::Task NodeStep(InterfaceTutorialScript& script, int step, std::string_view node, Platform::ObjectRef<Platform::GameObject> arrow,
-                            NodeArrow at, bool holdStill, float giveUpSeconds);
+                            NodeArrow at, bool holdStill, float giveUpSeconds, WorldMapNodeWatch::Handler selected = {});
+    void NodeSelectedOnMap(GUI::WorldMap::Node* node) { _nodes.NodeSelected(node); }
     // The play step: the press opens the level before the tutorial ends, so the mock goes off as the
     // step shows (opened on the mock, the level would be one the server never saw, and refuse to pay
     // when won). `button` is the play button's own, else the first under `play`.
+    // `clicked`, when given, is the script's own handler of the press, which passes it on to
+    // `PlayClicked`.
+    using ClickHandler = Gameplay::Callbacks::Action<>;
     void PlayStep(InterfaceTutorialScript& script, Platform::GameObject* play, UI::UIButtonEnhanced* button,
-                  const Platform::ObjectRef<Platform::GameObject>& arrow);
+                  const Platform::ObjectRef<Platform::GameObject>& arrow, ClickHandler clicked = {});
+    // The play button's press: the arrow goes, the press is heard no more and the step completes.
+    void PlayClicked();
 
     // `expected` is the substate whose switch completes the step; a switch elsewhere keeps the step
     // listening, since dropping the handler there would leave it waiting for a press it cannot hear.
     void ListenForSwitch(InterfaceTutorialScript& script, UI::CVUIState* state, UI::CVUIPanelType expected);
     bool MapInitialized() const { return _mapButton.MapIn(); }
-    void ListenForNodes(InterfaceTutorialScript& script, GUI::WorldMap::MapPanel& map, const Platform::ObjectRef<Platform::GameObject>& arrow);
+    void ListenForNodes(InterfaceTutorialScript& script, GUI::WorldMap::MapPanel& map, const Platform::ObjectRef<Platform::GameObject>& arrow,
+                        WorldMapNodeWatch::Handler selected = {});
     // Logs and hears nothing for a map without its play button: the step cannot be completed.
-    void ListenForPlay(InterfaceTutorialScript& script, UI::UIButtonEnhanced* button, const Platform::ObjectRef<Platform::GameObject>& arrow);
+    void ListenForPlay(InterfaceTutorialScript& script, UI::UIButtonEnhanced* button, const Platform::ObjectRef<Platform::GameObject>& arrow,
+                       ClickHandler clicked = {});
 
     void SubstateSwitching(UI::CVUIPanelType currentSubstate, UI::CVUIPanelType nextSubstate);
     void NodeSelected(GUI::WorldMap::Node* node);

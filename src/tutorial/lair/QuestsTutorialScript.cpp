@@ -120,11 +120,10 @@ void QuestsTutorialScript::ShowStep(int index, float cooldown) {
                                WorldMapButtonWatch::Hook(this, &QuestsScript::MapReached),
                                {{}, WorldMapButtonWatch::SwitchHook(this, &QuestsScript::MapPanelInitialized)});
     } else if (index == SelectWaillingCavernsStep) {
-        StartCoroutine(_closing.NodeStep(*this, index, DeadMinesNodeName, GenericArrowTransform,
-                                         {{0, 0, 1.5f}, {0, 0, 1.75f}}, true, NodeLookSeconds));
+        StartCoroutine(FindLevelButton());
     } else if (index == PlayButton) {
         _closing.PlayStep(*this, map != nullptr ? map->PlayButton.Get() : nullptr, skills != nullptr ? skills->PlayButtonButton.Get() : nullptr,
-                          GenericArrowTransform);
+                          GenericArrowTransform, LairClosingSteps::ClickHandler(this, &QuestsScript::OnPlayButtonClicked));
     }
 }
 
@@ -242,6 +241,17 @@ void QuestsTutorialScript::ListenToClick(UI::UIButtonEnhanced* button) {
         if (QuestsScript* script = self.Get()) script->MapButtonPressed();
     });
 }
+
+Platform::Task QuestsTutorialScript::FindLevelButton() {
+    // Named, not a temporary of the yield: this compiler's coroutines end such temporaries too early.
+    Platform::Task step = _closing.NodeStep(*this, SelectWaillingCavernsStep, DeadMinesNodeName, GenericArrowTransform, {{0, 0, 1.5f}, {0, 0, 1.75f}},
+                                            true, NodeLookSeconds, WorldMapNodeWatch::Handler(this, &QuestsScript::LevelSelected));
+    co_yield std::move(step);
+}
+
+void QuestsTutorialScript::LevelSelected(GUI::WorldMap::Node* node) { _closing.NodeSelectedOnMap(node); }
+
+void QuestsTutorialScript::OnPlayButtonClicked() { _closing.PlayClicked(); }
 
 void QuestsTutorialScript::MapPanelInitialized(CVUIPanelType previousSubstate, CVUIPanelType nextSubstate) {
     _closing.MapSwitchedIn(previousSubstate, nextSubstate);

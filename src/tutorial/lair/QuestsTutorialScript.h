@@ -66,6 +66,12 @@ public:
     // The map step: the inner button's click; the map's switching in holds the map still.
     void MapButtonPressed();
     void MapPanelInitialized(UI::CVUIPanelType previousSubstate, UI::CVUIPanelType nextSubstate);
+    // The node step: waits for the map and its node, points at it and hears the map's selections; any
+    // node's selection completes the step.
+    Platform::Task FindLevelButton();
+    void LevelSelected(GUI::WorldMap::Node* node);
+    // The play step's press.
+    void OnPlayButtonClicked();
 
     void RemapReferences(const Platform::CloneMap& map) override;
 

@@ -160,10 +160,20 @@ void ShopBoosterTutorialScript::ShowStep(int index, float cooldown) {
         Platform::GameObject* button = map != nullptr ? map->MapButton.Get() : nullptr;
         ArrowAt(button, {0.0f, 200.0f, 0.0f}, {0.0f, 225.0f, 0.0f}, 0.0f);
         _mapButton.Listen(*this, "ShopBoosterTutorialScript", index, LairSwitchingState::Of(button), true,
-                          WorldMapButtonWatch::Hook(this, &ShopBoosterScript::ResetGenericArrow));
+                          WorldMapButtonWatch::Hook(this, &ShopBoosterScript::ResetGenericArrow), {}, WorldMapButtonWatch::Completion::AtTheSwitch,
+                          {WorldMapButtonWatch::SwitchHook(this, &ShopBoosterScript::MapButtonPressed),
+                           WorldMapButtonWatch::SwitchHook(this, &ShopBoosterScript::MapPanelInitialized)});
     } else if (index == SelectWaillingCavernsStep) {
         StartCoroutine(FindLevelButton(index));
     }
+}
+
+void ShopBoosterTutorialScript::MapButtonPressed(UI::CVUIPanelType currentSubstate, UI::CVUIPanelType nextSubstate) {
+    _mapButton.SwitchingOut(currentSubstate, nextSubstate);
+}
+
+void ShopBoosterTutorialScript::MapPanelInitialized(UI::CVUIPanelType previousSubstate, UI::CVUIPanelType nextSubstate) {
+    _mapButton.SwitchedIn(previousSubstate, nextSubstate);
 }
 
 Platform::Task ShopBoosterTutorialScript::WaitForShop(int step) {

@@ -72,6 +72,10 @@ public:
     void OnShopClosed(UI::BasePanel* panel);
     void OnVipOpened(UI::CVUIPanelType current, UI::CVUIPanelType next);
     void BackButtonpButtonPressed(UI::CVUIPanelType state);
+    // The map step's pair, heard on the state the map button switches: the switch's start completes
+    // the step, the map's switching in holds it still.
+    void MapButtonPressed(UI::CVUIPanelType currentSubstate, UI::CVUIPanelType nextSubstate);
+    void MapPanelInitialized(UI::CVUIPanelType previousSubstate, UI::CVUIPanelType nextSubstate);
     // The node's selection takes the arrow away as the step completes.
     void LevelSelected(GUI::WorldMap::Node* node);
 

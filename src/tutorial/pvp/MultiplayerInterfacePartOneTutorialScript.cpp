@@ -66,12 +66,7 @@ bool OwnsMinions() {
     return data != nullptr && data->Minions && !data->Minions->empty();
 }
 
-bool FormationEquipped() {
-    const Players::Player* player = Players::PlayerHandler::CurrentPlayer();
-    const POCO::Multiplayer::MultiplayerData* data = ModeData();
-    return player != nullptr && data != nullptr && player->MultiplayerInventory != nullptr &&
-           player->MultiplayerInventory->HasEquippedFormationAt(data->CurrentFormationSlot);
-}
+bool FormationEquipped() { return Multiplayer::MultiplayerGameplayUtil::CheckIfPlayerHaveFormationEquipped(); }
 
 // The card of the inventory row that shows the entry of that kind and index, when one does.
 Multiplayer::ItemRenderer* CardOf(const MultiplayerInterfacePartOneTutorialReferences* references, ClassType type, int index) {
@@ -147,7 +142,7 @@ void FirstInterfaceScript::ShowStep(int index, float) {
     // A player with minions from before skips the welcome and the chest, and the team editor too
     // when one of them is equipped.
     if (index == 0 && OwnsMinions()) {
-        CustomShowStep(Multiplayer::MultiplayerGameplayUtil::HaveAtLeastOneMinionInEquippedFormation() ? QuickPlayButton : OpenInventory);
+        CustomShowStep(Multiplayer::MultiplayerGameplayUtil::CheckIfPlayerHaveMinionEquipped() ? QuickPlayButton : OpenInventory);
         return;
     }
     InterfaceTutorialScript::ShowStep(index, 0.0f);

@@ -75,11 +75,7 @@ int MinionsOwned() {
     return data != nullptr && data->Minions ? static_cast<int>(data->Minions->size()) : 0;
 }
 
-int MinionsEquipped() {
-    const Players::Player* player = ThePlayer();
-    if (player == nullptr || player->MultiplayerInventory == nullptr || player->MultiplayerData == nullptr) return 0;
-    return player->MultiplayerInventory->GetEquippedMinionsCountAt(player->MultiplayerData->CurrentFormationSlot);
-}
+int MinionsEquipped() { return Multiplayer::MultiplayerGameplayUtil::GetNumberOfEquippedMinion(); }
 
 // The listed card that shows the entry of that kind and index within its kind, when one does (the
 // list may not have drawn it yet).
@@ -375,7 +371,7 @@ void RematchScript::HaveTheEquipForStep() {
 }
 
 Platform::Task RematchScript::CheckFormationDrag() {
-    while (MinionsEquipped() > 0) co_yield nullptr;
+    while (Multiplayer::MultiplayerGameplayUtil::CheckIfPlayerHaveMinionEquipped()) co_yield nullptr;
     OnExitStep();
 }
 

@@ -118,12 +118,14 @@ TEST_F(BattleCameraTest, AFingerDraggedAroundTheCentreTurnsItAndAPinchZoomsIt) {
     EXPECT_LT(controller->Zoom, zoom);
 }
 
-TEST_F(BattleCameraTest, AnInputGoneIsNotReachedByTheDragOrThePinch) {
+TEST_F(BattleCameraTest, AnInputGoneIsNotReachedByTheDragOrThePinchNorFoundAsTheInstance) {
     Platform::DeviceInfo::SetScreenSize(800, 600);
     const float zoom = controller->Zoom;
     const float position = controller->Position;
+    EXPECT_EQ(MultiplayerCameraInput::Instance(), input) << "the scene's input is the one reached";
     Platform::Object::Destroy(input);
     Step(1);
+    EXPECT_EQ(MultiplayerCameraInput::Instance(), nullptr);
     Corvane::Gameplay::Inputs::InputHandler::OnZoomDelta.Call(0.5f);
     Platform::Touchscreen::SetTouches({Platform::ScreenTouch{0, Vector2(500.0f, 300.0f), Platform::TouchPhase::Began}});
     Step(1);

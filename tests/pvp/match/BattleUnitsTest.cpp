@@ -98,7 +98,7 @@ protected:
     std::unique_ptr<TestSupport::UnitLevel> level;
 };
 
-TEST_F(BattleUnitsTest, AUnitIsBuiltFromItsRecordAndStandsStillUntilTheBattleStarts) {
+TEST_F(BattleUnitsTest, AUnitIsBuiltFromItsRecordAndStandsStillUntilTheBattleStartsThenMayActUntilDisabled) {
     MultiplayerUnit* unit = Spawn(Teams::PlayerTeam, {0, 0, 0}, 5);
     Step(6);
     ASSERT_TRUE(unit->IsInBattle());
@@ -109,8 +109,14 @@ TEST_F(BattleUnitsTest, AUnitIsBuiltFromItsRecordAndStandsStillUntilTheBattleSta
     EXPECT_EQ(unit->BasicComponents.Attributes.QuadDamageChange, nullptr) << "quad damage removed";
     EXPECT_TRUE(Gameplay::Unit::StatusUtil::HasStatus(unit->BasicComponents.Status, Gameplay::Unit::EntityStatus::Paused));
     EXPECT_EQ(unit->GetGameObject()->Name().rfind("MultiplayerUnit.PlayerTeam.TANK (", 0), 0u) << unit->GetGameObject()->Name();
+    const auto* record = MultiplayerUnitController::FindWrapperById(unit->Id());
+    ASSERT_NE(record, nullptr);
+    EXPECT_FALSE(MultiplayerUnitController::CanDoAnything(*record)) << "paused before the battle";
     MultiplayerGameplayPanel::BeginBattle();
     EXPECT_FALSE(Gameplay::Unit::StatusUtil::HasStatus(unit->BasicComponents.Status, Gameplay::Unit::EntityStatus::Paused));
+    EXPECT_TRUE(MultiplayerUnitController::CanDoAnything(*record)) << "standing, free to act";
+    Gameplay::Unit::StatusUtil::AddStatus(unit->BasicComponents.Status, Gameplay::Unit::EntityStatus::Disabled);
+    EXPECT_FALSE(MultiplayerUnitController::CanDoAnything(*record)) << "disabled";
 }
 
 constexpr int SlotSeed = 3;

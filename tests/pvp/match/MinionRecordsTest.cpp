@@ -144,4 +144,20 @@ TEST(SZMathUtilTest, RangesConvertAndIntersectAndARangeOfNoWidthMapsToItsEnd) {
     EXPECT_FALSE(SZMathUtil::RangeIntersect(1.0f, 2.0f, 3.0f, 4.0f));
 }
 
+TEST_F(MinionRecordsTest, AMinionsArchetypeKindAndModelTemplateAreLookedUpByItsIds) {
+    auto collection = std::make_shared<ArchetypeCollectionAsset>(*Alias::Get<ArchetypeCollectionAsset>());
+    collection->Archetypes[1].MinionArchetype = Records::MinionArchetype::HEALER;
+    Alias::Set<ArchetypeCollectionAsset>(collection);
+    auto minions = std::make_shared<Slots::Minions::Slot>(*Alias::Get<Slots::Minions>());
+    (*minions)[102].ModelTemplate = "Minion-Healer-2";
+    Alias::Set<Slots::Minions>(minions);
+    EXPECT_EQ(MinionUtils::GetMinionArchetypeByArchetypeId(2), Records::MinionArchetype::HEALER);
+    EXPECT_EQ(MinionUtils::GetMinionArchetypeByArchetypeId(77), Records::MinionArchetype::ANY) << "an archetype the collection lacks";
+    Records::Minion minion;
+    minion.ModelId = 102;
+    EXPECT_EQ(MinionUtils::GetTemplatePathOfMinion(minion), "Minion-Healer-2");
+    minion.ModelId = 555;
+    EXPECT_EQ(MinionUtils::GetTemplatePathOfMinion(minion), "");
+}
+
 }  // namespace

@@ -6,6 +6,8 @@
 #include <memory>
 #include <vector>
 
+#include "app/localization/LocalizationManager.h"
+#include "app/localization/LocalizationUtil.h"
 #include "core/registry/Alias.h"
 #include "net/records/pvp/Buff.h"
 #include "net/records/pvp/FormationBuff.h"
@@ -14,6 +16,7 @@
 #include "pvp/match/MinionUtils.h"
 #include "pvp/match/MultiplayerUnit.h"
 #include "pvp/match/MultiplayerUtils.h"
+#include "pvp/ui/MultiplayerUIUtils.h"
 
 namespace {
 
@@ -220,6 +223,66 @@ TEST_F(MinionStatisticsTest, TheBattleValueMultipliesTheMinionBuffBeforeAddingTh
     EXPECT_FLOAT_EQ(MinionUtils::GetMinionStatWithBuffs(minion, nullptr, Stat::SPEED, speedBuff), 1.5f * 1.1f) << "SPEED is not rounded";
     const std::vector<Records::BuffAttribute> healthBuff{*Value(Stat::HEALTH, 1.0f)};
     EXPECT_FLOAT_EQ(MinionUtils::GetMinionStatWithBuffs(minion, nullptr, Stat::HEALTH, healthBuff), 81.0f) << "80.8 shows as 81";
+}
+
+// A box's catalogue fields, icons and texts: the archetype's name, the statistic's own text (health and
+// attack; the default text for the rest), and the owned box's value at its league or the coloured "?".
+TEST_F(MinionStatisticsTest, AnUpgradeBoxsFieldsIconsAndTextsComeFromItsCatalogueEntry) {
+    auto boxes = std::make_shared<MultiplayerUpgradeBoxAsset>();
+    Records::UpgradeBoxConfig tankHealth;
+    tankHealth.UpgradeBoxConfigId = 12;
+    tankHealth.Archetype = Records::ArchetypeIds::Tank;
+    tankHealth.MinionStat = Stat::HEALTH;
+    tankHealth.UpgradeValue = 100;
+    tankHealth.InventoryIconPath = std::string("Box-Tank");
+    tankHealth.ShowDescriptionIconPath = std::string("Box-Tank-Big");
+    boxes->upgradeBoxesConfig.push_back(tankHealth);
+    Records::UpgradeBoxConfig tankSpeed = tankHealth;
+    tankSpeed.UpgradeBoxConfigId = 13;
+    tankSpeed.MinionStat = Stat::SPEED;
+    tankSpeed.UpgradeValue = 3;
+    boxes->upgradeBoxesConfig.push_back(tankSpeed);
+    Alias::Set<MultiplayerUpgradeBoxAsset>(boxes);
+    auto archetypes = std::make_shared<ArchetypeCollectionAsset>(*Alias::Get<ArchetypeCollectionAsset>());
+    archetypes->Archetypes[0].NameKey = "ArchetypeTankKey";
+    Alias::Set<ArchetypeCollectionAsset>(archetypes);
+    auto texts = std::make_shared<Corvane::Localization::LocalizationManager>();
+    texts->Data = {{"GenericUpgradeBoxNameKey", "{0} - {1}"},
+                   {"GenericUpgradeBoxDescKey", "{0}: {1} +{2}"},
+                   {"ArchetypeTankKey", "Tank"},
+                   {"CharacterStatsHealth", "Health"},
+                   {"CharacterStatsAttackPower", "Attack"},
+                   {"GenericDefaultText", "..."}};
+    Corvane::Localization::LocalizationUtil::Main = texts;
+
+    EXPECT_EQ(MinionUtils::GetUpgradeBoxConfigArchetypeId(12), Records::ArchetypeIds::Tank);
+    EXPECT_EQ(MinionUtils::GetUpgradeBoxConfigMinionStat(13), Stat::SPEED);
+    EXPECT_FLOAT_EQ(MinionUtils::GetUpgradeBoxConfigUpgradeValue(13), 3.0f);
+    EXPECT_EQ(MultiplayerUIUtils::GetUpgradeBoxconfigById(12), &Alias::Get<MultiplayerUpgradeBoxAsset>()->upgradeBoxesConfig[0]);
+    EXPECT_EQ(MultiplayerUIUtils::GetUpgradeBoxconfigById(99), nullptr);
+    EXPECT_EQ(MultiplayerUIUtils::GetUpgradeBoxIconName(tankHealth), "Box-Tank");
+    EXPECT_EQ(MultiplayerUIUtils::GetUpgradeBoxDescriptionIcon(tankHealth), "Box-Tank-Big");
+
+    const struct {
+        Stat stat;
+        const char* name;
+    } names[] = {{Stat::HEALTH, "Health"}, {Stat::ATTACK, "Attack"}, {Stat::DEFENSE, "..."}, {Stat::SPEED, "..."}, {Stat::CRITICAL, "..."}};
+    for (const auto& n : names) EXPECT_EQ(MinionUtils::GetMinionStatLocalizationKey(n.stat), n.name) << static_cast<int>(n.stat);
+
+    EXPECT_EQ(MinionUtils::GetUpgradeBoxLocalizedName(tankHealth), "Tank - Health");
+    EXPECT_EQ(MinionUtils::GetUpgradeBoxLocalizedDescriptionWithoutAttributValue(tankHealth), "Tank: Health +[FDE05DFF]?[-]");
+    Records::UpgradeBox owned;
+    owned.UpgradeBoxConfigId = 12;
+    owned.League = 1;
+    // A HEALTH box's value at league 1 and level 1 of the curve with base 100: 80.
+    EXPECT_EQ(MinionUtils::GetUpgradeBoxLocalizedDescriptionWithtAttributValue(owned), "Tank: Health +80");
+    owned.UpgradeBoxConfigId = 13;
+    EXPECT_EQ(MinionUtils::GetUpgradeBoxLocalizedDescriptionWithtAttributValue(owned), "Tank: ... +3") << "a SPEED box adds its value as it is";
+    owned.UpgradeBoxConfigId = 99;
+    EXPECT_EQ(MinionUtils::GetUpgradeBoxLocalizedDescriptionWithtAttributValue(owned), "");
+    EXPECT_EQ(MinionUtils::GetUpgradeBoxConfigArchetypeId(99), Records::ArchetypeIds::Any);
+    EXPECT_FLOAT_EQ(MinionUtils::GetUpgradeBoxConfigUpgradeValue(99), 0.0f);
+    Corvane::Localization::LocalizationUtil::Main.reset();
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "net/records/pvp/UpgradeBox.h"
 #include "pvp/config/ConfigAssetRows.h"
 #include "pvp/match/MultiplayerInventory.h"
+#include "pvp/match/MultiplayerUtils.h"
 
 namespace {
 
@@ -166,6 +167,79 @@ TEST_F(MultiplayerInventoryTest, ARecordWithoutEquippedFormationsListsEverything
     ASSERT_NE(inventory, nullptr);
     EXPECT_TRUE(inventory->Equipped.empty());
     EXPECT_EQ(inventory->Inventory.size(), 4u + 2u) << "every minion and every formation but the one with id 0";
+}
+
+// The equipped-team questions: the current slot's, and the ones over every slot, which a player whose
+// only minions stand on another slot than the current one tells apart.
+TEST_F(MultiplayerInventoryTest, TheEquippedQuestionsCountEverySlotAndTheCurrentSlotOnlyWhereTheyAskForIt) {
+    struct Case {
+        const char* name;
+        std::vector<int> minionsOnSlot0;  // minion ids on the cells of slot 0 (its formation 10)
+        std::vector<int> minionsOnSlot1;  // on slot 1 (formation 11); empty: no formation on slot 1
+        bool slot1Equipped;
+        int currentSlot;
+        int total;
+        bool inCurrent;
+        bool any;
+        bool formation;
+    };
+    const Case cases[] = {
+        {"nothing equipped", {}, {}, false, 0, 0, false, false, false},
+        {"an empty formation on the current slot", {0}, {}, false, 0, 0, false, false, true},
+        {"two on the current slot", {1, 2}, {}, false, 0, 2, true, true, true},
+        {"one on another slot only", {0}, {3}, true, 0, 1, false, true, true},
+        {"both slots, the other current", {1, 2}, {3}, true, 1, 3, true, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        data->EquippedFormations.emplace();
+        data->CurrentFormationSlot = c.currentSlot;
+        auto equip = [&](int slot, int formation, const std::vector<int>& minions) {
+            auto equipped = std::make_shared<Records::EquippedFormation>();
+            equipped->SlotId = slot;
+            equipped->FormationId = formation;
+            equipped->MinionAtCells.emplace();
+            for (std::size_t cell = 0; cell < minions.size(); ++cell) {
+                if (minions[cell] == 0) continue;
+                auto at = std::make_shared<Records::MinionAtCell>();
+                at->MinionId = minions[cell];
+                at->CellIndex = static_cast<int>(cell);
+                equipped->MinionAtCells->push_back(at);
+            }
+            data->EquippedFormations->push_back(equipped);
+        };
+        data->Formations = std::vector{FormationOf(10, 1, {Records::MinionArchetype::ANY, Records::MinionArchetype::ANY}),
+                                       FormationOf(11, 4, {Records::MinionArchetype::ANY, Records::MinionArchetype::ANY})};
+        if (!c.minionsOnSlot0.empty()) equip(0, 10, c.minionsOnSlot0);
+        if (c.slot1Equipped) equip(1, 11, c.minionsOnSlot1);
+        const auto inventory = MultiplayerInventory::GetMultiplayerMinions(data, 3, 2);
+        ASSERT_NE(inventory, nullptr);
+        EXPECT_EQ(inventory->NumberOfEquippedMinion(), c.total);
+        EXPECT_EQ(inventory->HaveAtLeastOneMinionInEquippedFormation(), c.inCurrent);
+        EXPECT_EQ(inventory->HaveAtLeastOneMinionEquipped(), c.any);
+        EXPECT_EQ(inventory->HaveFormationEquipped(), c.formation);
+    }
+}
+
+TEST_F(MultiplayerInventoryTest, TheEquippedFormationIsTheCurrentSlotsEntryWhoseFormationTheRecordHolds) {
+    auto entry = [](int slot, int formation) {
+        auto equipped = std::make_shared<Records::EquippedFormation>();
+        equipped->SlotId = slot;
+        equipped->FormationId = formation;
+        return equipped;
+    };
+    // On slot 1: first an entry naming a formation the record lacks, then a held one.
+    const auto stale = entry(1, 77), held = entry(1, 11), other = entry(0, 10);
+    data->EquippedFormations = std::vector{other, stale, held};
+    data->CurrentFormationSlot = 1;
+    EXPECT_EQ(MultiplayerUtils::GetEquippedFormation(*data), held.get());
+    data->CurrentFormationSlot = 0;
+    EXPECT_EQ(MultiplayerUtils::GetEquippedFormation(*data), other.get());
+    data->CurrentFormationSlot = 2;
+    EXPECT_EQ(MultiplayerUtils::GetEquippedFormation(*data), nullptr);
+    data->EquippedFormations = std::vector{stale};
+    data->CurrentFormationSlot = 1;
+    EXPECT_EQ(MultiplayerUtils::GetEquippedFormation(*data), nullptr);
 }
 
 }  // namespace

@@ -496,7 +496,7 @@ TEST_F(InventoryDescriptionsTest, ABoxsDescriptionNamesItsArchetypeAndStatisticA
     config.ShowDescriptionIconPath = std::string("Box-Tank-Health");
     boxes->upgradeBoxesConfig.push_back(config);
     Util::Alias::Set<Multiplayer::MultiplayerUpgradeBoxAsset>(boxes);
-    Localization::LocalizationUtil::Main->Data = {{"GenericUpgradeBoxNameKey", "{0} box of {1}"}, {"TankNameKey", "Tank"}, {"HEALTH", "health"}};
+    Localization::LocalizationUtil::Main->Data = {{"GenericUpgradeBoxNameKey", "{0} box of {1}"}, {"TankNameKey", "Tank"}, {"CharacterStatsHealth", "health"}};
 
     GameObject* root = GameObject::Create("BoxPanel");
     auto* panel = root->AddComponent<UpgradeDescription>();

@@ -87,6 +87,7 @@ protected:
         auto* button = skill->AddComponent<UI::UIButtonEnhanced>();
         auto* skillUI = skill->AddComponent<MinionSkillUI>();
         skillUI->Icon = skill->AddComponent<Platform::UI::Sprite>();
+        skillUI->Widget = skillUI->Icon.Get();
         skillUI->Button = button;
         skill->SetActive(false);
         r.SkillPrefab = skill;
@@ -343,6 +344,23 @@ TEST_F(MinionInfoBlockTest, LooksCarryTheirLabelEffectKindAndDistance) {
     Localization::LabelGroup* group = BlockPair(*tier, "TierLabel");
     MultiplayerUIUtils::SetupLeagueTierLabelGroup(*group, 4);
     EXPECT_EQ(group->GetLabel(1)->EffectDistance, Platform::Vector2(2.0f, 3.0f)) << "league 4: the second rank's outline size";
+}
+
+// A skill icon draws over its neighbours while it is enabled and under them once disabled, so a tooltip
+// or a card shown over a hidden slot is not covered by it.
+TEST_F(MinionInfoBlockTest, ASkillIconsWidgetIsRaisedWhileItIsEnabledAndLoweredOnceDisabled) {
+    Platform::GameObject* root = Platform::GameObject::Create("Block");
+    MinionInfoReferences r = Block(*root, 1, 1);
+    MultiplayerUIUtils::BuildInfoScreen(r);
+    MinionSkillUI* skill = r.ActiveSkills[0].Get();
+    ASSERT_NE(skill, nullptr);
+    EXPECT_EQ(skill->Widget->Depth, 1) << "made enabled";
+    skill->GetGameObject()->SetActive(false);
+    EXPECT_EQ(skill->Widget->Depth, -1);
+    skill->GetGameObject()->SetActive(true);
+    EXPECT_EQ(skill->Widget->Depth, 1);
+    Platform::Object::Destroy(root);
+    Step();
 }
 
 }  // namespace

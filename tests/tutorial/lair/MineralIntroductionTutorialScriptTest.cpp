@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "core/util/LocalizedText.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Transform.h"
@@ -34,6 +36,8 @@ protected:
     void SetUp() override {
         TutorialScriptFixture::SetUp();
         AnalyticsService::Release();
+        // The seconds' abbreviation ends each reported range.
+        Corvane::Util::LocalizedText::Install(+[](std::string_view key) { return std::string(key == "TimeSecondAbbreviationKey" ? "s" : ""); });
         GameObject* lair = GameObject::Create("Lair");
         lairState = lair->AddComponent<Corvane::UI::CVUIState>();
         GameObject* mapButton = GameObject::Create("WorldMapButton");
@@ -43,6 +47,7 @@ protected:
         references->MapButton = mapButton;
     }
     void TearDown() override {
+        Corvane::Util::LocalizedText::Install(nullptr);
         AnalyticsService::Release();
         TutorialScriptFixture::TearDown();
     }
@@ -58,12 +63,6 @@ protected:
     static bool ReportedExactly(const std::string& id) {
         for (const auto& e : AnalyticsService::DesignEvents()) {
             if (e.Id == id) return true;
-        }
-        return false;
-    }
-    static bool ReportedStarting(const std::string& start) {
-        for (const auto& e : AnalyticsService::DesignEvents()) {
-            if (e.Id.rfind(start, 0) == 0) return true;
         }
         return false;
     }
@@ -90,8 +89,9 @@ TEST_F(MineralIntroductionTutorialScriptTest, LeavingAStepShownFortyFiveSecondsR
     script->NextStep(0.2f);
     Wait(0.5f);
     ASSERT_EQ(script->GetCurrentStep(), 1);
-    // The band's whole text up to its unit: "40 - 60", not a wider band that begins so.
-    EXPECT_TRUE(ReportedStarting("Tutorial - MineralIntroduction_v1:Step01Completed:40 - 60 ")) << "the first step's report";
+    // The tutorial's own event, the step left plus one in two digits, and the 20 s band it was shown in
+    // with the seconds' abbreviation.
+    EXPECT_TRUE(ReportedExactly("Tutorial - MineralIntroduction_v1:Step01Completed:40 - 60 s")) << "the first step's report";
 }
 
 TEST_F(MineralIntroductionTutorialScriptTest, TheMapSwitchAndAnyNodeMoveItOnAndItsEndRecordsNothing) {
@@ -113,8 +113,8 @@ TEST_F(MineralIntroductionTutorialScriptTest, TheMapSwitchAndAnyNodeMoveItOnAndI
     const std::size_t sent = transport->SentCount();
     script->PlayButtonPressed();
     Wait(0.5f);
-    EXPECT_TRUE(ReportedExactly("Tutorial - MineralIntroduction_v1:Completed:60 - 120 "));
-    EXPECT_TRUE(Reported("Tutorial - General:Completed:MineralIntroduction_v1"));
+    EXPECT_TRUE(ReportedExactly("Tutorial - MineralIntroduction_v1:Completed:60 - 120 s"));
+    EXPECT_TRUE(ReportedExactly("Tutorial - General:Completed:MineralIntroduction_v1"));
     EXPECT_EQ(transport->SentCount(), sent);
 }
 

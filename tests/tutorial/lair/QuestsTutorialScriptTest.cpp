@@ -28,6 +28,7 @@
 #include "ui/CVUIPanelType.h"
 #include "ui/CVUIState.h"
 #include "ui/CVUIStateMachine.h"
+#include "ui/UIButtonEnhanced.h"
 
 namespace {
 
@@ -255,6 +256,37 @@ TEST_F(QuestsTutorialScriptTest, WithoutItsReferencesTheScriptLogsAndLiftsNothin
     EXPECT_TRUE(Platform::LogSink::Contains(Platform::LogLevel::Error,
                                             "Quests Tutorial References were not found! They should already be on the scene!"));
     for (const auto& item : script->Items) EXPECT_TRUE(item.ObjectsToReparent.empty());
+}
+
+// The node step's task finds the map's node and hears the map's selections through the script's own
+// handler, gone at the selection; the play step's press reaches the script's own handler, which takes
+// the arrow away and completes the last step.
+TEST_F(QuestsTutorialScriptTest, TheNodeAndPlayStepsHearTheScriptsOwnHandlersUntilTheirEvents) {
+    using NodeHandler = Corvane::Gameplay::Callbacks::Action<Corvane::GUI::WorldMap::Node*>;
+    auto* play = GameObject::Create("PlayTutorialReferences")->AddComponent<Corvane::Tutorials::PlayTutorialReferences>();
+    play->MapButton = Button("WorldMapButton", GameObject::Find("Lair"), lairState);
+    play->PlayButton = GameObject::Create("PlayButton");
+    auto* pressed = play->PlayButton->AddComponent<Corvane::UI::UIButtonEnhanced>();
+    auto* map = GameObject::Create("LairWorldMap")->AddComponent<Corvane::GUI::WorldMap::MapPanel>();
+    GameObject::Create("Map-Node-DeadMines");
+    QuestsTutorialScript* script = MakeScript();
+    To(script, 15);
+    lairState->OnSwitchingOutSubstateStart.Call(CVUIPanelType::None, CVUIPanelType::LairWorldMap);
+    lairState->OnSwitchingInSubstateFinish.Call(CVUIPanelType::None, CVUIPanelType::LairWorldMap);
+    Wait(1.0f);
+    ASSERT_EQ(script->GetCurrentStep(), 16);
+    const NodeHandler selected(script, &QuestsTutorialScript::LevelSelected);
+    EXPECT_TRUE(map->OnNodeSelected.IsRegisterd(selected)) << "FindLevelButton found the node and listens";
+    EXPECT_TRUE(script->GenericArrowTransform->ActiveSelf()) << "the arrow points at the node";
+    map->OnNodeSelected.Call(nullptr);
+    EXPECT_FALSE(map->OnNodeSelected.IsRegisterd(selected));
+    Wait(1.0f);
+    ASSERT_EQ(script->GetCurrentStep(), 17);
+    EXPECT_TRUE(script->GenericArrowTransform->ActiveSelf()) << "the arrow points at the play button";
+    pressed->onClick.Raise();
+    EXPECT_FALSE(script->GenericArrowTransform->ActiveSelf());
+    Wait(1.0f);
+    EXPECT_TRUE(script->Finished()) << "the press completes the last step";
 }
 
 }  // namespace

@@ -28,6 +28,7 @@
 #include "tutorial/TutorialScriptFixture.h"
 #include "tutorial/engine/TutorialManager.h"
 #include "tutorial/lair/ClassSkillsTutorialReferences.h"
+#include "tutorial/lair/PlayTutorialReferences.h"
 #include "tutorial/lair/ShopBoosterTutorialReferences.h"
 #include "tutorial/lair/ShopBoosterTutorialScript.h"
 #include "ui/CVUIPanelType.h"
@@ -318,6 +319,28 @@ TEST_F(ShopBoosterTutorialScriptTest, AScriptGoneMidStepLeavesTheListsItWasOnAnd
     machine->OnEnterStateEnd.Call(CVUIPanelType::LairHub);
     shopPanel->OnOpenPanel.Call(CVUIPanelType::ShopOffers);
     EXPECT_EQ(arrow.Get(), nullptr) << "no tutorial arrow is left under the lair's button";
+}
+
+// The world map's button step hears the script's own pair on the state the button switches, each gone
+// with the switch to the map, which moves the step on.
+TEST_F(ShopBoosterTutorialScriptTest, TheMapStepPutsTheScriptsOwnPairOnTheButtonsStateUntilTheSwitch) {
+    using SwitchHandler = Corvane::Gameplay::Callbacks::Action<CVUIPanelType, CVUIPanelType>;
+    auto* play = GameObject::Create("PlayTutorialReferences")->AddComponent<Corvane::Tutorials::PlayTutorialReferences>();
+    play->MapButton = ShopBoosterChild(GameObject::Find("Lair"), "WorldMapButton");
+    play->MapButton->AddComponent<Corvane::Lair::NavigationBarButton>()->ParentState = lairState;
+    ShopBoosterTutorialScript* script = MakeScript();
+    To(script, 15);
+    ASSERT_EQ(script->GetCurrentStep(), 15);
+    const SwitchHandler pressed(script, &ShopBoosterTutorialScript::MapButtonPressed);
+    const SwitchHandler mapIn(script, &ShopBoosterTutorialScript::MapPanelInitialized);
+    EXPECT_TRUE(lairState->OnSwitchingOutSubstateStart.IsRegisterd(pressed));
+    EXPECT_TRUE(lairState->OnSwitchingInSubstateFinish.IsRegisterd(mapIn));
+    lairState->OnSwitchingOutSubstateStart.Call(CVUIPanelType::LairHub, CVUIPanelType::LairWorldMap);
+    lairState->OnSwitchingInSubstateFinish.Call(CVUIPanelType::LairHub, CVUIPanelType::LairWorldMap);
+    EXPECT_FALSE(lairState->OnSwitchingOutSubstateStart.IsRegisterd(pressed));
+    EXPECT_FALSE(lairState->OnSwitchingInSubstateFinish.IsRegisterd(mapIn));
+    Wait(0.5f);
+    EXPECT_EQ(script->GetCurrentStep(), 16);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "core/pools/specifics/DefaultPoolableInstantiator.h"
 #include "units/UnitContext.h"
 #include "core/util/CVRandom.h"
+#include "platform/audio/AudioManager.h"
 #include "platform/engine/Time.h"
 #include "units/core/combat/AliveUtil.h"
 #include "units/core/combat/AttributeUtil.h"
@@ -969,6 +970,9 @@ void ApplicableEffectManager::RemoveShield(ApplicableEffectComponent& receiver) 
     ShieldEffectInstance* instance = std::exchange(receiver.CurrentShield, nullptr);
     if (instance == nullptr) return;
     instance->Health = 0;
+    StopGfx(*instance);
+    // At the skills' volume (1), the clip's own pitch, at once.
+    if (!instance->Shield.SoundToPlay.empty()) Platform::Audio::AudioManager::PlaySound(instance->Shield.SoundToPlay, 1.0f);
     GiveBack(S()._shieldPool, instance);
 }
 
