@@ -55,6 +55,8 @@ SERVER_DATES = {"shop": "2027-02-07 12:30:00", "shopevent": "2027-03-08 12:30:00
                 "lair": "2026-12-30 12:30:00",
                 "campaign": "2026-12-30 12:30:00", "pvp": "2027-02-14 12:30:00",
                 "returning": "2026-12-26 12:30:00", "level": "2026-12-26 12:30:00"}
+# The roads whose every level allocates nothing in its steady frames, checked where the build counts.
+STEADY_ROADS = {"returning", "lair", "shop"}
 # Each road's frame cap, as `make run` gives it: the levels and campaign roads play several levels and have their own.
 ROAD_FRAMES = {"levels": "60000", "campaign": "60000", "new": "60000"}
 
@@ -178,6 +180,7 @@ def reaches(bin_dir, script, end_text, lines):
     if unread:
         fail(f"a road read shipped content it could not find: {unread.group(0)}", output, errors)
     no_sort_keys(output, errors)
+    no_steady_allocations(script, output, errors)
     # A won level's end line counts every enemy that came in as fallen, the last blow's included; a
     # ranked level (an id above 99999) is won by the boss's own fall, with its heroes still standing,
     # a minigame level by its game, with no enemy at all, and the evil boss's throne by the evil boss's
@@ -192,6 +195,20 @@ def reaches(bin_dir, script, end_text, lines):
         if spawned != killed or spawned == "0":
             fail(f"a won level's end line counts {killed} of {spawned} enemies killed", output, errors)
     print(f"'{script}' reached its end")
+
+
+def no_steady_allocations(script, output, errors):
+    """Where the build counts a level's allocations (a sanitized one with TF_ALLOCATION_STACKS set, as
+    CTest runs the roads named in STEADY_ROADS), every level the road plays allocates nothing in its
+    steady frames; the stacks the runner printed name where an allocation came from."""
+    if script not in STEADY_ROADS or not os.environ.get("TF_ALLOCATION_STACKS"):
+        return
+    rows = re.findall(r"^  level allocations  (.*)$", output, re.M)
+    if not rows:
+        fail(f"the '{script}' road's summary has no level allocations row", output, errors)
+    for row in rows:
+        if not row.startswith("0.000 per steady frame (0 over "):
+            fail(f"a level of the '{script}' road allocated in its steady frames: {row}", output, errors)
 
 
 def no_sort_keys(output, errors):

@@ -10,7 +10,7 @@ void Road::Fail(const std::string& why) {
     if (Failed() || reached_) return;
     failure_ = "stage '" + CurrentStage() + "': " + why;
     if (Where) failure_ += " (the interface is in " + Where() + ")";
-    log_.Line("road", "FAILED in " + failure_);
+    Log().Line("road", "FAILED in " + failure_);
 }
 
 void Road::PopupAnswered(const std::string& title) {
@@ -30,7 +30,7 @@ bool Road::Step() {
     }
     if (current_ >= stages_.size()) {
         reached_ = true;
-        log_.Line("road", "'" + script_ + "' reached its end" + (end_.empty() ? std::string() : ": " + end_));
+        Log().Line("road", "'" + script_ + "' reached its end" + (end_.empty() ? std::string() : ": " + end_));
         return false;
     }
     RoadStage& stage = stages_[current_];
@@ -38,7 +38,7 @@ bool Road::Step() {
         begun_ = true;
         stageFrames_ = 0;
         waitingFor_.clear();
-        log_.Line("road", "stage '" + stage.Name + "' begins");
+        Log().Line("road", "stage '" + stage.Name + "' begins");
         if (stage.Begin) {
             if (const std::string problem = stage.Begin(); !problem.empty()) {
                 Fail(problem);
@@ -49,7 +49,7 @@ bool Road::Step() {
     }
     ++stageFrames_;
     if (stage.Done && stage.Done(waitingFor_)) {
-        log_.Line("road", "stage '" + stage.Name + "' done after " + std::to_string(stageFrames_) + " frames, " +
+        Log().Line("road", "stage '" + stage.Name + "' done after " + std::to_string(stageFrames_) + " frames, " +
                               RoadLog::WallSeconds(wall_.ElapsedSeconds()) + " into the road");
         ++current_;
         begun_ = false;

@@ -169,6 +169,8 @@ RoadStage TapThen(std::string name, std::string widget, std::function<Platform::
         if (!*tapped) {
             Platform::GameObject* target = find();
             if (target == nullptr) {
+                // The road's own words, written while a level may be playing.
+                const AllocationCount::RunnersOwn own;
                 waiting = "'" + widget + "' to be on screen";
                 return false;
             }
@@ -187,7 +189,10 @@ RoadStage TapThen(std::string name, std::string widget, std::function<Platform::
             }
             *tapped = true;
         }
-        waiting = goalText;
+        {
+            const AllocationCount::RunnersOwn own;
+            waiting = goalText;
+        }
         return goal();
     };
     return stage;

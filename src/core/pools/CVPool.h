@@ -150,6 +150,14 @@ public:
 
     void Expand() { EnsureCapacity(Detail::GrownCapacity(Capacity)); }
 
+    // Room for `count` instances taken back, with no more made: a pool that only takes back what
+    // others made (an effect trigger's holding pool) then takes them back without growing its lists.
+    void ReserveFree(int32_t count) {
+        if (!_freeItems || count <= 0) return;
+        if (_freeItems->Count() == 0) _freeItems = std::make_unique<Collections::CVCollection<Held>>(count);
+        _availableIds.reserve(static_cast<std::size_t>(count));
+    }
+
     void EnsureCurrentCapacity() {
         if (_freeItems) _helper->StartInstantiation();
     }

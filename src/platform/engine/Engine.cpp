@@ -205,7 +205,13 @@ void EngineCore::DestroyGameObjectNow(GameObject* root) {
     // Callbacks may delete anything, the root included: only ids are trusted from here on.
     const int rootId = root->GetInstanceID();
     // Rounds: anything that callbacks attach below the dying object is told and destroyed too.
-    std::vector<int> round;
+    if (s.destroyRounds.size() <= s.destroyDepth) s.destroyRounds.push_back(std::make_unique<std::vector<int>>());
+    std::vector<int>& round = *s.destroyRounds[s.destroyDepth];
+    struct Nested {
+        std::size_t& Depth;
+        explicit Nested(std::size_t& depth) : Depth(depth) { ++Depth; }
+        ~Nested() { --Depth; }
+    } nested{s.destroyDepth};
     for (int guard = 0; guard < 16; ++guard) {
         GameObject* r = FindAs<GameObject>(rootId);
         if (r == nullptr) break;

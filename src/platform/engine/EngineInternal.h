@@ -65,6 +65,12 @@ public:
         std::vector<IFrameService*> services;
         int servicesWalkers = 0;
         std::vector<int> scratch;  // hierarchy walks; nested users work above the base they found
+        // Each destruction's list of the objects of its round, one for each destruction under way (a
+        // callback may destroy another object), kept with their room so that an object destroyed in
+        // a level's steady frames asks the heap for nothing; each list on its own, so that a nested
+        // destruction's new list leaves the outer ones where they are.
+        std::vector<std::unique_ptr<std::vector<int>>> destroyRounds;
+        std::size_t destroyDepth = 0;
         bool inFrame = false;
         // Steps begun since the process started (the clock's restarts and the engine's resets leave
         // it counting), by which a sleeping update counts the steps it skipped.

@@ -40,8 +40,11 @@ LevelCondition::LevelCondition() { _formattedText.reserve(FormattedTextRoom); }
 const std::string& LevelCondition::FormattedText() {
     if (const std::string* text = TableText()) {
         _formattedText = *text;
+    } else if (const std::string* found = Util::LocalizedText::Find(ShortText)) {
+        // Read where the localisation keeps it too: a row completes in a level's steady frames.
+        _formattedText = *found;
     } else {
-        _formattedText = Util::LocalizedText::Get(ShortText);
+        _formattedText.clear();
     }
     return _formattedText;
 }

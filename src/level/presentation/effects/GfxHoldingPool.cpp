@@ -15,6 +15,8 @@ std::unique_ptr<Pool::CVPool<PoolableGFXHandler>> GfxHoldingPool::Make(
     auto pool = std::make_unique<Pool::CVPool<PoolableGFXHandler>>();
     pool->WarmUp(std::make_shared<Pool::Specifics::PoolableGFXHandlerInstantiator>(), nullptr, nullptr,
                  std::make_shared<Pool::Specifics::DefaultPoolableIdentifier<PoolableGFXHandler>>(), 0);
+    // Each held effect comes back to it after every play, in a level's steady frames.
+    pool->ReserveFree(static_cast<int32_t>(effects.size()));
     GfxUtil::RegisterHoldingPool(pool.get());
     for (const auto& ref : effects) {
         PoolableGFXHandler* effect = ref.Get();

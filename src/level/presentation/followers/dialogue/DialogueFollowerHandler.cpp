@@ -1,6 +1,7 @@
 #include "level/presentation/followers/dialogue/DialogueFollowerHandler.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/util/LocalizedText.h"
 #include "platform/audio/AudioManager.h"
@@ -199,7 +200,7 @@ Platform::Task DialogueFollowerHandler::RunSequence() {
     isSequenceRunning = true;
     co_yield Platform::WaitForSeconds{_dialogueSequenceDelay};
     while (!_dialogueSequence.empty()) {
-        DialogueSequenceItem item = _dialogueSequence.front();
+        DialogueSequenceItem item = std::move(_dialogueSequence.front());
         _dialogueSequence.pop_front();
         Platform::GameObject* anchor = nullptr;
         if (auto* speaker = item.SpeakerUnit.Get()) {
@@ -210,10 +211,10 @@ Platform::Task DialogueFollowerHandler::RunSequence() {
                 }
             }
         }
-        std::string text = Corvane::Util::LocalizedText::Get(item.DialogueText);
-        // A key the table lacks shows the key rather than an empty bubble.
-        if (text.empty()) text = item.DialogueText;
-        OpenDialogue(anchor, text, true, item.Duration, Vector3(), false);
+        // Read where the table keeps it: a line of a sequence is spoken in a level's steady frames. A
+        // key the table lacks shows the key rather than an empty bubble.
+        const std::string* text = Corvane::Util::LocalizedText::Find(item.DialogueText);
+        OpenDialogue(anchor, text != nullptr ? *text : item.DialogueText, true, item.Duration, Vector3(), false);
         if (!item.SoundGroupToPlay.empty()) {
             if (_dialogueSequence2DSound) {
                 Platform::Audio::AudioManager::PlaySound(item.SoundGroupToPlay, 1.0f);
