@@ -113,6 +113,32 @@ LOCATIONS = [
 ]
 
 # (kind, files of the tree, lines that must be named, words that must not appear)
+ASSET_MANAGER_H = """class CVAssetManager {
+public:
+    static Platform::Task Setup();
+    static void LoadOrphan(const std::string& name);
+    static Assets::BundleRequest Helper(const std::string& name,
+                                        BundleAction action);
+    static void SetupEssentialBundles(std::function<void()> action);
+    static constexpr int SimultaneousDownloads = 10;
+};
+"""
+ASSET_MANAGER_CPP = """Platform::Task CVAssetManager::Setup() {
+    Helper("ingame/healthbars", {});
+    co_return;
+}
+Assets::BundleRequest CVAssetManager::Helper(const std::string& name, BundleAction action) { return {}; }
+void CVAssetManager::LoadOrphan(const std::string& name) {}
+"""
+BUNDLE_UTIL_H = "class AssetBundleUtil {\npublic:\n    static Platform::Task Init();\n};\n"
+BOOT_CPP = """void Boot() {
+    Start(Corvane::Assets::CVAssetManager::Setup());
+    Run(&Corvane::Assets::AssetBundleUtil::Init);
+    Assets::CVAssetManager::SetupEssentialBundles([] {});
+}
+"""
+
+
 CASES = [
     ("components_registered",
      {"src/platform/engine/Component.h": COMPONENT_H, "src/ui/Widgets.h": WIDGETS_H,
@@ -160,6 +186,12 @@ CASES = [
          level(3, "Full"), dict(level(4, "Full"), MusicIndex=3)]}]},
      ["level 3 names no MusicIndex and no AmbienceIndex", "level 4 names no AmbienceIndex"],
      ["level 1 ", "level 2 "]),
+    ("asset_operations",
+     {"src/app/assets/CVAssetManager.h": ASSET_MANAGER_H, "src/app/assets/CVAssetManager.cpp": ASSET_MANAGER_CPP,
+      "src/app/assets/AssetBundleUtil.h": BUNDLE_UTIL_H, "src/app/Boot.cpp": BOOT_CPP},
+     ["CVAssetManager::LoadOrphan is an operation of the asset door no code of the game calls",
+      "CVAssetManager::SetupEssentialBundles is called now: take it off the uncalled list"],
+     ["::Setup ", "::Helper ", "::Init ", "SimultaneousDownloads"]),
 ]
 
 
