@@ -204,10 +204,13 @@ void LevelScene::BuildWorld() {
     // the player enters and leaves the gameplay screen, and its substates (0 the start cutscene's, 1
     // the play, then the pause, the victory and the defeat); the gameplay state picks 0 or 1 once the
     // level's set-up has completed.
-    GameObject* holderObject = GameScenes::PlaceRoot(StateHolderRoot);
+    // Read for this level alone, as its other templates: nothing of it outlives the level.
+    auto states = Platform::SceneTemplate::Load(LevelEffectsFolder, StateHolderTemplate);
+    GameObject* holderObject = states ? states.Asset->Instantiate() : nullptr;
     if (holderObject == nullptr || holderObject->GetComponent<UI::CVUIStateHolder>() == nullptr) {
         // Without it the level cannot be played: the result panels and the display find no state.
-        Platform::Debug::LogError("LevelScene: the level's interface states (" + std::string(StateHolderRoot) + ") did not load");
+        Platform::Debug::LogError("LevelScene: the level's interface states: " +
+                                  (states ? std::string("the template has no state holder") : states.Error));
         if (holderObject != nullptr) Platform::Object::Destroy(holderObject);
         holderObject = GameObject::Create("UIStateHolder");
         holderObject->AddComponent<UI::CVUIStateHolder>();

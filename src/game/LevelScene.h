@@ -26,8 +26,8 @@ namespace Corvane::Game {
 class LevelScene {
 public:
     static constexpr std::string_view SceneName = "Game";
-    // The level's interface states, placed as a root of the scene.
-    static constexpr std::string_view StateHolderRoot = "game/UIStateHolder";
+    // The level's interface states, the template of that name in the level scene's folder.
+    static constexpr std::string_view StateHolderTemplate = "UIStateHolder";
     static constexpr std::string_view UICameraName = "UICamera";
     static constexpr std::string_view HealthBarsName = "HealthBars";
     static constexpr std::string_view GameCameraName = "GameCamera";

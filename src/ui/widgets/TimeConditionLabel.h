@@ -6,8 +6,8 @@
 
 namespace Corvane::UI {
 
-// The scene's one holder of the label on its own object, which time-limited offers write their
-// remaining time into.
+// The scene's one holder of the label on its own object, found through its instance; it takes the
+// label when it is created.
 class TimeConditionLabel : public Utils::SingletonComponent<TimeConditionLabel> {
 public:
     Platform::ObjectRef<Platform::UI::Label> Label;
