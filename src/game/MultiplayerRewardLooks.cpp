@@ -5,6 +5,7 @@
 
 #include "core/registry/Alias.h"
 #include "platform/log/LogSink.h"
+#include "pvp/match/MultiplayerAnalyticsDataUtil.h"
 #include "pvp/ui/MultiplayerUIUtils.h"
 #include "pvp/config/ConfigAssetRows.h"
 
@@ -67,6 +68,10 @@ std::optional<std::string> MultiplayerRewardLooks::UpgradeBoxIcon(int upgradeBox
         if (box.UpgradeBoxConfigId == upgradeBoxConfigId) return Multiplayer::MultiplayerUIUtils::GetUpgradeBoxIconName(box);
     }
     return std::nullopt;
+}
+
+void MultiplayerRewardLooks::MinionDropped(const std::string& modelName) {
+    Multiplayer::MultiplayerAnalyticsDataUtil::SaveMinionDropOnSinglePlayer(modelName);
 }
 
 }  // namespace Corvane::Game

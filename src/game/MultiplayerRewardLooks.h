@@ -20,6 +20,7 @@ public:
     std::vector<std::string> MinionIcons(int levelId) override;
     std::optional<MinionLook> Minion(int modelId) override;
     std::optional<std::string> UpgradeBoxIcon(int upgradeBoxConfigId) override;
+    void MinionDropped(const std::string& modelName) override;
 };
 
 }  // namespace Corvane::Game

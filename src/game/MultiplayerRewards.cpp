@@ -4,6 +4,7 @@
 #include "player/handler/PlayerHandler.h"
 #include "player/model/Player.h"
 #include "pvp/config/ConfigAssetRows.h"
+#include "pvp/match/MultiplayerDataExtensions.h"
 #include "pvp/match/MultiplayerInventory.h"
 #include "platform/engine/GameObject.h"
 #include "social/notifications/MultiplayerNotificationIconItem.h"
@@ -61,8 +62,7 @@ std::shared_ptr<Multiplayer::MultiplayerInventory> MultiplayerRewards::GetMultip
     // The player may be converted before the mode's stage of the registry has run.
     if (!Util::Alias::Get<Multiplayer::MultiplayerConfiguration>()) Util::Alias::Cache<Multiplayer::MultiplayerConfigAsset>();
     if (!Util::Alias::Get<Multiplayer::ArchetypeCollectionAsset>()) Util::Alias::Cache<Multiplayer::ArchetypeCollectionAsset>();
-    const auto config = Util::Alias::Get<Multiplayer::MultiplayerConfiguration>();
-    return Multiplayer::MultiplayerInventory::GetMultiplayerMinions(data, config ? config->MaxFormationSlots : 0, config ? config->FormationCells : 0);
+    return Multiplayer::MultiplayerDataExtensions::GetMultiplayerMinions(data);
 }
 
 void MultiplayerRewards::AddMinions(const Wire::List<std::shared_ptr<Records::Minion>>& minions) {

@@ -4,6 +4,7 @@
 
 #include "pvp/config/ArchetypeInfo.h"
 #include "pvp/match/MinionUtils.h"
+#include "pvp/match/MultiplayerDataExtensions.h"
 
 namespace Corvane::Multiplayer {
 
@@ -256,7 +257,6 @@ std::unique_ptr<MultiplayerInventory> MultiplayerInventory::GetMultiplayerMinion
         // Another player's or a stale record may name a formation it does not hold: the slot is left out.
         if (k < 0) continue;
         const auto& formation = (*data->Formations)[static_cast<std::size_t>(k)];
-        ItemFormation item{{equipped->FormationId, k, ClassType::FORMATION}, {}};
         for (int cell = 0; cell < formationCells; ++cell) {
             std::optional<InventoryItem> minion;
             if (equipped->MinionAtCells) {
@@ -275,9 +275,8 @@ std::unique_ptr<MultiplayerInventory> MultiplayerInventory::GetMultiplayerMinion
                 const int archetype = known ? static_cast<int>((*formation->Cells)[static_cast<std::size_t>(cell)]->Archetype) : -1;
                 minion = InventoryItem{archetype, archetype, ClassType::ARCHETYPE};
             }
-            item.Minions.push_back(*minion);
+            MultiplayerDataExtensions::AddMinion(inventory->Equipped, *data, equipped->SlotId, equipped->FormationId, *minion);
         }
-        inventory->Equipped[equipped->SlotId] = std::move(item);
     }
     return inventory;
 }

@@ -30,7 +30,7 @@ void MultiplayerSpecialOfferPopup::Confirm() {
     PlayGuiSound(Sound::GuiSoundType::MultCagePopUpDisappear);
     if (UI::PopupHandler* handler = UI::PopupHandler::Instance()) handler->ClosePopup(this);
     Players::Player* player = Players::PlayerHandler::CurrentPlayer();
-    auto* service = Assets::Scripts::Service::PlayerService::Instance();
+    auto* service = ::Assets::Scripts::Service::PlayerService::Instance();
     if (player == nullptr || service == nullptr) return;
     service->GiveExclusiveMinion(
         player->Id,

@@ -10,6 +10,7 @@
 #include "core/util/TextFormat.h"
 #include "net/records/pvp/MultiplayerData.h"
 #include "player/model/Player.h"
+#include "pvp/match/MinionUtils.h"
 #include "pvp/config/MultiplayerConfiguration.h"
 #include "level/presentation/followers/tooltip/TooltipHandler.h"
 #include "platform/text/Format.h"

@@ -11,6 +11,7 @@
 #include "net/records/pvp/FormationCell.h"
 #include "net/records/pvp/UpgradeBox.h"
 #include "pvp/config/ConfigAssetRows.h"
+#include "pvp/match/MultiplayerDataExtensions.h"
 #include "pvp/match/MultiplayerInventory.h"
 #include "pvp/match/MultiplayerUtils.h"
 
@@ -240,6 +241,38 @@ TEST_F(MultiplayerInventoryTest, TheEquippedFormationIsTheCurrentSlotsEntryWhose
     data->EquippedFormations = std::vector{stale};
     data->CurrentFormationSlot = 1;
     EXPECT_EQ(MultiplayerUtils::GetEquippedFormation(*data), nullptr);
+}
+
+// A cell's entry joins its slot, or makes the slot with its formation's entry (the formation's place in
+// the record's list), or is dropped for a formation the record lacks.
+TEST_F(MultiplayerInventoryTest, ACellsEntryJoinsItsSlotOrMakesItWithItsFormationOrIsDroppedForAnUnknownFormation) {
+    std::map<int, ItemFormation> equipped;
+    const InventoryItem first{1, 0, ClassType::MINION}, second{-1, -1, ClassType::ARCHETYPE};
+    MultiplayerDataExtensions::AddMinion(equipped, *data, 2, 11, first);
+    ASSERT_EQ(equipped.size(), 1u);
+    EXPECT_EQ(equipped.at(2).Formation.Id, 11);
+    EXPECT_EQ(equipped.at(2).Formation.Index, 1) << "formation 11 is the record's second";
+    EXPECT_EQ(equipped.at(2).Formation.Type, ClassType::FORMATION);
+    MultiplayerDataExtensions::AddMinion(equipped, *data, 2, 77, second);
+    ASSERT_EQ(equipped.at(2).Minions.size(), 2u) << "a slot that exists takes the entry whatever formation is named";
+    EXPECT_EQ(equipped.at(2).Minions[1].Type, ClassType::ARCHETYPE);
+    MultiplayerDataExtensions::AddMinion(equipped, *data, 0, 77, first);
+    EXPECT_FALSE(equipped.contains(0)) << "no formation 77: the entry is dropped";
+
+    // The conversion takes its slots and cells from the mode's configuration.
+    auto config = std::make_shared<MultiplayerConfiguration>();
+    config->MaxFormationSlots = 3;
+    config->FormationCells = 2;
+    Corvane::Util::Alias::Set<MultiplayerConfiguration>(config);
+    auto slot = std::make_shared<Records::EquippedFormation>();
+    slot->SlotId = 1;
+    slot->FormationId = 10;
+    data->EquippedFormations = std::vector{slot};
+    const auto inventory = MultiplayerDataExtensions::GetMultiplayerMinions(data);
+    ASSERT_NE(inventory, nullptr);
+    ASSERT_TRUE(inventory->HasEquippedFormationAt(1));
+    EXPECT_EQ(inventory->Equipped.at(1).Minions.size(), 2u) << "one entry per configured cell";
+    EXPECT_EQ(MultiplayerDataExtensions::GetMultiplayerMinions(nullptr), nullptr);
 }
 
 }  // namespace

@@ -247,6 +247,9 @@ struct PrizeLooks : Corvane::GUI::Rewards::IMultiplayerPrizeLooks {
         if (upgradeBoxConfigId == 5) return std::string("Upgrade-Box-Attack");
         return std::nullopt;
     }
+    // The drops the grid reported, in order.
+    void MinionDropped(const std::string& modelName) override { Dropped.push_back(modelName); }
+    std::vector<std::string> Dropped;
 };
 
 std::shared_ptr<POCO::Multiplayer::ChestContent> Chest(std::vector<int> models, std::vector<int> boxKinds) {
@@ -301,22 +304,16 @@ TEST_F(RewardIconCreatorTest, ChestContentsShowTheirMinionsByModelAndTheirBoxes)
     EXPECT_EQ(Names(), (std::vector<std::string>{"AAAAAAAAAAChest", "AAAAAAAAAAChest"}));
 }
 
-// Each model of an answer's chests is reported as a drop once, however many times and grids draw the
+// Each model of an answer's chests is reported to the looks as a drop once, however many times and grids draw the
 // answer; another answer's chests report again.
 TEST_F(RewardIconCreatorTest, MinionDropsAreReportedOncePerAnswer) {
     PrizeLooks looks;
     Corvane::Util::ScopedSlot looksSlot(Corvane::GUI::Rewards::IMultiplayerPrizeLooks::Current, &looks);
-    auto drops = [] {
-        std::vector<std::string> found;
-        for (const auto& event : Platform::AnalyticsService::EngineEvents()) {
-            if (event.Name == "Mult - Minion Drop") found.push_back(event.Parameters);
-        }
-        return found;
-    };
+    auto drops = [&looks] { return looks.Dropped; };
     Corvane::Players::RewardsIconBundle answer;
     answer.MultiplayerChests.emplace(std::vector{Chest({101, 201, 101}, {}), Chest({201}, {})});
     creator.CreateIcons(answer, IconsToCreate::All);
-    const std::vector<std::string> once{R"({"MinionDrop":"GoblinArcher"})", R"({"MinionDrop":"Troll"})"};
+    const std::vector<std::string> once{"GoblinArcher", "Troll"};
     EXPECT_EQ(drops(), once);
 
     // Drawn again: after a clear, merged into the same grid, and in a second grid.
@@ -335,7 +332,7 @@ TEST_F(RewardIconCreatorTest, MinionDropsAreReportedOncePerAnswer) {
 
     creator.CreateIcons(next, IconsToCreate::All);
     auto expected = once;
-    expected.push_back(R"({"MinionDrop":"Troll"})");
+    expected.push_back("Troll");
     EXPECT_EQ(drops(), expected);
 }
 

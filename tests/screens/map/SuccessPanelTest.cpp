@@ -305,6 +305,7 @@ struct GoblinLooks : Corvane::GUI::Rewards::IMultiplayerPrizeLooks {
         return std::nullopt;
     }
     std::optional<std::string> UpgradeBoxIcon(int) override { return std::nullopt; }
+    void MinionDropped(const std::string&) override {}
 };
 
 // A won level's answer of 300 gold and a cage of two goblin archers and a model the catalogue lacks.

@@ -6,7 +6,7 @@
 namespace Corvane::GUI::Rewards {
 
 // What the reward grid shows of a player-against-player chest's prizes, which the
-// player-against-player configuration knows. The composition root installs one over it; without one the
+// player-against-player configuration knows, and where it reports the minions they drop. The composition root installs one over it; without one the
 // grid shows no minion and leaves upgrade boxes with their template's icon.
 class IMultiplayerPrizeLooks {
 public:
@@ -21,6 +21,9 @@ public:
     virtual std::optional<MinionLook> Minion(int modelId) = 0;
     // The inventory icon of an upgrade-box kind; none when the configuration lacks it.
     virtual std::optional<std::string> UpgradeBoxIcon(int upgradeBoxConfigId) = 0;
+    // A single-player level's chests dropped a minion of that model (its look's model name), which
+    // the mode's analytics report.
+    virtual void MinionDropped(const std::string& modelName) = 0;
 
     static inline IMultiplayerPrizeLooks* Current = nullptr;
 };

@@ -14,7 +14,6 @@
 #include "platform/engine/Transform.h"
 #include "platform/ui/Grid.h"
 #include "player/helpers/RewardUtil.h"
-#include "player/platform/CVAnalytics.h"
 #include "screens/map/rewards/IMultiplayerPrizeLooks.h"
 #include "screens/map/rewards/MinionDrops.h"
 #include "screens/map/rewards/PotionRewardGui.h"
@@ -372,7 +371,7 @@ void RewardIconCreator::AddChestContents(const std::vector<std::shared_ptr<POCO:
         if (Platform::UI::Sprite* sprite = widget->IconSprite.Get()) sprite->SpriteName = look->IconPath;
         SetCount(*widget, minion.Count);
         if (std::find(dropped.begin(), dropped.end(), minion.ModelId) != dropped.end()) {
-            Analytics::CVAnalytics::MultiplayerCustomEvent("Mult - Minion Drop", "MinionDrop", look->ModelName);
+            looks->MinionDropped(look->ModelName);
         }
     }
     for (const POCO::Multiplayer::UpgradeBox* box : boxes) {
