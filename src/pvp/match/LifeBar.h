@@ -2,10 +2,7 @@
 
 #include "platform/engine/CloneMap.h"
 #include "platform/engine/Component.h"
-
-namespace Platform::UI {
-class Sprite;
-}
+#include "platform/ui/Sprite.h"
 
 namespace Corvane::Multiplayer {
 

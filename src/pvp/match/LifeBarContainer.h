@@ -3,6 +3,7 @@
 #include "platform/engine/CloneMap.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/ObjectRef.h"
+#include "platform/engine/Transform.h"
 #include "platform/math/Vector3.h"
 
 namespace Corvane::Localization {
