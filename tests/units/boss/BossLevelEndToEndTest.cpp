@@ -496,8 +496,12 @@ TEST_F(BossLevelEndToEndTest, AnAIArcherCastsItsWholeSetClearsTheWaveAndItsRunni
         u->AddFlag(EntityContraint::CanBeRooted | EntityContraint::CanBeSlowed);
         wave.push_back(u);
     }
+    // The basic attack is chosen only when none of the thirteen other skills is ready. They take turns:
+    // each is ready again about when the round comes back to it, so the moment with none ready comes
+    // only after many rounds (about frame 20200 with this seed, the archer standing on the unit it leapt
+    // to, where its dash stays). The loop ends as soon as the basic attack is cast.
     int mostBombs = 0;
-    CastWholeSet(*archer, wave, 8000, [&] {
+    CastWholeSet(*archer, wave, 30000, [&] {
         projectiles.FlyAll();
         mostBombs = std::max(mostBombs, bombsOut());
     });

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -105,8 +106,11 @@ TEST_F(BossPreCasterTest, ATapFixesTheCastPointAtTheBossHeightByGizmoType) {
         {"an area tap within range minus radius is used", GizmoType::Gauge, {3, 0, 4}, {3, 1, 4}},
         {"a far area tap comes back onto that circle", GizmoType::Gauge, {0, 1, 30}, {0, 1, 6}},
         {"a filling area gauge too", GizmoType::FillingGauge, {30, 1, 0}, {6, 1, 0}},
-        {"a line runs the full range towards a near tap", GizmoType::Line, {0, 0, 1}, {0, 1, 10}},
-        {"and towards a far one", GizmoType::Line, {-60, 0, 0}, {-10, 1, 0}},
+        {"a line runs the full range towards a near tap at the boss's height", GizmoType::Line, {0, 1, 1}, {0, 1, 10}},
+        // The unit direction from the boss to a floor tap below it dips by the height; the end point is
+        // then lifted to the boss's height, so the line reaches range x its level share.
+        {"a floor tap below the boss: the range along the dipping direction", GizmoType::Line, {0, 0, 1}, {0, 1, 10.0f / std::sqrt(2.0f)}},
+        {"and towards a far one", GizmoType::Line, {-60, 0, 0}, {-600.0f / std::sqrt(3601.0f), 1, 0}},
         {"a tap on the boss gives no direction: the line ends at the boss", GizmoType::Line, {0, 1, 0}, {0, 1, 0}},
     };
     MakeBoss(Bosses::BossController::Player);

@@ -71,12 +71,17 @@ TEST_F(RangedBombJumpTest, TheDashLaysBombsByTheSquaredRatioOfItsLengthHalvesToE
         float gap;
         float reach;  // where the walkable line ends
         int bombs;
+        Platform::Vector3 aim = {0, 0, 20};
+        float ends = reach;  // how far from its start the boss stands after the dash
     } cases[] = {
         {"a free dash ending 7.1 of 8 away", 8.0f, 2.0f, 7.1f, 3},
         {"walls after 4 of 8", 8.0f, 2.0f, 4.0f, 1},
         {"a count of exactly 2.5", 5.0f, 0.5f, 2.5f, 2},
         {"a count of exactly 3.5", 7.0f, 0.5f, 3.5f, 4},
         {"no gap", 8.0f, 0.0f, 7.1f, 1},
+        // The aim minus the start is the zero vector, normalised to no direction: the boss, facing +z,
+        // stays where it stood and lays only its first bomb.
+        {"an aim on the boss itself", 8.0f, 2.0f, 7.1f, 1, {0, 0, 0}, 0.0f},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -91,9 +96,11 @@ TEST_F(RangedBombJumpTest, TheDashLaysBombsByTheSquaredRatioOfItsLengthHalvesToE
         s->Bake();
         EXPECT_FLOAT_EQ(s->DashDuration(), 0.5f);
         const int before = BombsOut(7620);
-        CastAndApply(s, {0, 0, 20}, 150);
+        ASSERT_EQ(boss->GetTransform()->Position(), Platform::Vector3(0, 0, 0));
+        CastAndApply(s, c.aim, 150);
         EXPECT_EQ(BombsOut(7620) - before, c.bombs);
-        EXPECT_NEAR(boss->GetTransform()->Position().z, c.reach, 0.05f * c.reach);
+        EXPECT_NEAR(boss->GetTransform()->Position().z, c.ends, 0.05f * c.ends + 1e-4f);
+        EXPECT_NEAR(boss->GetTransform()->Position().x, 0.0f, 1e-4f);
         EXPECT_FALSE(Registered(s));
         DestroyBoss();
         // Their skill gone, the bombs go off without a blast and back to their pool.

@@ -67,10 +67,10 @@ void BossSkillGizmoHandler::OnInput(Platform::Vector3 position) {
     const Platform::Transform& at = *boss->GetTransform();
     const Platform::Vector3 origin = at.Position();
     if (_type == GizmoType::Line) {
-        Platform::Vector3 direction = position - origin;
-        direction.y = 0.0f;
-        // A tap on the boss itself gives no direction (the zero vector): the line ends where it starts.
-        TargetPosition = origin + direction.normalized() * _attackRadius;
+        // The direction runs from the boss to the tap as they stand, height and all; only the end point is
+        // brought to the boss's height below. A tap on the boss itself gives no direction (the zero
+        // vector): the line ends where it starts.
+        TargetPosition = origin + (position - origin).normalized() * _attackRadius;
     } else if (Platform::GameObject* placeholder = BossSkillGizmoUtil::AreaGizmoPlaceholder()) {
         TargetPosition = placeholder->GetTransform().Position();
     } else {

@@ -213,6 +213,8 @@ TEST_F(EvilBossSkillsTest, WithoutThePlayersBossNoMeteorFallsAndAMeteorHitsAroun
     EXPECT_FLOAT_EQ(boss->Meteor.Definition.AttackDefinition.Options.Damage, 0.0f) << "the definition's options stay as authored";
 }
 
+// Each pending guard with its own timer and offset, as the summon step has it: docs/status.md "Changed
+// behaviours", the row "the meteor storm's delayed guards".
 TEST_F(EvilBossSkillsTest, DelayedGuardsKeepOneTimerAndOffsetEachAndACancelStopsThem) {
     SkilledEvilBoss* boss = MakeSkilledBoss({}, [](SkilledEvilBoss& b) { b.Meteor.Definition.SpawnPointBaseConfig.Delay = 2.0f; });
     Step(2);

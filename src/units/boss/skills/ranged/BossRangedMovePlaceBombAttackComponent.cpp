@@ -81,12 +81,9 @@ void BossRangedMovePlaceBombAttackComponent::StartDash() {
     _startTime = Platform::Time::time();
     _initialPosition = BossPosition();
     const Platform::Vector3 aim = _preCaster != nullptr ? _preCaster->TargetCastVector() : _initialPosition;
-    // An aim on the boss itself dashes where the boss faces.
-    const Platform::Vector3 toAim = aim - _initialPosition;
-    const Platform::Transform* facing = _boss->GetTransform();
-    const Platform::Vector3 direction = toAim.sqrMagnitude() > 0.0f ? toAim.normalized()
-                                        : facing != nullptr               ? facing->Forward()
-                                                                          : Platform::Vector3{0.0f, 0.0f, 1.0f};
+    // An aim on the boss itself has no direction (the zero vector): the dash stays where it starts and
+    // lays its first bomb there.
+    const Platform::Vector3 direction = (aim - _initialPosition).normalized();
     _targetPosition = IBossSkillServices::Current().GetMaxPointAtStraightLine(_initialPosition, direction, range);
     _bombQuantity = BombCount(range, Definition.BombGap, (_targetPosition - _initialPosition).sqrMagnitude());
     _bombsLaid = 0;
