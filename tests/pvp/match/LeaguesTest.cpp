@@ -105,14 +105,17 @@ TEST_F(LeaguesTest, ATopLeagueWithoutAThresholdBelowNeverStoresMinusOne) {
 }
 
 TEST_F(LeaguesTest, ALeagueWithoutAThresholdBelowTheTopIsNotLeftByExperience) {
+    // League 2 of 3 has no entry in the table: however much a win brings, the player stays.
     config.XpToNextLeague = {10};
-    POCO::Multiplayer::MultiplayerData data;
-    data.League = 2;
-    data.Experience = 5;
-    LeagueUtil::IncrementExperience(data, config);
-    EXPECT_EQ(data.League, 2);
-    EXPECT_EQ(data.Experience, 9);
-    EXPECT_FALSE(LeagueUtil::ChangedLeague);
+    for (const int experience : {5, 1000}) {
+        POCO::Multiplayer::MultiplayerData data;
+        data.League = 2;
+        data.Experience = experience;
+        LeagueUtil::IncrementExperience(data, config);
+        EXPECT_EQ(data.League, 2) << experience;
+        EXPECT_EQ(data.Experience, experience + 4) << experience;
+        EXPECT_FALSE(LeagueUtil::ChangedLeague) << experience;
+    }
     EXPECT_EQ(badges.leagueBadges, 0);
 }
 
