@@ -13,9 +13,9 @@
 #include "core/registry/ScopedSlot.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
-#include "platform/log/LogSink.h"
 #include "platform/ui/Label.h"
 #include "support/EngineFixture.h"
+#include "support/RequestServicesRecorder.h"
 #include "ui/WarningHandler.h"
 
 namespace {
@@ -123,14 +123,18 @@ TEST_F(GameManagerTest, WithoutTextsTheCountdownShowsNothingAndTheNextAnswerDecl
 
 TEST_F(GameManagerTest, WithoutLoadedAssetsTheMaintenancePopupSpeaksFixedEnglish) {
     Corvane::Util::ScopedSlot<bool> loaded(Corvane::Assets::CVAssetManager::LoadedCorrectly, false);
-    Platform::LogSink::Clear();
+    TestSupport::RequestServicesRecorder popups;
+    Corvane::Util::ScopedSlot<Corvane::Network::Service::IPopupOpener*> opener(Corvane::Network::Service::RequestServices::Popups,
+                                                                               &popups);
     manager->OnMaintenance();
     Step(2, 0.1f);
     EXPECT_TRUE(manager->IsOnMaintenance());
     EXPECT_FLOAT_EQ(Platform::Time::timeScale, 0.0f);
-    EXPECT_TRUE(Platform::LogSink::Contains("Sorry, Boss"));
-    EXPECT_TRUE(Platform::LogSink::Contains(
-        "S-sorry boss, but it seems that a server maintenance just happened, you\u2019ll need to restart the game!"));
+    ASSERT_EQ(popups.Popups.size(), 1u);
+    EXPECT_EQ(popups.Popups[0].Title, "Sorry, Boss");
+    EXPECT_EQ(popups.Popups[0].Text,
+              "S-sorry boss, but it seems that a server maintenance just happened, you\u2019ll need to restart the game!");
+    EXPECT_EQ(popups.Popups[0].Button, "OK");
 }
 
 TEST_F(GameManagerTest, FarAwayMaintenanceStartsNoCountdownAndAPastOneDeclaresAtOnce) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <optional>
 
@@ -43,7 +44,14 @@ bool CollectedRecently(const POCO::CollectedDailyQuest& record, Platform::DateTi
     return (now - record.LastTimeCollected).Days() < 1;
 }
 
-int Target(const DailyQuestAsset& quest) { return std::max(quest.TargetQuantity, 0); }
+int Target(const DailyQuestAsset& quest) { return quest.TargetQuantity; }
+
+// The advanced count: the smaller of the sum and the target, the sum taken wide and held at the int range,
+// where a wrapped sum would drop a quest's progress far below zero.
+int Advanced(int quantity, int added, int target) {
+    const std::int64_t sum = std::min<std::int64_t>(std::int64_t{quantity} + added, target);
+    return static_cast<int>(std::max<std::int64_t>(sum, std::numeric_limits<int>::min()));
+}
 
 }  // namespace
 
@@ -101,6 +109,7 @@ float DailyQuestManager::GetDailyQuestProgression(int questId) const {
     if (quest == nullptr || player == nullptr) return 0.0f;
     const POCO::CollectedDailyQuest* record = RecordOf(*player, questId);
     if (record == nullptr) return 0.0f;
+    // A target of 0 is reached at once: its quest is collectable, where 0 of 0 would be no number.
     if (Target(*quest) == 0) return 1.0f;
     return std::min(1.0f, static_cast<float>(record->Quantity) / static_cast<float>(Target(*quest)));
 }
@@ -118,14 +127,13 @@ void DailyQuestManager::UpdateDailyQuestById(int questId, int quantity) {
     // The asset is copied: a listener may reload the catalogue.
     const DailyQuestAsset asset = *quest;
     Players::Player& player = *Players::PlayerHandler::CurrentPlayer();
-    const std::int64_t added = std::max(quantity, 0);
     POCO::CollectedDailyQuest* record = RecordOf(player, questId);
     if (record != nullptr) {
-        record->Quantity = static_cast<int>(std::min<std::int64_t>(std::max(record->Quantity, 0) + added, Target(asset)));
+        record->Quantity = Advanced(record->Quantity, quantity, Target(asset));
     } else {
         auto created = std::make_shared<POCO::CollectedDailyQuest>();
         created->QuestId = questId;
-        created->Quantity = static_cast<int>(std::min<std::int64_t>(added, Target(asset)));
+        created->Quantity = Advanced(0, quantity, Target(asset));
         created->Requirement = asset.Requirement;
         created->Type = asset.Type;
         created->LastTimeCollected = Platform::DateTime::MinValue;

@@ -57,7 +57,6 @@ int LeagueUtil::GetExperienceToNextLeague(int league) {
 void LeagueUtil::IncrementExperience(POCO::Multiplayer::MultiplayerData& data, const MultiplayerConfiguration& config) {
     ChangedLeague = false;
     data.League = ValidLeague(data.League);
-    data.Experience = std::max(data.Experience, 0);
     const int threshold = GetExperienceToNextLeague(data.League, config);
     LastPlayerExperience = data.Experience;
     data.Experience += config.WinXpIncrement;

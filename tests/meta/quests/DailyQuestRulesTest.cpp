@@ -197,19 +197,23 @@ TEST_F(DailyQuestRulesTest, AFirstAdvanceCreatesTheRecordCappedAtTheTarget) {
     EXPECT_EQ(events, (std::vector<std::string>{"completed 1", "updated 1"}));
 }
 
-TEST_F(DailyQuestRulesTest, AnAdvanceNeverLowersNorWraps) {
-    Record(2, 3);
+TEST_F(DailyQuestRulesTest, AnAdvanceAddsItsAmountWhateverItsSignAndNeverWraps) {
+    POCO::CollectedDailyQuest& record = Record(2, 3);
     manager.UpdateDailyQuestById(2, -2);
-    EXPECT_EQ(Find(2)->Quantity, 3) << "a negative amount counts as 0";
+    EXPECT_EQ(Find(2)->Quantity, 1) << "the smaller of 3 - 2 and the target 8";
+    record.Quantity = -5;
+    manager.UpdateDailyQuestById(2, -2147483647 - 1);
+    EXPECT_EQ(Find(2)->Quantity, -2147483647 - 1) << "a sum below the int range is held at its floor";
+    record.Quantity = 7;
     manager.UpdateDailyQuestById(2, 2147483647);
-    EXPECT_EQ(Find(2)->Quantity, 8) << "the sum saturates at the target instead of wrapping";
+    EXPECT_EQ(Find(2)->Quantity, 8) << "a sum past the int range is the target, not wrapped below it";
     EXPECT_FLOAT_EQ(manager.GetDailyQuestProgression(2), 1.0f);
 }
 
 TEST_F(DailyQuestRulesTest, Progression) {
     Record(2, 2);
     EXPECT_FLOAT_EQ(manager.GetDailyQuestProgression(2), 0.25f);
-    // A target of 0 is reached at once rather than divided by.
+    // A target of 0 is reached at once (its "Changed behaviours" row: 0 of 0 would be no number).
     Record(3, 0);
     EXPECT_FLOAT_EQ(manager.GetDailyQuestProgression(3), 1.0f);
     EXPECT_TRUE(manager.IsDailyQuestCollectable(3));

@@ -102,6 +102,9 @@ TEST(VIPUtilTest, ARecurrentRewardStampsTheTimeAndAddsToTheLifetimeTotals) {
     boss.LuckyCharm = 3;
     VIPUtil::UpdateBossLuckyCharm(player, boss, 4);
     EXPECT_EQ(boss.LuckyCharm, 7);
+    boss.LuckyCharm = std::numeric_limits<int>::max() - 1;
+    VIPUtil::UpdateBossLuckyCharm(player, boss, 4);
+    EXPECT_EQ(boss.LuckyCharm, std::numeric_limits<int>::max()) << "a boss's charms saturate rather than wrap";
 }
 
 TEST(VIPUtilTest, RefillAmounts) {

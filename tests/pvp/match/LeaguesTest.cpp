@@ -66,7 +66,7 @@ TEST_F(LeaguesTest, AWinAddsExperiencePromotesOnceAndPinsTheTopLeaguesBarFull) {
         {"a surplus past the next threshold still promotes once", 1, 9, 40, 2, 39, true},
         {"exactly the threshold", 1, 6, 4, 2, 0, true},
         {"a record below league 1 plays as league 1", 0, 8, 4, 2, 2, true},
-        {"a negative experience counts from 0", 1, -7, 4, 1, 4, false},
+        {"a negative experience takes the win on itself", 1, -7, 4, 1, -3, false},
     };
     for (const Row& row : rows) {
         config.WinXpIncrement = row.winXp;
@@ -78,7 +78,7 @@ TEST_F(LeaguesTest, AWinAddsExperiencePromotesOnceAndPinsTheTopLeaguesBarFull) {
         EXPECT_EQ(data.League, row.wantLeague) << row.name;
         EXPECT_EQ(data.Experience, row.wantExperience) << row.name;
         EXPECT_EQ(LeagueUtil::ChangedLeague, row.promoted) << row.name;
-        EXPECT_EQ(LeagueUtil::LastPlayerExperience, std::max(row.experience, 0)) << row.name;
+        EXPECT_EQ(LeagueUtil::LastPlayerExperience, row.experience) << row.name;
         EXPECT_EQ(badges.leagueBadges, row.promoted ? 1 : 0) << row.name << ": the league reward's badge, once";
     }
 }
@@ -102,6 +102,21 @@ TEST_F(LeaguesTest, ATopLeagueWithoutAThresholdBelowNeverStoresMinusOne) {
     LeagueUtil::IncrementExperience(data, config);
     EXPECT_EQ(data.Experience, 0);
     EXPECT_EQ(data.League, 1);
+}
+
+TEST_F(LeaguesTest, ALeagueWithoutAThresholdBelowTheTopIsNotLeftByExperience) {
+    // League 2 of 3 has no entry in the table: however much a win brings, the player stays.
+    config.XpToNextLeague = {10};
+    for (const int experience : {5, 1000}) {
+        POCO::Multiplayer::MultiplayerData data;
+        data.League = 2;
+        data.Experience = experience;
+        LeagueUtil::IncrementExperience(data, config);
+        EXPECT_EQ(data.League, 2) << experience;
+        EXPECT_EQ(data.Experience, experience + 4) << experience;
+        EXPECT_FALSE(LeagueUtil::ChangedLeague) << experience;
+    }
+    EXPECT_EQ(badges.leagueBadges, 0);
 }
 
 TEST_F(LeaguesTest, ALossTakesExperienceDownToZeroNeverALeagueAndNothingAtTheTop) {

@@ -32,9 +32,10 @@ TEST(ClassSkillPricesTest, SwitchAndResetPricesFollowTheTreePositionAndThePoints
 }
 
 TEST(ClassSkillTreeTest, TiersAreOrderedWithGapsSkippedAndTheBarRises) {
-    // Authored out of order, with index 2 missing and a tier without points.
+    // Authored out of order, with index 2 missing, a tier without points, index 1 repeated (the
+    // first is kept) and one below 0 (left out).
     const std::vector<ClassSkillTier> authored = {
-        {3, 0, 0, false}, {0, 2, 0, true}, {1, 4, 0, false}};
+        {3, 0, 0, false}, {0, 2, 0, true}, {1, 4, 0, false}, {1, 9, 0, true}, {-1, 7, 0, true}};
     auto tiers = ClassSkillRules::OrderTiers(authored);
     ASSERT_EQ(tiers.size(), 3u);
     EXPECT_EQ(tiers[0].TierMaxPoints, 2);

@@ -111,6 +111,24 @@ TEST_F(RankUpTest, ARankStartingPastTheExperienceTableIsRefused) {
     EXPECT_TRUE(server.Calls.empty());
 }
 
+// The first level of rank 3 is the one holding entry 180's first experience; an empty range there
+// leaves that experience in no level.
+TEST_F(RankUpTest, ARankWhoseFirstExperienceNoLevelHoldsIsRefused) {
+    config->ExperienceLevels[180].MaxAccumulatedExperience = config->ExperienceLevels[180].MinAccumulatedExperience;
+    auto boss = Boss(40, "Rex");
+    boss->Rank = 2;
+    boss->SetExperience(55);
+    boss->UnlockedActiveSkills = {&skills->ActiveSkillInfos[1]};
+    const int level = boss->ExperienceLevel();
+    EXPECT_FALSE(BossRankUp::Apply(*boss, nullptr));
+    EXPECT_EQ(boss->Rank, 2);
+    EXPECT_EQ(boss->ExperienceLevel(), level);
+    EXPECT_EQ(boss->Experience(), 55);
+    EXPECT_EQ(boss->UnlockedActiveSkills.size(), 1u);
+    EXPECT_TRUE(server.Calls.empty());
+    EXPECT_TRUE(Platform::LogSink::Contains(Platform::LogLevel::Error, "no level holds the first experience of rank 3"));
+}
+
 TEST_F(RankUpTest, TheLairConfirmWaitsForTheSelectionStateWithOneHandlerOnly) {
     auto* machine = Platform::GameObject::Create("Machine")->AddComponent<UI::CVUIStateMachine>();
     UI::CVUIStateMachine::SetInstance(machine);

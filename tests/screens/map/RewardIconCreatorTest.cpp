@@ -11,6 +11,9 @@
 #include "core/registry/Alias.h"
 #include "core/registry/ScopedSlot.h"
 #include "items/ItemCollectionAsset.h"
+#include "net/records/inventory/Mineral.h"
+#include "net/records/inventory/MineralFragment.h"
+#include "net/records/inventory/Potion.h"
 #include "net/records/pvp/ChestContent.h"
 #include "net/records/pvp/UpgradeBox.h"
 #include "platform/engine/GameObject.h"
@@ -175,6 +178,29 @@ TEST_F(RewardIconCreatorTest, RecipesMergeItemsNeverAndBoosterContentsJoinThem) 
     packed.BoosterReward.emplace(std::vector{booster});
     creator.CreateIcons(packed, IconsToCreate::BoosterContents);
     EXPECT_EQ(Names(), (std::vector<std::string>{"F2147483640Recipe", "I2147483639Recipe"}));
+}
+
+// A stale id of any kind leaves its entry out and the rest of the reward shown.
+TEST_F(RewardIconCreatorTest, EntriesTheirCatalogueLacksMakeNoWidget) {
+    creator.MineralRewardPrefab = Template("Mineral");
+    creator.PotionRewardPrefab = Template("Potion");
+    Corvane::Players::RewardsIconBundle bundle;
+    bundle.Items.emplace(std::vector{Item(55), Item(8)});
+    bundle.Fragments.emplace(std::vector{Fragment(56, 3)});
+    auto mineral = std::make_shared<POCO::Mineral>();
+    mineral->Id = 57;
+    mineral->Quantity = 2;
+    bundle.Minerals.emplace(std::vector{mineral});
+    auto mineralFragment = std::make_shared<POCO::MineralFragment>();
+    mineralFragment->Id = 58;
+    mineralFragment->Quantity = 2;
+    bundle.MineralsFragments.emplace(std::vector{mineralFragment});
+    auto potion = std::make_shared<POCO::Potion>();
+    potion->Id = 59;
+    potion->Quantity = 2;
+    bundle.Potions.emplace(std::vector{potion});
+    creator.CreateIcons(bundle, IconsToCreate::All);
+    EXPECT_EQ(Names(), (std::vector<std::string>{"I2147483639Recipe"}));
 }
 
 TEST_F(RewardIconCreatorTest, ChestsAndUpgradeBoxes) {
