@@ -12,7 +12,16 @@
 
 #include "app/localization/LocalizationManagerType.h"
 #include "app/localization/LocalizationUtil.h"
+#include "app/assets/CVAssetManager.h"
+#include "app/assets/HealthBarTemplates.h"
 #include "level/flow/SpawnPoint.h"
+#include "platform/assets/AssetBundle.h"
+#include "level/presentation/EntityHealthBar.h"
+#include "level/presentation/hud/HealthBarController.h"
+#include "level/presentation/hud/HealthBarInstance.h"
+#include "units/core/entities/AliveEntityComponent.h"
+#include "units/core/entities/EntityComponentCast.h"
+#include "units/core/entities/EntityComponentIds.h"
 #include "level/flow/conditions/KillXHeroesCondition.h"
 #include "level/flow/conditions/LevelCondition.h"
 #include "level/flow/conditions/LevelConditionManager.h"
@@ -272,3 +281,57 @@ TEST_F(LevelObjectiveKindsInTheGameTest, TheProcessionsShrineMarkerStandsOverThe
 }
 
 }  // namespace
+
+// The Arena names the point of its first gladiator: the gladiator comes under the level's name for it,
+// in the player's language, on its bar too, where a gladiator elsewhere draws a name of its kind; the
+// points the level does not name keep drawing theirs.
+TEST_F(LevelObjectiveKindsInTheGameTest, TheArenasFirstGladiatorComesUnderTheNameTheLevelGivesItsPoint) {
+    using Gameplay::UI::InGame::HealthBar::HealthBarController;
+    using Corvane::Assets::CVAssetManager;
+    // The boot's essential bundles, which hold the bars and their names' label; this fixture enters the
+    // level without the boot.
+    CVAssetManager::HealthBarsBundle = Platform::AssetBundle::Open(CVAssetManager::HealthBarsBundleName);
+    CVAssetManager::AssetsMiscBundle = Platform::AssetBundle::Open(CVAssetManager::AssetsMiscBundleName);
+    // The level goes before the bars' templates and bundles, whatever the test's outcome.
+    struct Close {
+        std::function<void()> Then;
+        ~Close() { Then(); }
+    } close{[this] {
+        Platform::SceneManager::LoadScene("Empty");
+        Step(2);
+        Corvane::Assets::HealthBarTemplates::Release();
+        CVAssetManager::HealthBarsBundle.reset();
+        CVAssetManager::AssetsMiscBundle.reset();
+    }};
+    ASSERT_NE(CVAssetManager::HealthBarsBundle, nullptr);
+    ASSERT_NE(CVAssetManager::AssetsMiscBundle, nullptr);
+    ASSERT_EQ(Swamp.Levels[10].Id, 4101);
+    First = Swamp.Levels[10];
+    Enter();
+    ASSERT_TRUE(UntilTheBarIsBuilt());
+    ASSERT_TRUE(StepUntil(5.0f, [] { auto* p = On<SpawnPoint>("Wave1"); return p != nullptr && !p->SpawnedEntities.empty(); }));
+    auto* named = On<SpawnPoint>("Wave1");
+    auto* next = On<SpawnPoint>("Wave2");
+    ASSERT_NE(next, nullptr);
+    EXPECT_TRUE(named->BaseConfig.Options.OverrideNameplate);
+    EXPECT_FALSE(next->BaseConfig.Options.OverrideNameplate) << "a point the level does not name keeps its kind's names";
+
+    auto* alive = Gameplay::Unit::EntityComponentCast::Get<Gameplay::Unit::Components::AliveEntityComponent>(
+        *named->SpawnedEntities.front(), Gameplay::Unit::EntityComponentIds::AliveEntityComponent);
+    ASSERT_NE(alive, nullptr);
+    EXPECT_TRUE(alive->HealthBar.HasName) << "the gladiator wears a named bar";
+    EXPECT_EQ(alive->HealthBar.Nameplate, "Varro the Unbroken");
+    // The bar is put over the unit once its template has come.
+    const Gameplay::UI::InGame::HealthBar::HealthBarInstance* bar = nullptr;
+    StepUntil(2.0f, [&] {
+        const auto* bars = HealthBarController::Instances();
+        for (int b = 0; bars != nullptr && b < bars->Count; ++b) {
+            if ((*bars)[b]->AliveComponent == alive && (*bars)[b]->HealthBar.Get() != nullptr) bar = (*bars)[b];
+        }
+        return bar != nullptr;
+    });
+    ASSERT_NE(bar, nullptr) << "the gladiator has its bar";
+    auto* label = bar->HealthBar.Get()->Name.Get();
+    ASSERT_NE(label, nullptr) << "the named bar has its name's label";
+    EXPECT_EQ(label->Text(), "Varro the Unbroken");
+}
