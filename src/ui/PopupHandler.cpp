@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "platform/audio/AudioManager.h"
+#include "platform/device/Application.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "platform/log/LogSink.h"
@@ -234,7 +235,15 @@ void PopupHandler::ShowPreloadErrorPopup(const std::string& message) {
         Platform::Time::timeScale = 0.0f;
         return;
     }
-    SetupPopup(popup, nullptr, nullptr, {}, PopupAboveAllDepth);
+    // Its button is the only way on from the frozen game, so its confirm quits; a cancel (the device's
+    // back key) leaves the player in front of the message, the button still live.
+    SetupPopup(popup, nullptr, [](bool confirmed, GenericConfirmationPopup* shown) {
+        if (confirmed) {
+            Platform::Application::Quit();
+        } else if (shown != nullptr) {
+            shown->ResetReport();
+        }
+    }, {}, PopupAboveAllDepth);
     if (auto* label = popup->PopupDescription.Get()) label->SetText(message);
     if (auto* ok = popup->PopupOkButtonLabel.Get()) ok->SetText("Quit");
     Platform::Time::timeScale = 0.0f;

@@ -5,6 +5,7 @@
 
 #include "UiFixture.h"
 #include "platform/audio/AudioManager.h"
+#include "platform/device/Application.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
 #include "platform/ui/Texture.h"
@@ -274,6 +275,26 @@ TEST_F(PopupHandlerTest, ThePreloadErrorPopupGoesAboveAllAndStopsTime) {
     EXPECT_EQ(handler->PreloadErrorPopup->PopupPanel->Depth, 10300);
     EXPECT_EQ(handler->PreloadErrorPopup->PopupOkButtonLabel->Text(), "Quit");
     EXPECT_FLOAT_EQ(Platform::Time::timeScale, 0.0f);
+}
+
+// The game stays frozen under the error popup; its button is the only way on, and it quits, while a
+// cancel (the device's back key) leaves the message up.
+TEST_F(PopupHandlerTest, ThePreloadErrorPopupsButtonQuitsTheGameAndACancelDoesNot) {
+    // The quit is recorded for the run; forget it whatever this test ends with.
+    struct ForgetQuit {
+        ~ForgetQuit() { Platform::Application::Release(); }
+    } forget;
+    PopupHandler* handler = Handler();
+    Platform::GameObject* error = PopupTemplate("PreloadError");
+    handler->PreloadErrorPopup = error->GetComponent<GenericConfirmationPopup>();
+    handler->ShowPreloadErrorPopup("An unhandled error occurred. Please restart the game.");
+    Step(4);
+    ASSERT_EQ(handler->CurrentPopup(), handler->PreloadErrorPopup.Get());
+    handler->PreloadErrorPopup->Cancel();
+    EXPECT_FALSE(Platform::Application::QuitRequested());
+    handler->PreloadErrorPopup->Confirm();
+    EXPECT_TRUE(Platform::Application::QuitRequested());
+    EXPECT_EQ(handler->CurrentPopup(), handler->PreloadErrorPopup.Get());
 }
 
 // The kinds that only open their bundle template: each reaches its own template, hands the popup to
