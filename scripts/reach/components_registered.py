@@ -63,7 +63,6 @@ NOT_YET_REGISTERED = {
     "RootMotionTransferer": "built in code by game/HeadlessBossModels.cpp; no template places it yet",
     "SpawnPool": "no registration yet",
     "TimeConditionLabel": "no registration yet",
-    "Tracker": "the screen-edge tracker widget: a scene-pool kind (game/CompositionRoot.cpp) that no template can author yet",
 }
 
 _CLASS = re.compile(r"\b(?:class|struct)\s+(?:\[\[[^\]]*\]\]\s*)?(\w+)\s*(?:final\s*)?:(?!:)\s*([^{;()]+)\{")
