@@ -225,10 +225,15 @@ def _registered(files):
             name = _last(arg)
             if any(start <= at < end and name in params for start, end, params in spans):
                 continue
-            # An alias of one file may reuse a class's name elsewhere: both names count.
-            registered.add(name)
+            # An alias of the source itself stands for its target only: a class elsewhere that has the
+            # alias's name is not registered by it. A header's alias may not be the one this call sees,
+            # so both names count there.
             before = [target for start, alias, target in local_aliases if alias == name and start < at]
-            registered.add(before[-1] if before else aliases_shared.get(name, name))
+            if before:
+                registered.add(before[-1])
+                continue
+            registered.add(name)
+            registered.add(aliases_shared.get(name, name))
     return registered
 
 

@@ -41,6 +41,10 @@ NOT_PLACED_ON_PURPOSE = {
     "the scripting brain's scene object, which no scene of the design places and whose brain runs no script's step": (
         "AIController",
     ),
+    "the screen-edge tracker widget: no scene of the design sets the tracker controller up or gives it a parent; "
+    "the controller and its pooled widget wait for a scene that does": (
+        "Tracker",
+    ),
     "the objective list's plain row: the level's display carries its kind the kill-count row as the generic row, "
     "which is the plain row for every condition that watches no units; kept so that a display naming it still loads": (
         "LevelConditionGui",

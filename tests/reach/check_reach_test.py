@@ -23,6 +23,7 @@ class Generic : public Platform::Component {};
 class Forgotten : public Derived {};
 class Local : public Platform::Component {};
 class Reused : public Platform::Component {};
+class Shadow : public Platform::Component {};
 }
 """
 TYPES_CPP = """namespace {
@@ -40,6 +41,11 @@ void RegisterAll() {
 void RegisterReused() {
     using Alias = UI::Reused;
     Platform::ComponentTypeRegistry::Register<Alias>("Reused");
+}
+// An alias named like another class registers its target only.
+void RegisterShadowing() {
+    using Shadow = UI::Reused;
+    Platform::ComponentTypeRegistry::Register<Shadow>("ReusedAgain");
 }
 """
 # A wrapper private to another source registers nothing here.
@@ -148,6 +154,7 @@ CASES = [
       "src/ui/Widgets.h: a second component class is named Placed (as in src/level/Effects.h)",
       "InventoryPanel is listed as a shared name but no two component classes carry it",
       "src/ui/Widgets.h: the component class Local is no registered template type",
+      "src/ui/Widgets.h: the component class Shadow is no registered template type",
       "Transform is listed as kept out of the registry but is no component class"],
      ["class Placed ", "class Reused ", "named Reused", "class Derived ", "class Abstract ", "class Generic ", "class Commented ", "class Object "]),
     ("popup_bundles",

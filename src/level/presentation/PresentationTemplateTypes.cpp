@@ -27,6 +27,7 @@
 #include "level/presentation/followers/dialogue/DialogueSequenceOnUnitSpawn.h"
 #include "level/presentation/hud/BossSkillItem.h"
 #include "level/presentation/hud/TemporaryTranslateGesture.h"
+#include "level/presentation/Tracker.h"
 #include "platform/ui/Widget.h"
 #include "platform/assets/ComponentTypeRegistry.h"
 #include "platform/engine/GameObject.h"
@@ -256,6 +257,22 @@ void PresentationTemplateTypes::Register() {
         .Link("Icon", LinkTo<Sprite>(&EntityHealthBar::Icon))
         .Link("Name", LinkTo<Platform::UI::Label>(&EntityHealthBar::Name))
         .Link("Container", LinkTo<Platform::UI::Widget>(&EntityHealthBar::Container));
+    // A screen-edge tracker widget, pooled under its tracker type as its unique id.
+    using Trackers::Tracker;
+    Platform::ComponentTypeRegistry::Register<Tracker>("Tracker")
+        .Custom("UniqueId", &Gfx::PooledTemplateFields::ReadUniqueId<Tracker>)
+        .Link("Icon", [](Tracker& t, Platform::Transform& at) { t.Icon = at.GetGameObject()->GetComponent<Sprite>(); })
+        .Link("BoundingBox", [](Tracker& t, Platform::Transform& at) { t.BoundingBox = at.GetGameObject()->GetComponent<Platform::UI::Widget>(); })
+        .Link("Container", [](Tracker& t, Platform::Transform& at) { t.Container = at.GetGameObject()->GetComponent<Platform::UI::Widget>(); })
+        .Field("LimitTrackingRange", &Tracker::LimitTrackingRange)
+        .Field("TrackingRangeLimit", &Tracker::TrackingRangeLimit)
+        .Field("HideIfOutOfRange", &Tracker::HideIfOutOfRange)
+        .Field("ShowIfInsideRange", &Tracker::ShowIfInsideRange)
+        .Field("HideIfOnScreen", &Tracker::HideIfOnScreen)
+        .Field("HideIfOffScreen", &Tracker::HideIfOffScreen)
+        .Field("ShowIfOnScreen", &Tracker::ShowIfOnScreen)
+        .Field("ShowIfOffScreen", &Tracker::ShowIfOffScreen)
+        .Link("Target", [](Tracker& t, Platform::Transform& at) { t.Target = at.GetGameObject(); });
 }
 
 }  // namespace Corvane::Gameplay::UI::InGame::HealthBar

@@ -2,6 +2,7 @@
 
 #include "level/presentation/cutscenes/ICutsceneServices.h"
 #include "platform/engine/GameObject.h"
+#include "units/boss/controllers/AIBossController.h"
 #include "units/boss/controllers/Boss.h"
 #include "units/boss/controllers/BossController.h"
 #include "units/core/entities/StopOption.h"
@@ -25,6 +26,8 @@ void ThroneOfDarknessFinalCutsceneController::ShowAllUnits() {
     Unit::UnitRegister::EnabledAllUnits();
     const std::int32_t keepAnimating = Unit::StopOption::All & ~Unit::StopOption::Animation;
     Unit::Controllers::BossController::StopAndPauseAll(keepAnimating);
+    // The AI-controlled bosses stand still with the rest; a level without them has no such controller.
+    if (Unit::Controllers::AIBossController::Instance() != nullptr) Unit::Controllers::AIBossController::StopAndPauseAll(keepAnimating);
     Unit::UnitUtil::StopAndPauseAllUnits(keepAnimating);
 }
 

@@ -14,10 +14,14 @@
 #include "level/presentation/cutscenes/ThroneOfDarknessIntroCutsceneController.h"
 #include "platform/engine/GameObject.h"
 #include "platform/log/LogSink.h"
+#include "support/BossControllerServicesRecorder.h"
 #include "support/PresentationFixture.h"
 #include "support/RecordingCutsceneServices.h"
 #include "support/TestBoss.h"
+#include "units/boss/controllers/AIBossController.h"
 #include "units/boss/controllers/BossController.h"
+#include "units/core/entities/EntityStatus.h"
+#include "units/core/combat/StatusUtil.h"
 
 using namespace Corvane::Gameplay::Cutscenes;
 using Platform::GameObject;
@@ -80,6 +84,31 @@ TEST_F(ScriptedCutsceneTest, TheThroneEndingSendsTheSpecialBossBelowTheStage) {
     EXPECT_EQ(evil->GetTransform().LocalPosition(), Vector3(4, -1000, 7)) << "x and z kept";
     controller->ShowAllUnits();
     EXPECT_EQ(evil->GetTransform().LocalPosition(), Vector3(4, -1000, 7)) << "it stays below";
+}
+
+// Showing the units again leaves every boss standing still for the ending, the player's and the AI's alike.
+TEST_F(ScriptedCutsceneTest, TheThroneEndingShowsItsBossesStoppedAndPausedWhoeverControlsThem) {
+    using Corvane::Gameplay::Unit::EntityStatus;
+    using Corvane::Gameplay::Unit::StatusUtil;
+    using Corvane::Gameplay::Unit::Bosses::BossController;
+    namespace Controllers = Corvane::Gameplay::Unit::Controllers;
+    TestSupport::RecordingCutsceneServices services;
+    TestSupport::BossControllerServicesRecorder controllerServices;
+    Controllers::BossController::Setup();
+    Controllers::AIBossController::Setup();
+    auto* player = TestSupport::MakeTestBoss({.Name = "Player", .Controller = BossController::Player, .SetUp = false}, {});
+    auto* ai = TestSupport::MakeTestBoss({.Name = "Rival", .Controller = BossController::AI, .SetUp = false}, {});
+    Controllers::BossController::Instance()->AddEntity(*player);
+    Controllers::AIBossController::Instance()->AddEntity(*ai);
+    Frames(3);
+    ASSERT_EQ(Controllers::BossController::PlayerControlledBoss(), player);
+    ASSERT_EQ(ai->EntityController(), Controllers::AIBossController::Instance());
+    ASSERT_FALSE(StatusUtil::HasStatus(ai->StatusComponent, EntityStatus::Paused));
+    Controller<ThroneOfDarknessFinalCutsceneController>()->ShowAllUnits();
+    EXPECT_TRUE(StatusUtil::HasStatus(player->StatusComponent, EntityStatus::Paused));
+    EXPECT_TRUE(StatusUtil::HasStatus(ai->StatusComponent, EntityStatus::Paused));
+    Controllers::AIBossController::Release();
+    Controllers::BossController::Release();
 }
 
 // The current boss is dressed on the placeholder by the level's services, as this controller's work;

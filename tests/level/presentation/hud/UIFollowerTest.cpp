@@ -2,10 +2,14 @@
 
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
+#include "level/presentation/PresentationTemplateTypes.h"
 #include "level/presentation/hud/TrackerController.h"
 #include "level/presentation/services/BossControllerPresentation.h"
 #include "platform/engine/Time.h"
 #include "platform/log/LogSink.h"
+#include "platform/assets/SceneTemplate.h"
 #include "support/HudFixture.h"
 
 using namespace Corvane::Gameplay;
@@ -260,6 +264,42 @@ TEST_F(TrackerTest, ShowsOffScreenAndHidesOnScreenInGameTime) {
     Run(0.25f);
     EXPECT_EQ(record->Visibility, VisibilityState::Visible);
     EXPECT_NEAR(record->Tracker->GetGameObject()->GetTransform().LocalPosition().x, -450.0f, 1e-3f);
+}
+
+// A tracker authored in a template is pooled under its type and follows the show and hide rules it
+// was given there.
+TEST_F(TrackerTest, ATemplatesTrackerIsPooledUnderItsTypeWithItsRulesAndParts) {
+    Corvane::Gameplay::UI::InGame::HealthBar::PresentationTemplateTypes::Register();
+    auto parsed = Platform::SceneTemplate::Parse(nlohmann::json::parse(R"({"objects": [
+        {"name": "Tracker", "components": [{"type": "Widget"}, {"type": "Tracker", "fields": {
+            "UniqueId": 1, "Icon": {"link": "Icon"}, "BoundingBox": {"link": "Box"}, "Container": {"link": "Tracker"},
+            "LimitTrackingRange": true, "TrackingRangeLimit": 40.5, "HideIfOnScreen": true, "ShowIfOffScreen": true}}]},
+        {"name": "Icon", "parent": "Tracker", "components": [{"type": "Sprite"}]},
+        {"name": "Box", "parent": "Tracker", "components": [{"type": "Widget", "fields": {"Width": 100, "Height": 40}}]}]})"),
+        "hud/Tracker");
+    ASSERT_TRUE(parsed) << parsed.Error;
+    Platform::GameObject* root = parsed.Asset->Instantiate();
+    root->SetActive(false);
+    auto* authored = root->GetComponent<Tracker>();
+    ASSERT_NE(authored, nullptr);
+    EXPECT_EQ(authored->UniqueId(), static_cast<int>(TrackerType::Medium));
+    EXPECT_TRUE(authored->LimitTrackingRange);
+    EXPECT_FLOAT_EQ(authored->TrackingRangeLimit, 40.5f);
+    EXPECT_FALSE(authored->HideIfOffScreen);
+    ASSERT_NE(authored->Icon.Get(), nullptr);
+    EXPECT_EQ(authored->Icon->GetGameObject()->Name(), "Icon");
+    ASSERT_NE(authored->BoundingBox.Get(), nullptr);
+    EXPECT_EQ(authored->BoundingBox->GetGameObject()->Name(), "Box");
+    EXPECT_EQ(authored->Container.Get(), root->GetComponent<Platform::UI::Widget>());
+
+    Pool::Scene::ScenePool::AddToPool<Tracker>(root, authored->UniqueId(), 2);
+    Platform::GameObject* target = Target(Vector3(0, 0, 0));
+    TrackerInstance* record = TrackerController::RegisterTracker(TrackerType::Medium, target);
+    ASSERT_NE(record, nullptr);
+    ASSERT_NE(record->Tracker.Get(), authored) << "a copy of the template is handed out";
+    EXPECT_TRUE(record->Tracker->ShowIfOffScreen);
+    Frame(0.01f);
+    EXPECT_EQ(record->Visibility, VisibilityState::FadingOut) << "its authored rule hides it on screen";
 }
 
 TEST_F(TrackerTest, UnregisterFadesOutThenReturnsToThePool) {
