@@ -56,7 +56,7 @@ SERVER_DATES = {"shop": "2027-02-07 12:30:00", "shopevent": "2027-03-08 12:30:00
                 "campaign": "2026-12-30 12:30:00", "pvp": "2027-02-14 12:30:00",
                 "returning": "2026-12-26 12:30:00", "level": "2026-12-26 12:30:00"}
 # The roads whose every level allocates nothing in its steady frames, checked where the build counts.
-STEADY_ROADS = {"returning", "lair", "shop"}
+STEADY_ROADS = {"returning", "lair", "shop", "social"}
 # Each road's frame cap, as `make run` gives it: the levels and campaign roads play several levels and have their own.
 ROAD_FRAMES = {"levels": "60000", "campaign": "60000", "new": "60000"}
 

@@ -22,7 +22,7 @@ public:
 class CameraEffects {
 public:
     // The receiver unregisters itself (SetReceiver(nullptr)) before it goes away.
-    static void SetReceiver(ICameraEffectsReceiver* receiver) { _receiver = receiver; }
+    static void SetReceiver(ICameraEffectsReceiver* receiver);
     static ICameraEffectsReceiver* Receiver() { return _receiver; }
 
     // Darken to intensity over fadeIn seconds, hold for time, recover over fadeOut.

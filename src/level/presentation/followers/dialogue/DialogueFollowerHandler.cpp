@@ -45,9 +45,12 @@ void DialogueFollowerHandler::DialogueSetup(Platform::Camera* gameCam) {
     _lives.reserve(static_cast<std::size_t>(bubbles));
     // Each bubble fades its widgets in as it opens and out as it closes: the tweens those fades take
     // are kept ready, so that no line spoken mid-level makes one.
+    // Counted on a warmed copy, which is baked; the template itself may not be.
     std::size_t widgets = 0;
     if (Platform::GameObject* bubble = _defaultTemplate.Get()) {
-        if (auto* follower = bubble->GetComponent<DialogueFollower>()) widgets = follower->InnerWidgets().size();
+        auto& copies = PoolOf(*bubble);
+        Platform::GameObject* baked = !copies.empty() && copies.front().Get() != nullptr ? copies.front().Get() : bubble;
+        if (auto* follower = baked->GetComponent<DialogueFollower>()) widgets = follower->InnerWidgets().size();
     }
     Platform::Tweening::Tweener<float>::Warm(2 * widgets * static_cast<std::size_t>(bubbles));
 }
