@@ -4,10 +4,7 @@
 
 namespace Corvane::Units::Items {
 
-const Minerals::MineralsComparer& AlloyConfigurationAsset::MineralsComparer() {
-    static const Minerals::MineralsComparer instance;
-    return instance;
-}
+const Minerals::MineralsComparer& AlloyConfigurationAsset::MineralsComparer() { return MineralsComparerInstance; }
 
 const AlloyConfigurationAsset::AlloyDictionary& AlloyConfigurationAsset::AlloysDictionary() const {
     if (!_alloysDictionary.has_value()) {

@@ -53,6 +53,8 @@ public:
                                                Minerals::MineralsComparer, Minerals::MineralsComparer>;
     // Built from Alloys on first use; a combination listed twice keeps its first entry, with an error.
     const AlloyDictionary& AlloysDictionary() const;
+    // The one comparer every alloy-name table shares; MineralsComparer() answers it.
+    static constexpr Minerals::MineralsComparer MineralsComparerInstance{};
     static const Minerals::MineralsComparer& MineralsComparer();
 
 private:

@@ -266,6 +266,16 @@ TEST_F(AlloyTest, MineralTypeComparerCountsTheFourRegularTypes) {
     EXPECT_FALSE(comparer.Equals(a, MineralTypes({MineralType::DPS})));
     EXPECT_TRUE(Platform::LogSink::Contains("Mineral Equality Comparer return False. Count not equal."));
     EXPECT_TRUE(a.Equals(b));
+
+    // The alloy-name table answers through the one shared comparer: a combination in another order
+    // finds the same entry, a different combination none.
+    EXPECT_EQ(&AlloyConfigurationAsset::MineralsComparer(), &AlloyConfigurationAsset::MineralsComparerInstance);
+    NamedAlloy named;
+    named.Types = a;
+    named.Names = {{"MidBand", 2.0f, 4.0f}};
+    alloys->Alloys.push_back(named);
+    EXPECT_EQ(alloys->AlloysDictionary().count(b), 1u);
+    EXPECT_EQ(alloys->AlloysDictionary().count(c), 0u);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <limits>
 
 #include "items/ItemsConfig.h"
 #include "items/formulas/ItemRounding.h"
@@ -21,8 +22,12 @@ std::optional<float> Alloy::Score() const {
         sum += static_cast<float>(static_cast<int>(mineral.Tier) - 1);
         ++count;
     }
-    if (count == 0) return std::nullopt;
-    return sum / static_cast<float>(count);
+    if (count == 0) {
+        _score = std::numeric_limits<float>::quiet_NaN();
+        return std::nullopt;
+    }
+    _score = sum / static_cast<float>(count);
+    return _score;
 }
 
 const Minerals::MineralTypes& Alloy::MineralTypes() const {

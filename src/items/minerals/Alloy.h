@@ -58,6 +58,8 @@ public:
     static Alloy RandomAlloy(int mineralSlots, EquipmentTier tier);
 
 private:
+    // The last score computed; NaN after an alloy without regular minerals, whose average is 0 / 0.
+    mutable float _score = 0.0f;
     mutable std::optional<Minerals::MineralTypes> _mineralTypes;
     mutable std::optional<std::vector<int>> _idList;
 };

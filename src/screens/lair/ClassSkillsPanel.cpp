@@ -21,9 +21,7 @@
 #include "screens/lair/LairPrices.h"
 #include "ui/IUIContent.h"
 #include "ui/WarningHandler.h"
-#include "units/core/combat/AttributeUtil.h"
 #include "units/skills/BossClass.h"
-#include "units/skills/PassiveSkillDescription.h"
 
 namespace Corvane::Lair {
 
@@ -213,21 +211,8 @@ void ClassSkillsPanel::UnselectSkill(bool setDefaults) {
 }
 
 std::string ClassSkillsPanel::DescriptionOf(const Node& node) const {
-    if (const auto* a = AsActive(node.Reference)) {
-        return SkillsText(a->Description);
-    }
-    const auto* p = AsPassive(node.Reference);
-    if (p == nullptr) return {};
-    const auto boss = _boss;
-    Units::PassiveSkillDescription::Sources sources;
-    sources.Localize = [](std::string_view key) { return SkillsText(key); };
-    sources.Multiplier = [boss](Units::AttributeType scaling) {
-        return Units::Items::ValuesUtil::GetMultiplierByAttributeIndex(scaling, boss->Attributes);
-    };
-    sources.FormatValue = [](Units::AttributeType type, float value) {
-        return Gameplay::Unit::AttributeUtil::GetFormatedValue(value, type, SkillsText("TimeSecondAbbreviationKey"));
-    };
-    return Units::PassiveSkillDescription::Build(*p, node.SkillLevel, _boss->Rank, sources);
+    // The catalogue entry writes its own text; a passive's reads the current boss, which is this boss.
+    return node.Reference != nullptr ? node.Reference->GetDescription(node.SkillLevel, _boss->Rank) : std::string();
 }
 
 void ClassSkillsPanel::Refresh() {

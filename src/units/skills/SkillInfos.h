@@ -132,7 +132,7 @@ struct GuildSkillInfo : ISkillInfo {
     Units::GuildSkillTLineType GuildSkillTLineType = Units::GuildSkillTLineType::Powerful;
     int Price{};
     AttributeType ScalingAttribute = AttributeType::None;
-    float Multiplier{};
+    float Multiplier = 1.0f;
 
     int GetId() const override { return Id; }
     int GetPosition() const override;

@@ -5,6 +5,9 @@
 #include <functional>
 
 #include "core/registry/LocalPrefsUtils.h"
+#include "core/registry/ScopedSlot.h"
+#include "core/util/LocalizedText.h"
+#include "items/bosses/CurrentBossPassiveDescription.h"
 #include "items/config/UnitConfigurationAsset.h"
 #include "platform/engine/GameObject.h"
 #include "platform/storage/PlayerPrefs.h"
@@ -56,6 +59,10 @@ protected:
         boss->EquippedActiveSkills = {Active(1)};
         player.Bosses = {boss};
         player.SetCurrentBoss(boss);
+        context.Boss = boss.get();
+        // The skills write their own texts, a passive's through what the composition root installs.
+        Corvane::Util::LocalizedText::Install([](std::string_view key) { return std::string(key); });
+        describeSlot.emplace(Units::PassiveSkillInfo::Describe, &Units::Items::CurrentBossPassiveDescription::Describe);
         player.SetHardCurrency(1000);
         panel = Platform::GameObject::Create("Skills")->AddComponent<ClassSkillsPanel>();
         panel->Build({{0, 0, {}, 0}, {3, 0, {}, 0}, {1, 1, {}, 0}, {2, 1, {}, 0}}, {{1, 3, 0, false}, {0, 2, 0, false}});
@@ -64,12 +71,15 @@ protected:
     void TearDown() override {
         LairFixture::TearDown();
         Util::Alias::Set<Configuration::UnitConfigurationAsset>(nullptr);
+        describeSlot.reset();
+        Corvane::Util::LocalizedText::Install(nullptr);
     }
     const Units::ActiveSkillInfo* Active(int id) { return &skills->ActiveSkillInfos[static_cast<std::size_t>(id - 1)]; }
     void LearnPassive(int level) { boss->UnlockedPassiveSkills = {{&skills->PassiveSkillInfos[0], level, 0}}; }
 
     std::shared_ptr<BossInformation> boss;
     ClassSkillsPanel* panel = nullptr;
+    std::optional<Corvane::Util::ScopedSlot<Units::PassiveSkillInfo::Describer>> describeSlot;
 };
 
 TEST_F(ClassSkillsPanelTest, TheActionButtonFollowsTheTable) {
@@ -139,6 +149,28 @@ TEST_F(ClassSkillsPanelTest, TheSelectedSkillShowsItsNameAndItsTextForItsLevel) 
     panel->UnselectSkill(true);
     EXPECT_EQ(panel->SelectedSkillTitle, "");
     EXPECT_EQ(panel->SelectedSkillDescription, "BossSkillsMenuSelectSkill");
+}
+
+TEST_F(ClassSkillsPanelTest, ThePassiveTextIsItsCatalogueEntrysAtTheNodesLevelAndTheBossRank) {
+    // A describer that names what it was asked shows the panel writes no passive text of its own.
+    describeSlot.reset();
+    describeSlot.emplace(Units::PassiveSkillInfo::Describe, +[](const Units::PassiveSkillInfo& skill, int level, int rank) {
+        return skill.GetDescriptionKey() + "@" + std::to_string(level) + "/" + std::to_string(rank);
+    });
+    skills->PassiveSkillInfos[0].Description = "FuryDesc";
+    boss->Rank = 2;
+    struct Row {
+        int passiveLevel;  // -1: not learned
+        const char* text;
+    } rows[] = {{-1, "FuryDesc@0/2"}, {1, "FuryDesc@1/2"}, {2, "FuryDesc@2/2"}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.passiveLevel);
+        boss->UnlockedPassiveSkills.clear();
+        if (row.passiveLevel >= 0) LearnPassive(row.passiveLevel);
+        panel->Build({{0, 0, {}, 0}, {3, 0, {}, 0}, {1, 1, {}, 0}, {2, 1, {}, 0}}, {{1, 3, 0, false}, {0, 2, 0, false}});
+        panel->SelectSkill(1001);
+        EXPECT_EQ(panel->SelectedSkillDescription, row.text);
+    }
 }
 
 TEST_F(ClassSkillsPanelTest, AnUnlockableNodeWithoutPointsKeepsItsTextGreyAndSilent) {

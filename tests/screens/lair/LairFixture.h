@@ -40,7 +40,8 @@ public:
 class VipContext : public Units::Items::IItemsPlayerContext {
 public:
     std::unordered_map<int, float> Vip;
-    BossInformation* CurrentBoss() override { return nullptr; }
+    BossInformation* Boss = nullptr;
+    BossInformation* CurrentBoss() override { return Boss; }
     int FriendCount() override { return 0; }
     std::vector<Units::Items::FriendBonusTier> FriendBonuses() override { return {}; }
     int PlayerExperienceLevel() override { return 1; }

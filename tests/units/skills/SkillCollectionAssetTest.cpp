@@ -131,4 +131,22 @@ TEST_F(SkillCollectionAssetTest, EveryKindAnswersTheCommonInterface) {
     EXPECT_THROW(guild->GetSkillTier(), std::logic_error);
 }
 
+TEST_F(SkillCollectionAssetTest, AGuildSkillWithoutItsMultiplierAddsOnePercent) {
+    struct Case {
+        const char* json;
+        float multiplier;
+    } cases[] = {
+        {R"({"Id": 4, "Tier": 2, "ScalingAttribute": 10})", 1.0f},
+        {R"({"Id": 4, "Tier": 2, "ScalingAttribute": 10, "Multiplier": 5.0})", 5.0f},
+        {R"({"Id": 4, "Tier": 2, "ScalingAttribute": 10, "Multiplier": 0.0})", 0.0f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.json);
+        const auto skill = nlohmann::json::parse(c.json).get<GuildSkillInfo>();
+        EXPECT_EQ(skill.Id, 4);
+        EXPECT_FLOAT_EQ(skill.Multiplier, c.multiplier);
+    }
+    EXPECT_FLOAT_EQ(GuildSkillInfo{}.Multiplier, 1.0f) << "a guild skill made in code starts at one percent too";
+}
+
 }  // namespace
