@@ -13,6 +13,9 @@
 #include "pvp/config/ConfigAssetRows.h"
 #include "pvp/match/MultiplayerUnit.h"
 #include "pvp/skills/MultiplayerSkillComponent.h"
+#include "pvp/team/inventory/InventoryList.h"
+#include "pvp/team/inventory/ItemRenderer.h"
+#include "pvp/team/inventory/ItemRendererList.h"
 #include "core/util/TextFormat.h"
 #include "platform/log/LogSink.h"
 #include "player/handler/PlayerHandler.h"
@@ -193,6 +196,16 @@ int MultiplayerUtils::GetPartyHealth(const Party& party) {
         sum += health;
     }
     return sum;
+}
+
+ItemRenderer* MultiplayerUtils::GetItemRendererByIndexAndType(int index, POCO::Multiplayer::ClassType type, const InventoryList* list) {
+    const ItemRendererList* cards = list != nullptr ? list->List.Get() : nullptr;
+    if (cards == nullptr || cards->Renderers == nullptr) return nullptr;
+    for (const auto& ref : *cards->Renderers) {
+        ItemRenderer* card = ref.Get();
+        if (card != nullptr && card->HasItem() && card->Item().Type == type && card->Item().Index == index) return card;
+    }
+    return nullptr;
 }
 
 }  // namespace Corvane::Multiplayer

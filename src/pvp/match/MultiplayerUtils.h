@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "net/records/pvp/BuffAttribute.h"
+#include "net/records/pvp/ClassType.h"
 #include "net/records/pvp/Formation.h"
 #include "net/records/pvp/FormationBuff.h"
 #include "net/records/pvp/Minion.h"
@@ -29,6 +30,8 @@ class AttributeComponent;
 
 namespace Corvane::Multiplayer {
 
+class InventoryList;
+class ItemRenderer;
 class MultiplayerUnit;
 using Party = std::vector<Platform::ObjectRef<MultiplayerUnit>>;
 
@@ -65,6 +68,9 @@ public:
     // The sum of each living unit's current health rounded half to even, at least 0; a unit gone or
     // dead counts 0.
     static int GetPartyHealth(const Party& party);
+    // The card of the inventory row that shows the entry of that kind and that index within its kind;
+    // none while the row has not drawn it (or shows it off the screen), or for no row.
+    static ItemRenderer* GetItemRendererByIndexAndType(int index, POCO::Multiplayer::ClassType type, const InventoryList* list);
 };
 
 }  // namespace Corvane::Multiplayer

@@ -26,6 +26,7 @@
 #include "pvp/match/GameType.h"
 #include "pvp/match/MultiplayerConditionManager.h"
 #include "pvp/match/MultiplayerGameplayUtil.h"
+#include "pvp/match/MultiplayerUtils.h"
 #include "pvp/match/MultiplayerInventory.h"
 #include "pvp/team/inventory/CustomScrollView.h"
 #include "pvp/team/inventory/InventoryList.h"
@@ -70,14 +71,7 @@ bool FormationEquipped() { return Multiplayer::MultiplayerGameplayUtil::CheckIfP
 
 // The card of the inventory row that shows the entry of that kind and index, when one does.
 Multiplayer::ItemRenderer* CardOf(const MultiplayerInterfacePartOneTutorialReferences* references, ClassType type, int index) {
-    Multiplayer::InventoryList* list = references != nullptr ? references->InventoryList.Get() : nullptr;
-    Multiplayer::ItemRendererList* cards = list != nullptr ? list->List.Get() : nullptr;
-    if (cards == nullptr || cards->Renderers == nullptr) return nullptr;
-    for (const auto& ref : *cards->Renderers) {
-        Multiplayer::ItemRenderer* card = ref.Get();
-        if (card != nullptr && card->HasItem() && card->Item().Type == type && card->Item().Index == index) return card;
-    }
-    return nullptr;
+    return Multiplayer::MultiplayerUtils::GetItemRendererByIndexAndType(index, type, references != nullptr ? references->InventoryList.Get() : nullptr);
 }
 
 // A mode lair missing the holder is a content fault the player cannot mend: said once a run, not at

@@ -27,6 +27,7 @@
 #include "pvp/config/MultiplayerConfiguration.h"
 #include "pvp/match/GameType.h"
 #include "pvp/match/MultiplayerGameplayUtil.h"
+#include "pvp/match/MultiplayerUtils.h"
 #include "pvp/match/MultiplayerInventory.h"
 #include "pvp/team/inventory/CustomScrollView.h"
 #include "pvp/team/inventory/InventoryList.h"
@@ -80,14 +81,7 @@ int MinionsEquipped() { return Multiplayer::MultiplayerGameplayUtil::GetNumberOf
 // The listed card that shows the entry of that kind and index within its kind, when one does (the
 // list may not have drawn it yet).
 ItemRenderer* RematchCardOf(const MultiplayerInterfacePartOneTutorialReferences* references, ClassType type, int index) {
-    Multiplayer::InventoryList* list = references != nullptr ? references->InventoryList.Get() : nullptr;
-    Multiplayer::ItemRendererList* cards = list != nullptr ? list->List.Get() : nullptr;
-    if (cards == nullptr || cards->Renderers == nullptr) return nullptr;
-    for (const auto& ref : *cards->Renderers) {
-        ItemRenderer* card = ref.Get();
-        if (card != nullptr && card->HasItem() && card->Item().Type == type && card->Item().Index == index) return card;
-    }
-    return nullptr;
+    return Multiplayer::MultiplayerUtils::GetItemRendererByIndexAndType(index, type, references != nullptr ? references->InventoryList.Get() : nullptr);
 }
 
 Platform::GameObject* RematchFirstChild(Platform::GameObject* object) {

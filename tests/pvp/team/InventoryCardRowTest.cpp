@@ -12,6 +12,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/tween/Tweens.h"
+#include "pvp/match/MultiplayerUtils.h"
 #include "pvp/team/InventoryScreenFixture.h"
 #include "pvp/team/inventory/CustomScrollView.h"
 #include "pvp/team/inventory/EquippedFormationRenderer.h"
@@ -440,6 +441,24 @@ TEST_F(EquippedFormationDisplayTest, AReloadedInventoryIsDrawnFromItsOwnEntriesN
     Inv().Equipped.at(0).Minions.at(2) = InventoryItem{3, 2, ClassType::MINION};
     Step();
     EXPECT_EQ((*cells->Renderers)[2]->PointerId, 3);
+}
+
+TEST_F(InventoryCardRowTest, AnEntryIsFoundOnTheCardThatShowsItAndOnNoneOnceScrolledOff) {
+    const auto at = [this](const InventoryItem& item) { return MultiplayerUtils::GetItemRendererByIndexAndType(item.Index, item.Type, row); };
+    for (const auto& handle : list->MadeCards()) {
+        ASSERT_TRUE(handle->HasItem());
+        EXPECT_EQ(at(handle->Item()), handle.Get()) << "entry " << handle->PointerId;
+    }
+    const InventoryItem leaving = Inv().Inventory.front();
+    ASSERT_NE(at(leaving), nullptr) << "the row starts on its first entry";
+    ScrollTo(XFor(Count() - Cards));
+    ASSERT_EQ(row->Offset, Count() - Cards);
+    EXPECT_EQ(at(leaving), nullptr) << "scrolled off, no card shows the first entry";
+    for (const auto& handle : list->MadeCards()) EXPECT_EQ(at(handle->Item()), handle.Get()) << "entry " << handle->PointerId;
+    for (ClassType kind : {ClassType::MINION, ClassType::FORMATION, ClassType::UPGRADE}) {
+        EXPECT_EQ(MultiplayerUtils::GetItemRendererByIndexAndType(999, kind, row), nullptr) << "no entry of index 999";
+    }
+    EXPECT_EQ(MultiplayerUtils::GetItemRendererByIndexAndType(leaving.Index, leaving.Type, nullptr), nullptr) << "no row";
 }
 
 }  // namespace
