@@ -32,16 +32,16 @@ TEST(RecordTextsTest, EachRecordWritesItsFormatAndLeavesAMissingTextEmpty) {
         std::string actual;
         const char* expected;
     } rows[] = {
-        {RecordTexts::ToString(loot), "Id: 7, Chance: 0.5, Quantity: 3, DropChance: 10"},
-        {RecordTexts::ToString(pack), "Id: 2, StoreId: , HardCurrencyPrice: 30, SoftCurrencyAmmount: 5000"},
-        {RecordTexts::ToString(POCO::BossForHire{}), "PlayerId: , BossId: 0, BossName: , Experience: 0"},
-        {RecordTexts::ToString(POCO::FriendModel{}), "Id: , FacebookId: , AvatarId: 0, Name: , Nickname: , Bosses: , UnlockedTitles: "},
-        {RecordTexts::ToString(POCO::Message{}),
+        {loot.ToString(), "Id: 7, Chance: 0.5, Quantity: 3, DropChance: 10"},
+        {pack.ToString(), "Id: 2, StoreId: , HardCurrencyPrice: 30, SoftCurrencyAmmount: 5000"},
+        {(POCO::BossForHire{}).ToString(), "PlayerId: , BossId: 0, BossName: , Experience: 0"},
+        {(POCO::FriendModel{}).ToString(), "Id: , FacebookId: , AvatarId: 0, Name: , Nickname: , Bosses: , UnlockedTitles: "},
+        {(POCO::Message{}).ToString(),
          "Id: 0, PrecompiledMessageId: 0, PrecompiledMessageExistsLocally: False, SenderId: , SenderName: , "
          "SenderProfilePicture: 0, Date: 01/01/0001 00:00:00, Subject: , Content: , Rewards: "},
     };
     for (const auto& row : rows) EXPECT_EQ(row.actual, row.expected);
-    const std::string filled = RecordTexts::ToString(friendModel);
+    const std::string filled = friendModel.ToString();
     EXPECT_EQ(filled.rfind("Id: p7, FacebookId: , AvatarId: 4, Name: , Nickname: , Bosses: , UnlockedTitles: ", 0), 0u) << filled;
     EXPECT_GT(filled.size(), std::string("Id: p7, FacebookId: , AvatarId: 4, Name: , Nickname: , Bosses: , UnlockedTitles: ").size())
         << "a list present is named";

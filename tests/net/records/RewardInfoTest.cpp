@@ -118,7 +118,7 @@ TEST(RewardInfo, KeyFourIsEmptyAndTheArrayHas905Elements) {
 TEST(RewardInfo, CloneSharesNothing) {
     const POCO::RewardInfo source = LevelComplete();
     const Bytes before = Write(source);
-    const auto copy = POCO::RewardInfoUtil::Clone(source);
+    const auto copy = source.Clone();
     EXPECT_EQ(Write(*copy), before);
 
     copy->Items->push_back(Make<POCO::Item>());
@@ -136,7 +136,7 @@ TEST(RewardInfo, CloneSharesNothing) {
     EXPECT_EQ(Write(source), before);
 
     const POCO::RewardInfo empty;
-    const auto emptyCopy = POCO::RewardInfoUtil::Clone(empty);
+    const auto emptyCopy = empty.Clone();
     EXPECT_FALSE(emptyCopy->Items.has_value());
     EXPECT_FALSE(emptyCopy->MultiplayerChests.has_value());
     EXPECT_EQ(Write(*emptyCopy), Write(empty));
@@ -146,10 +146,10 @@ TEST(RewardInfo, TextForm) {
     POCO::RewardInfo reward;
     reward.SoftCurrency = 10;
     reward.HardCurrency = 2;
-    EXPECT_EQ(POCO::RewardInfoUtil::ToString(reward), "SoftCurrency: 10, HardCurrency: 2, Items: ");
+    EXPECT_EQ(reward.ToString(), "SoftCurrency: 10, HardCurrency: 2, Items: ");
     reward.Items.emplace();
-    EXPECT_EQ(POCO::RewardInfoUtil::ToString(reward).rfind("SoftCurrency: 10, HardCurrency: 2, Items: ", 0), 0u);
-    EXPECT_NE(POCO::RewardInfoUtil::ToString(reward), "SoftCurrency: 10, HardCurrency: 2, Items: ");
+    EXPECT_EQ(reward.ToString().rfind("SoftCurrency: 10, HardCurrency: 2, Items: ", 0), 0u);
+    EXPECT_NE(reward.ToString(), "SoftCurrency: 10, HardCurrency: 2, Items: ");
 }
 
 namespace {
@@ -169,7 +169,7 @@ TEST(BoosterReward, ANewRecordHoldsFourEmptyListsAndItsCopyFillsAMissingOne) {
     source.Items->push_back(Make<POCO::Item>());
     (*source.Items)[0]->Id = 41;
     source.Error = "kept out";
-    const auto copy = POCO::RewardInfoUtil::CloneBoosterReward(source);
+    const auto copy = source.Clone();
     EXPECT_EQ(copy->BoosterId, 12);
     ASSERT_TRUE(copy->Minerals);
     EXPECT_TRUE(copy->Minerals->empty());

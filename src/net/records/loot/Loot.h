@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "net/records/base/ReturnPackage.h"
 
@@ -12,6 +13,8 @@ struct Loot : ::POCO::Misc::ReturnPackage {
     float Chance = 0.0f;
     std::int32_t Quantity = 0;
     std::int32_t DropChance = 0;
+    // Its text form (RecordTexts writes it).
+    std::string ToString() const;
 
     static constexpr auto WireKeys = Wire::Keys<Loot>(
         Wire::Key<0>(&Loot::Id, "Id"),

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "net/records/base/ReturnPackage.h"
 #include "net/records/inventory/Fragment.h"
@@ -16,8 +17,7 @@
 
 namespace POCO {
 
-// What one game action granted the player. Key 4 holds nothing. RewardRules::Clone makes
-// a copy that shares nothing with its source.
+// What one game action granted the player. Key 4 holds nothing.
 struct RewardInfo : ::POCO::Misc::ReturnPackage {
     std::int32_t SoftCurrency = 0;
     std::int32_t HardCurrency = 0;
@@ -39,6 +39,10 @@ struct RewardInfo : ::POCO::Misc::ReturnPackage {
     Wire::List<std::shared_ptr<POCO::Multiplayer::ChestContent>> MultiplayerChests;
     Wire::List<std::shared_ptr<POCO::Multiplayer::UpgradeBox>> UpgradeBoxes;
     std::int32_t GuildSkillPoints = 0;
+
+    // A copy sharing nothing with this reward, and its text form (RewardInfoUtil writes both).
+    std::shared_ptr<RewardInfo> Clone() const;
+    std::string ToString() const;
 
     static constexpr auto WireKeys = Wire::Keys<RewardInfo>(
         Wire::Key<0>(&RewardInfo::SoftCurrency, "SoftCurrency"),

@@ -85,3 +85,11 @@ std::string RewardInfoUtil::ToString(const RewardInfo& reward) {
 }
 
 }  // namespace POCO
+
+namespace POCO {
+
+std::shared_ptr<RewardInfo> RewardInfo::Clone() const { return RewardInfoUtil::Clone(*this); }
+std::string RewardInfo::ToString() const { return RewardInfoUtil::ToString(*this); }
+std::shared_ptr<BoosterReward> BoosterReward::Clone() const { return RewardInfoUtil::CloneBoosterReward(*this); }
+
+}  // namespace POCO

@@ -20,6 +20,9 @@ struct BoosterReward : ::POCO::Misc::ReturnPackage {
     Wire::List<std::shared_ptr<POCO::Mineral>> Minerals{std::in_place};
     Wire::List<std::shared_ptr<POCO::MineralFragment>> MineralsFragments{std::in_place};
 
+    // A copy sharing nothing with this reward (RewardInfoUtil::CloneBoosterReward).
+    std::shared_ptr<BoosterReward> Clone() const;
+
     static constexpr auto WireKeys = Wire::Keys<BoosterReward>(
         Wire::Key<0>(&BoosterReward::BoosterId, "BoosterId"),
         Wire::Key<1>(&BoosterReward::Items, "Items"),

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "net/records/base/ReturnPackage.h"
 
@@ -12,6 +13,8 @@ struct SoftCurrencyPack : Misc::ReturnPackage {
     Wire::Text StoreId;
     std::int32_t HardCurrencyPrice = 0;
     std::int32_t SoftCurrencyAmmount = 0;
+    // Its text form (RecordTexts writes it).
+    std::string ToString() const;
 
     static constexpr auto WireKeys = Wire::Keys<SoftCurrencyPack>(
         Wire::Key<0>(&SoftCurrencyPack::Id, "Id"),

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <memory>
 
 #include "net/records/base/ReturnPackage.h"
@@ -24,6 +25,8 @@ struct BossForHire : Misc::ReturnPackage {
     Wire::List<std::shared_ptr<Item>> EquippedSkins;
     Wire::List<std::shared_ptr<Ranking::LevelRankingPosition>> LastRanking;
     Wire::List<std::int32_t> GuildSkills;
+    // Its text form (RecordTexts writes it).
+    std::string ToString() const;
 
     static constexpr auto WireKeys = Wire::Keys<BossForHire>(
         Wire::Key<0>(&BossForHire::PlayerId, "PlayerId"),

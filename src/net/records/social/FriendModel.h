@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <memory>
 
 #include "net/records/base/ReturnPackage.h"
@@ -18,6 +19,8 @@ struct FriendModel : Misc::ReturnPackage {
     Wire::Text Nickname;
     Wire::List<std::shared_ptr<BossModel>> Bosses;
     Wire::List<std::int32_t> UnlockedTitles;
+    // Its text form (RecordTexts writes it).
+    std::string ToString() const;
 
     static constexpr auto WireKeys = Wire::Keys<FriendModel>(
         Wire::Key<0>(&FriendModel::Id, "Id"),

@@ -43,6 +43,8 @@ struct Message {
 
     MessageOrigin Origin = MessageOrigin::Server;
     std::vector<std::string> ContentArguments;
+    // Its text form (RecordTexts writes it).
+    std::string ToString() const;
 
     static constexpr auto WireKeys = Wire::Keys<Message>(
         Wire::Key<0>(&Message::Id, "Id"),

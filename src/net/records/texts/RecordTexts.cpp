@@ -59,3 +59,13 @@ std::string RecordTexts::ToString(const Loot& l) {
 }
 
 }  // namespace POCO
+
+namespace POCO {
+
+std::string FriendModel::ToString() const { return RecordTexts::ToString(*this); }
+std::string BossForHire::ToString() const { return RecordTexts::ToString(*this); }
+std::string Message::ToString() const { return RecordTexts::ToString(*this); }
+std::string SoftCurrencyPack::ToString() const { return RecordTexts::ToString(*this); }
+std::string Loot::ToString() const { return RecordTexts::ToString(*this); }
+
+}  // namespace POCO
