@@ -1,5 +1,6 @@
 # Entry points: `make run` plays the client against the development server, `make test` runs every test.
-JOBS ?= $(shell nproc)
+# One job a core, fewer when free memory is short (scripts/build-jobs).
+JOBS ?= $(shell scripts/build-jobs)
 FRAMES ?= 20000
 # The levels road plays a dozen levels in one session; its frames cost little wall time (about a second
 # for 20000), so it gets a budget of its own rather than raising every road's.
