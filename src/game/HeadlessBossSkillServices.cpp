@@ -115,7 +115,7 @@ bool HeadlessBossSkillServices::AddCastGfxToBeBaked(const std::string& folder, c
         return false;
     }
     AddTemplate(gfxId, *prototype);
-    AddGfxToBeBaked(gfxId, capacity > 0 ? capacity : 1);
+    AddGFXToBeBaked(gfxId, capacity > 0 ? capacity : 1);
     return true;
 }
 

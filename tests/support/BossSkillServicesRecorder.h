@@ -56,7 +56,7 @@ public:
 
     bool BakeSkillSettings(Corvane::Gameplay::Unit::BossSkills::BasicBossSkillSettings& settings,
                            Corvane::Gameplay::Unit::Bosses::Boss& boss) override;
-    void AddGfxToBeBaked(int gfxId, int quantity) override { Baked.push_back({gfxId, quantity}); }
+    void AddGFXToBeBaked(int gfxId, int quantity) override { Baked.push_back({gfxId, quantity}); }
     void AddSoundGroupToBeBaked(const std::string& soundGroup, const Corvane::Gameplay::Unit::Bosses::BossType&) override {
         Calls.push_back("BakeSound " + soundGroup);
     }

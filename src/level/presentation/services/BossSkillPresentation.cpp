@@ -127,7 +127,7 @@ Platform::GameObject* BossSkillPresentation::CreateWeaponCopy(int modelId, Unit:
     return copy;
 }
 
-void BossSkillPresentation::AddGfxToBeBaked(int gfxId, int quantity) {
+void BossSkillPresentation::AddGFXToBeBaked(int gfxId, int quantity) {
     Platform::GameObject* templateObject = Template(gfxId);
     auto* gfx = templateObject != nullptr ? templateObject->GetComponentInChildren<PoolableGFXHandler>(true) : nullptr;
     if (gfx == nullptr || gfx->UniqueId() != gfxId || quantity <= 0) return;

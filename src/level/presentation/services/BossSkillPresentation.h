@@ -45,7 +45,7 @@ public:
     void AddOrbHolderToBeBaked(int orbId, int quantity) override;
     // Pools the effect template of that id with the level; an id the level carries no template of
     // plays nothing later (the play says so), so it is left quiet here.
-    void AddGfxToBeBaked(int gfxId, int quantity) override;
+    void AddGFXToBeBaked(int gfxId, int quantity) override;
     void AddGfxTemplateToBeBaked(Platform::GameObject& gfxTemplate, int quantity) override;
 
     // The scene template of that unique id: a weapon model is the template itself; an effect or a bomb

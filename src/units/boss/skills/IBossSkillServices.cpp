@@ -39,7 +39,7 @@ bool IBossSkillServices::BakeSkillSettings(BasicBossSkillSettings& settings, Bos
     }
     return true;
 }
-void IBossSkillServices::AddGfxToBeBaked(int, int) {}
+void IBossSkillServices::AddGFXToBeBaked(int, int) {}
 void IBossSkillServices::AddGfxTemplateToBeBaked(Platform::GameObject&, int) {}
 void IBossSkillServices::BakeSkillAnimation(const std::string& animationName, Skills::SkillAnimation& animation,
                                             const Bosses::BossType& type, std::weak_ptr<const int> lifetime) {

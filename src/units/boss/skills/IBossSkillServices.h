@@ -68,7 +68,7 @@ public:
     // false when a name is refused or missing (the skill alone fails). By default the events come from
     // the boss's animator clip of the settings' clip name.
     virtual bool BakeSkillSettings(BasicBossSkillSettings& settings, Bosses::Boss& boss);
-    virtual void AddGfxToBeBaked(int gfxId, int quantity);
+    virtual void AddGFXToBeBaked(int gfxId, int quantity);
     // The same for an effect a skill's settings hold as a template (a team or slow effect's visual).
     virtual void AddGfxTemplateToBeBaked(Platform::GameObject& gfxTemplate, int quantity);
     // A second animation of a skill (the volley's loop), loaded for the boss's race and class and

@@ -166,9 +166,9 @@ TEST_F(BossSkillPresentationTest, AnEffectIsPooledFromItsTemplateOfThatIdWhereve
     Handler* stray = EffectTemplate("stray", 7001);
     skills.AddTemplate(7002, *stray->GetGameObject());
 
-    skills.AddGfxToBeBaked(7619, 2);
-    skills.AddGfxToBeBaked(7002, 2);
-    skills.AddGfxToBeBaked(7619, 0);
+    skills.AddGFXToBeBaked(7619, 2);
+    skills.AddGFXToBeBaked(7002, 2);
+    skills.AddGFXToBeBaked(7619, 0);
     ASSERT_NE(PoolOf(7619), nullptr);
     EXPECT_GE(PoolOf(7619)->Capacity, 2);
     EXPECT_EQ(PoolOf(7002), nullptr) << "the template's own id differs";
@@ -177,7 +177,7 @@ TEST_F(BossSkillPresentationTest, AnEffectIsPooledFromItsTemplateOfThatIdWhereve
     Platform::Object::Destroy(holder);
     Frame();
     const int capacity = PoolOf(7619) != nullptr ? PoolOf(7619)->Capacity : 0;
-    skills.AddGfxToBeBaked(7619, 3);
+    skills.AddGFXToBeBaked(7619, 3);
     EXPECT_EQ(PoolOf(7619) != nullptr ? PoolOf(7619)->Capacity : 0, capacity) << "a gone template pools nothing more";
 }
 

@@ -97,7 +97,7 @@ void BossMageAoEContinuousDamageStealAttackComponent::CancelCast() {
 void BossMageAoEContinuousDamageStealAttackComponent::Bake() {
     if (_boss == nullptr) return;
     IBossSkillServices::Current().BakeSkillSettings(Settings(), *_boss);
-    IBossSkillServices::Current().AddGfxToBeBaked(Definition.LoopGfxId, 1);
+    IBossSkillServices::Current().AddGFXToBeBaked(Definition.LoopGfxId, 1);
 }
 
 void BossMageAoEContinuousDamageStealAttackComponent::StopAreas() {

@@ -145,7 +145,7 @@ void BossMageAoEContinuousStunAttackComponent::CancelCast() {
 void BossMageAoEContinuousStunAttackComponent::Bake() {
     if (_boss == nullptr) return;
     IBossSkillServices::Current().BakeSkillSettings(Settings(), *_boss);
-    IBossSkillServices::Current().AddGfxToBeBaked(Definition.LoopGfxId, 1);
+    IBossSkillServices::Current().AddGFXToBeBaked(Definition.LoopGfxId, 1);
 }
 
 void BossMageAoEContinuousStunAttackComponent::StopAreas() {

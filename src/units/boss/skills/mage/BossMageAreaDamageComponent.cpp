@@ -45,7 +45,7 @@ void BossMageAreaDamageComponent::CancelCast() { CancelKeepingPlaced(); }
 void BossMageAreaDamageComponent::Bake() {
     if (_boss == nullptr) return;
     IBossSkillServices::Current().BakeSkillSettings(Settings(), *_boss);
-    IBossSkillServices::Current().AddGfxToBeBaked(Definition.ExplosionGfxId, 1);
+    IBossSkillServices::Current().AddGFXToBeBaked(Definition.ExplosionGfxId, 1);
 }
 
 void BossMageAreaDamageComponent::Release() {

@@ -81,7 +81,7 @@ void BossMageAreaInfestateDotComponent::CancelCast() {
 void BossMageAreaInfestateDotComponent::Bake() {
     if (_boss == nullptr) return;
     IBossSkillServices::Current().BakeSkillSettings(Settings(), *_boss);
-    IBossSkillServices::Current().AddGfxToBeBaked(Definition.ExplosionGfxId, 1);
+    IBossSkillServices::Current().AddGFXToBeBaked(Definition.ExplosionGfxId, 1);
 }
 
 void BossMageAreaInfestateDotComponent::Release() {

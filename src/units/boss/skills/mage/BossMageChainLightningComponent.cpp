@@ -57,7 +57,7 @@ void BossMageChainLightningComponent::CancelCast() {
 void BossMageChainLightningComponent::Bake() {
     if (_boss == nullptr) return;
     IBossSkillServices::Current().BakeSkillSettings(Settings(), *_boss);
-    IBossSkillServices::Current().AddGfxToBeBaked(Definition.LightningId, Definition.MaxInitialLightningCount);
+    IBossSkillServices::Current().AddGFXToBeBaked(Definition.LightningId, Definition.MaxInitialLightningCount);
 }
 
 void BossMageChainLightningComponent::Release() {

@@ -165,8 +165,8 @@ void BossMageFollowerAttackerLineRenderComponent::Bake() {
     if (_boss == nullptr) return;
     auto& services = IBossSkillServices::Current();
     services.BakeSkillSettings(Settings(), *_boss);
-    services.AddGfxToBeBaked(Definition.AreaGfxId, 5);
-    services.AddGfxToBeBaked(Definition.LineRenderId, 5);
+    services.AddGFXToBeBaked(Definition.AreaGfxId, 5);
+    services.AddGFXToBeBaked(Definition.LineRenderId, 5);
 }
 
 void BossMageFollowerAttackerLineRenderComponent::Release() {

@@ -145,7 +145,7 @@ void BossMageMoveBlinkComponent::CancelCast() {
 void BossMageMoveBlinkComponent::Bake() {
     if (_boss == nullptr) return;
     IBossSkillServices::Current().BakeSkillSettings(Settings(), *_boss);
-    if (Definition.GfxToPlayOnBlink != 0) IBossSkillServices::Current().AddGfxToBeBaked(Definition.GfxToPlayOnBlink, 2);
+    if (Definition.GfxToPlayOnBlink != 0) IBossSkillServices::Current().AddGFXToBeBaked(Definition.GfxToPlayOnBlink, 2);
 }
 
 void BossMageMoveBlinkComponent::Release() {

@@ -105,7 +105,7 @@ void BossMeleeBlinkAttackComponent::Bake() {
     // The blink plays its clip by name at the strike and reads no event of it: only its cast effect is baked.
     BakeCastGfxOnly();
     services.AddSoundGroupToBeBaked(Settings().SoundGroup, _boss->UnitComponent.BossType);
-    if (Definition.AttackGfxId != 0) services.AddGfxToBeBaked(Definition.AttackGfxId, 1);
+    if (Definition.AttackGfxId != 0) services.AddGFXToBeBaked(Definition.AttackGfxId, 1);
 }
 
 void BossMeleeBlinkAttackComponent::Release() {

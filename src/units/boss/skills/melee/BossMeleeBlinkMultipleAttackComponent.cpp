@@ -157,7 +157,7 @@ void BossMeleeBlinkMultipleAttackComponent::Bake() {
     auto& services = IBossSkillServices::Current();
     // As the single blink, its strikes are timed, not read from a clip; it adds no sound group.
     BakeCastGfxOnly();
-    for (int gfx : Definition.AttacksGfx) services.AddGfxToBeBaked(gfx, 1);
+    for (int gfx : Definition.AttacksGfx) services.AddGFXToBeBaked(gfx, 1);
 }
 
 void BossMeleeBlinkMultipleAttackComponent::Release() {

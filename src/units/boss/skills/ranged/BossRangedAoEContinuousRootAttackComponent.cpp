@@ -119,7 +119,7 @@ void BossRangedAoEContinuousRootAttackComponent::CancelCast() {
 void BossRangedAoEContinuousRootAttackComponent::Bake() {
     if (_boss == nullptr) return;
     IBossSkillServices::Current().BakeSkillSettings(Settings(), *_boss);
-    if (Definition.LoopGfxId != 0) IBossSkillServices::Current().AddGfxToBeBaked(Definition.LoopGfxId, 1);
+    if (Definition.LoopGfxId != 0) IBossSkillServices::Current().AddGFXToBeBaked(Definition.LoopGfxId, 1);
 }
 
 void BossRangedAoEContinuousRootAttackComponent::EndAllAreas() {

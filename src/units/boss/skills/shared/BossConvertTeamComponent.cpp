@@ -81,7 +81,7 @@ void BossConvertTeamComponent::Bake() {
     if (_boss == nullptr) return;
     auto& services = IBossSkillServices::Current();
     services.BakeSkillSettings(Settings(), *_boss);
-    services.AddGfxToBeBaked(Definition.AreaGfxId, 1);
+    services.AddGFXToBeBaked(Definition.AreaGfxId, 1);
 }
 
 void BossConvertTeamComponent::Release() {

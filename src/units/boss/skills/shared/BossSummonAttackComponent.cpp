@@ -73,7 +73,7 @@ void BossSummonAttackComponent::Bake() {
     if (_boss == nullptr) return;
     auto& services = IBossSkillServices::Current();
     services.BakeSkillSettings(Settings(), *_boss);
-    if (Definition.SpawnGfxId != 0) services.AddGfxToBeBaked(Definition.SpawnGfxId, 1);
+    if (Definition.SpawnGfxId != 0) services.AddGFXToBeBaked(Definition.SpawnGfxId, 1);
     services.AddEntityToBeBaked(Definition.SpawnPoint.ToSpawn, Definition.QuantityToSpawn);
 }
 

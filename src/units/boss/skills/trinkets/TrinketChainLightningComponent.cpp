@@ -46,7 +46,7 @@ void TrinketChainLightningComponent::OnUpdate() {
 void TrinketChainLightningComponent::Bake() {
     if (_boss == nullptr) return;
     IBossSkillServices::Current().BakeSkillSettings(Settings(), *_boss);
-    if (Definition.LightningId != 0) IBossSkillServices::Current().AddGfxToBeBaked(Definition.LightningId, Definition.MaxInitialLightningCount);
+    if (Definition.LightningId != 0) IBossSkillServices::Current().AddGFXToBeBaked(Definition.LightningId, Definition.MaxInitialLightningCount);
 }
 
 void TrinketChainLightningComponent::Release() {
