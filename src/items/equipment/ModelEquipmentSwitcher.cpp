@@ -300,12 +300,12 @@ void ModelEquipmentSwitcher::ShowSpecWeapons(UnitClassNew unitClass, UnitSpec sp
     using S = ModelEquipmentSwitcher;
     using Reset = void (S::*)();
     Reset reset = nullptr;
-    const int spec = specialisation == UnitSpec::Spec1 ? 0 : specialisation == UnitSpec::Spec2 ? 1 : specialisation == UnitSpec::Spec3 ? 2 : -1;
-    if (spec < 0) return;
+    const int weaponSet = specialisation == UnitSpec::Spec1 ? 0 : specialisation == UnitSpec::Spec2 ? 1 : specialisation == UnitSpec::Spec3 ? 2 : -1;
+    if (weaponSet < 0) return;
     switch (unitClass) {
-        case UnitClassNew::Warrior: reset = std::array<Reset, 3>{&S::ResetBossToTwoHandedSpec, &S::ResetBossToDualWieldSpec, &S::ResetBossToSwordAndShieldSpec}[spec]; break;
-        case UnitClassNew::Mage: reset = std::array<Reset, 3>{&S::ResetBossToStaffSpec, &S::ResetBossToWandAndBookSpec, &S::ResetBossToOrbSpec}[spec]; break;
-        case UnitClassNew::Archer: reset = std::array<Reset, 3>{&S::ResetBossToBowSpec, &S::ResetBossToDualCrossbowsSpec, &S::ResetBossToRifleSpec}[spec]; break;
+        case UnitClassNew::Warrior: reset = std::array<Reset, 3>{&S::ResetBossToTwoHandedSpec, &S::ResetBossToDualWieldSpec, &S::ResetBossToSwordAndShieldSpec}[weaponSet]; break;
+        case UnitClassNew::Mage: reset = std::array<Reset, 3>{&S::ResetBossToStaffSpec, &S::ResetBossToWandAndBookSpec, &S::ResetBossToOrbSpec}[weaponSet]; break;
+        case UnitClassNew::Archer: reset = std::array<Reset, 3>{&S::ResetBossToBowSpec, &S::ResetBossToDualCrossbowsSpec, &S::ResetBossToRifleSpec}[weaponSet]; break;
         default: return;
     }
     (this->*reset)();
