@@ -5,8 +5,8 @@ operation of theirs that no code of the game (src/ or tools/, never tests/) call
 start-up or of a screen that was never joined to it.  Their own definitions, and calls inside their own
 two sources that only one uncalled operation makes, do not count.
 
-The operations the design offers without naming any caller are listed in UNCALLED with the design's own
-words; each leaves the list once the game calls it.
+The operations offered with no caller in the game are listed in UNCALLED with what each is for;
+each leaves the list once the game calls it.
 """
 
 from __future__ import annotations
@@ -19,7 +19,7 @@ OWNERS = {
     "AssetBundleUtil": "src/app/assets/AssetBundleUtil",
 }
 
-# Class::Member -> the design's words: the operation is offered, and no part of the game calls it.
+# Class::Member -> what it is for: the operation is offered, and no part of the game calls it.
 UNCALLED: dict[str, str] = {
     "CVAssetManager::SetupEssentialBundles":
         "\"loads the essential bundles\": the start-up order loads the main bundles and names no caller of this set",
@@ -38,7 +38,7 @@ UNCALLED: dict[str, str] = {
         "\"true when the bundle is on disk and so is each bundle of its manifest dependency list\": no caller named",
 }
 
-# Our own doors for the tests, outside the design: the content's configuration bundles opened straight
+# Our own doors for the tests, beside the game's: the content's configuration bundles opened straight
 # from the content folder, and the pending flag of the unload routine.
 TEST_DOORS = {"CVAssetManager::OpenConfigurationBundles", "CVAssetManager::UnloadPending"}
 

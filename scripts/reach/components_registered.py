@@ -35,7 +35,7 @@ BASES = (
     "NotificationIcon", "EndGamePanel", "CharacterCreationBaseCamera", "DialogueSequenceBasic", "Renderer",
     "UIFollowTargetHandler", "UIFollowTargetEnhanced", "GoldShopPanel", "UIFollowTargetStretchingHandler",
     # The news board's row kinds (event, offer, ranked) and the guild raid's progress on the end-of-level
-    # screen are placed; the design names no template of the bare row or the bare progress display.
+    # screen are placed; no screen of the game uses a template of the bare row or the bare progress display.
     "NewsItem", "GuildRaidProgressionComponent",
     # The evil boss is authored as its template kind, which owns its skills and is registered under
     # the boss's own name ("EvilBossUnit").

@@ -6,8 +6,8 @@ row of a library's seam table, `static constexpr Util::TableSlot<&Table::Row> Cu
 having when some code of the game (src/ or tools/, never tests/) fills the slot or calls the method;
 a test that installs its own fake does not show the game does.
 
-The few that the game's design leaves without a caller are listed in UNCALLED with the design's own
-words for why.
+The few the game leaves without a caller are listed in UNCALLED, each with the
+reason why.
 """
 
 from __future__ import annotations
@@ -15,13 +15,13 @@ from __future__ import annotations
 import pathlib
 import re
 
-# name (Class::Member) -> the design's words for why no code of the game fills or calls it.
+# name (Class::Member) -> why no code of the game fills or calls it.
 UNCALLED: dict[str, str] = {
-    # The design gives the HUD's tracker by type no caller: every screen pointer of the levels, the AI
+    # Nothing in the game calls the HUD's tracker by type: every screen pointer of the levels, the AI
     # bosses and the first tutorial is made by the level-condition tracker handler's CreateFollower
     # from a template by index, and the scene set-up that would give this controller its parent and
     # its layer is left open.
-    "TrackerController::RegisterTracker": "no caller in the design: the pointers come from the tracker handler by index",
+    "TrackerController::RegisterTracker": "no caller in the game: the pointers come from the tracker handler by index",
 }
 
 _CLASS = re.compile(r"^\s*(?:class|struct)\s+(?:\[\[[^\]]*\]\]\s*)?(\w+)(?:\s+final)?\s*(?::[^;{]*)?\{", re.M)

@@ -19,7 +19,7 @@ NOT_PLACED_ON_PURPOSE = {
         "ObjectiveListCreator", "PowerUpPanel", "RandomizeTransform", "SelfDestroyingDebugLogger", "ServerTest",
         "StressTestServer", "Test",
     ),
-    "the shop's entry kinds, made for templates, which no shop screen of the design builds from": (
+    "the shop's entry kinds, made for templates, which no shop screen of the game builds from": (
         "ShopItemArtifact", "ShopItemMineral", "ShopItemPotion",
     ),
     "boss selection's ring cameras, whose screens ship the headless camera (docs/status.md, Changed behaviours)": (
@@ -38,10 +38,10 @@ NOT_PLACED_ON_PURPOSE = {
     "added by the team inventory's row to each card it makes, as the row's AddScrollView asks": (
         "CustomDragScrollView",
     ),
-    "the scripting brain's scene object, which no scene of the design places and whose brain runs no script's step": (
+    "the scripting brain's scene object, which no scene of the game places and whose brain runs no script's step": (
         "AIController",
     ),
-    "the screen-edge tracker widget: no scene of the design sets the tracker controller up or gives it a parent; "
+    "the screen-edge tracker widget: no scene of the game sets the tracker controller up or gives it a parent; "
     "the controller and its pooled widget wait for a scene that does": (
         "Tracker",
     ),
@@ -52,7 +52,7 @@ NOT_PLACED_ON_PURPOSE = {
 }
 
 # Registered types no shipped scene places yet, by area: each an open gap; the list may only shrink.
-# Where the design names no screen that places a type, its own words on it are quoted.
+# Where no screen of the game places a type, what the type is for is quoted beside it.
 NOT_YET_PLACED = {
     # "a screen-space pointer to a target in the level: above the target while it is on screen, at the
     # screen edge with an arrow while it is not"; among the "small interface components that other

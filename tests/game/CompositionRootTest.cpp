@@ -190,7 +190,7 @@ namespace {
 
 // Combat chatter in a level follows the player's stored setting "ChatBubbles_Settings" (on until it
 // is turned off), and a dialogue's unit group is the unit rules' grouping; an uninstall takes both away.
-// Other than the design for a fault: docs/status.md "Changed behaviours", the row "the level's chat lines switch".
+// A change kept for a fault: docs/status.md "Changed behaviours", the row "the level's chat lines switch".
 TEST_F(CompositionRootTest, ChatBubblesFollowTheStoredSettingAndDialogueGroupsAreTheUnitRules) {
     using Corvane::Dialogue::DialogUtil;
     using Corvane::Dialogue::UnitGroup;

@@ -58,7 +58,7 @@ TEST_F(AlloyTest, ScoreTypesAndSuffixIgnoreTheOrderOfRegularMinerals) {
 }
 
 // A boss model is dressed from its items' configurations and alloy elements, in item order.
-// Other than the design for a fault: docs/status.md "Changed behaviours", the row "a boss's inventory as its equipment
+// A change kept for a fault: docs/status.md "Changed behaviours", the row "a boss's inventory as its equipment
 // configurations and alloy elements".
 TEST_F(AlloyTest, AnInventorysEquipmentsAndElementsFollowItsItems) {
     EquipmentConfig helm;
@@ -133,7 +133,7 @@ TEST_F(AlloyTest, CraftingRequestFormGroupsByIdInFirstSeenOrder) {
     EXPECT_TRUE(Alloy::AlloyFromIdList(nullptr).Minerals.empty());
 }
 
-// Other than the design for a fault: docs/status.md "Changed behaviours", the row "alloy equality".
+// A change kept for a fault: docs/status.md "Changed behaviours", the row "alloy equality".
 TEST_F(AlloyTest, EqualityAndHashFollowTheMultisetOfMinerals) {
     EXPECT_EQ(Of({1, 2}), Of({2, 1}));
     EXPECT_EQ(Of({1, 2}).GetHashCode(), Of({2, 1}).GetHashCode());
@@ -221,7 +221,7 @@ TEST_F(AlloyTest, CanAddMineralKeepsOneRegularMineralAndOneRune) {
     }
 }
 
-// Other than the design for a fault: docs/status.md "Changed behaviours", the row "a random mineral of a tier the
+// A change kept for a fault: docs/status.md "Changed behaviours", the row "a random mineral of a tier the
 // catalogue lacks".
 TEST_F(AlloyTest, RandomDrawsEndEvenWithoutAMineralOfTheTier) {
     for (int i = 0; i < 50; ++i) {

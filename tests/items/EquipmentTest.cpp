@@ -268,7 +268,7 @@ TEST_F(EquipmentTest, ItemLevelComparisons) {
     EXPECT_EQ(EquipmentUtil::GetMineralSlotsForEquipment(Piece(1, EquipmentSlot::Head, 1, 3)), "[727272]3 BossInventoryMaterialSlots[-]");
 }
 
-// Other than the design for a fault: docs/status.md "Changed behaviours", the row "the level requirement's colour".
+// A change kept for a fault: docs/status.md "Changed behaviours", the row "the level requirement's colour".
 TEST_F(EquipmentTest, RequirementColourAndEquipCheckFollowOneLevelRule) {
     EquipmentConfig piece = Piece(10, EquipmentSlot::Head, 10);
     piece.LevelRequirement = 0;

@@ -76,7 +76,7 @@ TEST_F(ValuesUtilTest, EnergyTicksAlignOnTheMinutesOfTheHour) {
     EXPECT_EQ(current, 27);  // never above the maximum
 }
 
-// Other than the design for a fault: docs/status.md "Changed behaviours", the row "the lowest level whose lucky-charm maximum
+// A change kept for a fault: docs/status.md "Changed behaviours", the row "the lowest level whose lucky-charm maximum
 // reaches an energy".
 TEST_F(ValuesUtilTest, MinimumLevelForAnEnergyWalksLevelsNotTheExperienceCap) {
     EXPECT_EQ(ValuesUtil::CalculateMinLevelEnergy(15), 0);

@@ -311,7 +311,7 @@ TEST_F(CVCollectionTest, ExecuteOnAllWithLookAheadKeepsTheWalk) {
     }
 }
 
-// Other than the design for a fault: docs/status.md "Changed behaviours", the row "a walk of a number-typed table".
+// A change kept for a fault: docs/status.md "Changed behaviours", the row "a walk of a number-typed table".
 TEST(CVCollectionNumbers, NumberTablesWalkOnlyTheirEntries) {
     CVCollection<int32_t> sizes(0);
     sizes.Add(10, 0);

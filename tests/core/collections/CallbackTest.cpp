@@ -377,7 +377,7 @@ TEST(Callback, ClearOrANestedCallDuringACallNeverSkipsOrRepeats) {
     }
 }
 
-// Other than the design for a fault: docs/status.md "Changed behaviours", the row "an empty action registered on an event list".
+// A change kept for a fault: docs/status.md "Changed behaviours", the row "an empty action registered on an event list".
 TEST(Callback, EmptyActionsAreRefused) {
     Platform::LogSink::Clear();
     Callback<int> list;

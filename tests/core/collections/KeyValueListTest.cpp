@@ -61,7 +61,7 @@ TEST(KeyValueListTest, InsertRefusesPresentKeys) {
     EXPECT_EQ(a.list.Count(), 3);
 }
 
-// Other than the design for a fault: docs/status.md "Changed behaviours", the row "a dictionary or key-value list whose stored
+// A change kept for a fault: docs/status.md "Changed behaviours", the row "a dictionary or key-value list whose stored
 // keys and values differ in length".
 TEST(KeyValueListTest, RepeatedAndMissingEntriesOfAdoptedLists) {
     Adopted repeated({"A", "B", "A"}, {1, 2, 3});

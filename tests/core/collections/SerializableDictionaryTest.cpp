@@ -54,7 +54,7 @@ constexpr int32_t A = 10, B = 20, C = 30;
 
 } // namespace
 
-// Other than the design for a fault: docs/status.md "Changed behaviours", the row "the duplicate sweep of a dictionary with
+// A change kept for a fault: docs/status.md "Changed behaviours", the row "the duplicate sweep of a dictionary with
 // `UnitType` keys".
 TEST(SerializableDictionaryTest, RepeatedStoredKeysUseTheFirstEntry) {
     auto d = Stored({A, B, A}, {1, 2, 3});
@@ -86,7 +86,7 @@ TEST(SerializableDictionaryTest, RepeatedStoredKeysUseTheFirstEntry) {
     EXPECT_EQ(at.Values(), (std::vector<int32_t>{2, 3}));
 }
 
-// Other than the design for a fault: docs/status.md "Changed behaviours", the row "a dictionary or key-value list whose stored
+// A change kept for a fault: docs/status.md "Changed behaviours", the row "a dictionary or key-value list whose stored
 // keys and values differ in length".
 TEST(SerializableDictionaryTest, MissingValuesFailWithoutCorruptingTheLists) {
     auto d = Stored({A, B}, {1});

@@ -101,7 +101,7 @@ TEST_F(GameLoopManagerTest, RegistrationDuringAWalkStartsNextFrame) {
     EXPECT_EQ(Frame(), (Names{"a", "b"}));
 }
 
-// Other than the design for a fault: docs/status.md "Changed behaviours", the row "an object unregistered from the frame loop
+// A change kept for a fault: docs/status.md "Changed behaviours", the row "an object unregistered from the frame loop
 // during a walk".
 TEST_F(GameLoopManagerTest, UnregistrationDuringAWalkSkipsAndRemovesWhenTheWalkEnds) {
     GameLoopManager::RegisterUpdate(&a);
@@ -129,7 +129,7 @@ TEST_F(GameLoopManagerTest, UnregisterThenRegisterInOneWalkMovesToTheEnd) {
     EXPECT_EQ(Frame(), (Names{"b", "a"}));
 }
 
-// Other than the design for a fault: docs/status.md "Changed behaviours", the row "an object unregistered from the frame loop
+// A change kept for a fault: docs/status.md "Changed behaviours", the row "an object unregistered from the frame loop
 // during a walk".
 TEST_F(GameLoopManagerTest, RegisterThenUnregisterInOneWalkLeavesNoStaleEntry) {
     GameLoopManager::RegisterUpdate(&a);

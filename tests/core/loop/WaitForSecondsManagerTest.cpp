@@ -182,7 +182,7 @@ class WaitForSecondsFrameDelayTest : public WaitForSecondsManagerTest,
 
 // Far into a run the clock's float reading rounds by more than the float deadline did, which made a
 // delay of a whole number of frames fire a frame late depending on the run's length.
-// Other than the design for a fault: docs/status.md "Changed behaviours", the row "a timer's deadline".
+// A change kept for a fault: docs/status.md "Changed behaviours", the row "a timer's deadline".
 TEST_P(WaitForSecondsFrameDelayTest, ADelayOfWholeFramesFiresOnThatFrameHoweverFarTheRunHasGone) {
     const FrameDelayCase& c = GetParam();
     constexpr float Dt = 1.0f / 60.0f;

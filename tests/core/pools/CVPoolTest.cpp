@@ -202,7 +202,7 @@ TEST_F(CVPoolTest, SetupRunsAfterTakingOutAndResetBeforeStoring) {
     EXPECT_EQ(pool.FreeCount(), 3);
 }
 
-// Other than the design for a fault: docs/status.md "Changed behaviours", the row "an instance given back to its pool while it
+// A change kept for a fault: docs/status.md "Changed behaviours", the row "an instance given back to its pool while it
 // is already free".
 TEST_F(CVPoolTest, SecondFreeOfTheSameInstanceIsRefusedSoItIsHandedOutOnce) {
     WarmUp(3);

@@ -116,7 +116,7 @@ TEST_F(ExtensionMethodsTest, AttributeEffects) {
     EXPECT_FLOAT_EQ(merged[0].Value, 15);
     EXPECT_FLOAT_EQ(merged[1].Value, 3);
     EXPECT_EQ(merged[2].Type, AttributeIndex::LifeSteal);
-    // The sum works on copies where the design raises the first list's effects: docs/status.md "Changed behaviours", the
+    // The sum works on copies where adding in place would raise the first list's effects: docs/status.md "Changed behaviours", the
     // row "the sum of two effect lists".
     EXPECT_FLOAT_EQ(first[0].Value, 10);  // the inputs (catalogue data) stay as they were
     EXPECT_FLOAT_EQ(first[1].Value, 1);

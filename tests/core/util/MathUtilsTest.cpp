@@ -100,7 +100,7 @@ TEST_F(MathUtilsTest, Interpolations) {
         {MathUtils::SuperLerp(0, 10, 100, 200, 250), 10},
         {MathUtils::SuperLerp(0, 10, 200, 100, 150), 5},
         {MathUtils::SuperLerp(0, 10, 100, 200, 50), 0},
-        // An empty source range gives `from` where the design divides zero by zero: docs/status.md "Changed behaviours",
+        // An empty source range gives `from` where the plain formula divides zero by zero: docs/status.md "Changed behaviours",
         // the row "`MathUtils::SuperLerp` over an empty source range".
         {MathUtils::SuperLerp(0, 10, 100, 100, 100), 0},
         {MathUtils::SuperLerpUnclamped(0, 10, 100, 200, 250), 15},

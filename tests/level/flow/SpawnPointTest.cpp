@@ -160,7 +160,7 @@ TEST_F(SpawnPointTest, AFlaggedSpawnAsksForItsCutscene) {
 
 // Mends.
 
-// Other than the design for a fault: docs/status.md "Changed behaviours", the row "a spawn point without a unit template, or of
+// A change kept for a fault: docs/status.md "Changed behaviours", the row "a spawn point without a unit template, or of
 // a kind no controller takes".
 TEST_F(SpawnPointTest, NoUnitTemplateOrNoControllerSpawnsNothingAndSaysSo) {
     auto* empty = MakePoint("Empty", nullptr);
@@ -175,7 +175,7 @@ TEST_F(SpawnPointTest, NoUnitTemplateOrNoControllerSpawnsNothingAndSaysSo) {
     EXPECT_TRUE(Platform::LogSink::Contains("no controller of type"));
 }
 
-// Other than the design for a fault: docs/status.md "Changed behaviours", the row "a unit of a spawn point that leaves without
+// A change kept for a fault: docs/status.md "Changed behaviours", the row "a unit of a spawn point that leaves without
 // dying".
 TEST_F(SpawnPointTest, AUnitLeavingWithoutDyingIsUnlistedWithoutAKill) {
     auto* point = MakePoint("Point", heroTemplate);

@@ -125,7 +125,7 @@ TEST_F(BossSkillBakingTest, BakesTheClipsEventsThenTheEffectThenQueuesTheSoundGr
 // The effect of a Mage of the first specialisation (code ST) is the class's own "GFX-Mage-ST-<suffix>"
 // of "boss/mage", "Any" in place of the code when every specialisation shares it; the starter of its own bakes no generic
 // one. A load that fails still ends the bake.
-// Other than the design for a fault: docs/status.md "Changed behaviours", the row "the cast effect's bake of a boss skill".
+// A change kept for a fault: docs/status.md "Changed behaviours", the row "the cast effect's bake of a boss skill".
 TEST_F(BossSkillBakingTest, AnEffectIsLoadedByTheClassAndSpecOfItsBossAndTheBakeWaitsForIt) {
     BasicBossSkillSettings settings = CastSettings();
     settings.HasAnimation = false;
@@ -150,7 +150,7 @@ TEST_F(BossSkillBakingTest, AnEffectIsLoadedByTheClassAndSpecOfItsBossAndTheBake
     EXPECT_EQ(clips.GfxAsks[1].Capacity, 2);
 }
 
-// Other than the design for a fault: docs/status.md "Changed behaviours", the row "the cast effect's bake of a boss skill".
+// A change kept for a fault: docs/status.md "Changed behaviours", the row "the cast effect's bake of a boss skill".
 TEST_F(BossSkillBakingTest, ASkillDestroyedWhileItsEffectIsOnItsWayIsNeverReached) {
     auto settings = std::make_unique<BasicBossSkillSettings>(CastSettings());
     settings->HasAnimation = false;

@@ -106,7 +106,7 @@ TEST_F(InitialTutorialBossControllerTest, OnlyTheFirstSelfBuffGetsTheTutorialAtt
     EXPECT_FLOAT_EQ(buffs[1]->Definition.AttributeEffects[0].AdditiveModifier, 10.0f) << "only the first self-buff";
 }
 
-// Other than the design for a fault: docs/status.md "Changed behaviours", the row "the first level's boss control at its
+// A change kept for a fault: docs/status.md "Changed behaviours", the row "the first level's boss control at its
 // release".
 TEST_F(InitialTutorialBossControllerTest, ReleaseLeavesNoTutorialSubscriberBehind) {
     AddBoss();

@@ -65,7 +65,7 @@ protected:
     TestSupport::TestBoss* boss = nullptr;
 };
 
-// Other than the design for a fault: docs/status.md "Changed behaviours", the row "a boss chain lightning and the chain trinket
+// A change kept for a fault: docs/status.md "Changed behaviours", the row "a boss chain lightning and the chain trinket
 // with no unit left to leap from".
 TEST_F(MageChainFollowerTest, TheChainStrikesItsFirstUnitsAtTheApplyAndEndsAtItsTotal) {
     // Three enemies within reach of the boss, four more only within leaping range of them.

@@ -66,7 +66,7 @@ protected:
 
 // Both blinks bake their cast effect alone, from the boss class's own effects, and ask for no clip: their
 // strikes are timed, not read from events. The single blink also queues its sound group; the chain none.
-// Other than the design for a fault: docs/status.md "Changed behaviours", the row "the cast effect's bake of a boss skill".
+// A change kept for a fault: docs/status.md "Changed behaviours", the row "the cast effect's bake of a boss skill".
 TEST_F(MeleeBlinkTest, TheBlinksBakeOnlyTheirCastEffectAndTheSingleItsSoundGroup) {
     TestSupport::HeldSkillClips clips;
     Corvane::Util::ScopedSlot<Skills::ISkillClipSource*> source(Skills::ISkillClipSource::Current, &clips);

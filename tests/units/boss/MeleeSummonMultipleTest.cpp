@@ -61,7 +61,7 @@ TEST_F(MeleeSummonMultipleTest, SummonsCycleBackwardRightLeftForwardFromCastToCa
     for (const auto& p : services->Summoned) EXPECT_LE(p.magnitude(), 11.0f + 1e-3f) << "within the scaled direction plus up to 10";
 }
 
-// Other than the design for a fault: docs/status.md "Changed behaviours", the row "a delayed summon of the melee summon
+// A change kept for a fault: docs/status.md "Changed behaviours", the row "a delayed summon of the melee summon
 // multiple".
 TEST_F(MeleeSummonMultipleTest, EachPendingSummonKeepsItsOwnOffsetAndACancelDropsOnlyTheLatest) {
     auto* s = Make(Bosses::BossRace::Dragon);  // delay 1

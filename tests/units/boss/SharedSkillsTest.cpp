@@ -56,7 +56,7 @@ TEST_F(SharedSkillsTest, CarryWalksRightUpLiftsACarriableTargetAndNeverCoolsDown
     EXPECT_TRUE(c->IsAvailable());
 }
 
-// Other than the design for a fault: docs/status.md "Changed behaviours", the row "the carry skill with no target left at its
+// A change kept for a fault: docs/status.md "Changed behaviours", the row "the carry skill with no target left at its
 // arrival".
 TEST_F(SharedSkillsTest, CarryAtATargetThatCannotBeCarriedStaysOpenForThePlayerAndEndsForTheAI) {
     for (const Bosses::BossController controller : {Bosses::BossController::Player, Bosses::BossController::AI}) {

@@ -137,7 +137,7 @@ TEST_F(TrinketSkillsTest, AChainOfTwoFirstLeapsAndFiveHitsWalksARowOfSixEnemies)
     for (int i = 0; i < 5; ++i) EXPECT_FLOAT_EQ(Health(row[i]), 980.0f) << "each hit once, " << i;
 }
 
-// Other than the design for a fault: docs/status.md "Changed behaviours", the row "a boss chain lightning and the chain trinket
+// A change kept for a fault: docs/status.md "Changed behaviours", the row "a boss chain lightning and the chain trinket
 // with no unit left to leap from".
 TEST_F(TrinketSkillsTest, AChainWithNobodyToLeapToEndsAndLeavesTheFrameLoop) {
     auto chain = Trinket<TrinketChainLightningComponent>("TrinketChainLightning", 2010);

@@ -254,7 +254,7 @@ TEST_F(EntityTest, UnitRegisterCountsEnemiesAndNeverBelowZero) {
     EXPECT_EQ(IUnitRegister::Current, nullptr);
 }
 
-// Other than the design for a fault: docs/status.md "Changed behaviours", the row "a unit handed to a controller type that has
+// A change kept for a fault: docs/status.md "Changed behaviours", the row "a unit handed to a controller type that has
 // none".
 TEST_F(EntityTest, ChangingToAMissingControllerIsRefusedAndKeepsTheUnitControlled) {
     Entity* entity = MakeEntity();

@@ -220,7 +220,7 @@ TEST_F(BasicUnitControllerTest, ReleaseDeactivatesEveryHeldUnit) {
 
 // ---- mends ----
 
-// Other than the design for a fault: docs/status.md "Changed behaviours", the row "the basic unit controller's calls about
+// A change kept for a fault: docs/status.md "Changed behaviours", the row "the basic unit controller's calls about
 // units".
 TEST_F(BasicUnitControllerTest, CallsAboutAUnitItDoesNotHoldAreIgnored) {
     auto* held = MakeNpcMeleeUnit({.Name = "Held"});
@@ -235,7 +235,7 @@ TEST_F(BasicUnitControllerTest, CallsAboutAUnitItDoesNotHoldAreIgnored) {
     EXPECT_EQ(BasicUnitController::BasicUnitsById()->Count(), 1);
 }
 
-// Other than the design for a fault: docs/status.md "Changed behaviours", the row "the basic unit controller's calls about
+// A change kept for a fault: docs/status.md "Changed behaviours", the row "the basic unit controller's calls about
 // units".
 TEST_F(BasicUnitControllerTest, AUnitTakenInTwiceHasOneRecordAndOneSetOfHandlers) {
     auto* unit = MakeNpcMeleeUnit({.Name = "Hero"});
@@ -249,7 +249,7 @@ TEST_F(BasicUnitControllerTest, AUnitTakenInTwiceHasOneRecordAndOneSetOfHandlers
     EXPECT_EQ(level->Presentation.FadedHealthBars.size(), 1u);
 }
 
-// Other than the design for a fault: docs/status.md "Changed behaviours", the row "the basic unit controller's calls about
+// A change kept for a fault: docs/status.md "Changed behaviours", the row "the basic unit controller's calls about
 // units".
 TEST_F(BasicUnitControllerTest, StopControllingTakesTheHandlersOffTheUnit) {
     auto* unit = MakeNpcMeleeUnit({.Name = "Hero"});
@@ -304,7 +304,7 @@ TEST_F(BasicUnitControllerTest, AUnitAtRestRegeneratesOnceItsHealthIsWrittenAndR
     EXPECT_FLOAT_EQ(alive.Health.CurrentValue, 85.0f) << "a direct write, told, wakes it too";
 }
 
-// Other than the design for a fault: docs/status.md "Changed behaviours", the row "the basic unit controller's calls about
+// A change kept for a fault: docs/status.md "Changed behaviours", the row "the basic unit controller's calls about
 // units".
 TEST_F(BasicUnitControllerTest, ReleasingALivingUnitTakesItOffTheGridAndTheRegister) {
     auto* unit = MakeNpcMeleeUnit({.Name = "Hero"});

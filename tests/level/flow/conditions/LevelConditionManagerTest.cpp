@@ -165,7 +165,7 @@ TEST_F(LevelConditionManagerTest, AParentHearsItsChildBeforeTheManagerAndAWonPar
 }
 
 // Mends: each end is processed once.
-// Other than the design for a fault: docs/status.md "Changed behaviours", the row "a level condition completed again, and the
+// A change kept for a fault: docs/status.md "Changed behaviours", the row "a level condition completed again, and the
 // level finished again".
 TEST_F(LevelConditionManagerTest, EndsHappenOnce) {
     Start({ConditionObject("LevelCondition", 1, Reward(10, 0, 0)), ConditionObject("LevelCondition", 2, R"("CanOnlyFail":true,)" + Reward(1, 0, 0))});
@@ -191,7 +191,7 @@ TEST_F(LevelConditionManagerTest, EndsHappenOnce) {
     EXPECT_EQ(Platform::LogSink::Count(Platform::LogLevel::Error), 0u);
 }
 
-// Other than the design for a fault: docs/status.md "Changed behaviours", the row "a level's end outside its play".
+// A change kept for a fault: docs/status.md "Changed behaviours", the row "a level's end outside its play".
 TEST_F(LevelConditionManagerTest, FinishGameOutsideTheLevelIsIgnored) {
     GameplaySceneConfig::Release();
     GameplaySceneConfig::FinishGame(true);

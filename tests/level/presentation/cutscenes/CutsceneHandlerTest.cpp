@@ -182,7 +182,7 @@ TEST_F(CutsceneHandlerTest, AutomaticFadeBeforeTheEnd) {
 
 // A double tap skips: black at once, Finished a second later (real time, also when game time has
 // been slowed toward 0), no next cutscene; the skip leaves the screen black.
-// Other than the design for a fault: docs/status.md "Changed behaviours", the row "the cutscene skip's wait".
+// A change kept for a fault: docs/status.md "Changed behaviours", the row "the cutscene skip's wait".
 TEST_F(CutsceneHandlerTest, SkipIsRealTimeAndLeavesBlack) {
     AddCutscene(30.0f);
     handler->PlayCutscene(0);

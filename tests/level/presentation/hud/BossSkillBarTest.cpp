@@ -181,7 +181,7 @@ TEST_F(BossSkillBarTest, UncancellableCastEmptiesEveryButton) {
 
 // While carrying only the throw button is full and in view; it slides up 280 in 0.25 s and back down,
 // always to the same two heights however often the carry starts and ends.
-// Other than the design for a fault: docs/status.md "Changed behaviours", the row "the skill bar's button moves".
+// A change kept for a fault: docs/status.md "Changed behaviours", the row "the skill bar's button moves".
 TEST_F(BossSkillBarTest, ThrowButtonOnlyWhileCarryingAndNeverDrifts) {
     AddSkill(1, 10.0f);
     AddSkill(50, 10.0f);

@@ -57,7 +57,7 @@ protected:
     std::unique_ptr<TestSupport::MovementLevel> level;
 };
 
-// Other than the design for a fault: docs/status.md "Changed behaviours", the row "a catch by the carrier".
+// A change kept for a fault: docs/status.md "Changed behaviours", the row "a catch by the carrier".
 TEST_F(CarryingTest, EachCarrierHoldsAtItsOwnPointAndASecondCatchIsRefused) {
     CarrierComponent first;
     CarrierComponent second;
@@ -111,7 +111,7 @@ TEST_F(CarryingTest, ACarriedUnitLosesItsFlagsWhileHeldAndGetsThemBackWithTheThr
     EXPECT_EQ(thrown.calls, 1);
 }
 
-// Other than the design for a fault: docs/status.md "Changed behaviours", the row "a catch by the carrier".
+// A change kept for a fault: docs/status.md "Changed behaviours", the row "a catch by the carrier".
 TEST_F(CarryingTest, OnlyCarriableUnitsWithAPlaceInTheWorldCanBeCarried) {
     CarrierComponent carrier;
     MakeCarrier(carrier, Cell(1, 1));

@@ -124,7 +124,7 @@ TEST_F(PotionManagerTest, APotionHealsItsShareAndTheCooldownHoldsTheNextForTenSe
     PotionManager::OnPotionConsumed.Unregister(&counter);
 }
 
-// Other than the design for a fault: docs/status.md "Changed behaviours", the row "a boss whose equipped potion names no potion
+// A change kept for a fault: docs/status.md "Changed behaviours", the row "a boss whose equipped potion names no potion
 // asset".
 TEST_F(PotionManagerTest, ABossWhosePotionAssetIsMissingDrinksNone) {
     host.Potion.reset();
