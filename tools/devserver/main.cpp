@@ -9,6 +9,15 @@
 #include "Options.h"
 #include "Server.h"
 
+#ifdef __SANITIZE_ADDRESS__
+// A sanitized server would read every global's check record and mark its guard bytes as it starts,
+// which left it some 400 MB resident before its first answer, with dozens started beside the test
+// programs and roads. Its overflows past a global are the one check it goes without: the heap and
+// the stack stay checked, and the same code's globals stay checked in the test programs. An
+// ASAN_OPTIONS of the caller's still overrides this.
+extern "C" const char* __asan_default_options() { return "report_globals=0"; }
+#endif
+
 int main(int argc, char** argv) {
     DevServer::Options options;
     std::string problem;
