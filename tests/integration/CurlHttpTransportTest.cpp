@@ -10,8 +10,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include "platform/math/Mathf.h"
-#include "platform/time/Stopwatch.h"
+#include "platform/time/ManualSteadyClock.h"
 #include "support/DevServerProcess.h"
 #include "support/HttpStepping.h"
 
@@ -227,53 +226,57 @@ bool StepUntil(Platform::CurlHttpTransport& transport, Done done) {
     return done();
 }
 
-// Steps the transfers in flight for `seconds` of wall time, as a slow server's pause between bytes.
-void StepFor(Platform::CurlHttpTransport& transport, double seconds) {
-    const Platform::Stopwatch pause;
-    for (double left = seconds; left > 0.0; left = seconds - pause.ElapsedSeconds()) {
-        transport.Step();
-        transport.WaitForActivity(std::max(1, Platform::Mathf::CeilToInt(static_cast<float>(left * 1000.0))));
-    }
-}
-
 }  // namespace
 
+// The stall is measured on the transport's clock, here one the test moves by quarter seconds: within
+// its second the exchange waits, past it the exchange ends as timed out, however fast the machine.
 TEST(CurlHttpTransport, AServerThatNeverAnswersEndsTheExchangeAfterItsStall) {
     HandServer server;
     Platform::CurlHttpTransport transport;
+    const auto clock = std::make_shared<Platform::ManualSteadyClock>();
+    transport.SetClock(clock);
     auto data = Platform::HttpRequestData::Get(server.Url("assets/Android/silent"));
     data.StallSeconds = 1.0;
-    const Platform::Stopwatch waited;
     auto request = transport.Send(std::move(data));
     ASSERT_TRUE(server.AcceptUntil(transport, 1));
-    ASSERT_TRUE(StepUntilDone(transport, *request, 1000));
+    for (int quarter = 0; quarter < 4; ++quarter) {
+        clock->Advance(0.25);
+        transport.Step();
+        ASSERT_FALSE(request->IsDone()) << "at " << clock->Seconds() << " s: " << request->Error();
+    }
+    clock->Advance(0.25);
+    transport.Step();
+    ASSERT_TRUE(request->IsDone());
     EXPECT_TRUE(request->IsTransportError());
     EXPECT_TRUE(request->IsTimedOut()) << request->Error();
+    EXPECT_EQ(request->Error(), "Timed out: no byte for 1 s");
     EXPECT_EQ(request->Status(), 0);
-    // Ended by the stall, not by the frames running out.
-    EXPECT_GE(waited.ElapsedSeconds(), 0.9);
-    EXPECT_LT(waited.ElapsedSeconds(), 8.0);
+    EXPECT_EQ(transport.ActiveCount(), 0);
 }
 
+// Each byte of a slow answer restarts the stall: a byte every half second of the transport's clock
+// keeps a one-second stall from firing over five seconds, four times the stall.
 TEST(CurlHttpTransport, AnAnswerThatKeepsArrivingOutlastsItsStall) {
     HandServer server;
     Platform::CurlHttpTransport transport;
+    const auto clock = std::make_shared<Platform::ManualSteadyClock>();
+    transport.SetClock(clock);
     auto data = Platform::HttpRequestData::Get(server.Url("assets/Android/slow"));
-    // Two seconds, not one: the transfer's speed is sampled once a whole second, so a one-second stall
-    // can be judged on the first second's sample, taken before any byte of the body arrived.
-    data.StallSeconds = 2.0;
+    data.StallSeconds = 1.0;
     auto request = transport.Send(std::move(data));
     ASSERT_TRUE(server.AcceptUntil(transport, 1));
-    server.Write(0, HandServer::Head(45));
-    // A slow answer, a byte every tenth of a second: four and a half seconds in all, more than twice the stall.
-    for (int byte = 0; byte < 45; ++byte) {
-        StepFor(transport, 0.1);
-        ASSERT_FALSE(request->IsDone()) << request->Error();
+    server.Write(0, HandServer::Head(10));
+    for (std::size_t byte = 1; byte <= 10; ++byte) {
         server.Write(0, "x");
+        ASSERT_TRUE(StepUntil(transport, [&] { return request->IsDone() || transport.BytesInFlight() == byte; }));
+        if (byte < 10) {
+            ASSERT_FALSE(request->IsDone()) << request->Error();
+        }
+        clock->Advance(0.5);
     }
     ASSERT_TRUE(StepUntilDone(transport, *request));
     EXPECT_EQ(request->Result(), Platform::HttpResult::Success) << request->Error();
-    EXPECT_EQ(request->BodyText(), std::string(45, 'x'));
+    EXPECT_EQ(request->BodyText(), std::string(10, 'x'));
 }
 
 TEST(CurlHttpTransport, TheBytesOfAnswersInFlightAreCappedTogether) {

@@ -15,7 +15,7 @@
 #include "platform/net/CurlHttpTransport.h"
 #include "platform/net/Http.h"
 #include "platform/net/HttpRequest.h"
-#include "platform/time/Stopwatch.h"
+#include "platform/time/ManualSteadyClock.h"
 #include "support/DevServerProcess.h"
 #include "support/TempContent.h"
 
@@ -31,6 +31,7 @@ protected:
         content.WriteBundleFile("scriptableobjects/essential", "Main.bytes", std::string("\x1f\x8b\x00\x01", 4));
         ASSERT_TRUE(server.Start({"--content", content.Root().string()})) << server.Problem();
         transport = std::make_shared<Platform::CurlHttpTransport>();
+        transport->SetClock(clock);
         Platform::Http::SetTransport(transport);
         // The development server is its own asset server: "assets/<platform>/<bundle>".
         AssetBundleFetch::SetRemote(server.BaseUrl() + "assets/Android/", cache.Root());
@@ -72,6 +73,8 @@ protected:
     TestSupport::TempContent cache;
     TestSupport::DevServerProcess server;
     std::shared_ptr<Platform::CurlHttpTransport> transport;
+    // The transport's stall and deadlines run on this; it moves only when a test moves it.
+    std::shared_ptr<Platform::ManualSteadyClock> clock = std::make_shared<Platform::ManualSteadyClock>();
 };
 
 TEST_F(RemoteBundleTest, ABundleArrivesWithItsHashAndIsReadFromTheCache) {
@@ -129,39 +132,65 @@ TEST_F(RemoteBundleTest, MissingBundlesWrongHashesAndADeadServer) {
 }
 
 // A server that takes the connection and never answers: the download ends as a connection error after
-// its stall, so the game can offer to fetch it again, instead of waiting for good.
+// its stall, so the game can offer to fetch it again, instead of waiting for good. The stall is the
+// transport's clock's, which the test moves by quarter seconds.
 TEST_F(RemoteBundleTest, ABundleServerThatNeverAnswersFailsTheFetchAfterItsStall) {
     // Nothing is ever accepted or written.
     const int listener = ListenAsTheRemote();
     ASSERT_GE(listener, 0);
 
-    const Platform::Stopwatch waited;
     auto fetch = AssetBundleFetch::Start("scriptableobjects/essential", std::nullopt);
-    const bool done = Finish(*fetch);
+    for (int quarter = 0; quarter < 8 && !fetch->IsDone(); ++quarter) {
+        transport->Step();
+        fetch->Poll();
+        clock->Advance(0.25);
+    }
+    EXPECT_FALSE(fetch->IsDone()) << "within its two seconds: " << fetch->Error();
+    clock->Advance(0.25);
+    transport->Step();
+    fetch->Poll();
     close(listener);
-    ASSERT_TRUE(done);
+    ASSERT_TRUE(fetch->IsDone());
     EXPECT_EQ(fetch->Error(), "Bundle 'scriptableobjects/essential': no answer within 2 seconds");
     EXPECT_TRUE(fetch->IsNetworkError());
     EXPECT_EQ(fetch->Bundle(), nullptr);
-    EXPECT_GE(waited.ElapsedSeconds(), 1.9);
-    EXPECT_LT(waited.ElapsedSeconds(), 10.0);
+}
+
+// Steps the download, moving the transport's clock half a second each time more of the answer's body
+// has arrived: a byte in every half second, never a stall, whatever the bytes' real pace. `more` is
+// told each time the body grew, so a hand-driven server can send its next byte.
+template <class More>
+bool FinishTrickled(Platform::CurlHttpTransport& transport, Platform::ManualSteadyClock& clock, AssetBundleFetch& fetch,
+                    More more) {
+    std::size_t arrived = 0;
+    for (int step = 0; step < 5000 && !fetch.IsDone(); ++step) {
+        transport.Step();
+        fetch.Poll();
+        if (fetch.IsDone()) break;
+        if (transport.BytesInFlight() > arrived) {
+            arrived = transport.BytesInFlight();
+            clock.Advance(0.5);
+            more();
+        } else {
+            curl_multi_poll(static_cast<CURLM*>(transport.NativeMultiHandle()), nullptr, 0, 100, nullptr);
+        }
+    }
+    return fetch.IsDone();
 }
 
 // A server that sends the bundle two bytes a second: fast enough that the stall never fires, and a
 // download of a minute for this small pack. The download's deadline, its stall plus a second for
-// each 16 KiB of its declared size, ends it as a connection error within a few seconds; the next
-// download, sent whole, arrives.
+// each 16 KiB of its declared size (here 2 seconds and a fraction), ends it as a connection error on
+// the clock's first half second past it; the next download, sent whole, arrives.
 TEST_F(RemoteBundleTest, ATrickledBundleEndsAtTheDeadlineItsSizeAllows) {
     AssetBundleFetch::SetRemote(server.BaseUrl() + "assets/Android/", cache.Root(), 2.0);
     ASSERT_EQ(server.Control("next", "trickle:2").Status, 200);
-    const Platform::Stopwatch waited;
     auto fetch = AssetBundleFetch::Start("scriptableobjects/essential", std::nullopt);
-    ASSERT_TRUE(Finish(*fetch));
+    ASSERT_TRUE(FinishTrickled(*transport, *clock, *fetch, [] {}));
     EXPECT_EQ(fetch->Error(), "Bundle 'scriptableobjects/essential': Answer not complete within the 3 seconds its size allows");
     EXPECT_TRUE(fetch->IsNetworkError());
     EXPECT_EQ(fetch->Bundle(), nullptr);
-    EXPECT_GE(waited.ElapsedSeconds(), 1.9);
-    EXPECT_LT(waited.ElapsedSeconds(), 10.0);
+    EXPECT_DOUBLE_EQ(clock->Seconds(), 2.5);
 
     auto again = AssetBundleFetch::Start("scriptableobjects/essential", std::nullopt);
     ASSERT_TRUE(Finish(*again));
@@ -170,10 +199,10 @@ TEST_F(RemoteBundleTest, ATrickledBundleEndsAtTheDeadlineItsSizeAllows) {
 }
 
 // A bundle server that lies about the size: it declares 1 TiB, or just under what the table's size
-// lets the pack take, and sends a byte now and then. The table gives the bundle 8000 bytes, so its
-// pack may take 8000 + 1000 + 65536 bytes: the first answer ends before its body, the second at
-// its stall plus a second for each 16 KiB of those (7 seconds), as a connection error, never after the
-// days its declared size would have granted.
+// lets the pack take, and sends a byte in every half second. The table gives the bundle 8000 bytes,
+// so its pack may take 8000 + 1000 + 65536 bytes: the first answer ends before its body, the second at
+// its stall plus a second for each 16 KiB of those (6.55 seconds, said as 7), as a connection error,
+// never after the days its declared size would have granted.
 TEST_F(RemoteBundleTest, ABundleDeclaringMoreThanItsTableSizeEndsWithinThatSizesDeadline) {
     constexpr std::uint64_t TableBytes = 8000;
     const std::size_t most = AssetBundleFetch::MostPackBytes(TableBytes);
@@ -181,45 +210,37 @@ TEST_F(RemoteBundleTest, ABundleDeclaringMoreThanItsTableSizeEndsWithinThatSizes
     struct Row {
         std::uint64_t declared;
         const char* error;
-        double atLeast, atMost;
+        double endsAt;
     };
     const Row rows[] = {
-        {1ull << 40, "Bundle 'scriptableobjects/essential': Answer larger than 74536 bytes", 0.0, 2.0},
-        {most - 1, "Bundle 'scriptableobjects/essential': Answer not complete within the 7 seconds its size allows", 5.0, 12.0},
+        {1ull << 40, "Bundle 'scriptableobjects/essential': Answer larger than 74536 bytes", 0.0},
+        {most - 1, "Bundle 'scriptableobjects/essential': Answer not complete within the 7 seconds its size allows", 7.0},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.declared);
+        clock = std::make_shared<Platform::ManualSteadyClock>();
+        transport->SetClock(clock);
         const int listener = ListenAsTheRemote();
         ASSERT_GE(listener, 0);
-        const Platform::Stopwatch waited;
         auto fetch = AssetBundleFetch::Start("scriptableobjects/essential", std::nullopt, false, TableBytes);
         int connection = -1;
-        Platform::Stopwatch sinceByte;
-        for (int frame = 0; frame < 5000 && !fetch->IsDone(); ++frame) {
+        for (int step = 0; step < 5000 && connection < 0 && !fetch->IsDone(); ++step) {
             transport->Step();
             fetch->Poll();
-            if (connection < 0) {
-                pollfd ready{listener, POLLIN, 0};
-                if (poll(&ready, 1, 10) == 1) {
-                    connection = accept(listener, nullptr, nullptr);
-                    const std::string head = "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(row.declared) + "\r\n\r\nTF";
-                    send(connection, head.data(), head.size(), MSG_NOSIGNAL);
-                }
-            } else if (sinceByte.ElapsedSeconds() >= 0.5) {
-                // A byte every half second keeps the stall from firing.
-                send(connection, "x", 1, MSG_NOSIGNAL);
-                sinceByte.Restart();
-            }
-            if (!fetch->IsDone()) curl_multi_poll(static_cast<CURLM*>(transport->NativeMultiHandle()), nullptr, 0, 10, nullptr);
+            pollfd ready{listener, POLLIN, 0};
+            if (poll(&ready, 1, 100) == 1) connection = accept(listener, nullptr, nullptr);
         }
-        if (connection >= 0) close(connection);
+        ASSERT_GE(connection, 0);
+        const std::string head = "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(row.declared) + "\r\n\r\nTF";
+        send(connection, head.data(), head.size(), MSG_NOSIGNAL);
+        const bool done = FinishTrickled(*transport, *clock, *fetch, [&] { send(connection, "x", 1, MSG_NOSIGNAL); });
+        close(connection);
         close(listener);
-        ASSERT_TRUE(fetch->IsDone());
+        ASSERT_TRUE(done);
         EXPECT_EQ(fetch->Error(), row.error);
         EXPECT_TRUE(fetch->IsNetworkError());
         EXPECT_EQ(fetch->Bundle(), nullptr);
-        EXPECT_GE(waited.ElapsedSeconds(), row.atLeast);
-        EXPECT_LT(waited.ElapsedSeconds(), row.atMost);
+        EXPECT_DOUBLE_EQ(clock->Seconds(), row.endsAt);
     }
 }
 

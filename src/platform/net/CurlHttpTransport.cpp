@@ -11,6 +11,8 @@
 
 #include "platform/log/LogSink.h"
 #include "platform/math/Mathf.h"
+#include "platform/text/Format.h"
+#include "platform/time/SteadyClock.h"
 
 namespace Platform {
 
@@ -70,10 +72,14 @@ struct CurlTransfer {
     std::size_t Held = 0;
     bool TooLarge = false;
     bool OverShared = false;
-    // The deadline scaled to the answer's size: its fixed part and the bytes a second it grants.
+    // The stall and the deadline scaled to the answer's size (its fixed part and the bytes a second
+    // it grants), measured on the transport's clock from the send and from the last byte received.
+    std::shared_ptr<const ISteadyClock> Clock;
+    double StartedAt = 0.0;
+    double LastByteAt = 0.0;
+    double StallSeconds = 0.0;
     double DeadlineBaseSeconds = 0.0;
     double MinBytesPerSecond = 0.0;
-    bool PastDeadline = false;
     double AllowedSeconds = 0.0;
     char ErrorBuffer[CURL_ERROR_SIZE] = {};
 
@@ -99,28 +105,11 @@ struct CurlTransfer {
             return 0;
         }
         body.insert(body.end(), data, data + bytes);
+        transfer->LastByteAt = transfer->Clock->Seconds();
         all += bytes;
         transfer->Held += bytes;
         if (auto request = transfer->Request.lock()) request->ReportReceived(body.size());
         return bytes;
-    }
-
-    // Called by curl as the exchange goes on (at least once a second): past the time its size
-    // grants, the transfer is ended.
-    static int OnProgress(void* self, curl_off_t downloadTotal, curl_off_t downloadNow, curl_off_t, curl_off_t) {
-        auto* transfer = static_cast<CurlTransfer*>(self);
-        curl_off_t elapsedUs = 0;
-        if (curl_easy_getinfo(transfer->Easy, CURLINFO_TOTAL_TIME_T, &elapsedUs) != CURLE_OK) return 0;
-        // A size past what the answer may hold is no size it will reach: the deadline grows no further
-        // than the limit (the header's check ends such an answer at once).
-        const double declared = static_cast<double>(std::max<curl_off_t>(std::max(downloadTotal, downloadNow), 0));
-        const double bytes = std::min(declared, static_cast<double>(transfer->MaxBytes));
-        // Before the answer declares a size or sends a byte, silence is the stall rule's to end.
-        if (bytes <= 0.0) return 0;
-        transfer->AllowedSeconds = transfer->DeadlineBaseSeconds + bytes / transfer->MinBytesPerSecond;
-        if (static_cast<double>(elapsedUs) / 1e6 <= transfer->AllowedSeconds) return 0;
-        transfer->PastDeadline = true;
-        return 1;  // ends the transfer as aborted
     }
 
     // A "Content-Length" of more digits, or a greater number, than `limit`. Text that is no number
@@ -142,6 +131,7 @@ struct CurlTransfer {
         auto* transfer = static_cast<CurlTransfer*>(self);
         const std::size_t bytes = size * count;
         const std::string_view line(data, bytes);
+        transfer->LastByteAt = transfer->Clock->Seconds();
         if (line.rfind("HTTP/", 0) == 0) {
             // A new status line: an interim answer or a redirect came before; only the last counts.
             transfer->Response.Headers.clear();
@@ -170,6 +160,7 @@ struct CurlHttpTransport::Impl {
     std::vector<std::unique_ptr<CurlTransfer>> Transfers;
     std::size_t HeldBytes = 0;
     std::size_t MaxHeldBytes = DefaultMaxBytesInFlight;
+    std::shared_ptr<const ISteadyClock> Clock = std::make_shared<SteadyClock>();
 
     void Release(CurlTransfer& transfer) {
         HeldBytes -= std::min(HeldBytes, transfer.Held);
@@ -201,15 +192,40 @@ struct CurlHttpTransport::Impl {
                 request->Fail("Answers in flight would hold more than " + std::to_string(MaxHeldBytes) + " bytes");
             } else if (transfer.TooLarge) {
                 request->Fail("Answer larger than " + std::to_string(transfer.MaxBytes) + " bytes");
-            } else if (transfer.PastDeadline) {
-                const long whole = static_cast<long>(Mathf::FloatToInt(std::ceil(transfer.AllowedSeconds)));
-                request->Fail("Answer not complete within the " + std::to_string(whole) + " seconds its size allows", true);
             } else {
                 std::string text = transfer.ErrorBuffer[0] != '\0' ? transfer.ErrorBuffer : curl_easy_strerror(code);
                 request->Fail(std::move(text), code == CURLE_OPERATION_TIMEDOUT);
             }
         }
         Remove(static_cast<std::size_t>(it - Transfers.begin()));
+    }
+
+    // Ends the transfer at `index` when it has gone its stall without a byte, or past the time the
+    // larger of its declared size and what has arrived grants it.
+    void EndIfOutOfTime(std::size_t index) {
+        CurlTransfer& transfer = *Transfers[index];
+        const double now = transfer.Clock->Seconds();
+        std::string error;
+        if (transfer.StallSeconds > 0.0 && now - transfer.LastByteAt > transfer.StallSeconds) {
+            error = "Timed out: no byte for " + Format::General(transfer.StallSeconds) + " s";
+        } else if (transfer.MinBytesPerSecond > 0.0) {
+            curl_off_t declared = -1;
+            curl_easy_getinfo(transfer.Easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &declared);
+            // A size past what the answer may hold is no size it will reach: the deadline grows no
+            // further than the limit (the header's check ends such an answer at once).
+            const double arrived = static_cast<double>(transfer.Response.Body.size());
+            const double bytes = std::min(std::max(static_cast<double>(declared), arrived), static_cast<double>(transfer.MaxBytes));
+            // Before the answer declares a size or sends a byte, silence is the stall rule's to end.
+            if (bytes <= 0.0) return;
+            transfer.AllowedSeconds = transfer.DeadlineBaseSeconds + bytes / transfer.MinBytesPerSecond;
+            if (now - transfer.StartedAt <= transfer.AllowedSeconds) return;
+            const long whole = static_cast<long>(Mathf::FloatToInt(std::ceil(transfer.AllowedSeconds)));
+            error = "Answer not complete within the " + std::to_string(whole) + " seconds its size allows";
+        } else {
+            return;
+        }
+        if (auto request = transfer.Request.lock()) request->Fail(std::move(error), true);
+        Remove(index);
     }
 };
 
@@ -278,20 +294,14 @@ std::shared_ptr<HttpRequest> CurlHttpTransport::Send(HttpRequestData data) {
         const double ms = std::ceil(d.TimeoutSeconds * 1000.0);
         curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(Mathf::FloatToInt(ms)));
     }
-    if (d.StallSeconds > 0.0) {
-        // Fewer than one byte a second over the whole stall is no answer; curl counts whole seconds.
-        const long ms = static_cast<long>(Mathf::FloatToInt(std::ceil(d.StallSeconds * 1000.0)));
-        curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, ms);
-        curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
-        curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, std::max(1L, (ms + 999) / 1000));
-    }
-
+    // The stall and the size's deadline are the transport's to measure, on its own clock, at each
+    // step: curl's own timers read the machine's clock, which no test can hold still.
+    transfer->Clock = impl_->Clock;
+    transfer->StartedAt = transfer->LastByteAt = transfer->Clock->Seconds();
+    transfer->StallSeconds = std::max(d.StallSeconds, 0.0);
     if (d.MinBytesPerSecond > 0.0) {
-        transfer->DeadlineBaseSeconds = std::max(d.StallSeconds, 0.0);
+        transfer->DeadlineBaseSeconds = transfer->StallSeconds;
         transfer->MinBytesPerSecond = d.MinBytesPerSecond;
-        curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
-        curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, &CurlTransfer::OnProgress);
-        curl_easy_setopt(easy, CURLOPT_XFERINFODATA, transfer.get());
     }
 
     HttpHeaders headers = d.Headers;
@@ -350,6 +360,10 @@ void CurlHttpTransport::Step() {
             impl_->Finish(message->easy_handle, message->data.result);
         }
     }
+    // After curl has taken what arrived this step, so a byte that came in time counts.
+    for (std::size_t i = impl_->Transfers.size(); i-- > 0;) {
+        impl_->EndIfOutOfTime(i);
+    }
 }
 
 void CurlHttpTransport::WaitForActivity(int timeoutMs) {
@@ -364,6 +378,10 @@ int CurlHttpTransport::ActiveCount() const {
 }
 
 void CurlHttpTransport::SetCertificateAuthorities(std::string pemPath) { impl_->CaFile = std::move(pemPath); }
+
+void CurlHttpTransport::SetClock(std::shared_ptr<const ISteadyClock> clock) {
+    impl_->Clock = clock != nullptr ? std::move(clock) : std::make_shared<SteadyClock>();
+}
 
 void CurlHttpTransport::SetMaxBytesInFlight(std::size_t bytes) { impl_->MaxHeldBytes = bytes; }
 

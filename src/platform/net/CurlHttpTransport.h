@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/net/IHttpTransport.h"
+#include "platform/time/ISteadyClock.h"
 
 namespace Platform {
 
@@ -30,6 +31,10 @@ public:
     // Trusts the certificate authorities of this PEM file instead of the system's for the
     // transfers sent from now on; empty goes back to the system's. Verification stays on.
     void SetCertificateAuthorities(std::string pemPath);
+    // What a transfer's stall and size deadline are measured on, from its send and its last byte,
+    // checked at each step; the machine's steady clock unless given. Applies to transfers sent from
+    // now on; null goes back to the machine's.
+    void SetClock(std::shared_ptr<const ISteadyClock> clock);
 
     // The answer bodies of all transfers in flight together never hold more than this: the transfer
     // whose bytes would pass it fails as too large, and the others go on. A single answer has its
