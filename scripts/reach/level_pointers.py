@@ -13,11 +13,7 @@ import spawner_points
 LISTS = {"UnitTrackers": "TransformName", "ObjectiveTrackers": "TransformName", "OverrideNames": "SpawnPointName"}
 
 # Lists no shipped level fills yet, each an open gap; the list may only shrink.
-STILL_UNUSED = {
-    "UnitTrackers": "no tracker template of ours points at a hero or an objective's object yet (the unit "
-                    "configuration's trackers are the bosses' race and class ones)",
-    "ObjectiveTrackers": "the same",
-}
+STILL_UNUSED = {}
 
 
 def _names(spawner):

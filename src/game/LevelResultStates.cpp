@@ -35,10 +35,10 @@ void LevelResultStates::Open(UI::CVUIPanelType type, const Level::LevelOutcome& 
     if (state->OpenSubstate(type)) return;
     _pending = type;
     _waitingOn = state;
-    state->OnSwitchingInSubstateFinish.Register(SwitchAction(this, &LevelResultStates::OnSwitchedIn));
+    state->OnSwitchingInSubstateFinish.Register(SwitchAction(this, &LevelResultStates::OnWaitBackToGameplayState));
 }
 
-void LevelResultStates::OnSwitchedIn(UI::CVUIPanelType, UI::CVUIPanelType next) {
+void LevelResultStates::OnWaitBackToGameplayState(UI::CVUIPanelType, UI::CVUIPanelType next) {
     if (next != UI::CVUIPanelType::GameplayDefaultState && next != UI::CVUIPanelType::Gameplay) return;
     UI::CVUIState* state = _waitingOn.Get();
     const UI::CVUIPanelType type = _pending;
@@ -50,7 +50,7 @@ void LevelResultStates::OnSwitchedIn(UI::CVUIPanelType, UI::CVUIPanelType next) 
 
 void LevelResultStates::StopWaiting() {
     if (UI::CVUIState* state = _waitingOn.Get()) {
-        state->OnSwitchingInSubstateFinish.Unregister(SwitchAction(this, &LevelResultStates::OnSwitchedIn));
+        state->OnSwitchingInSubstateFinish.Unregister(SwitchAction(this, &LevelResultStates::OnWaitBackToGameplayState));
     }
     _waitingOn = {};
     _pending = UI::CVUIPanelType::None;

@@ -25,7 +25,7 @@ public:
 
 private:
     void Open(UI::CVUIPanelType type, const Level::LevelOutcome& outcome);
-    void OnSwitchedIn(UI::CVUIPanelType previous, UI::CVUIPanelType next);
+    void OnWaitBackToGameplayState(UI::CVUIPanelType previous, UI::CVUIPanelType next);
     void StopWaiting();
 
     Platform::ObjectRef<UI::CVUIState> _waitingOn;

@@ -108,6 +108,8 @@ void LevelSceneTemplateTypes::Register() {
     using Links = TemplateLinks;
     using Gameplay::Level::LootHolder;
     ComponentTypeRegistry::Register<Level::GameplaySceneConfig>("GameplaySceneConfig")
+        .Field("TimeToWaitAfterSuccess", &Level::GameplaySceneConfig::TimeToWaitAfterSuccess)
+        .Field("TimeToWaitAfterFailure", &Level::GameplaySceneConfig::TimeToWaitAfterFailure)
         .Field("InLoadingScreen", &Level::GameplaySceneConfig::InLoadingScreen)
         .Custom("VertexLightingConfig", [](Level::GameplaySceneConfig& config, const nlohmann::json& v) {
             config.VertexLightingConfig = LightingTemplateTypes::ReadSceneLighting(v);

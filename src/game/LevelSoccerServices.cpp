@@ -13,10 +13,9 @@
 
 namespace Corvane::Game {
 
-std::optional<float> LevelSoccerServices::GoalCooldownInSeconds(int levelId) {
+std::shared_ptr<const Level::SoccerAsset> LevelSoccerServices::SoccerConfig(int levelId) {
     const SpecialEvents::SpecialEvent* event = SpecialEvents::SoccerUtil::EventOfLevel(levelId);
-    if (event == nullptr || !event->Soccer) return std::nullopt;
-    return event->Soccer->GoalCooldownInSeconds;
+    return event != nullptr ? event->Soccer : nullptr;
 }
 
 void LevelSoccerServices::CompleteGame(bool won) { SpecialEvents::SoccerUtil::CompleteGame(won); }

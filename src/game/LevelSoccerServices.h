@@ -13,7 +13,7 @@ class LevelSoccerServices final : public Level::ISoccerServices {
 public:
     static constexpr const char* SoccerPanelTemplate = "SoccerPanel";
 
-    std::optional<float> GoalCooldownInSeconds(int levelId) override;
+    std::shared_ptr<const Level::SoccerAsset> SoccerConfig(int levelId) override;
     Platform::GameObject* CreateSoccerPanel() override;
     Platform::Transform* HealthBarAnchor() override;
     void CompleteGame(bool won) override;

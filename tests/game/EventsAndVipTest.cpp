@@ -126,7 +126,7 @@ TEST_F(EventsAndVipTest, ALevelsSoccerEventReachesTheLevelsServicesAndItsPanelsO
     auto catalogue = std::make_shared<Corvane::SpecialEvents::SpecialEventsAsset>();
     Corvane::SpecialEvents::SpecialEvent& event = catalogue->SpecialEvents.emplace_back();
     event.LevelId = 1102;
-    auto soccer = std::make_shared<Corvane::SpecialEvents::SoccerAsset>();
+    auto soccer = std::make_shared<Corvane::Level::SoccerAsset>();
     soccer->GoalCooldownInSeconds = 2.5f;
     soccer->SpecialObjectives = {{1, 0.2f}, {3, 0.5f}};
     event.Soccer = soccer;

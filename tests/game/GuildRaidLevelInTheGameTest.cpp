@@ -21,18 +21,21 @@
 #include "level/flow/spawn/GuildBossSpawnPoint.h"
 #include "units/boss/controllers/AIBossController.h"
 #include "units/boss/controllers/Boss.h"
+#include "units/boss/controllers/BossSetup.h"
 #include "net/records/base/MessagePackSerializer.h"
 #include "net/records/guild/GuildMemberModel.h"
 #include "net/records/guild/GuildModel.h"
 #include "net/records/rewards/RewardInfo.h"
 #include "net/service/RequestHandler.h"
 #include "platform/net/FakeHttpTransport.h"
+#include "platform/storage/PlayerPrefs.h"
 #include "platform/tasks/TaskScheduler.h"
 #include "screens/map/results/EndGamePanelSuccessGuildRaid.h"
 #include "support/BootGuildClient.h"
 #include "support/ContentBundles.h"
 #include "support/AnsweredLevelPlayFixture.h"
 #include "support/LevelPlayFixture.h"
+#include "support/LevelTrackers.h"
 #include "support/PipelineEnvironment.h"
 
 namespace {
@@ -153,6 +156,42 @@ TEST_F(GuildRaidLevelInTheGameTest, TheShippedRaidLevelIsWonAndReportedToItsGuil
     ASSERT_NE(loot->RuneSprite.Get(), nullptr);
     EXPECT_EQ(loot->RuneSprite->SpriteName, "Rune-" + element + "-Fragment");
     EXPECT_NE(screen->ContinueButtonEnhanced.Get(), nullptr);
+    ExpectTheNextLoadReleasesTheLevel();
+}
+
+// The raid's guild bosses are AI bosses: each that joins the fight is tracked at the screen's edge on
+// the level's display by the tracker of its race and class (both are dragon warriors), the enemy's
+// and the guild's champion's alike, each by its own tracker.
+TEST_F(GuildRaidLevelInTheGameTest, EachGuildBossIsTrackedOnTheDisplayByItsRaceAndClasssTrackerOnceItJoins) {
+    Utils::ConfigAssetHolder* holder = Util::Alias::Holder.Get();
+    ASSERT_TRUE(TestSupport::LoadShippedContent(holder));
+    const auto shipped = holder->Get<Level::Slots::GuildRaidLevels>();
+    ASSERT_TRUE(shipped && !shipped->empty() && !shipped->front().Levels.empty());
+    Level::Level raid = shipped->front().Levels.front();
+    Platform::PlayerPrefs::SetInt(Gameplay::Unit::Bosses::BossSetup::AutoFightKey, 0);
+    Level::LevelManager::CurrentLevel = &raid;
+    ASSERT_TRUE(Platform::SceneManager::LoadScene(Game::LevelScene::SceneName));
+    const auto joinedAt = [](const char* name) -> Gameplay::Unit::Bosses::Boss* {
+        Platform::GameObject* found = Platform::GameObject::Find(name);
+        const auto* point = found != nullptr ? found->GetComponent<Gameplay::Level::GuildBossSpawnPoint>() : nullptr;
+        auto* boss = point != nullptr ? dynamic_cast<Gameplay::Unit::Bosses::Boss*>(point->SpawnedBoss.Get()) : nullptr;
+        return boss != nullptr && Gameplay::Unit::Controllers::AIBossController::GetBoss(boss->Id()) == boss ? boss : nullptr;
+    };
+    Gameplay::Unit::Bosses::Boss* warden = nullptr;
+    Gameplay::Unit::Bosses::Boss* champion = nullptr;
+    for (int i = 0; i < static_cast<int>(10.0f / RunnerDt) && (warden == nullptr || champion == nullptr || warden->Follower == 0 || champion->Follower == 0);
+         ++i) {
+        Step(1, RunnerDt);
+        warden = joinedAt("RaidWarden");
+        champion = joinedAt("RaidChampion");
+    }
+    ASSERT_TRUE(warden != nullptr && champion != nullptr) << "the guild bosses never joined the AI boss controller";
+    Step(2, RunnerDt);
+    const auto* wardenTracker = TestSupport::TrackerOn(warden->GetTransform()->GetGameObject());
+    const auto* championTracker = TestSupport::TrackerOn(champion->GetTransform()->GetGameObject());
+    EXPECT_EQ(TestSupport::TrackerIcon(wardenTracker), "TrackerWarriorDragon") << "the enemy guild boss is tracked";
+    EXPECT_EQ(TestSupport::TrackerIcon(championTracker), "TrackerWarriorDragon") << "the guild's champion is tracked";
+    EXPECT_NE(wardenTracker, championTracker);
     ExpectTheNextLoadReleasesTheLevel();
 }
 

@@ -1,7 +1,8 @@
 // The levels' rarer objectives and spawn kinds as the game ships them, each level played by a finger on
 // the skill bar with the auto-fight off: the Sunken Shrine's endless gauntlet, which ends when the boss
 // falls and counts the heroes it fells on the way; the Arena's pit, which takes the champion the boss
-// throws into it, and its next champion, which the lift calls in; the shrine's procession, its pilgrims
+// throws into it, and its next champion, which the lift calls in; the display's pointers at the Arena's
+// champion and pit while they matter; the shrine's procession, its pilgrims
 // escorted through a gate to the shrine, and the choice of its altars.
 
 #include <gtest/gtest.h>
@@ -30,6 +31,8 @@
 #include "platform/particles/ParticleSystem.h"
 #include "platform/engine/GameObject.h"
 #include "platform/storage/PlayerPrefs.h"
+#include "support/GameLevelScene.h"
+#include "support/LevelTrackers.h"
 #include "support/ShippedFirstLevelFixture.h"
 #include "level/presentation/hud/BossSkillBarHandler.h"
 #include "level/presentation/hud/BossSkillItem.h"
@@ -64,6 +67,28 @@ protected:
         Step(2);
         Localization::LocalizationUtil::Main.reset();
         ShippedFirstLevelFixture::TearDown();
+    }
+    // The bar's carry tapped whenever it is ready, until the boss carries something (for up to 20 s);
+    // `beforeEachFrame` sees the level before each frame of the wait. Returns what the boss carries.
+    Gameplay::Unit::IEntity* LiftByTheBar(const Gameplay::UI::Ingame::BossSkillInstance& carry, const std::function<void()>& beforeEachFrame) {
+        auto* boss = Gameplay::Unit::Controllers::BossController::PlayerControlledBoss();
+        Gameplay::Unit::IEntity* lifted = nullptr;
+        for (int frame = 0; boss != nullptr && frame < static_cast<int>(20.0f / Dt) && lifted == nullptr; ++frame) {
+            beforeEachFrame();
+            Step(1, Dt);
+            if (frame % 30 == 0 && boss->SkillCasterComponent.CurrentSkill != carry.Component && carry.UI.Get() != nullptr &&
+                carry.Component->CurrentCooldown() <= 0.0f) {
+                Platform::UI::TouchDriver::Tap(carry.UI->GetGameObject());
+            }
+            lifted = Gameplay::Unit::CarrierUtil::CarriedEntity(boss->CarrierComponent);
+        }
+        return lifted;
+    }
+    // What the boss carries thrown onto a point of the floor by the bar's throw.
+    void ThrowByTheBar(const Gameplay::UI::Ingame::BossSkillInstance& toss, Platform::Vector3 at) {
+        ASSERT_TRUE(Platform::UI::TouchDriver::Tap(toss.UI->GetGameObject()).Reached);
+        Step(1, Dt);
+        TapFloor(at);
     }
 };
 
@@ -143,17 +168,8 @@ TEST_F(LevelObjectiveKindsInTheGameTest, TheArenasChampionLiftedCallsTheNextAndT
     EXPECT_TRUE(avenger->SpawnedEntities.empty()) << "no champion comes before the boss lifts one";
 
     Gameplay::Unit::IEntity* champion = first->SpawnedEntities.front();
-    Gameplay::Unit::IEntity* lifted = nullptr;
     bool cameEarly = false;
-    for (int frame = 0; frame < static_cast<int>(20.0f / Dt) && lifted == nullptr; ++frame) {
-        cameEarly = cameEarly || !avenger->SpawnedEntities.empty();
-        Step(1, Dt);
-        if (frame % 30 == 0 && boss->SkillCasterComponent.CurrentSkill != carry->Component && carry->UI.Get() != nullptr &&
-            carry->Component->CurrentCooldown() <= 0.0f) {
-            Platform::UI::TouchDriver::Tap(carry->UI->GetGameObject());
-        }
-        lifted = Gameplay::Unit::CarrierUtil::CarriedEntity(boss->CarrierComponent);
-    }
+    Gameplay::Unit::IEntity* lifted = LiftByTheBar(*carry, [&] { cameEarly = cameEarly || !avenger->SpawnedEntities.empty(); });
     ASSERT_EQ(lifted, champion) << "the boss lifted the first champion";
     EXPECT_FALSE(cameEarly) << "until the lift, nothing came";
     EXPECT_TRUE(StepUntil(2.0f, [&] { return !avenger->SpawnedEntities.empty(); })) << "the lift calls the next champion in";
@@ -162,9 +178,7 @@ TEST_F(LevelObjectiveKindsInTheGameTest, TheArenasChampionLiftedCallsTheNextAndT
     ASSERT_NE(entity, nullptr);
     const Platform::ObjectRef<Platform::GameObject> body(entity->GetGameObject());
     const Platform::Vector3 pit = Platform::GameObject::Find("ArenaPit")->GetTransform().Position();
-    ASSERT_TRUE(Platform::UI::TouchDriver::Tap(toss->UI->GetGameObject()).Reached);
-    Step(1, Dt);
-    TapFloor(pit);
+    ThrowByTheBar(*toss, pit);
     // The throw lands it in the pit, where it is gone at once and falls; nothing of the boss struck it.
     EXPECT_TRUE(StepUntil(3.0f, [&] { return body.Get() == nullptr || !body->ActiveSelf(); })) << "the champion set down in the pit is gone";
     EXPECT_EQ(first->EntitiesKilled, 1) << "and fell there";
@@ -173,6 +187,50 @@ TEST_F(LevelObjectiveKindsInTheGameTest, TheArenasChampionLiftedCallsTheNextAndT
     EXPECT_EQ(objective->Result, LevelConditionResult::Completed) << "the pit's objective counts the champion it took";
     EXPECT_FALSE(pitArea->ActiveSelf()) << "the pit closes with its objective";
     EXPECT_FALSE(Gameplay::Level::LevelConditionManager::Instance()->LevelFinished()) << "the arena goes on with the champion called in";
+}
+
+// On the game's level display the Arena points at its first champion, with the elite hero's tracker,
+// from its coming to its fall, and at its pit, with the building's, while the pit's objective runs:
+// both trackers go when the boss throws the champion into the pit. The next champion, from a point
+// the level does not name, comes without one.
+TEST_F(LevelObjectiveKindsInTheGameTest, TheArenaPointsAtItsChampionAndItsPitUntilThePitTakesTheChampion) {
+    TestSupport::UseTheGamesLevelScene();
+    if (HasFatalFailure()) return;
+    ASSERT_EQ(Swamp.Levels[10].Id, 4101);
+    First = Swamp.Levels[10];
+    Enter();
+    ASSERT_TRUE(UntilTheBarIsBuilt());
+    const auto* carry = BarSkill(960);
+    const auto* toss = BarSkill(963);
+    ASSERT_TRUE(carry != nullptr && toss != nullptr);
+    ASSERT_TRUE(StepUntil(5.0f, [] { auto* p = On<SpawnPoint>("Wave1"); return p != nullptr && !p->SpawnedEntities.empty(); }));
+    auto* championEntity = dynamic_cast<Gameplay::Unit::Entity*>(On<SpawnPoint>("Wave1")->SpawnedEntities.front());
+    ASSERT_NE(championEntity, nullptr);
+    const Platform::ObjectRef<Platform::GameObject> champion(championEntity->GetGameObject());
+    Platform::GameObject* pit = Platform::GameObject::Find("ArenaPit");
+    ASSERT_NE(pit, nullptr);
+    Step(2, Dt);
+    EXPECT_EQ(TestSupport::TrackerIcon(TestSupport::TrackerOn(champion.Get())), "TrackerEliteHero");
+    EXPECT_EQ(TestSupport::TrackerIcon(TestSupport::TrackerOn(pit)), "TrackerBuilding");
+    EXPECT_NE(TestSupport::TrackerOn(champion.Get()), TestSupport::TrackerOn(pit));
+
+    auto* avenger = On<SpawnPoint>("ArenaAvenger");
+    ASSERT_NE(avenger, nullptr);
+    ASSERT_EQ(LiftByTheBar(*carry, [] {}), championEntity) << "the boss lifted the champion";
+    EXPECT_NE(TestSupport::TrackerOn(champion.Get()), nullptr) << "the lifted champion is still pointed at";
+    ThrowByTheBar(*toss, pit->GetTransform().Position());
+    ASSERT_TRUE(StepUntil(3.0f, [&] { return champion.Get() == nullptr || !champion->ActiveSelf(); })) << "the pit took the champion";
+    auto* objective = Condition(410103);
+    ASSERT_NE(objective, nullptr);
+    ASSERT_EQ(objective->Result, LevelConditionResult::Completed);
+    Step(2, Dt);
+    EXPECT_EQ(TestSupport::TrackerOn(champion.Get()), nullptr) << "the fallen champion's tracker is gone";
+    EXPECT_EQ(TestSupport::TrackerOn(pit), nullptr) << "the pit's tracker goes with its objective";
+    ASSERT_TRUE(StepUntil(2.0f, [&] { return !avenger->SpawnedEntities.empty(); }));
+    auto* next = dynamic_cast<Gameplay::Unit::Entity*>(avenger->SpawnedEntities.front());
+    ASSERT_NE(next, nullptr);
+    Step(2, Dt);
+    EXPECT_EQ(TestSupport::TrackerOn(next->GetGameObject()), nullptr) << "a champion of a point the level does not name has no tracker";
 }
 
 // Shrine Procession (1207, after the sanctum): three of the boss's pilgrims walk from behind it through

@@ -30,7 +30,7 @@ public:
 
 // A level scene with spawn points, units and the condition manager: the current level holds the
 // condition texts a test gives, the scene's set-up is complete (so the end of the level opens its
-// result), and the end wait is 0 s.
+// result), and, without the level's scene component, its result opens at once.
 class ConditionLevelFixture : public SpawnLevelFixture {
 protected:
     using Manager = Corvane::Gameplay::Level::LevelConditionManager;
@@ -41,8 +41,6 @@ protected:
     void SetUp() override {
         SpawnLevelFixture::SetUp();
         Corvane::Level::LevelManager::CurrentLevel = &level;
-        Corvane::Level::GameplaySceneConfig::TimeToWaitAfterSuccess = 0.0f;
-        Corvane::Level::GameplaySceneConfig::TimeToWaitAfterFailure = 0.0f;
         Corvane::Level::GameplaySceneConfig::ResultStates = &results;
         Corvane::Level::GameplaySceneConfig::OnSetupComplete();
     }

@@ -39,9 +39,22 @@ public:
     bool CanBossForHired = true;
     bool CanRaid = true;
     std::vector<int> Dependencies{};
+    // Authored, read by nothing: all of a tier's items drop, and that tier (an equipment tier value).
+    bool DropAllItemsOnTier{};
+    int LootTier{};
     int LootRank{};
+    // A raid of the beaten level: its base cost and the increment, the units it counts, its booster
+    // and shop booster drop chances.
+    int RaidBaseCost{};
+    int RaidIncrementValue{};
+    int NumberOfUnitsOnRaid{};
+    float ChanceToDropBoosterOnRaid{};
+    float ChanceToDropShopBoosterOnRaid{};
     int DoubleLootPrice{};
     int RevivePrice{};
+    // The raid boss's health and the raid achievements by ranking position.
+    int RaidBossHP{};
+    std::vector<int> RaidAchivementsByPosition{};
     std::vector<InLevelUnitTracker> UnitTrackers{};
     std::vector<InLevelObjectiveTracker> ObjectiveTrackers{};
     std::vector<InLevelNameOverride> OverrideNames{};
@@ -57,6 +70,9 @@ public:
     // dropped and logged); see LevelConditionReader::Templates.
     std::vector<std::shared_ptr<Gameplay::Level::ILevelCondition>> LevelConditions{};
     bool LevelConditionsRead = false;
+    // Authored, read by nothing.
+    bool hasFather{};
+    // The pass through the map the level belongs to (a PlaythroughIndex constant).
     int PlayThroughIndex{};
     int PowerUpHealthPrice{};
     int PowerUpAttackPrice{};
@@ -90,9 +106,18 @@ inline void from_json(const nlohmann::json& j, Level& a) {
     Platform::Json::Read(j, "CanBossForHired", a.CanBossForHired);
     Platform::Json::Read(j, "CanRaid", a.CanRaid);
     Platform::Json::Read(j, "Dependencies", a.Dependencies);
+    Platform::Json::Read(j, "DropAllItemsOnTier", a.DropAllItemsOnTier);
+    Platform::Json::Read(j, "LootTier", a.LootTier);
     Platform::Json::Read(j, "LootRank", a.LootRank);
+    Platform::Json::Read(j, "RaidBaseCost", a.RaidBaseCost);
+    Platform::Json::Read(j, "RaidIncrementValue", a.RaidIncrementValue);
+    Platform::Json::Read(j, "NumberOfUnitsOnRaid", a.NumberOfUnitsOnRaid);
+    Platform::Json::Read(j, "ChanceToDropBoosterOnRaid", a.ChanceToDropBoosterOnRaid);
+    Platform::Json::Read(j, "ChanceToDropShopBoosterOnRaid", a.ChanceToDropShopBoosterOnRaid);
     Platform::Json::Read(j, "DoubleLootPrice", a.DoubleLootPrice);
     Platform::Json::Read(j, "RevivePrice", a.RevivePrice);
+    Platform::Json::Read(j, "RaidBossHP", a.RaidBossHP);
+    Platform::Json::Read(j, "RaidAchivementsByPosition", a.RaidAchivementsByPosition);
     Platform::Json::Read(j, "UnitTrackers", a.UnitTrackers);
     Platform::Json::Read(j, "ObjectiveTrackers", a.ObjectiveTrackers);
     Platform::Json::Read(j, "OverrideNames", a.OverrideNames);
@@ -103,6 +128,7 @@ inline void from_json(const nlohmann::json& j, Level& a) {
     Platform::Json::Read(j, "ShopBoosterToDrop", a.ShopBoosterToDrop);
     Platform::Json::Read(j, "SpawnersHolderName", a.SpawnersHolderName);
     Platform::Json::Read(j, "SpawnersAssetBundleName", a.SpawnersAssetBundleName);
+    Platform::Json::Read(j, "hasFather", a.hasFather);
     Platform::Json::Read(j, "LevelConditionsSerialized", a.LevelConditionsSerialized);
     Platform::Json::Read(j, "PlayThroughIndex", a.PlayThroughIndex);
     Platform::Json::Read(j, "PowerUpHealthPrice", a.PowerUpHealthPrice);

@@ -1,7 +1,13 @@
 #include "level/flow/SpawnPoint.h"
 
+#include "level/flow/spawn/CompanionSpawnOption.h"
+#include "level/flow/spawn/GoToPositionSpawnOption.h"
+#include "level/flow/spawn/OnDeathSpawnPoint.h"
+#include "level/flow/spawn/SetForcedTargetSpawnOption.h"
 #include "level/flow/spawn/SpawnPointUtil.h"
+#include "level/flow/spawn/WanderSpawnOption.h"
 #include "platform/engine/CloneMap.h"
+#include "platform/engine/GameObject.h"
 #include "units/core/entities/IEntity.h"
 #include "units/core/entities/IUnitComponent.h"
 #include "units/core/rules/EntityUtil.h"
@@ -15,7 +21,14 @@ Callbacks::Action<Unit::Components::IUnitComponent*> DeathHandler(SpawnPoint* po
 }  // namespace
 
 SpawnPoint::SpawnPoint(const SpawnPoint& other)
-    : Platform::Component(other), MinionSpawnPointOption(other.MinionSpawnPointOption), BaseConfig(other.BaseConfig) {
+    : Platform::Component(other),
+      MinionSpawnPointOption(other.MinionSpawnPointOption),
+      BaseConfig(other.BaseConfig),
+      GoToPosition(other.GoToPosition),
+      Wander(other.Wander),
+      CompanionSpawnOption(other.CompanionSpawnOption),
+      ForcedTargetSpawnOption(other.ForcedTargetSpawnOption),
+      OnDeathSpawnPoint(other.OnDeathSpawnPoint) {
     SpawnedEntities.reserve(2);
     _tracked.reserve(2);
 }
@@ -23,6 +36,11 @@ SpawnPoint::SpawnPoint(const SpawnPoint& other)
 void SpawnPoint::RemapReferences(const Platform::CloneMap& map) {
     Platform::Component::RemapReferences(map);
     MinionSpawnPointOption = map.Map(MinionSpawnPointOption);
+    GoToPosition = map.Map(GoToPosition);
+    Wander = map.Map(Wander);
+    CompanionSpawnOption = map.Map(CompanionSpawnOption);
+    ForcedTargetSpawnOption = map.Map(ForcedTargetSpawnOption);
+    OnDeathSpawnPoint = map.Map(OnDeathSpawnPoint);
     // A copied level's special units (the outpost's boss and its tower) watch the copy's own points
     // and objects, not those of the original, which the level scene drops once it has its copy.
     for (auto& point : BaseConfig.AditionalReferences.AditionalSpawnPoints) point = map.Map(point);
@@ -77,6 +95,16 @@ void SpawnPoint::ForgetUnit(Unit::IEntity& unit) {
             return;
         }
     }
+}
+
+void SpawnPoint::Awake() {
+    Platform::GameObject* object = GetGameObject();
+    if (object == nullptr) return;
+    if (auto* option = object->GetComponent<GoToPositionSpawnOption>()) GoToPosition = option;
+    if (auto* option = object->GetComponent<WanderSpawnOption>()) Wander = option;
+    if (auto* option = object->GetComponent<Level::CompanionSpawnOption>()) CompanionSpawnOption = option;
+    if (auto* option = object->GetComponent<SetForcedTargetSpawnOption>()) ForcedTargetSpawnOption = option;
+    if (auto* option = object->GetComponent<Level::OnDeathSpawnPoint>()) OnDeathSpawnPoint = option;
 }
 
 void SpawnPoint::OnDestroy() {

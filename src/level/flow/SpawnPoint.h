@@ -17,6 +17,11 @@ class IUnitComponent;
 }
 
 namespace Corvane::Gameplay::Level {
+class CompanionSpawnOption;
+class GoToPositionSpawnOption;
+class OnDeathSpawnPoint;
+class SetForcedTargetSpawnOption;
+class WanderSpawnOption;
 
 // A spawn point under the level's spawner object: what comes into the level here. It never decides
 // when: the kinds beside it ask SpawnPointUtil. It keeps its living units in spawn order, counts its
@@ -31,6 +36,14 @@ public:
     // copy of the option (or the original's while that lives), never a destroyed one.
     Platform::ObjectRef<Level::MinionSpawnPointOption> MinionSpawnPointOption;
     SpawnPointBaseConfig BaseConfig;
+    // The options on the point's own object, as weak handles: each is taken when the point or the
+    // option wakes, whichever comes last. The spawn service reads the route and the roaming at every
+    // spawn; the other three find the point themselves and are only named here.
+    Platform::ObjectRef<GoToPositionSpawnOption> GoToPosition;
+    Platform::ObjectRef<WanderSpawnOption> Wander;
+    Platform::ObjectRef<Level::CompanionSpawnOption> CompanionSpawnOption;
+    Platform::ObjectRef<SetForcedTargetSpawnOption> ForcedTargetSpawnOption;
+    Platform::ObjectRef<Level::OnDeathSpawnPoint> OnDeathSpawnPoint;
     Callback<SpawnPoint*, Unit::IEntity*> OnSpawn{1};
     std::vector<Unit::IEntity*> SpawnedEntities;
     int EntitiesKilled = 0;
@@ -57,6 +70,7 @@ public:
     void ForgetUnit(Unit::IEntity& unit);
     bool IsTracking(const Unit::IEntity& unit) const;
 
+    void Awake() override;
     void OnDestroy() override;
     void RemapReferences(const Platform::CloneMap& map) override;
 

@@ -52,7 +52,7 @@ std::vector<Level::SpecialObjectiveDescription> SoccerUtil::GetDescriptions(cons
     return lines;
 }
 
-Level::SpecialObjectiveDescription SoccerUtil::MountSpecialObjectiveDescription(const SoccerSpecialObjective& objective) {
+Level::SpecialObjectiveDescription SoccerUtil::MountSpecialObjectiveDescription(const Level::SoccerSpecialObjective& objective) {
     Level::SpecialObjectiveDescription line;
     line.Title = Formatted("WorldCup_EventTitle", objective.Advantange);
     line.Reward = Formatted("SpecialEvent_LootIncrease", objective.LootIncrease * 100.0f);
@@ -60,22 +60,22 @@ Level::SpecialObjectiveDescription SoccerUtil::MountSpecialObjectiveDescription(
     return line;
 }
 
-std::optional<std::vector<Level::SpecialObjectiveDescription>> SoccerUtil::GetSpecialObjectiveDescriptions(const SoccerAsset* soccerConfig) {
+std::optional<std::vector<Level::SpecialObjectiveDescription>> SoccerUtil::GetSpecialObjectiveDescriptions(const Level::SoccerAsset* soccerConfig) {
     if (soccerConfig == nullptr || soccerConfig->SpecialObjectives.empty()) return std::nullopt;
     std::vector<Level::SpecialObjectiveDescription> lines;
-    for (const SoccerSpecialObjective& objective : soccerConfig->SpecialObjectives) {
+    for (const Level::SoccerSpecialObjective& objective : soccerConfig->SpecialObjectives) {
         lines.push_back(MountSpecialObjectiveDescription(objective));
     }
     return lines;
 }
 
-SoccerUtil::ComputedSpecialObjectives SoccerUtil::ComputeSpecialObjectives(const SoccerAsset* soccerConfig,
+SoccerUtil::ComputedSpecialObjectives SoccerUtil::ComputeSpecialObjectives(const Level::SoccerAsset* soccerConfig,
                                                                            const Level::SoccerGame& game, bool won) {
     ComputedSpecialObjectives result;
     if (soccerConfig == nullptr || soccerConfig->SpecialObjectives.empty()) return result;
     float bonus = 0.0f;
     const int difference = game.BossScore - game.HeroesScore;
-    for (const SoccerSpecialObjective& objective : soccerConfig->SpecialObjectives) {
+    for (const Level::SoccerSpecialObjective& objective : soccerConfig->SpecialObjectives) {
         const bool reached = won && difference >= objective.Advantange;
         // The last objective reached in the list's order decides, not the largest.
         if (reached) bonus = objective.LootIncrease;
@@ -92,13 +92,13 @@ void SoccerUtil::CompleteGame(bool won) {
     Level::SoccerReferences* references = Level::SoccerReferences::Instance();
     const int levelId = Level::LevelManager::CurrentLevel != nullptr ? Level::LevelManager::CurrentLevel->Id : 0;
     const SpecialEvent* event = EventOfLevel(levelId);
-    if (references == nullptr || !references->Game || event == nullptr || !event->Soccer) {
+    if (references == nullptr || !references->SoccerGame || event == nullptr || !event->Soccer) {
         // Not a soccer level: nothing of an earlier game may be sent with this level.
         Level::SpecialEventsUtil::SpecialEventDescriptions.reset();
         Level::LevelManager::SpecialBonuses = 0.0f;
         return;
     }
-    ComputedSpecialObjectives result = ComputeSpecialObjectives(event->Soccer.get(), *references->Game, won);
+    ComputedSpecialObjectives result = ComputeSpecialObjectives(event->Soccer.get(), *references->SoccerGame, won);
     Level::SpecialEventsUtil::SpecialEventDescriptions = std::move(result.Descriptions);
     Level::LevelManager::SpecialBonuses = result.SpecialEventBonuses;
 }

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "level/flow/scene/SpecialObjectiveDescription.h"
-#include "meta/events/SoccerAsset.h"
+#include "level/flow/scene/SoccerAsset.h"
 #include "meta/events/SpecialEvent.h"
 
 namespace Corvane::Level {
@@ -26,10 +26,10 @@ public:
     // The lines of the level's special event: soccer lines without outcome, or the descriptive
     // lines; none without an event or with a configuration of no known kind.
     static std::optional<std::vector<Level::SpecialObjectiveDescription>> GetSpecialObjectives(const SpecialEvent* specialEvent);
-    static std::optional<std::vector<Level::SpecialObjectiveDescription>> GetSpecialObjectiveDescriptions(const SoccerAsset* soccerConfig);
+    static std::optional<std::vector<Level::SpecialObjectiveDescription>> GetSpecialObjectiveDescriptions(const Level::SoccerAsset* soccerConfig);
     static std::vector<Level::SpecialObjectiveDescription> GetDescriptions(const SpecialEventDescriptionAsset& asset);
-    static Level::SpecialObjectiveDescription MountSpecialObjectiveDescription(const SoccerSpecialObjective& objective);
-    static ComputedSpecialObjectives ComputeSpecialObjectives(const SoccerAsset* soccerConfig, const Level::SoccerGame& game, bool won);
+    static Level::SpecialObjectiveDescription MountSpecialObjectiveDescription(const Level::SoccerSpecialObjective& objective);
+    static ComputedSpecialObjectives ComputeSpecialObjectives(const Level::SoccerAsset* soccerConfig, const Level::SoccerGame& game, bool won);
     // The end of the running level's soccer game: its lines for the end-of-level screen and its
     // bonus for the level-complete request. Outside a soccer level: no lines and a bonus of 0.
     static void CompleteGame(bool won);

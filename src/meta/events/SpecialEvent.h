@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "meta/events/SoccerAsset.h"
+#include "level/flow/scene/SoccerAsset.h"
 #include "meta/events/SpecialEventDescriptionAsset.h"
 
 namespace Corvane::SpecialEvents {
@@ -11,7 +11,7 @@ namespace Corvane::SpecialEvents {
 // one of the two; neither is a configuration of another kind).
 struct SpecialEvent {
     int LevelId = 0;
-    std::shared_ptr<const SoccerAsset> Soccer;
+    std::shared_ptr<const Level::SoccerAsset> Soccer;
     std::shared_ptr<const SpecialEventDescriptionAsset> Description;
 };
 

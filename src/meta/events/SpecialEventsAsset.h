@@ -37,12 +37,12 @@ inline void from_json(const nlohmann::json& j, SpecialEventsAsset& a) {
         std::string kind;
         Platform::Json::Read(*config, "Kind", kind);
         if (kind == "Soccer") {
-            auto soccer = std::make_shared<SoccerAsset>();
+            auto soccer = std::make_shared<Level::SoccerAsset>();
             Platform::Json::Read(*config, "GoalCooldownInSeconds", soccer->GoalCooldownInSeconds);
             if (auto objectives = config->find("SpecialObjectives"); objectives != config->end() && objectives->is_array()) {
                 for (const auto& objective : *objectives) {
                     Platform::Json::RequireObject(objective, "SoccerSpecialObjective");
-                    SoccerSpecialObjective& read = soccer->SpecialObjectives.emplace_back();
+                    Level::SoccerSpecialObjective& read = soccer->SpecialObjectives.emplace_back();
                     Platform::Json::Read(objective, "Advantange", read.Advantange);
                     Platform::Json::Read(objective, "LootIncrease", read.LootIncrease);
                 }

@@ -1,20 +1,17 @@
 #pragma once
 
-#include "platform/assets/AssetJson.h"
+#include "level/flow/loot/BaseLootTable.h"
 
 namespace Corvane::Booster {
 
 // One row of a level's booster loot table: a level booster and its weight in the draw.
-struct LootTableBooster {
-    int Chance = 0;
-    int Quantity = 0;
+struct LootTableBooster : Level::BaseLootTable {
     int LevelBoosterId = 0;
 };
 
 inline void from_json(const nlohmann::json& j, LootTableBooster& a) {
     Platform::Json::RequireObject(j, "LootTableBooster");
-    Platform::Json::Read(j, "Chance", a.Chance);
-    Platform::Json::Read(j, "Quantity", a.Quantity);
+    Level::ReadBaseLootTable(j, a);
     Platform::Json::Read(j, "LevelBoosterId", a.LevelBoosterId);
 }
 

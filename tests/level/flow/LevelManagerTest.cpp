@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <vector>
 
 #include "core/registry/ScopedSlot.h"
 #include "level/LevelContext.h"
 #include "level/flow/Level.h"
+#include "level/flow/LevelByIdDictionary.h"
+#include "level/flow/PlaythroughIndex.h"
+#include "level/flow/loot/LootTableByRaceDictionary.h"
+#include "level/flow/loot/LootTableMineralItem.h"
 #include "level/flow/LocationAsset.h"
 #include "level/flow/scene/ILuckyCharmSource.h"
 #include "level/flow/scene/LevelManager.h"
@@ -68,6 +73,65 @@ TEST(LevelDataTest, AuthoredLevelKeepsItsDefaultsAndNamesItself) {
     EXPECT_EQ(level.ToString(), "Id: 7, Name: Swamp");
     EXPECT_THROW((void)nlohmann::json::parse(R"({"Id": "seven"})").get<Corvane::Level::Level>(),
                  nlohmann::json::exception);
+}
+
+// The authored fields nothing reads and the raid's settings come through as stored; a level without
+// them (every shipped one) reads zeros.
+TEST(LevelDataTest, TheRaidAndTheUnreadAuthoredFieldsReadAsStored) {
+    const auto level = nlohmann::json::parse(R"({"Id": 12, "DropAllItemsOnTier": true, "LootTier": 4, "hasFather": true,
+        "RaidBaseCost": 30, "RaidIncrementValue": 5, "NumberOfUnitsOnRaid": 12, "ChanceToDropBoosterOnRaid": 0.25,
+        "ChanceToDropShopBoosterOnRaid": 0.125, "RaidBossHP": 9000, "RaidAchivementsByPosition": [3, 2, 1]})")
+                           .get<Corvane::Level::Level>();
+    EXPECT_TRUE(level.DropAllItemsOnTier);
+    EXPECT_EQ(level.LootTier, 4);
+    EXPECT_TRUE(level.hasFather);
+    EXPECT_EQ(level.RaidBaseCost, 30);
+    EXPECT_EQ(level.RaidIncrementValue, 5);
+    EXPECT_EQ(level.NumberOfUnitsOnRaid, 12);
+    EXPECT_FLOAT_EQ(level.ChanceToDropBoosterOnRaid, 0.25f);
+    EXPECT_FLOAT_EQ(level.ChanceToDropShopBoosterOnRaid, 0.125f);
+    EXPECT_EQ(level.RaidBossHP, 9000);
+    EXPECT_EQ(level.RaidAchivementsByPosition, (std::vector<int>{3, 2, 1}));
+    const auto plain = nlohmann::json::parse(R"({"Id": 13})").get<Corvane::Level::Level>();
+    EXPECT_FALSE(plain.DropAllItemsOnTier);
+    EXPECT_FALSE(plain.hasFather);
+    EXPECT_EQ(plain.RaidBossHP, 0);
+    EXPECT_TRUE(plain.RaidAchivementsByPosition.empty());
+}
+
+TEST(LevelDataTest, ThePlaythroughsAreNumberedFromNormalToBerserk) {
+    using Corvane::Level::PlaythroughIndex;
+    const int numbered[] = {PlaythroughIndex::Normal, PlaythroughIndex::Elite, PlaythroughIndex::GuildRaid,
+                            PlaythroughIndex::FreedomBringer, PlaythroughIndex::Gladiator, PlaythroughIndex::Stadium,
+                            PlaythroughIndex::CrawlingDragon, PlaythroughIndex::Heroic, PlaythroughIndex::Berserk};
+    for (int i = 0; i < 9; ++i) EXPECT_EQ(numbered[i], i);
+}
+
+// The levels by id and the authored loot tables by race and class, each read from its keys and values.
+TEST(LevelDataTest, TheLevelsByIdAndTheLootTablesByRaceAndClassReadTheirEntries) {
+    const auto levels = nlohmann::json::parse(R"({"keys": [1101, 1102], "values": [{"Id": 1101, "Name": "Swamp 1"},
+        {"Id": 1102, "Name": "Swamp 2"}]})").get<Corvane::Level::LevelByIdDictionary>();
+    Corvane::Level::Level second;
+    ASSERT_TRUE(levels.TryGetValue(1102, second));
+    EXPECT_EQ(second.Name, "Swamp 2");
+    EXPECT_FALSE(levels.ContainsKey(1103));
+
+    const auto byRace = nlohmann::json::parse(R"({"keys": [3], "values": [{"keys": [2], "values": [{"Items": [
+        {"Chance": 40, "Quantity": 1, "EquipmentId": 100003}, {"Chance": 60, "Quantity": 2, "EquipmentId": 100007}]}]}]})")
+                            .get<Corvane::Level::LootTableByRaceDictionary>();
+    Corvane::Level::LootTableByClassDictionary dragon;
+    ASSERT_TRUE(byRace.TryGetValue(3, dragon));
+    Corvane::Level::LootTable warrior;
+    ASSERT_TRUE(dragon.TryGetValue(2, warrior));
+    ASSERT_EQ(warrior.Items.size(), 2u);
+    EXPECT_EQ(warrior.Items[1].Chance, 60);
+    EXPECT_EQ(warrior.Items[1].Quantity, 2);
+    EXPECT_EQ(warrior.Items[1].EquipmentId, 100007);
+    const auto mineral = nlohmann::json::parse(R"({"Chance": 5, "Quantity": 3, "MineralId": 42})").get<Corvane::Level::LootTableMineralItem>();
+    EXPECT_EQ(mineral.Chance, 5);
+    EXPECT_EQ(mineral.Quantity, 3);
+    EXPECT_EQ(mineral.MineralId, 42);
+    EXPECT_THROW((void)nlohmann::json::parse(R"({"Chance": "most"})").get<Corvane::Level::LootTableItem>(), nlohmann::json::exception);
 }
 
 TEST(LevelDataTest, AvailableLevelsDropInactiveAndClosedOnesInLocationOrder) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -28,9 +29,14 @@ struct RecordingSoccerServices final : ISoccerServices {
     bool withPanel = true;
     Platform::Transform* anchor = nullptr;
     int askedLevel = -1;
-    std::optional<float> GoalCooldownInSeconds(int levelId) override {
+    // The level's soccer event: the cooldown and one objective (two goals ahead for half as much loot again).
+    std::shared_ptr<const Corvane::Level::SoccerAsset> SoccerConfig(int levelId) override {
         askedLevel = levelId;
-        return cooldown;
+        if (!cooldown) return nullptr;
+        auto config = std::make_shared<Corvane::Level::SoccerAsset>();
+        config->GoalCooldownInSeconds = *cooldown;
+        config->SpecialObjectives = {{2, 0.5f}};
+        return config;
     }
     Platform::GameObject* CreateSoccerPanel() override { return withPanel ? Platform::GameObject::Create("SoccerPanel") : nullptr; }
     Platform::Transform* HealthBarAnchor() override { return anchor; }
@@ -64,8 +70,11 @@ TEST_F(LevelSceneReferencesTest, TheScorePanelGoesUnderTheHealthBarHalfASecondIn
     Step();
     EXPECT_EQ(SoccerReferences::Instance(), soccer);
     EXPECT_EQ(services.askedLevel, 77);
-    ASSERT_TRUE(soccer->Game.has_value());
-    EXPECT_FLOAT_EQ(soccer->Game->GoalCooldownInSeconds, 3.0f);
+    ASSERT_TRUE(soccer->SoccerGame.has_value());
+    EXPECT_FLOAT_EQ(soccer->SoccerGame->GoalCooldownInSeconds, 3.0f);
+    ASSERT_NE(soccer->SoccerConfig, nullptr) << "the references keep the level's soccer configuration";
+    ASSERT_EQ(soccer->SoccerConfig->SpecialObjectives.size(), 1u);
+    EXPECT_EQ(soccer->SoccerConfig->SpecialObjectives[0].Advantange, 2);
     Step(20);
     EXPECT_EQ(soccer->SoccerPanel->GetTransform().Parent(), nullptr) << "not before 0.5 s";
     Step(20);

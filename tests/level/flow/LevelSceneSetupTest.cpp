@@ -77,8 +77,6 @@ protected:
         Corvane::Level::from_json(nlohmann::json::parse(LevelJson), level);
         LevelManager::CurrentLevel = &level;
         GameplaySceneConfig::ResultStates = &results;
-        GameplaySceneConfig::TimeToWaitAfterSuccess = 1.0f;
-        GameplaySceneConfig::TimeToWaitAfterFailure = 1.0f;
         Platform::PlayerPrefs::SetStore(nullptr);
         Corvane::Util::LocalizedText::Install([](std::string_view key) { return "text of " + std::string(key); });
         sounds.MusicList.Add(Corvane::Sound::MusicList::Gameplay01, "Swamp theme");

@@ -62,8 +62,6 @@ protected:
         Corvane::Level::from_json(nlohmann::json::parse(Swamp3LevelJson), level);
         LevelManager::CurrentLevel = &level;
         GameplaySceneConfig::ResultStates = &results;
-        GameplaySceneConfig::TimeToWaitAfterSuccess = 1.0f;
-        GameplaySceneConfig::TimeToWaitAfterFailure = 1.0f;
     }
     void TearDown() override {
         GameplaySceneConfig::Release();

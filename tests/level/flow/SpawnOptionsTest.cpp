@@ -6,6 +6,7 @@
 #include "level/flow/MinionSpawnPointOption.h"
 #include "level/flow/spawn/GoToPositionSpawnOption.h"
 #include "level/flow/spawn/KillOnDeathGroupOption.h"
+#include "level/flow/spawn/OnDeathSpawnPoint.h"
 #include "level/flow/spawn/ParentSpawnOption.h"
 #include "level/flow/spawn/CompanionSpawnOption.h"
 #include "level/flow/spawn/SetForcedTargetSpawnOption.h"
@@ -140,6 +141,52 @@ TEST_F(SpawnOptionsTest, EachSpawnedUnitGetsItsRouteAndItsRoamingAroundItsSpawnP
     }
     EXPECT_EQ(wander->Definition.SourcePosition, (Platform::Vector3{-99.0f, 0.0f, -99.0f})) << "the option's definition is only copied";
     point->OnSpawn.Unregister(&onSpawn);
+}
+
+// A point names the options on its own object, whether the point or the options wake last; a copy
+// names the copy's own, and an option gone is named no more, so its point spawns without it.
+TEST_F(SpawnOptionsTest, APointNamesTheOptionsOnItsObjectWhicheverWakesLastAndNeverAGoneOne) {
+    const auto addOptions = [](Platform::GameObject& object) {
+        object.AddComponent<GoToPositionSpawnOption>()->Definition.Position = {10.0f, 0.0f, 0.0f};
+        object.AddComponent<WanderSpawnOption>();
+        object.AddComponent<CompanionSpawnOption>();
+        object.AddComponent<SetForcedTargetSpawnOption>();
+        object.AddComponent<OnDeathSpawnPoint>();
+    };
+    const auto expectNamed = [](const SpawnPoint& point, const char* order) {
+        Platform::GameObject* object = point.GetGameObject();
+        EXPECT_EQ(point.GoToPosition.Get(), object->GetComponent<GoToPositionSpawnOption>()) << order;
+        EXPECT_EQ(point.Wander.Get(), object->GetComponent<WanderSpawnOption>()) << order;
+        EXPECT_EQ(point.CompanionSpawnOption.Get(), object->GetComponent<CompanionSpawnOption>()) << order;
+        EXPECT_EQ(point.ForcedTargetSpawnOption.Get(), object->GetComponent<SetForcedTargetSpawnOption>()) << order;
+        EXPECT_EQ(point.OnDeathSpawnPoint.Get(), object->GetComponent<OnDeathSpawnPoint>()) << order;
+        EXPECT_NE(point.GoToPosition.Get(), nullptr) << order;
+    };
+    // The options wake after the point.
+    SpawnPoint* point = MakePoint("Options after", heroTemplate);
+    addOptions(*point->GetGameObject());
+    expectNamed(*point, "options after the point");
+    // The point wakes after the options, as a level's points do when their holder comes on.
+    auto* dormant = Platform::GameObject::Create("Point after");
+    dormant->SetActive(false);
+    addOptions(*dormant);
+    auto* late = dormant->AddComponent<SpawnPoint>();
+    late->BaseConfig.ToSpawn = heroTemplate;
+    dormant->SetActive(true);
+    expectNamed(*late, "the point after its options");
+
+    Platform::GameObject* copy = Platform::Object::Instantiate(point->GetGameObject());
+    auto* copiedPoint = copy->GetComponent<SpawnPoint>();
+    ASSERT_NE(copiedPoint, nullptr);
+    expectNamed(*copiedPoint, "a copy");
+    EXPECT_NE(copiedPoint->GoToPosition.Get(), point->GoToPosition.Get());
+
+    Platform::Object::DestroyImmediate(point->GoToPosition.Get());
+    EXPECT_EQ(point->GoToPosition.Get(), nullptr);
+    TestMeleeUnit* unit = SpawnOn(point);
+    ASSERT_NE(unit, nullptr);
+    EXPECT_EQ(unit->GetGameObject()->GetComponent<Unit::Skills::GoToForcedTargetComponent>(), nullptr) << "no route from a gone option";
+    EXPECT_NE(unit->GetGameObject()->GetComponent<Unit::Npc::WanderComponent>(), nullptr) << "the roaming stays";
 }
 
 TEST_F(SpawnOptionsTest, AForcedTargetPairsOnceAndASecondSelfWaitsForANewTarget) {

@@ -20,7 +20,7 @@ namespace {
 
 using Corvane::Level::LevelManager;
 using Corvane::Level::SpecialEventsUtil;
-using Corvane::SpecialEvents::SoccerAsset;
+using Corvane::Level::SoccerAsset;
 using Corvane::SpecialEvents::SoccerUtil;
 
 class SoccerObjectivesTest : public TestSupport::EngineFixture {
@@ -40,7 +40,7 @@ protected:
         EngineFixture::TearDown();
         Corvane::Util::Alias::Release();
     }
-    static SoccerAsset Objectives(std::initializer_list<Corvane::SpecialEvents::SoccerSpecialObjective> list) {
+    static SoccerAsset Objectives(std::initializer_list<Corvane::Level::SoccerSpecialObjective> list) {
         SoccerAsset soccer;
         soccer.SpecialObjectives = list;
         return soccer;
@@ -144,9 +144,9 @@ TEST_F(SoccerObjectivesTest, TheEndOfASoccerLevelLeavesItsLinesAndBonusAndAnyOth
     LevelManager::CurrentLevel = &level;
     auto* references = Platform::GameObject::Create("Soccer")->AddComponent<Corvane::Level::SoccerReferences>();
     Step();
-    ASSERT_TRUE(references->Game);
-    references->Game->BossScore = 2;
-    references->Game->HeroesScore = 1;
+    ASSERT_TRUE(references->SoccerGame);
+    references->SoccerGame->BossScore = 2;
+    references->SoccerGame->HeroesScore = 1;
     SoccerUtil::CompleteGame(true);
     EXPECT_FLOAT_EQ(LevelManager::SpecialBonuses, 1.2f);
     ASSERT_TRUE(SpecialEventsUtil::SpecialEventDescriptions);

@@ -85,7 +85,7 @@ TEST(BoosterCollectionAssetTest, TheLevelDrawPicksPoolPositionsByWeightWithTheEn
     random.SetSeed(7);
     // Pool [1, 2, 2, 3]: positions 0 and 3 each half as likely as 1 and 2, so id 2 (two inner
     // positions) takes two thirds of the draws, ids 1 and 3 a sixth each.
-    const std::vector<LootTableBooster> table{{1, 0, 1}, {2, 0, 2}, {0, 0, 9}, {1, 0, 3}};
+    const std::vector<LootTableBooster> table{{{1, 0}, 1}, {{2, 0}, 2}, {{0, 0}, 9}, {{1, 0}, 3}};
     const auto drawn = catalogue.GetLevelBoostersBasedOnChance(table, 6000);
     ASSERT_EQ(drawn.size(), 6000u);
     int counts[4] = {};

@@ -26,12 +26,14 @@
 #include "units/npc/movement/GoToWaypointComponent.h"
 #include "units/npc/movement/VehicleSkillComponent.h"
 #include "units/npc/movement/WanderComponent.h"
+#include "units/core/skills/SkillUtil.h"
 
 namespace {
 
 using namespace Corvane::Gameplay;
 using namespace Corvane::Gameplay::Unit;
 using namespace Corvane::Gameplay::Unit::Npc;
+using Corvane::Gameplay::Unit::Skills::SkillUtil;
 using Platform::Vector3;
 using TestSupport::MakeNpcMeleeUnit;
 using TestSupport::MakeNpcUnit;
@@ -259,7 +261,7 @@ TEST_F(MovementBehavioursTest, AWaypointLegThatGetsNoPathEndsAndTheNextFollowsTh
 
 TEST_F(MovementBehavioursTest, AWandererWithoutAttacksKeepsTheDefaultRuleAndNeverRefreshes) {
     auto* unit = MakeNpcUnit<BareUnit>({.Name = "Stroller"}, nullptr);
-    WanderComponent* wander = WanderComponent::Create(*unit, Stroll(), {0, 0, 0});
+    WanderComponent* wander = SkillUtil::CreateWanderSkill(*unit, Stroll(), {0, 0, 0});
     ASSERT_NE(wander, nullptr);
     EXPECT_TRUE(Holds(unit->BasicComponents.SkillCaster, wander));
     EXPECT_EQ(wander->CalculatePriority(unit->BasicComponents.SkillCaster).Priority, 5.0f);
@@ -272,7 +274,7 @@ TEST_F(MovementBehavioursTest, AWandererWithoutAttacksKeepsTheDefaultRuleAndNeve
 TEST_F(MovementBehavioursTest, AWandererStopsNearAnEnemyAndLaterWandersWhereItLastSawOne) {
     MeleeBasicUnit* unit = Held({.Name = "Stroller", .Position = {0, 0, 0}, .Range = 3});
     MeleeBasicUnit* enemy = Enemy({2, 0, 0});
-    WanderComponent* wander = WanderComponent::Create(*unit, Stroll(), {-10, 0, 0});
+    WanderComponent* wander = SkillUtil::CreateWanderSkill(*unit, Stroll(), {-10, 0, 0});
     ASSERT_NE(wander, nullptr);
     EXPECT_EQ(wander->CalculatePriority(unit->BasicComponents.SkillCaster).Priority, Lowest) << "an enemy within reach of its attack";
     EXPECT_TRUE(wander->RefreshPending());
@@ -291,7 +293,7 @@ TEST_F(MovementBehavioursTest, AWandererStopsNearAnEnemyAndLaterWandersWhereItLa
 
 TEST_F(MovementBehavioursTest, EachWanderCooldownDrawsItsOwnFactor) {
     auto* unit = MakeNpcUnit<BareUnit>({.Name = "Stroller"}, nullptr);
-    WanderComponent* wander = WanderComponent::Create(*unit, Stroll(), {0, 0, 0});
+    WanderComponent* wander = SkillUtil::CreateWanderSkill(*unit, Stroll(), {0, 0, 0});
     std::vector<float> cooldowns;
     for (int i = 0; i < 12; ++i) {
         wander->Cast();
@@ -313,7 +315,7 @@ TEST_F(MovementBehavioursTest, EachWanderCooldownDrawsItsOwnFactor) {
 TEST_F(MovementBehavioursTest, TheWanderSkillLeavesItsUnitAtDeath) {
     MeleeBasicUnit* unit = Held({.Name = "Stroller", .Range = 3});
     Enemy({2, 0, 0});
-    WanderComponent* wander = WanderComponent::Create(*unit, Stroll(), {0, 0, 0});
+    WanderComponent* wander = SkillUtil::CreateWanderSkill(*unit, Stroll(), {0, 0, 0});
     Platform::ObjectRef<WanderComponent> ref(wander);
     ASSERT_TRUE(wander->RefreshPending());
     Kill(*unit);
@@ -325,7 +327,7 @@ TEST_F(MovementBehavioursTest, TheWanderSkillLeavesItsUnitAtDeath) {
 TEST_F(MovementBehavioursTest, AWandererDestroyedWithItsRefreshPendingIsNeverReachedByIt) {
     MeleeBasicUnit* unit = Held({.Name = "Stroller", .Range = 3});
     Enemy({2, 0, 0});
-    WanderComponent* wander = WanderComponent::Create(*unit, Stroll(), {0, 0, 0});
+    WanderComponent* wander = SkillUtil::CreateWanderSkill(*unit, Stroll(), {0, 0, 0});
     Platform::ObjectRef<WanderComponent> ref(wander);
     ASSERT_TRUE(wander->RefreshPending());
     wander->Cast();
@@ -341,7 +343,7 @@ TEST_F(MovementBehavioursTest, ACompanionIsChosenOnlyOnceItFallsBehind) {
     MeleeBasicUnit* follower = Held({.Name = "Follower", .Position = {1, 0, 0}});
     CompanionDefinition definition;
     definition.MaxDistance = 6.0f;
-    CompanionComponent* companion = CompanionComponent::Create(*leader, *follower, definition);
+    CompanionComponent* companion = SkillUtil::CreateCompanionSkill(*leader, *follower, definition);
     ASSERT_NE(companion, nullptr);
     struct Case {
         Vector3 At;
@@ -360,7 +362,7 @@ TEST_F(MovementBehavioursTest, AFallenBehindCompanionRunsToASpotNearTheFollowedU
     MeleeBasicUnit* follower = Held({.Name = "Follower", .Position = {20, 0, 0}});
     CompanionDefinition definition;
     definition.MaxDistance = 10.0f;
-    CompanionComponent* companion = CompanionComponent::Create(*leader, *follower, definition);
+    CompanionComponent* companion = SkillUtil::CreateCompanionSkill(*leader, *follower, definition);
     companion->Cast();
     EXPECT_TRUE(follower->BasicComponents.SkillCaster.Casting);
     Step(10, Dt);  // the follower asks for its destination every 0.4 s
@@ -397,7 +399,7 @@ TEST_F(MovementBehavioursTest, ACompanionLeavesWhenEitherUnitDies) {
         MeleeBasicUnit* follower = Held({.Name = "Follower", .Position = {20, 0, 0}});
         CompanionDefinition definition;
         definition.MaxDistance = 10.0f;
-        CompanionComponent* companion = CompanionComponent::Create(*leader, *follower, definition);
+        CompanionComponent* companion = SkillUtil::CreateCompanionSkill(*leader, *follower, definition);
         Platform::ObjectRef<CompanionComponent> ref(companion);
         companion->Cast();
         Kill(c.LeaderDies ? *leader : *follower);
@@ -417,8 +419,8 @@ TEST_F(MovementBehavioursTest, FollowersOfOneDefinitionEachKeepTheirOwn) {
     MeleeBasicUnit* second = Held({.Name = "Second", .Position = {0, 0, 20}});
     CompanionDefinition shared;
     shared.MaxDistance = 10.0f;
-    CompanionComponent::Create(*leader, *first, shared);
-    CompanionComponent* kept = CompanionComponent::Create(*leader, *second, shared);
+    SkillUtil::CreateCompanionSkill(*leader, *first, shared);
+    CompanionComponent* kept = SkillUtil::CreateCompanionSkill(*leader, *second, shared);
     Kill(*first);
     EXPECT_EQ(kept->Definition.EntityToFollow.Get(), leader);
     EXPECT_EQ(kept->CalculatePriority(second->BasicComponents.SkillCaster).Priority, Highest);
@@ -430,7 +432,7 @@ TEST_F(MovementBehavioursTest, DestroyingEitherUnitWhileTheCompanionRunsLeavesNo
         MeleeBasicUnit* follower = Held({.Name = "Follower", .Position = {20, 0, 0}});
         CompanionDefinition definition;
         definition.MaxDistance = 10.0f;
-        CompanionComponent* companion = CompanionComponent::Create(*leader, *follower, definition);
+        CompanionComponent* companion = SkillUtil::CreateCompanionSkill(*leader, *follower, definition);
         companion->Cast();
         Step(2, Dt);
         Platform::Object::Destroy((destroyLeader ? static_cast<NpcUnit*>(leader) : follower)->GetGameObject());

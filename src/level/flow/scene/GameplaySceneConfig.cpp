@@ -265,9 +265,11 @@ void GameplaySceneConfig::RunStartCutscene() {
         host->RemoveLoadingOverlay();
     }
     const std::uint32_t generation = S()._generation;
-    host->PlayStartCutscene([generation] {
-        if (generation == S()._generation) StartGame();
-    });
+    host->PlayStartCutscene([generation] { HandleInitialCutsceneEvent(generation); });
+}
+
+void GameplaySceneConfig::HandleInitialCutsceneEvent(std::uint32_t generation) {
+    if (generation == S()._generation) StartGame();
 }
 
 void GameplaySceneConfig::SetupFollowers() {
@@ -362,6 +364,8 @@ void GameplaySceneConfig::OnSetupComplete() {
     AIBossController::OnHiredBossAdded().Unregister(&GameplaySceneConfig::OnSetupComplete);
     S()._actionsReady = true;
     S()._finished = false;
+    S().FailureMethod = &GameplaySceneConfig::Failure;
+    S().VictoryMethod = &GameplaySceneConfig::Victory;
     Gameplay::Level::LevelConfig* config = LevelConfig().Get();
     if (config == nullptr) return;
     Unit::Passives::PassiveSkillUtil::Release();
@@ -388,17 +392,21 @@ void GameplaySceneConfig::OnSetupComplete() {
         scene->InLoadingScreen = false;
         if (host != nullptr) host->RemoveLoadingOverlay();
     }
+    // On the scene, so that it ends with it; a level set up without its scene component runs it on
+    // the job manager.
+    if (scene != nullptr) {
+        S()._triggerTask = scene->StartCoroutine(FireTriggerEvent(S()._generation));
+    } else {
+        S()._triggerTask = Jobs::JobManager::Instance()->StartCoroutine(FireTriggerEvent(S()._generation));
+    }
+}
+
+Platform::Task GameplaySceneConfig::FireTriggerEvent(std::uint32_t generation) {
     // Units already standing in trigger volumes when the spawn points woke are reported a frame later.
-    const std::uint32_t generation = S()._generation;
-    S()._triggerTask = Jobs::JobManager::WaitForAndCallback(
-        {},
-        [generation] {
-            S()._triggerTask = {};
-            if (generation == S()._generation && Gameplay::Level::SpawnPointTriggerController::IsSetup()) {
-                Gameplay::Level::SpawnPointTriggerController::RefireTriggers();
-            }
-        },
-        scene);
+    co_yield nullptr;
+    if (generation != S()._generation) co_return;
+    S()._triggerTask = {};
+    if (Gameplay::Level::SpawnPointTriggerController::IsSetup()) Gameplay::Level::SpawnPointTriggerController::RefireTriggers();
 }
 
 void GameplaySceneConfig::SpawnGuildBosses(const Gameplay::Level::LevelConfig& config) {
@@ -488,14 +496,14 @@ void GameplaySceneConfig::FinishGame(bool isVictorious) {
     const std::uint32_t life = S()._life;
     auto open = [generation, life, isVictorious]() {
         if (generation != S()._generation || life != S()._life) return;
-        if (isVictorious) {
-            Victory();
-        } else {
-            Failure();
-        }
+        const std::function<void()>& method = isVictorious ? S().VictoryMethod : S().FailureMethod;
+        if (method) method();
     };
-    if (Gameplay::Tasks::WaitForSecondsManager::IsSetUp()) {
-        Gameplay::Tasks::WaitForSecondsManager::WaitForSeconds(isVictorious ? TimeToWaitAfterSuccess : TimeToWaitAfterFailure, open);
+    // The waits are the running scene's settings; a level set up without its scene component has
+    // none, and its result opens at once.
+    const GameplaySceneConfig* scene = Instance();
+    if (scene != nullptr && Gameplay::Tasks::WaitForSecondsManager::IsSetUp()) {
+        Gameplay::Tasks::WaitForSecondsManager::WaitForSeconds(isVictorious ? scene->TimeToWaitAfterSuccess : scene->TimeToWaitAfterFailure, open);
     } else {
         open();
     }
@@ -524,19 +532,21 @@ void GameplaySceneConfig::Victory() {
     ILevelSceneHost* host = ILevelSceneHost::Current;
     if (host != nullptr && host->HasEndCutscene()) {
         const std::uint32_t generation = S()._generation;
-        host->PlayEndCutscene([generation] {
-            if (generation != S()._generation) return;
-            if (Unit::Controllers::BossController::Instance() != nullptr) Unit::Controllers::BossController::StopAndPauseAll(AllButAnimation);
-            if (Unit::Controllers::AIBossController::Instance() != nullptr) Unit::Controllers::AIBossController::StopAndPauseAll(AllButAnimation);
-            StopAndPauseUnits();
-            // The cutscene may have shown them again: none stays over the victory screen.
-            if (auto* trackers = Gameplay::Level::LevelConditionTrackerHandler::Instance()) trackers->RemoveAllFollowers(true);
-            using Corvane::Gameplay::UI::InGame::HealthBar::HealthBarController;
-            if (HealthBarController::IsSetUp()) HealthBarController::HideHealthBarPanel();
-            if (ResultStates != nullptr) ResultStates->OpenVictory(LevelManager::Outcome());
-        });
+        host->PlayEndCutscene([generation] { HandleEndingCutsceneEvent(generation); });
         return;
     }
+    if (ResultStates != nullptr) ResultStates->OpenVictory(LevelManager::Outcome());
+}
+
+void GameplaySceneConfig::HandleEndingCutsceneEvent(std::uint32_t generation) {
+    if (generation != S()._generation) return;
+    if (Unit::Controllers::BossController::Instance() != nullptr) Unit::Controllers::BossController::StopAndPauseAll(AllButAnimation);
+    if (Unit::Controllers::AIBossController::Instance() != nullptr) Unit::Controllers::AIBossController::StopAndPauseAll(AllButAnimation);
+    StopAndPauseUnits();
+    // The cutscene may have shown them again: none stays over the victory screen.
+    if (auto* trackers = Gameplay::Level::LevelConditionTrackerHandler::Instance()) trackers->RemoveAllFollowers(true);
+    using Corvane::Gameplay::UI::InGame::HealthBar::HealthBarController;
+    if (HealthBarController::IsSetUp()) HealthBarController::HideHealthBarPanel();
     if (ResultStates != nullptr) ResultStates->OpenVictory(LevelManager::Outcome());
 }
 
@@ -562,6 +572,8 @@ void GameplaySceneConfig::Release() {
     if (GameplaySceneConfig* instance = S()._instance.Get()) Platform::Object::Destroy(instance->GetGameObject());
     S()._instance = Platform::ObjectRef<GameplaySceneConfig>();
     S()._actionsReady = false;
+    S().FailureMethod = nullptr;
+    S().VictoryMethod = nullptr;
     S()._finished = false;
     S()._skillBarShown = false;
     S()._generation = ::Corvane::Gameplay::Unit::Generations::Next();

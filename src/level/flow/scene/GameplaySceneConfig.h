@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "units/core/world/WorldCacheData.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/ObjectRef.h"
+#include "platform/tasks/Task.h"
 #include "platform/tasks/TaskHandle.h"
 #include "level/LevelSeams.h"
 
@@ -48,13 +50,14 @@ public:
     static bool& Success() { return S().Success; }
     // The running level's configuration component (none between levels).
     static Platform::ObjectRef<Gameplay::Level::LevelConfig>& LevelConfig() { return S().LevelConfig; }
-    static inline float TimeToWaitAfterSuccess = 1.0f;
-    static inline float TimeToWaitAfterFailure = 1.0f;
     static constexpr Util::TableSlot<&::Corvane::Gameplay::Level::LevelSeams::ResultStates> ResultStates{};
 
     // The running scene component (none between levels).
     static GameplaySceneConfig* Instance() { return S()._instance.Get(); }
 
+    // The waits of game time between the end of a won or lost level and its result.
+    float TimeToWaitAfterSuccess = 1.0f;
+    float TimeToWaitAfterFailure = 1.0f;
     // The loading overlay is still shown; cleared when the scene removes it.
     bool InLoadingScreen = true;
     // The scene's vertex lighting settings (none: a scene without lighting presets).
@@ -123,6 +126,10 @@ private:
         bool Success = false;
         Platform::ObjectRef<Gameplay::Level::LevelConfig> LevelConfig;
         bool _actionsReady = false;
+        // The result steps the end wait calls, made when all bosses are in (none before, nor after
+        // the release).
+        std::function<void()> FailureMethod;
+        std::function<void()> VictoryMethod;
         bool _finished = false;
         // Bumped by each revive: a result wait of an earlier life opens nothing.
         std::uint32_t _life = 0;
@@ -140,6 +147,11 @@ private:
     static State& S();
 
     static void StartGame();
+    // The start and end cutscenes have played (stale for a released or later level).
+    static void HandleInitialCutsceneEvent(std::uint32_t generation);
+    static void HandleEndingCutsceneEvent(std::uint32_t generation);
+    // A frame after the level starts, the trigger volumes report the units already in them.
+    static Platform::Task FireTriggerEvent(std::uint32_t generation);
     static void SpawnBosses();
     static void StopTasks();
     static void RegisterTrackers(const Corvane::Level::Level& level);

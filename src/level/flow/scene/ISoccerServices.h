@@ -1,7 +1,9 @@
 #pragma once
 
-#include <optional>
+#include <memory>
+
 #include "level/LevelSeams.h"
+#include "level/flow/scene/SoccerAsset.h"
 
 namespace Platform {
 class GameObject;
@@ -16,8 +18,8 @@ namespace Corvane::Level {
 class ISoccerServices {
 public:
     virtual ~ISoccerServices() = default;
-    // The goal cooldown of the soccer event of the level, or none when the level has no soccer event.
-    virtual std::optional<float> GoalCooldownInSeconds(int levelId) = 0;
+    // The configuration of the level's soccer event, or none when the level has no soccer event.
+    virtual std::shared_ptr<const SoccerAsset> SoccerConfig(int levelId) = 0;
     // A new soccer score panel object (from the built-in "SoccerPanel" template), or none.
     virtual Platform::GameObject* CreateSoccerPanel() = 0;
     // The health bar widget of the in-level default panel, or none when the panel is not shown.

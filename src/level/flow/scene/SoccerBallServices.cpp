@@ -22,7 +22,7 @@ SoccerBallServices& SoccerServices() {
 
 SoccerGame* Game() {
     SoccerReferences* references = SoccerReferences::Instance();
-    return references != nullptr && references->Game ? &*references->Game : nullptr;
+    return references != nullptr && references->SoccerGame ? &*references->SoccerGame : nullptr;
 }
 
 const Gameplay::Callbacks::Action<Gameplay::Level::SpawnPointTrigger*, Gameplay::Unit::IEntity*>& AreaEnter() {

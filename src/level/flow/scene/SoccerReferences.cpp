@@ -20,8 +20,8 @@ void SoccerReferences::Awake() {
     SoccerPanel = services->CreateSoccerPanel();
     if (!SoccerPanel) Platform::Debug::LogWarning("SoccerReferences: no \"SoccerPanel\" template");
     const int levelId = LevelManager::CurrentLevel != nullptr ? LevelManager::CurrentLevel->Id : 0;
-    SoccerConfigGoalCooldown = services->GoalCooldownInSeconds(levelId);
-    if (!SoccerConfigGoalCooldown) Platform::Debug::LogWarning("SoccerReferences: level " + std::to_string(levelId) + " has no soccer event");
+    SoccerConfig = services->SoccerConfig(levelId);
+    if (!SoccerConfig) Platform::Debug::LogWarning("SoccerReferences: level " + std::to_string(levelId) + " has no soccer event");
 }
 
 void SoccerReferences::RemapReferences(const Platform::CloneMap& map) {
@@ -32,8 +32,8 @@ void SoccerReferences::RemapReferences(const Platform::CloneMap& map) {
 
 void SoccerReferences::Start() {
     _instance = this;
-    Game = SoccerGame{};
-    Game->GoalCooldownInSeconds = SoccerConfigGoalCooldown.value_or(0.0f);
+    SoccerGame = ::Corvane::Level::SoccerGame{};
+    SoccerGame->GoalCooldownInSeconds = SoccerConfig != nullptr ? SoccerConfig->GoalCooldownInSeconds : 0.0f;
     if (auto* event = LevelCompleteEvent()) event->Register(&SoccerReferences::OnLevelComplete);
     // On this component: a scene that goes first takes the placement with it.
     StartCoroutine(PlacePanel());
@@ -62,9 +62,9 @@ void SoccerReferences::OnLevelComplete(bool won) {
 }
 
 void SoccerReferences::StopGoalCooldown() {
-    if (!Game || Game->GoalCooldownTask.IsNone()) return;
-    if (Jobs::JobManager* jobs = Jobs::JobManager::Instance()) jobs->StopCoroutine(Game->GoalCooldownTask);
-    Game->GoalCooldownTask = {};
+    if (!SoccerGame || SoccerGame->GoalCooldownTask.IsNone()) return;
+    if (Jobs::JobManager* jobs = Jobs::JobManager::Instance()) jobs->StopCoroutine(SoccerGame->GoalCooldownTask);
+    SoccerGame->GoalCooldownTask = {};
 }
 
 void SoccerReferences::OnDestroy() {

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 
 #include "level/LevelSceneObjects.h"
 #include "level/flow/SpawnPoint.h"
+#include "level/flow/scene/SoccerAsset.h"
 #include "level/flow/spawn/SpawnPointTrigger.h"
 #include "platform/engine/CloneMap.h"
 #include "platform/engine/Component.h"
@@ -39,9 +41,10 @@ public:
     Platform::ObjectRef<Gameplay::Level::SpawnPointTrigger> HeroesOwnGoal;
     Platform::ObjectRef<Gameplay::Level::SpawnPointTrigger> BossOwnGoal;
     Platform::ObjectRef<Gameplay::Level::SpawnPoint> BallSpawnPoint;
-    std::optional<SoccerGame> Game;
+    std::optional<::Corvane::Level::SoccerGame> SoccerGame;
     Platform::ObjectRef<Platform::GameObject> SoccerPanel;
-    std::optional<float> SoccerConfigGoalCooldown;
+    // The level's soccer event configuration (none: the level has no soccer event).
+    std::shared_ptr<const SoccerAsset> SoccerConfig;
 
     void Awake() override;
     void Start() override;

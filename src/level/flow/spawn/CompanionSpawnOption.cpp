@@ -1,8 +1,10 @@
 #include "level/flow/spawn/CompanionSpawnOption.h"
 
 #include "platform/engine/CloneMap.h"
+#include "platform/engine/GameObject.h"
 #include "units/boss/controllers/Boss.h"
 #include "units/boss/controllers/BossController.h"
+#include "units/core/skills/SkillUtil.h"
 #include "units/npc/movement/CompanionComponent.h"
 
 namespace Corvane::Gameplay::Level {
@@ -26,6 +28,7 @@ CompanionSpawnOption::CompanionSpawnOption(const CompanionSpawnOption& other)
       _pairing(true, [this](Unit::IEntity& self, Unit::IEntity& companion) { Follow(self, companion); }) {}
 
 void CompanionSpawnOption::Awake() {
+    if (auto* point = GetGameObject()->GetComponent<SpawnPoint>()) point->CompanionSpawnOption = this;
     if (SpawnPoint* self = SpawnPointReference.Get()) self->OnSpawn.Register(SpawnAction(this, &CompanionSpawnOption::OnSelfSpawn));
     if (IsBossCompanion) {
         BossController::OnPlayerControlledBossAdded.Register(BossAction(this, &CompanionSpawnOption::OnBossSpawn));
@@ -42,7 +45,7 @@ void CompanionSpawnOption::OnTargetSpawn(SpawnPoint*, Unit::IEntity* unit) { _pa
 void CompanionSpawnOption::OnBossSpawn() { _pairing.OtherArrived(BossController::PlayerControlledBoss()); }
 
 void CompanionSpawnOption::Follow(Unit::IEntity& self, Unit::IEntity& companion) const {
-    Unit::Npc::CompanionComponent::Create(companion, self, Definition);
+    Unit::Skills::SkillUtil::CreateCompanionSkill(companion, self, Definition);
 }
 
 void CompanionSpawnOption::OnDestroy() {

@@ -11,6 +11,8 @@ class GoToPositionSpawnOption : public Platform::Component {
 public:
     Unit::Skills::GoToForcedPositionDefinition Definition;
 
+    // Names itself on the spawn point of its object.
+    void Awake() override;
     void RemapReferences(const Platform::CloneMap& map) override;
 };
 

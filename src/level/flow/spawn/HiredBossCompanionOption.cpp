@@ -4,6 +4,7 @@
 #include "units/boss/controllers/Boss.h"
 #include "units/boss/controllers/BossController.h"
 #include "units/boss/controllers/IBossControllerServices.h"
+#include "units/core/skills/SkillUtil.h"
 #include "units/npc/movement/CompanionComponent.h"
 
 namespace Corvane::Gameplay::Level {
@@ -24,7 +25,7 @@ void HiredBossCompanionOption::OnHiredBossSpawned() {
     if (followed == nullptr || AIBossController::Instance() == nullptr) return;
     Unit::Bosses::Boss* follower = AIBossController::GetBoss(Unit::Bosses::IBossControllerServices::Current().BossForHireId());
     if (follower == nullptr || follower == followed) return;
-    Unit::Npc::CompanionComponent::Create(*followed, *follower, Companion);
+    Unit::Skills::SkillUtil::CreateCompanionSkill(*followed, *follower, Companion);
 }
 
 void HiredBossCompanionOption::OnDestroy() {

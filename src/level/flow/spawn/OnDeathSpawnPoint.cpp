@@ -2,6 +2,7 @@
 
 #include "level/flow/spawn/SpawnPointUtil.h"
 #include "platform/engine/CloneMap.h"
+#include "platform/engine/GameObject.h"
 
 namespace Corvane::Gameplay::Level {
 
@@ -9,6 +10,10 @@ namespace {
 using SpawnAction = Callbacks::Action<SpawnPoint*, Unit::IEntity*>;
 using DeathAction = Callbacks::Action<Unit::Components::IUnitComponent*>;
 }  // namespace
+
+void OnDeathSpawnPoint::Awake() {
+    if (auto* point = GetGameObject()->GetComponent<SpawnPoint>()) point->OnDeathSpawnPoint = this;
+}
 
 void OnDeathSpawnPoint::Start() {
     SpawnPoint* watchedPoint = UnitToWaitDeathSpawnPoint.Get();

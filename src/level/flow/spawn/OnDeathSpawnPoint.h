@@ -15,6 +15,8 @@ public:
     Platform::ObjectRef<SpawnPoint> UnitToWaitDeathSpawnPoint;
     bool OnlyOnce = true;
 
+    // Names itself on the spawn point of its object.
+    void Awake() override;
     void Start() override;
     void Spawn();
     void OnDestroy() override;

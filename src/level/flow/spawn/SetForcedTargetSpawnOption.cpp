@@ -1,6 +1,7 @@
 #include "level/flow/spawn/SetForcedTargetSpawnOption.h"
 
 #include "platform/engine/CloneMap.h"
+#include "platform/engine/GameObject.h"
 #include "units/boss/controllers/Boss.h"
 #include "units/boss/controllers/BossController.h"
 #include "units/core/combat/CombatUtil.h"
@@ -31,6 +32,7 @@ SetForcedTargetSpawnOption::SetForcedTargetSpawnOption(const SetForcedTargetSpaw
       _pairing(false, &ForceTarget) {}
 
 void SetForcedTargetSpawnOption::Awake() {
+    if (auto* point = GetGameObject()->GetComponent<SpawnPoint>()) point->ForcedTargetSpawnOption = this;
     if (SpawnPoint* self = SpawnPointReference.Get()) self->OnSpawn.Register(SpawnAction(this, &SetForcedTargetSpawnOption::OnSelfSpawn));
     if (BossIsForcedTarget) {
         BossController::OnPlayerControlledBossAdded.Register(BossAction(this, &SetForcedTargetSpawnOption::OnBossSpawn));

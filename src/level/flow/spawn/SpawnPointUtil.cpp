@@ -8,6 +8,7 @@
 #include "level/flow/spawn/ISpawnCutscenes.h"
 #include "level/flow/spawn/WanderSpawnOption.h"
 #include "units/core/skills/GoToForcedTargetComponent.h"
+#include "units/core/skills/SkillUtil.h"
 #include "units/npc/movement/WanderComponent.h"
 #include "level/flow/spawn/UnitLevelController.h"
 #include "level/presentation/GfxUtil.h"
@@ -146,11 +147,9 @@ Unit::Entity* SpawnPointUtil::SpawnFor(SpawnPoint& spawnPoint, const std::functi
     spawnPoint.TrackSpawned(*unit);
     if (S()._setUp) S()._owners.push_back(Owner{unit, Platform::ObjectRef<SpawnPoint>(&spawnPoint)});
     // The route and roaming options beside the point are given before its listeners hear the spawn.
-    if (Platform::GameObject* object = spawnPoint.GetGameObject()) {
-        if (auto* goTo = object->GetComponent<GoToPositionSpawnOption>()) Unit::Skills::GoToForcedTargetComponent::Create(*unit, goTo->Definition.Clone());
-        if (auto* wander = object->GetComponent<WanderSpawnOption>()) {
-            Unit::Npc::WanderComponent::Create(*unit, wander->Definition, unit->GetTransform()->Position());
-        }
+    if (const GoToPositionSpawnOption* goTo = spawnPoint.GoToPosition.Get()) Unit::Skills::SkillUtil::CreateGoToTargetSkill(*unit, goTo->Definition);
+    if (const WanderSpawnOption* wander = spawnPoint.Wander.Get()) {
+        Unit::Skills::SkillUtil::CreateWanderSkill(*unit, wander->Definition, unit->GetTransform()->Position());
     }
     spawnPoint.OnSpawn.Call(&spawnPoint, unit);
     spawnPoint.OnSpawnForUnits.Call(&spawnPoint, unit);

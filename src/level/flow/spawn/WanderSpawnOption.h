@@ -10,6 +10,9 @@ namespace Corvane::Gameplay::Level {
 class WanderSpawnOption : public Platform::Component {
 public:
     Unit::Npc::WanderDefinition Definition;
+
+    // Names itself on the spawn point of its object.
+    void Awake() override;
 };
 
 }  // namespace Corvane::Gameplay::Level

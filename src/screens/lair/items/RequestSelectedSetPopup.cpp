@@ -6,6 +6,7 @@
 #include "screens/lair/LairPlayer.h"
 #include "screens/lair/items/SchematicsPanel.h"
 #include "screens/map/ingame/ButtonBinding.h"
+#include "level/flow/PlaythroughIndex.h"
 
 namespace Corvane::Lair::Items {
 
@@ -133,7 +134,7 @@ void RequestSelectedSetPopup::PopulateDroppedList() {
                      [self] {
                          if (auto* popup = self.Get()) popup->ClosePopup();
                      },
-                     level.LootRank, level.PlayThroughIndex == SelectedSetDetails::BerserkPlaythrough, level.Id);
+                     level.LootRank, level.PlayThroughIndex == Corvane::Level::PlaythroughIndex::Berserk, level.Id);
         entry->ButtonActive = SelectedSetDetails::CheckLevelRequirements(level, false);
     }
     SelectedSetDetails::HideFrom(DroppedItems, used);

@@ -13,6 +13,7 @@
 #include "screens/lair/items/SchematicsPanel.h"
 #include "ui/CVUIState.h"
 #include "ui/IUIContent.h"
+#include "level/flow/PlaythroughIndex.h"
 
 namespace Corvane::Lair::Items {
 
@@ -141,7 +142,7 @@ void SchematicSelectedPanel::PopulateDroppedList() {
                          [self, levelId] {
                              if (auto* panel = self.Get()) panel->SelectLevel(levelId);
                          },
-                         level.LootRank, level.PlayThroughIndex == SelectedSetDetails::BerserkPlaythrough, std::nullopt);
+                         level.LootRank, level.PlayThroughIndex == Corvane::Level::PlaythroughIndex::Berserk, std::nullopt);
             CheckLevelRequirements(*entry, drop, false);
         }
     }

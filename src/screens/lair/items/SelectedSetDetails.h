@@ -13,6 +13,7 @@
 #include "platform/engine/ObjectRef.h"
 #include "screens/lair/items/DroppedItem.h"
 #include "screens/lair/items/SchematicSlot.h"
+#include "level/flow/PlaythroughIndex.h"
 
 namespace Corvane::Lair::Items {
 
@@ -35,7 +36,6 @@ public:
     };
 
     // The pass through the map of the berserk levels.
-    static constexpr int BerserkPlaythrough = 8;
 
     // The catalogue and the world map's locations; the holder's unless a scene gives its own.
     const Units::Items::ItemCollectionAsset* Catalogue = nullptr;

@@ -18,6 +18,7 @@
 #include "ui/CVUIPanelType.h"
 #include "ui/CVUIStateMachine.h"
 #include "units/npc/MinigamesConfigurationAsset.h"
+#include "level/flow/PlaythroughIndex.h"
 
 namespace Corvane::GUI::Entry {
 
@@ -94,7 +95,7 @@ void LevelLaunch::OpenLevel(const Level::Level& level, const Units::Items::BossI
     }
     entry.EquipedPotionId = boss.EquipedPotion ? boss.EquipedPotion->Id : -1;
     entry.LuckyCharmSelected = Level::LevelManager::LuckyCharmAmmountSelected;
-    entry.TicketPrice = level.PlayThroughIndex == CrawlingDragonPlaythrough ? std::max(CrawlingDragonLevelCost(level), 0) : 0;
+    entry.TicketPrice = level.PlayThroughIndex == Corvane::Level::PlaythroughIndex::CrawlingDragon ? std::max(CrawlingDragonLevelCost(level), 0) : 0;
     const std::vector<int> powerUpIds = entry.PowerUpIds;
     auto openScene = [stillWanted = std::move(stillWanted), types, powerUpIds] {
         if (stillWanted && !stillWanted()) return;

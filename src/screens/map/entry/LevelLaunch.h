@@ -9,6 +9,7 @@
 #include "meta/powerups/PowerUpAsset.h"
 #include "net/records/social/BossForHire.h"
 #include "platform/engine/Object.h"
+#include "level/flow/PlaythroughIndex.h"
 
 namespace Corvane::Players {
 class Player;
@@ -22,7 +23,6 @@ namespace Corvane::GUI::Entry {
 class LevelLaunch {
 public:
     // The playthrough whose levels cost tickets.
-    static constexpr int CrawlingDragonPlaythrough = 6;
     // The boss-for-hire feature opens once the campaign's fifth level is completed (its id in the
     // shipped campaign, 1105).
     static constexpr int BossForHireUnlockLevel = 5;

@@ -32,14 +32,13 @@
 #include "ui/PopupHandler.h"
 #include "ui/widgets/CvRenderQueueAdjuster.h"
 #include "ui/WarningHandler.h"
+#include "level/flow/PlaythroughIndex.h"
 
 namespace Corvane::GUI::Panels {
 
 using Platform::Tweening::Tweens;
 
 namespace {
-
-constexpr int CrawlingDragonPlaythrough = Entry::LevelLaunch::CrawlingDragonPlaythrough;
 
 const std::shared_ptr<POCO::RewardInfo>& LevelReward() { return EndGamePanelVictory::LevelReward; }
 
@@ -82,7 +81,7 @@ void EndGamePanelSuccess::StartOpeningPanel() {
     const Players::Player* player = Players::PlayerHandler::CurrentPlayer();
     const Level::Level* level = Outcome().PlayedLevel;
     const bool inventoryTutorialDone = player != nullptr && player->FinishedInventoryTutorial;
-    if (!inventoryTutorialDone || (level != nullptr && level->PlayThroughIndex == CrawlingDragonPlaythrough)) {
+    if (!inventoryTutorialDone || (level != nullptr && level->PlayThroughIndex == Corvane::Level::PlaythroughIndex::CrawlingDragon)) {
         HideDoubleLootButton();
     }
     if (UI::UIButtonEnhanced* retry = RetryButtonEnhanced.Get()) {

@@ -35,6 +35,7 @@
 #include "screens/map/worldmap/MapPanel.h"
 #include "ui/CVUIState.h"
 #include "units/npc/MinigamesConfigurationAsset.h"
+#include "level/flow/PlaythroughIndex.h"
 
 namespace Corvane::GUI::WorldMap {
 
@@ -42,7 +43,6 @@ using Gameplay::Level::ILevelCondition;
 
 namespace {
 
-constexpr int CrawlingDragonPlaythroughIndex = 6;
 constexpr float FadeSeconds = 0.2f;
 
 std::string Trimmed(const std::string& text) {
@@ -272,7 +272,7 @@ void MapNodeOpenPanel::OpenInformations(int lastAvailableLevelIndex, int preChos
 void MapNodeOpenPanel::ShowTitleFor(int playThroughIndex) {
     const MapTitleReferences* current = CurrentMapTitleReferences();
     if (current != nullptr && current->PlaythroughIndex == playThroughIndex) return;
-    const int wanted = playThroughIndex == CrawlingDragonPlaythroughIndex ? CrawlingDragonPlaythroughIndex : DEFAULT_PLAYTHROUGH_INDEX;
+    const int wanted = playThroughIndex == Corvane::Level::PlaythroughIndex::CrawlingDragon ? Corvane::Level::PlaythroughIndex::CrawlingDragon : DEFAULT_PLAYTHROUGH_INDEX;
     for (std::size_t i = 0; i < MapTitlesReferences.size(); ++i) {
         const MapTitleReferences* title = TitleAt(i);
         if (title == nullptr || title->PlaythroughIndex != wanted) continue;
@@ -426,7 +426,7 @@ void MapNodeOpenPanel::OnLevelChange() {
     DrawRequirements(*level);
     for (const auto& object : _newObjects) SetAlpha(object.Get(), 0.0f);
     SetupRaidButton(*level);
-    SetShown(RaidButton, level->PlayThroughIndex != CrawlingDragonPlaythroughIndex);
+    SetShown(RaidButton, level->PlayThroughIndex != Corvane::Level::PlaythroughIndex::CrawlingDragon);
     _reposition = StartCoroutine(Reposition());
 }
 

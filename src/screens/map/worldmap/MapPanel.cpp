@@ -33,13 +33,13 @@
 #include "ui/CVUIStateMachine.h"
 #include "ui/CameraLayerHandler.h"
 #include "ui/WarningHandler.h"
+#include "level/flow/PlaythroughIndex.h"
 
 namespace Corvane::GUI::WorldMap {
 
 namespace {
 
 using Entry::LevelLaunch;
-constexpr int CrawlingDragonPlaythrough = LevelLaunch::CrawlingDragonPlaythrough;
 
 void Warn(const std::string& text) {
     if (UI::WarningHandler* warnings = UI::WarningHandler::Instance()) warnings->Warning(text, 3.0f);
@@ -690,7 +690,7 @@ bool MapPanel::CheckIfCanPlayLevelOrRaidLevel() {
     Players::Player* player = Players::PlayerHandler::CurrentPlayer();
     const Players::Player::Boss* boss = player != nullptr ? player->CurrentBoss() : nullptr;
     if (level == nullptr || boss == nullptr) return false;
-    if (level->PlayThroughIndex == CrawlingDragonPlaythrough && player->Tickets() < LevelLaunch::CrawlingDragonLevelCost(*level)) {
+    if (level->PlayThroughIndex == Corvane::Level::PlaythroughIndex::CrawlingDragon && player->Tickets() < LevelLaunch::CrawlingDragonLevelCost(*level)) {
         Warn(MapText("NotEnoughTickets"));
         return false;
     }
@@ -718,7 +718,7 @@ void MapPanel::PlayButton() {
     ClearHiredBoss();
     const Players::Player* player = Players::PlayerHandler::CurrentPlayer();
     const Level::Level* level = Level::LevelManager::CurrentLevel;
-    if (LevelLaunch::BossForHireUnlocked(*player) && level->PlayThroughIndex != CrawlingDragonPlaythrough) {
+    if (LevelLaunch::BossForHireUnlocked(*player) && level->PlayThroughIndex != Corvane::Level::PlaythroughIndex::CrawlingDragon) {
         OpenPopups();
         return;
     }

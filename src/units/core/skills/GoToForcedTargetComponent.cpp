@@ -12,15 +12,6 @@
 
 namespace Corvane::Gameplay::Unit::Skills {
 
-GoToForcedTargetComponent* GoToForcedTargetComponent::Create(Unit::Entity& owner, const GoToForcedPositionDefinition& definition) {
-    auto* caster = owner.GetEntityComponent<Components::SkillCasterComponent>(EntityComponentIds::SkillCasterComponent);
-    if (caster == nullptr || owner.GetGameObject() == nullptr) return nullptr;
-    auto* skill = owner.GetGameObject()->AddComponent<GoToForcedTargetComponent>();
-    skill->Definition = definition.Clone();
-    SkillUtil::AddDynamicSkillToCaster(*caster, *skill);
-    return skill;
-}
-
 bool GoToForcedTargetComponent::OwnerAlive() const {
     // The components below are the unit's, on the same scene object as this skill.
     return Entity() != nullptr;

@@ -26,14 +26,11 @@ namespace Corvane::Gameplay::Unit::Skills {
 // any other (its priority is the largest), it walks there and, on arrival, leaves the unit when its
 // definition says so; it also leaves at the unit's death.
 //
-// It lives on the unit's scene object (Create), so it goes with the unit; leaving the unit destroys
+// It lives on the unit's scene object (SkillUtil::CreateGoToTargetSkill), so it goes with the unit; leaving the unit destroys
 // it at the end of the frame, after the walk that removed it.
 class GoToForcedTargetComponent final : public Platform::Component,
                                         public Components::EntityComponentBase<EntityComponentIds::GoToForcedTargetComponent, IUnitSkillComponent> {
 public:
-    // Adds a copy of the definition as a new skill of the unit's caster (set up at once); none when
-    // the unit has no caster.
-    static GoToForcedTargetComponent* Create(Unit::Entity& owner, const GoToForcedPositionDefinition& definition);
 
     float CurrentCooldownValue = 0.0f;
     std::optional<GoToForcedPositionDefinition> Definition;

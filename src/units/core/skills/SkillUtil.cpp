@@ -11,7 +11,9 @@
 #include "core/util/CVRandom.h"
 #include "core/util/ILog.h"
 #include "platform/camera/CameraEffects.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
+#include "units/core/Entity.h"
 #include "units/core/entities/BossUnitComponent.h"
 #include "units/core/combat/AttributeUtil.h"
 #include "units/core/combat/CombatUtil.h"
@@ -37,6 +39,9 @@
 #include "units/core/skills/IUnitSkillComponent.h"
 #include "units/core/skills/SkillAnimationManager.h"
 #include "units/core/skills/SkillCasterComponent.h"
+#include "units/core/skills/GoToForcedTargetComponent.h"
+#include "units/npc/movement/CompanionComponent.h"
+#include "units/npc/movement/WanderComponent.h"
 
 namespace Corvane::Gameplay::Unit::Skills {
 
@@ -764,6 +769,46 @@ void SkillUtil::BakeSkillAnimations(const Platform::Animator& animator, std::spa
 
 void SkillUtil::BakeSkillAnimations(const Components::AnimationComponent& animation, std::span<SkillAnimation> animations) {
     if (animation.Animator != nullptr) BakeSkillAnimations(*animation.Animator, animations);
+}
+
+GoToForcedTargetComponent* SkillUtil::CreateGoToTargetSkill(Unit::Entity& owner, const GoToForcedPositionDefinition& definition) {
+    auto* caster = owner.GetEntityComponent<Components::SkillCasterComponent>(EntityComponentIds::SkillCasterComponent);
+    if (caster == nullptr || owner.GetGameObject() == nullptr) return nullptr;
+    auto* skill = owner.GetGameObject()->AddComponent<GoToForcedTargetComponent>();
+    skill->Definition = definition.Clone();
+    AddDynamicSkillToCaster(*caster, *skill);
+    return skill;
+}
+
+Npc::WanderComponent* SkillUtil::CreateWanderSkill(IEntity& owner, const Npc::WanderDefinition& definition, Platform::Vector3 spawnPosition) {
+    auto* caster = owner.GetEntityComponent<Components::SkillCasterComponent>(EntityComponentIds::SkillCasterComponent);
+    auto* entity = dynamic_cast<Unit::Entity*>(&owner);
+    if (caster == nullptr || entity == nullptr || entity->GetGameObject() == nullptr) return nullptr;
+    auto* skill = entity->GetGameObject()->AddComponent<Npc::WanderComponent>();
+    skill->Definition = definition.Clone();
+    skill->Definition.SourcePosition = spawnPosition;
+    AddDynamicSkillToCaster(*caster, *skill);
+    return skill;
+}
+
+Npc::CompanionComponent* SkillUtil::CreateCompanionSkill(IEntity& followed, IEntity& follower, const Npc::CompanionDefinition& definition) {
+    auto* followedEntity = dynamic_cast<Unit::Entity*>(&followed);
+    auto* entity = dynamic_cast<Unit::Entity*>(&follower);
+    if (followedEntity == nullptr || entity == nullptr || entity->GetGameObject() == nullptr) return nullptr;
+    const bool boss = follower.GetEntityKind() == EntityKind::Boss;
+    auto* bossCaster = boss ? follower.GetEntityComponent<Components::BossSkillCasterComponent>(EntityComponentIds::SkillCasterComponent) : nullptr;
+    auto* caster = boss ? nullptr : follower.GetEntityComponent<Components::SkillCasterComponent>(EntityComponentIds::SkillCasterComponent);
+    if (bossCaster == nullptr && caster == nullptr) return nullptr;
+    auto* skill = entity->GetGameObject()->AddComponent<Npc::CompanionComponent>();
+    // A copy per follower: one definition shared by many would be emptied by the first that leaves.
+    skill->Definition = definition;
+    skill->Definition.EntityToFollow = followedEntity;
+    if (bossCaster != nullptr) {
+        AddDynamicSkillToBossCaster(*bossCaster, *skill);
+    } else {
+        AddDynamicSkillToCaster(*caster, *skill);
+    }
+    return skill;
 }
 
 }  // namespace Corvane::Gameplay::Unit::Skills

@@ -32,26 +32,6 @@ Platform::Transform* TransformOf(IEntity& entity) {
 
 }  // namespace
 
-CompanionComponent* CompanionComponent::Create(IEntity& followed, IEntity& follower, const CompanionDefinition& definition) {
-    auto* followedEntity = dynamic_cast<Unit::Entity*>(&followed);
-    auto* entity = dynamic_cast<Unit::Entity*>(&follower);
-    if (followedEntity == nullptr || entity == nullptr || entity->GetGameObject() == nullptr) return nullptr;
-    const bool boss = follower.GetEntityKind() == EntityKind::Boss;
-    auto* bossCaster = boss ? follower.GetEntityComponent<Components::BossSkillCasterComponent>(EntityComponentIds::SkillCasterComponent) : nullptr;
-    auto* caster = boss ? nullptr : follower.GetEntityComponent<Components::SkillCasterComponent>(EntityComponentIds::SkillCasterComponent);
-    if (bossCaster == nullptr && caster == nullptr) return nullptr;
-    auto* skill = entity->GetGameObject()->AddComponent<CompanionComponent>();
-    // A copy per follower: one definition shared by many would be emptied by the first that leaves.
-    skill->Definition = definition;
-    skill->Definition.EntityToFollow = followedEntity;
-    if (bossCaster != nullptr) {
-        SkillUtil::AddDynamicSkillToBossCaster(*bossCaster, *skill);
-    } else {
-        SkillUtil::AddDynamicSkillToCaster(*caster, *skill);
-    }
-    return skill;
-}
-
 Components::IUnitComponent* CompanionComponent::CompanionUnit() const {
     Unit::Entity* followed = Definition.EntityToFollow.Get();
     return followed != nullptr ? followed->GetEntityComponent<Components::IUnitComponent>(EntityComponentIds::UnitComponent) : nullptr;

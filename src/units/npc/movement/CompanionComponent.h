@@ -31,9 +31,6 @@ namespace Corvane::Gameplay::Unit::Npc {
 // followed unit is held as a weak handle, so a follower never reaches one that has gone.
 class CompanionComponent final : public Platform::Component, public Skills::IUnitSkillComponent, public Skills::IBossSkillComponent {
 public:
-    // A new skill of the follower's caster (set up at once), following `followed`; none when the
-    // follower has no caster of either kind.
-    static CompanionComponent* Create(IEntity& followed, IEntity& follower, const CompanionDefinition& definition);
 
     CompanionDefinition Definition;
 

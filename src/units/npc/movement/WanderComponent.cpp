@@ -21,17 +21,6 @@ namespace Corvane::Gameplay::Unit::Npc {
 
 using Skills::SkillUtil;
 
-WanderComponent* WanderComponent::Create(IEntity& owner, const WanderDefinition& definition, Platform::Vector3 spawnPosition) {
-    auto* caster = owner.GetEntityComponent<Components::SkillCasterComponent>(EntityComponentIds::SkillCasterComponent);
-    auto* entity = dynamic_cast<Unit::Entity*>(&owner);
-    if (caster == nullptr || entity == nullptr || entity->GetGameObject() == nullptr) return nullptr;
-    auto* skill = entity->GetGameObject()->AddComponent<WanderComponent>();
-    skill->Definition = definition.Clone();
-    skill->Definition.SourcePosition = spawnPosition;
-    SkillUtil::AddDynamicSkillToCaster(*caster, *skill);
-    return skill;
-}
-
 bool WanderComponent::Setup() {
     IEntity* owner = Entity();
     if (owner == nullptr) return false;

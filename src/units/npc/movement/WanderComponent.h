@@ -36,10 +36,6 @@ namespace Corvane::Gameplay::Unit::Npc {
 class WanderComponent final : public Platform::Component,
                               public Components::EntityComponentBase<EntityComponentIds::WanderComponent, Skills::IUnitSkillComponent> {
 public:
-    // A clone of the definition centred on the spawn position, added as a new skill of the unit's caster
-    // (set up at once); none when the unit has no caster.
-    static WanderComponent* Create(IEntity& owner, const WanderDefinition& definition, Platform::Vector3 spawnPosition);
-
     WanderDefinition Definition;
 
     WanderComponent() = default;

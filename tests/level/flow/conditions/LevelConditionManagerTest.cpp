@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/util/CVRandom.h"
+#include "platform/engine/GameObject.h"
 #include "platform/log/LogSink.h"
 #include "support/ConditionLevelFixture.h"
 
@@ -199,8 +200,12 @@ TEST_F(LevelConditionManagerTest, FinishGameOutsideTheLevelIsIgnored) {
     EXPECT_TRUE(results.Opened.empty()) << "released: nothing opens";
     EXPECT_TRUE(Platform::LogSink::Contains("FinishGame"));
 
+    // The level's scene component, with its wait of a second after a loss.
+    auto* scene = Platform::GameObject::Create("Level")->AddComponent<GameplaySceneConfig>();
+    scene->TimeToWaitAfterFailure = 1.0f;
+    Step();
+    ASSERT_EQ(GameplaySceneConfig::Instance(), scene);
     GameplaySceneConfig::OnSetupComplete();
-    GameplaySceneConfig::TimeToWaitAfterFailure = 1.0f;
     GameplaySceneConfig::FinishGame(false);
     GameplaySceneConfig::Release();
     Step(90);

@@ -68,21 +68,21 @@ protected:
 
 TEST_F(SoccerBallLevelTest, EachGoalScoresForItsSideAndTheBallComesBackOnItsSpawnPoint) {
     ASSERT_EQ(SoccerReferences::Instance(), references);
-    ASSERT_TRUE(references->Game.has_value());
+    ASSERT_TRUE(references->SoccerGame.has_value());
     SpawnPointTriggerController::OnAreaEnter().Call(heroesGoal, ball);
-    EXPECT_EQ(references->Game->BossScore, 1);
-    EXPECT_EQ(references->Game->HeroesScore, 0);
+    EXPECT_EQ(references->SoccerGame->BossScore, 1);
+    EXPECT_EQ(references->SoccerGame->HeroesScore, 0);
     RunFor(3.0f);
     EXPECT_TRUE(ball->GetGameObject()->ActiveSelf()) << "no goal cooldown: back at once";
     EXPECT_NEAR(ball->GetTransform()->Position().z, 9.0f, 1e-4f);
 
     SpawnPointTriggerController::OnAreaEnter().Call(bossGoal, ball);
-    EXPECT_EQ(references->Game->HeroesScore, 1);
+    EXPECT_EQ(references->SoccerGame->HeroesScore, 1);
     // Another unit entering a goal scores nothing.
     auto* hero = TestSupport::MakeMeleeUnit({.Name = "Hero"});
     RunFor(3.0f);
     SpawnPointTriggerController::OnAreaEnter().Call(heroesGoal, hero);
-    EXPECT_EQ(references->Game->BossScore, 1);
+    EXPECT_EQ(references->SoccerGame->BossScore, 1);
 }
 
 // A score panel of the references: each goal shows the side's new count and pops it.
@@ -109,7 +109,7 @@ TEST_F(SoccerBallLevelTest, EachGoalShowsTheSidesNewCountOnTheScorePanelAndPopsI
     Platform::Object::DestroyImmediate(panelObject);
     RunFor(3.0f);
     SpawnPointTriggerController::OnAreaEnter().Call(bossGoal, ball);
-    EXPECT_EQ(references->Game->HeroesScore, 2);
+    EXPECT_EQ(references->SoccerGame->HeroesScore, 2);
 }
 
 }  // namespace

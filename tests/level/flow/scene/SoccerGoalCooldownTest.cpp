@@ -19,10 +19,9 @@ protected:
         EngineFixture::SetUp();
         level = Platform::GameObject::Create("SoccerLevel");
         references = level->AddComponent<SoccerReferences>();
-        references->SoccerConfigGoalCooldown = 1.0f;
         Step();
-        ASSERT_TRUE(references->Game);
-        references->Game->GoalCooldownInSeconds = 1.0f;
+        ASSERT_TRUE(references->SoccerGame);
+        references->SoccerGame->GoalCooldownInSeconds = 1.0f;
     }
     Platform::GameObject* level = nullptr;
     SoccerReferences* references = nullptr;

@@ -14,6 +14,7 @@
 #include "support/TestMeleeUnit.h"
 #include "support/UnitLevel.h"
 #include "units/core/skills/GoToForcedTargetComponent.h"
+#include "units/core/skills/SkillUtil.h"
 
 namespace {
 
@@ -52,7 +53,7 @@ TEST_F(GoToForcedTargetTest, ASpawnedUnitWalksToItsPositionFirstAndLosesTheSkill
     GoToForcedPositionDefinition definition;
     definition.Position = {2, 0, 2};
     definition.PositionHolder = &holder->GetTransform();
-    GoToForcedTargetComponent* skill = GoToForcedTargetComponent::Create(*unit, definition);
+    GoToForcedTargetComponent* skill = SkillUtil::CreateGoToTargetSkill(*unit, definition);
     ASSERT_NE(skill, nullptr);
     EXPECT_TRUE(Listed(skill));
     EXPECT_EQ(unit->FindEntityComponent(EntityComponentIds::GoToForcedTargetComponent), skill);
@@ -80,7 +81,7 @@ TEST_F(GoToForcedTargetTest, AKeptSkillStaysAfterArrivalAndEveryOneLeavesAtTheUn
     GoToForcedPositionDefinition definition;
     definition.RemoveFromEntityAfterFinish = false;
     definition.Position = {4, 0, 2};
-    GoToForcedTargetComponent* skill = GoToForcedTargetComponent::Create(*unit, definition);
+    GoToForcedTargetComponent* skill = SkillUtil::CreateGoToTargetSkill(*unit, definition);
     ASSERT_NE(skill, nullptr);
     skill->Cast();
     unit->Components.Movement.OnReachTarget.Call();
@@ -94,7 +95,7 @@ TEST_F(GoToForcedTargetTest, AKeptSkillStaysAfterArrivalAndEveryOneLeavesAtTheUn
 
     // A unit destroyed with the skill on it, mid-walk: nothing is reached afterwards (under the sanitizer).
     TestMeleeUnit* other = MakeMeleeUnit({.Name = "Other", .Position = {3, 0, 3}, .Damage = 0});
-    GoToForcedTargetComponent* walkingSkill = GoToForcedTargetComponent::Create(*other, definition);
+    GoToForcedTargetComponent* walkingSkill = SkillUtil::CreateGoToTargetSkill(*other, definition);
     ASSERT_NE(walkingSkill, nullptr);
     walkingSkill->Cast();
     ASSERT_TRUE(walkingSkill->Active());

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace Corvane::SpecialEvents {
+namespace Corvane::Level {
 
 // One objective of the soccer event: win by at least Advantange goals (boss minus heroes) for a
 // loot bonus of LootIncrease (0.5: +50 %).
@@ -9,4 +9,4 @@ struct SoccerSpecialObjective {
     float LootIncrease = 0.0f;
 };
 
-}  // namespace Corvane::SpecialEvents
+}  // namespace Corvane::Level

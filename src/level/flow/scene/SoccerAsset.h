@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "meta/events/SoccerSpecialObjective.h"
+#include "level/flow/scene/SoccerSpecialObjective.h"
 
-namespace Corvane::SpecialEvents {
+namespace Corvane::Level {
 
 // The soccer event of a level: how long the ball stays away after a goal and the objectives, in
 // the order they are shown.
@@ -13,4 +13,4 @@ struct SoccerAsset {
     std::vector<SoccerSpecialObjective> SpecialObjectives;
 };
 
-}  // namespace Corvane::SpecialEvents
+}  // namespace Corvane::Level
