@@ -14,6 +14,7 @@
 #include "items/equipment/ModelEquipmentSwitcher.h"
 #include "platform/animation/Animator.h"
 #include "platform/assets/AssetBundle.h"
+#include "platform/assets/SceneTemplate.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Transform.h"
@@ -23,6 +24,7 @@
 #include "units/boss/controllers/Boss.h"
 #include "units/core/combat/DummyUtil.h"
 #include "units/core/entities/CarrierComponent.h"
+#include "units/core/movement/RootMotionTransferer.h"
 
 // Inside the game's namespace rather than a using-directive, which would leak into the test files
 // it is compiled with.
@@ -145,6 +147,7 @@ TEST_F(BossDressingInTheGameTest, EveryRaceAndClassComesIntoTheLevelWearingItsHe
         // The model's animator and carry point are its switcher's, and the boss carries at that point.
         EXPECT_EQ(switcher->BossAnimator.Get(), switcher->GetGameObject()->GetComponent<Platform::Animator>());
         EXPECT_NE(switcher->BossAnimator.Get(), nullptr);
+        EXPECT_EQ(boss->AnimationComponent.Animator, switcher->BossAnimator.Get()) << "the boss animates through the switcher's animator";
         ASSERT_NE(switcher->CarryDummy.Get(), nullptr);
         EXPECT_EQ(switcher->CarryDummy->GetTransform().Parent(), &switcher->GetGameObject()->GetTransform());
         auto* carrier = boss->GetEntityComponent<Gameplay::Unit::Components::CarrierComponent>(
@@ -152,6 +155,39 @@ TEST_F(BossDressingInTheGameTest, EveryRaceAndClassComesIntoTheLevelWearingItsHe
         ASSERT_NE(carrier, nullptr);
         EXPECT_EQ(carrier->CarryPoint.Get(), &switcher->CarryDummy->GetTransform());
         Leave();
+    }
+}
+
+// Each shipped boss model links its own animator and carry point and carries the root-motion
+// transferer that walks its boss, read from the model's template alone (no model source between).
+TEST_F(BossDressingInTheGameTest, EachShippedModelLinksItsAnimatorAndCarryPointAndWalksByRootMotion) {
+    for (const char* race : {"dragon", "skeleton", "squid"}) {
+        for (const char* bossClass : {"warrior", "mage", "archer"}) {
+            const std::string bundle = std::string("boss/") + race + bossClass + "/base";
+            SCOPED_TRACE(bundle);
+            auto loaded = Platform::SceneTemplate::Load(bundle, "Model");
+            ASSERT_TRUE(loaded) << loaded.Error;
+            // Under a sleeping holder, as a template waits: the transferer wakes only under its boss.
+            Platform::GameObject* holder = Platform::GameObject::Create("Holder");
+            holder->SetActive(false);
+            Platform::GameObject* model = loaded.Asset->Instantiate(&holder->GetTransform());
+            ASSERT_NE(model, nullptr);
+            auto* switcher = model->GetComponent<ModelEquipmentSwitcher>();
+            ASSERT_NE(switcher, nullptr);
+            auto* animator = model->GetComponent<Platform::Animator>();
+            ASSERT_NE(animator, nullptr);
+            EXPECT_EQ(switcher->BossAnimator.Get(), animator);
+            EXPECT_EQ(animator->CurrentState(), "Movement") << "it starts in the walk";
+            EXPECT_FALSE(animator->RecordJournal);
+            for (const char* clip : {"Movement", "Attack", "Skill", "Combo", "Spin", "Charge", "Carrying", "Dash", "SkillLoop"}) {
+                EXPECT_NE(animator->FindClip(clip), nullptr) << clip;
+            }
+            ASSERT_NE(switcher->CarryDummy.Get(), nullptr);
+            EXPECT_EQ(switcher->CarryDummy->Name(), "CarryDummy");
+            EXPECT_EQ(switcher->CarryDummy->GetTransform().Parent(), &model->GetTransform());
+            EXPECT_NE(model->GetComponent<Gameplay::Unit::Movement::RootMotionTransferer>(), nullptr);
+            Platform::Object::DestroyImmediate(holder);
+        }
     }
 }
 

@@ -395,6 +395,43 @@ TEST_F(AnimatorTest, TemplatesDescribeClipsAndRefuseMalformedOnes) {
     Platform::ComponentTypeRegistry::Release();
 }
 
+// A template gives its states' root motion (a walk scaled by its blend, a charge unscaled), the state
+// the animator starts in, and whether it keeps a journal; a malformed motion is refused naming it.
+TEST_F(AnimatorTest, TemplatesGiveRootMotionTheStartingStateAndTheJournal) {
+    Platform::AnimatorTemplateType::Register();
+    auto good = Platform::SceneTemplate::Parse(nlohmann::json::parse(R"({"objects": [{"name": "Model", "components": [
+        {"type": "Animator", "fields": {"State": "Movement", "RecordJournal": false,
+            "Clips": [{"name": "Movement", "length": 1, "loop": true}, {"name": "Charge", "length": 1}],
+            "RootMotion": [{"state": "Movement", "perSecond": [0, 0, 3], "parameter": "MoveSpeed"},
+                           {"state": "Charge", "perSecond": [0, 0, 10]}]}}]}]})"), "Model");
+    ASSERT_TRUE(good) << good.Error;
+    Platform::GameObject* model = good.Asset->Instantiate();
+    auto* animator = model->GetComponent<Animator>();
+    auto* moves = model->AddComponent<MoveLog>();
+    EXPECT_EQ(animator->CurrentState(), "Movement");
+    EXPECT_FALSE(animator->RecordJournal);
+    animator->SetFloat("MoveSpeed", 0.5f);
+    Step(5, 0.1f);
+    EXPECT_NEAR(moves->Total.z, 0.75f, 1e-4f) << "3 units a second at half the blend, for half a second";
+    EXPECT_TRUE(animator->Journal().empty());
+    animator->Play("Charge");
+    moves->Total = Platform::Vector3::zero;
+    Step(5, 0.1f);
+    EXPECT_NEAR(moves->Total.z, 5.0f, 1e-4f) << "the charge is not scaled by the walk's blend";
+
+    for (const char* motion : {R"("RootMotion": 3)", R"("RootMotion": [{"perSecond": [0, 0, 1]}])",
+                               R"("RootMotion": [{"state": "A", "perSecond": [0, 1]}])",
+                               R"("RootMotion": [{"state": "A", "perSecond": [0, 0, 1], "parameter": 2}])", R"("State": 1)",
+                               R"("RecordJournal": "no")"}) {
+        auto bad = Platform::SceneTemplate::Parse(
+            nlohmann::json::parse(std::string(R"({"objects": [{"name": "M", "components": [{"type": "Animator", "fields": {)") + motion + "}}]}]}"),
+            "Model");
+        EXPECT_FALSE(bad) << motion;
+        EXPECT_NE(bad.Error.find("Animator."), std::string::npos) << bad.Error;
+    }
+    Platform::ComponentTypeRegistry::Release();
+}
+
 }  // namespace
 
 namespace {
