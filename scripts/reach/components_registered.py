@@ -57,9 +57,7 @@ NOT_YET_REGISTERED = {
     "ConfirmationPopupPanel": "no registration yet",
     "DragDropItem": "no registration yet",
     "EndGamePanelRevive": "no registration yet",
-    "EquipmentGFXReferences": "no registration yet",
     "PlaceholdersGroupReferences": "no registration yet",
-    "RootMotionTransferer": "built in code by game/HeadlessBossModels.cpp; no template places it yet",
     "SpawnPool": "no registration yet",
 }
 

@@ -10,6 +10,7 @@
 #include "game/HeadlessBossModels.h"
 #include "items/ItemCollectionAsset.h"
 #include "items/catalogues/EquipmentConfig.h"
+#include "items/equipment/EquipmentGFXReferences.h"
 #include "items/equipment/InventoryItem.h"
 #include "items/equipment/ModelEquipmentSwitcher.h"
 #include "platform/animation/Animator.h"
@@ -19,6 +20,7 @@
 #include "platform/engine/Object.h"
 #include "platform/engine/Transform.h"
 #include "platform/log/LogSink.h"
+#include "platform/particles/ParticleSystem.h"
 #include "platform/render/Renderer.h"
 #include "support/SwampLevelFixture.h"
 #include "units/boss/controllers/Boss.h"
@@ -136,6 +138,16 @@ TEST_F(BossDressingInTheGameTest, EveryRaceAndClassComesIntoTheLevelWearingItsHe
         if (c.Race == UnitRace::Dragon) {
             EXPECT_EQ(PieceOn(*switcher, BossDummyType::Head)->Name(), "dragon_helm_main_2");
             EXPECT_EQ(PieceOn(*switcher, BossDummyType::Mouth)->Name(), "dragon_helm_jaw_2");
+            // The helm's shipped effect takes its element's effect colour from the catalogue.
+            const auto* references = PieceOn(*switcher, BossDummyType::Head)->GetComponent<Units::Items::EquipmentGFXReferences>();
+            ASSERT_NE(references, nullptr);
+            ASSERT_EQ(references->ChildParticles.size(), 1u);
+            Platform::GameObject* glow = references->ChildParticles[0].Get();
+            ASSERT_NE(glow, nullptr);
+            EXPECT_EQ(glow->GetTransform().Parent(), &PieceOn(*switcher, BossDummyType::Head)->GetTransform()) << "the copy's own effect";
+            const auto* colours = Items->EquipmentById(1000)->Colors.GetGFXColors(Units::Items::EquipmentElement::Regular);
+            ASSERT_TRUE(colours != nullptr && !colours->Colors.empty());
+            EXPECT_EQ(glow->GetComponent<Platform::ParticleSystem>()->StartColor, colours->Colors[0]);
         }
         // The boss speaks from its model's dialogue point, beside its drawn body.
         auto* boss = Gameplay::Unit::Controllers::BossController::PlayerControlledBoss();
