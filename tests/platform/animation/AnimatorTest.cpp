@@ -369,6 +369,13 @@ TEST_F(AnimatorTest, CopyPlaysItsOwnClipsAfterTheOriginalIsDestroyed) {
     EXPECT_EQ(copyLog->Events.size(), 1u);
 }
 
+// A one-object template whose animator has the given fields (the text inside its "fields" braces).
+Platform::AssetResult<Platform::SceneTemplate> ParseAnimatorFields(const std::string& fields) {
+    return Platform::SceneTemplate::Parse(
+        nlohmann::json::parse(std::string(R"({"objects": [{"name": "M", "components": [{"type": "Animator", "fields": {)") + fields + "}}]}]}"),
+        "Model");
+}
+
 TEST_F(AnimatorTest, TemplatesDescribeClipsAndRefuseMalformedOnes) {
     Platform::AnimatorTemplateType::Register();
     auto good = Platform::SceneTemplate::Parse(nlohmann::json::parse(R"({"objects": [{"name": "Model", "components": [
@@ -386,9 +393,7 @@ TEST_F(AnimatorTest, TemplatesDescribeClipsAndRefuseMalformedOnes) {
     for (const char* clips : {R"("Clips": [{"length": 1}])", R"("Clips": [{"name": "A", "length": "long"}])",
                               R"("Clips": [{"name": "A", "length": 1, "events": [{"function": "F"}]}])", R"("Clips": 3)",
                               R"("Clips": [{"name": "A", "length": 1, "events": [{"function": "F", "time": 0, "intParameter": 1.5}]}])"}) {
-        auto bad = Platform::SceneTemplate::Parse(
-            nlohmann::json::parse(std::string(R"({"objects": [{"name": "M", "components": [{"type": "Animator", "fields": {)") + clips + "}}]}]}"),
-            "Model");
+        auto bad = ParseAnimatorFields(clips);
         EXPECT_FALSE(bad) << clips;
         EXPECT_NE(bad.Error.find("Animator.Clips"), std::string::npos) << bad.Error;
     }
@@ -419,15 +424,21 @@ TEST_F(AnimatorTest, TemplatesGiveRootMotionTheStartingStateAndTheJournal) {
     Step(5, 0.1f);
     EXPECT_NEAR(moves->Total.z, 5.0f, 1e-4f) << "the charge is not scaled by the walk's blend";
 
-    for (const char* motion : {R"("RootMotion": 3)", R"("RootMotion": [{"perSecond": [0, 0, 1]}])",
-                               R"("RootMotion": [{"state": "A", "perSecond": [0, 1]}])",
-                               R"("RootMotion": [{"state": "A", "perSecond": [0, 0, 1], "parameter": 2}])", R"("State": 1)",
-                               R"("RecordJournal": "no")"}) {
-        auto bad = Platform::SceneTemplate::Parse(
-            nlohmann::json::parse(std::string(R"({"objects": [{"name": "M", "components": [{"type": "Animator", "fields": {)") + motion + "}}]}]}"),
-            "Model");
-        EXPECT_FALSE(bad) << motion;
-        EXPECT_NE(bad.Error.find("Animator."), std::string::npos) << bad.Error;
+    const struct {
+        const char* Fields;
+        const char* Named;
+    } malformed[] = {
+        {R"("RootMotion": 3)", "Animator.RootMotion"},
+        {R"("RootMotion": [{"perSecond": [0, 0, 1]}])", "Animator.RootMotion"},
+        {R"("RootMotion": [{"state": "A", "perSecond": [0, 1]}])", "Animator.RootMotion"},
+        {R"("RootMotion": [{"state": "A", "perSecond": [0, 0, 1], "parameter": 2}])", "Animator.RootMotion"},
+        {R"("State": 1)", "Animator.State"},
+        {R"("RecordJournal": "no")", "Animator.RecordJournal"},
+    };
+    for (const auto& m : malformed) {
+        auto bad = ParseAnimatorFields(m.Fields);
+        EXPECT_FALSE(bad) << m.Fields;
+        EXPECT_NE(bad.Error.find(m.Named), std::string::npos) << bad.Error;
     }
     Platform::ComponentTypeRegistry::Release();
 }
