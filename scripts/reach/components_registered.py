@@ -49,7 +49,7 @@ STILL_OPEN = {
 # Component classes not registered yet: each line is an open gap, named
 # here so that the check holds the rest; a new component class cannot join this list silently.
 NOT_YET_REGISTERED = {
-    "BossDressCompletion": "built in code by game/PlayerBossBuildSource.cpp; no template places it yet",
+    "BossDressCompletion": "built in code by game/PlayerBossBuildSource.cpp on each dressed model; no scene names it (it is the level's own wait for the dressing)",
     "Button": "no registration yet",
     "ClassSelectionPopup": "no registration yet",
     "ClassSkillsPostTutorialEventTracker": "built in code by tutorial/lair/ClassSkillsTutorialScript.cpp; no template places it yet",
@@ -57,9 +57,7 @@ NOT_YET_REGISTERED = {
     "ConfirmationPopupPanel": "no registration yet",
     "DragDropItem": "no registration yet",
     "EndGamePanelRevive": "no registration yet",
-    "EquipmentGFXReferences": "no registration yet",
-    "PlaceholdersGroupReferences": "no registration yet",
-    "RootMotionTransferer": "built in code by game/HeadlessBossModels.cpp; no template places it yet",
+    "PlaceholdersGroupReferences": "the arena's cells (the battle's `Cells`, its placeholders indexed by formation cell) and the lair's team positions; the battle's cells are not read from it yet",
     "SpawnPool": "no registration yet",
 }
 

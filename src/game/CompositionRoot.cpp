@@ -9,6 +9,7 @@
 #include "game/BossTemplateTypes.h"
 #include "units/core/ai/AITemplateTypes.h"
 #include "units/core/rules/IdleAnimationTemplateTypes.h"
+#include "units/core/movement/MovementTemplateTypes.h"
 #include "game/BattleOutcome.h"
 #include "game/MinionBundles.h"
 #include "game/MultiplayerRewards.h"
@@ -183,6 +184,7 @@
 #include "level/presentation/services/BossControllerPresentation.h"
 #include "level/presentation/services/BossSkillPresentation.h"
 #include "items/equipment/EquipmentUtil.h"
+#include "items/bosses/BossTypeConversion.h"
 #include "items/equipment/ModelEquipmentSwitcher.h"
 #include "units/boss/controllers/Boss.h"
 #include "level/presentation/services/EffectVisuals.h"
@@ -356,7 +358,8 @@ Platform::Transform* BossRightHand(Gameplay::Unit::Bosses::Boss& boss) {
 void BossWeapons(Gameplay::Unit::Bosses::Boss& boss, bool shown) {
     auto* switcher = boss.GetGameObject() != nullptr ? boss.GetGameObject()->GetComponentInChildren<Units::Items::ModelEquipmentSwitcher>(true) : nullptr;
     if (switcher == nullptr) return;
-    const auto& type = switcher->UnitTypeInUse();
+    // The dressed type, whose specialisation is the worn weapon's.
+    const Gameplay::Unit::Bosses::BossType type = Units::BossTypeConversion::BossTypeFromUnitType(switcher->UnitTypeInUse());
     switcher->ToggleWeaponsInstance(type.Spec, type.Class, shown);
 }
 // The level's boss spawns build the player's bosses from its records, for the run.
@@ -1032,6 +1035,7 @@ void CompositionRoot::InstallTemplateTypes() {
     Units::Items::ModelDressingTemplateTypes::Register();
     BossTemplateTypes::Register();
     Gameplay::Unit::IdleAnimationTemplateTypes::Register();
+    Gameplay::Unit::Movement::MovementTemplateTypes::Register();
     Gameplay::Unit::AI::AITemplateTypes::Register();
     Gameplay::Level::SpawnerTemplateTypes::Register();
     RegisterInterfaceTemplateTypes();

@@ -89,7 +89,9 @@ Platform::GameObject* HeadlessBossModels::MakeShippedModel(const std::string& bu
     if (_shelf.Get() == nullptr) MakeShelf();
     Platform::GameObject* root = shipped->Instantiate(&_shelf.Get()->GetTransform());
     root->SetName(asset);
-    if (boss) AddStandardMotion(*root);
+    // A shipped boss model brings its animator, walk and carry point; only the controller's return
+    // from a strike is the headless stand-in's.
+    if (boss) root->AddComponent<HeadlessStrikeReturn>();
     return root;
 }
 
@@ -152,16 +154,6 @@ void HeadlessBossModels::AddStandardMotion(Platform::GameObject& model) {
     root->AddComponent<Gameplay::Unit::Movement::RootMotionTransferer>();
     // A strike returns to the walk when it has played, as the model's controller does.
     root->AddComponent<HeadlessStrikeReturn>();
-    Platform::Transform* carry = root->GetTransform().Find("CarryDummy");
-    if (carry == nullptr) {
-        carry = &Platform::GameObject::Create("CarryDummy")->GetTransform();
-        carry->SetParent(&root->GetTransform(), false);
-    }
-    // What the model's template would link: its animator and its carry point.
-    if (auto* switcher = root->GetComponent<Units::Items::ModelEquipmentSwitcher>()) {
-        switcher->BossAnimator = animator;
-        switcher->CarryDummy = carry->GetGameObject();
-    }
 }
 
 }  // namespace Corvane::Game

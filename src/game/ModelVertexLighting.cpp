@@ -10,12 +10,14 @@ namespace Corvane::Game {
 using Gameplay::Lighting::VertexLightingUtil;
 using Gameplay::Lighting::VertexLitObject;
 
-void ModelVertexLighting::Pause(Platform::GameObject& model) {
-    if (auto* lit = model.GetComponent<VertexLitObject>()) lit->IsPaused = true;
+Platform::Component* ModelVertexLighting::Find(Platform::GameObject& model) { return model.GetComponent<VertexLitObject>(); }
+
+void ModelVertexLighting::Pause(Platform::Component& record) {
+    if (auto* lit = dynamic_cast<VertexLitObject*>(&record)) lit->IsPaused = true;
 }
 
-void ModelVertexLighting::Refresh(Platform::GameObject& model) {
-    auto* lit = model.GetComponent<VertexLitObject>();
+void ModelVertexLighting::Refresh(Platform::Component& record) {
+    auto* lit = dynamic_cast<VertexLitObject*>(&record);
     if (lit == nullptr) return;
     lit->IsPaused = false;
     lit->Setup(true);
@@ -26,8 +28,8 @@ void ModelVertexLighting::Refresh(Platform::GameObject& model) {
     }
 }
 
-void ModelVertexLighting::IgnoreMeshes(Platform::GameObject& model, Platform::GameObject& visual) {
-    auto* lit = model.GetComponent<VertexLitObject>();
+void ModelVertexLighting::IgnoreMeshes(Platform::Component& record, Platform::GameObject& visual) {
+    auto* lit = dynamic_cast<VertexLitObject*>(&record);
     if (lit == nullptr) return;
     for (auto* mesh : visual.GetComponentsInChildren<Platform::MeshFilter>(true)) lit->IgnoredObjects.emplace_back(mesh->GetGameObject());
 }

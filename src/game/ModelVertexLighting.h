@@ -8,9 +8,11 @@ namespace Corvane::Game {
 // while pieces are swapped and painted again once the dressing completes.
 class ModelVertexLighting : public Units::Items::IModelVertexLighting {
 public:
-    void Pause(Platform::GameObject& model) override;
-    void Refresh(Platform::GameObject& model) override;
-    void IgnoreMeshes(Platform::GameObject& model, Platform::GameObject& visual) override;
+    // The model's VertexLitObject.
+    Platform::Component* Find(Platform::GameObject& model) override;
+    void Pause(Platform::Component& record) override;
+    void Refresh(Platform::Component& record) override;
+    void IgnoreMeshes(Platform::Component& record, Platform::GameObject& visual) override;
 };
 
 }  // namespace Corvane::Game

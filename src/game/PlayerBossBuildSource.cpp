@@ -92,9 +92,10 @@ BossModelParts Place(Platform::GameObject& model, const std::string& layer) {
     transform.SetLocalRotation(Platform::Quaternion::identity);
     transform.SetLocalScale(Platform::Vector3::one);
     BossModelParts parts;
-    parts.Animator = model.GetComponentInChildren<Platform::Animator>(true);
     parts.DialoguePoint = transform.Find("DummyDialogue");
     if (auto* switcher = model.GetComponentInChildren<ModelEquipmentSwitcher>(true)) {
+        // The boss animates through the animator its model's switcher links.
+        parts.Animator = switcher->BossAnimator.Get();
         parts.ProjectileDummySpec1Override = switcher->GetDummyReferenceByType(BossDummyType::ProjectileDummySpec1);
         parts.ProjectileDummySpec2Override = switcher->GetDummyReferenceByType(BossDummyType::ProjectileDummySpec2);
         parts.ProjectileDummySpec3Override = switcher->GetDummyReferenceByType(BossDummyType::ProjectileDummySpec3);

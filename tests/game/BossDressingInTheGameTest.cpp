@@ -10,19 +10,23 @@
 #include "game/HeadlessBossModels.h"
 #include "items/ItemCollectionAsset.h"
 #include "items/catalogues/EquipmentConfig.h"
+#include "items/equipment/EquipmentGFXReferences.h"
 #include "items/equipment/InventoryItem.h"
 #include "items/equipment/ModelEquipmentSwitcher.h"
 #include "platform/animation/Animator.h"
 #include "platform/assets/AssetBundle.h"
+#include "platform/assets/SceneTemplate.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Transform.h"
 #include "platform/log/LogSink.h"
+#include "platform/particles/ParticleSystem.h"
 #include "platform/render/Renderer.h"
 #include "support/SwampLevelFixture.h"
 #include "units/boss/controllers/Boss.h"
 #include "units/core/combat/DummyUtil.h"
 #include "units/core/entities/CarrierComponent.h"
+#include "units/core/movement/RootMotionTransferer.h"
 
 // Inside the game's namespace rather than a using-directive, which would leak into the test files
 // it is compiled with.
@@ -134,6 +138,16 @@ TEST_F(BossDressingInTheGameTest, EveryRaceAndClassComesIntoTheLevelWearingItsHe
         if (c.Race == UnitRace::Dragon) {
             EXPECT_EQ(PieceOn(*switcher, BossDummyType::Head)->Name(), "dragon_helm_main_2");
             EXPECT_EQ(PieceOn(*switcher, BossDummyType::Mouth)->Name(), "dragon_helm_jaw_2");
+            // The helm's shipped effect takes its element's effect colour from the catalogue.
+            const auto* references = PieceOn(*switcher, BossDummyType::Head)->GetComponent<Units::Items::EquipmentGFXReferences>();
+            ASSERT_NE(references, nullptr);
+            ASSERT_EQ(references->ChildParticles.size(), 1u);
+            Platform::GameObject* glow = references->ChildParticles[0].Get();
+            ASSERT_NE(glow, nullptr);
+            EXPECT_EQ(glow->GetTransform().Parent(), &PieceOn(*switcher, BossDummyType::Head)->GetTransform()) << "the copy's own effect";
+            const auto* colours = Items->EquipmentById(1000)->Colors.GetGFXColors(Units::Items::EquipmentElement::Regular);
+            ASSERT_TRUE(colours != nullptr && !colours->Colors.empty());
+            EXPECT_EQ(glow->GetComponent<Platform::ParticleSystem>()->StartColor, colours->Colors[0]);
         }
         // The boss speaks from its model's dialogue point, beside its drawn body.
         auto* boss = Gameplay::Unit::Controllers::BossController::PlayerControlledBoss();
@@ -145,6 +159,7 @@ TEST_F(BossDressingInTheGameTest, EveryRaceAndClassComesIntoTheLevelWearingItsHe
         // The model's animator and carry point are its switcher's, and the boss carries at that point.
         EXPECT_EQ(switcher->BossAnimator.Get(), switcher->GetGameObject()->GetComponent<Platform::Animator>());
         EXPECT_NE(switcher->BossAnimator.Get(), nullptr);
+        EXPECT_EQ(boss->AnimationComponent.Animator, switcher->BossAnimator.Get()) << "the boss animates through the switcher's animator";
         ASSERT_NE(switcher->CarryDummy.Get(), nullptr);
         EXPECT_EQ(switcher->CarryDummy->GetTransform().Parent(), &switcher->GetGameObject()->GetTransform());
         auto* carrier = boss->GetEntityComponent<Gameplay::Unit::Components::CarrierComponent>(
@@ -152,6 +167,39 @@ TEST_F(BossDressingInTheGameTest, EveryRaceAndClassComesIntoTheLevelWearingItsHe
         ASSERT_NE(carrier, nullptr);
         EXPECT_EQ(carrier->CarryPoint.Get(), &switcher->CarryDummy->GetTransform());
         Leave();
+    }
+}
+
+// Each shipped boss model links its own animator and carry point and carries the root-motion
+// transferer that walks its boss, read from the model's template alone (no model source between).
+TEST_F(BossDressingInTheGameTest, EachShippedModelLinksItsAnimatorAndCarryPointAndWalksByRootMotion) {
+    for (const char* race : {"dragon", "skeleton", "squid"}) {
+        for (const char* bossClass : {"warrior", "mage", "archer"}) {
+            const std::string bundle = std::string("boss/") + race + bossClass + "/base";
+            SCOPED_TRACE(bundle);
+            auto loaded = Platform::SceneTemplate::Load(bundle, "Model");
+            ASSERT_TRUE(loaded) << loaded.Error;
+            // Under a sleeping holder, as a template waits: the transferer wakes only under its boss.
+            Platform::GameObject* holder = Platform::GameObject::Create("Holder");
+            holder->SetActive(false);
+            Platform::GameObject* model = loaded.Asset->Instantiate(&holder->GetTransform());
+            ASSERT_NE(model, nullptr);
+            auto* switcher = model->GetComponent<ModelEquipmentSwitcher>();
+            ASSERT_NE(switcher, nullptr);
+            auto* animator = model->GetComponent<Platform::Animator>();
+            ASSERT_NE(animator, nullptr);
+            EXPECT_EQ(switcher->BossAnimator.Get(), animator);
+            EXPECT_EQ(animator->CurrentState(), "Movement") << "it starts in the walk";
+            EXPECT_FALSE(animator->RecordJournal);
+            for (const char* clip : {"Movement", "Attack", "Skill", "Combo", "Spin", "Charge", "Carrying", "Dash", "SkillLoop"}) {
+                EXPECT_NE(animator->FindClip(clip), nullptr) << clip;
+            }
+            ASSERT_NE(switcher->CarryDummy.Get(), nullptr);
+            EXPECT_EQ(switcher->CarryDummy->Name(), "CarryDummy");
+            EXPECT_EQ(switcher->CarryDummy->GetTransform().Parent(), &model->GetTransform());
+            EXPECT_NE(model->GetComponent<Gameplay::Unit::Movement::RootMotionTransferer>(), nullptr);
+            Platform::Object::DestroyImmediate(holder);
+        }
     }
 }
 

@@ -677,6 +677,40 @@ TEST_F(ClassSkillTreesInTheGameTest, EachClassLearnsThePassivesOfItsPassiveRowBy
     }
 }
 
+// The open tree follows the player's language switch: the selected passive's text is written again in
+// the new language, and once the tree is gone a switch no longer reaches it.
+TEST_F(ClassSkillTreesInTheGameTest, TheOpenTreeRewritesTheSelectedSkillsTextWhenThePlayerSwitchesTheLanguage) {
+    using Corvane::Localization::LocalizationUtil;
+    using Corvane::Localization::SystemLanguage;
+    TestSupport::LoadShippedTexts();
+    Corvane::Util::Alias::Cache<Corvane::Units::SkillCollectionAsset>();
+    Corvane::Util::Alias::Cache<Corvane::Configuration::UnitConfigurationAsset>();
+    const auto catalogue = Corvane::Util::Alias::Get<Corvane::Units::SkillCollectionAsset>();
+    ASSERT_NE(catalogue, nullptr);
+    EnterLair();
+    StoreABossBelowTheRow(*catalogue, Corvane::Units::UnitClassNew::Warrior, Corvane::Units::BossClass::Warrior, 5);
+    auto* tree = OpenTheTreeAt(19);  // the warrior's concussion, not learnt
+    ASSERT_NE(tree, nullptr);
+    Step(20);
+    ASSERT_GE(tree->SelectedNode(), 0);
+    const std::string english = tree->SelectedSkillDescription;
+    ASSERT_EQ(english.rfind("Next level\n", 0), 0u) << english;
+
+    LocalizationUtil::ChangeLanguage(SystemLanguage::French);
+    Step(30);
+    ASSERT_EQ(LocalizationUtil::CurrentLanguage, SystemLanguage::French);
+    EXPECT_EQ(tree->SelectedSkillDescription.rfind("Niveau suivant\n", 0), 0u) << tree->SelectedSkillDescription;
+
+    LocalizationUtil::ChangeLanguage(SystemLanguage::English);
+    Step(30);
+    EXPECT_EQ(tree->SelectedSkillDescription, english);
+
+    // Gone with its screen, the tree is never reached by a later switch.
+    Platform::Object::DestroyImmediate(tree->GetGameObject());
+    LocalizationUtil::OnLanguageChanged.Call();
+    EXPECT_EQ(Corvane::Lair::ClassSkillsPanel::Instance(), nullptr);
+}
+
 // A class whose tree the bar test plays, and the catalogue id of its first skill past its first rows
 // (as content/README.md lays the trees).
 struct TreeToBarRow {

@@ -41,19 +41,20 @@ TEST_F(ModelVertexLightingTest, ADressingPausesTheModelsLightingAndSetsItUpAgain
     EXPECT_EQ(lit->MeshFilters[0]->GetGameObject()->Name(), "Body");
     lit->Unregister();
 
-    lighting.Pause(*model);
+    // The record the dressing keeps is the model's VertexLitObject.
+    ASSERT_EQ(lighting.Find(*model), lit);
+    lighting.Pause(*lit);
     EXPECT_TRUE(lit->IsPaused);
-    lighting.Refresh(*model);
+    lighting.Refresh(*lit);
     EXPECT_FALSE(lit->IsPaused);
     EXPECT_TRUE(lit->IsSetup);
     EXPECT_TRUE(lit->IsRegistered);
-    lighting.Refresh(*model);  // registered already: painted again, registered once
+    lighting.Refresh(*lit);  // registered already: painted again, registered once
     EXPECT_TRUE(lit->IsRegistered);
 
-    // A model without a lighting record is left alone.
+    // A model without a lighting record has none to keep.
     GameObject* unlit = GameObject::Create("Unlit");
-    lighting.Pause(*unlit);
-    lighting.Refresh(*unlit);
+    EXPECT_EQ(lighting.Find(*unlit), nullptr);
 }
 
 TEST_F(ModelVertexLightingTest, AnExtraVisualsMeshesAreLeftUnlitInactiveOnesIncluded) {
@@ -70,7 +71,7 @@ TEST_F(ModelVertexLightingTest, AnExtraVisualsMeshesAreLeftUnlitInactiveOnesIncl
     GameObject* empty = GameObject::Create("Empty");
     empty->GetTransform().SetParent(&crown->GetTransform(), false);
 
-    lighting.IgnoreMeshes(*model, *crown);
+    lighting.IgnoreMeshes(*lighting.Find(*model), *crown);
     ASSERT_EQ(lit->IgnoredObjects.size(), 2u);
     EXPECT_EQ(lit->IgnoredObjects[0].Get(), crown);
     EXPECT_EQ(lit->IgnoredObjects[1].Get(), jewel);

@@ -253,18 +253,67 @@ TEST_F(ModelEquipmentSwitcherTest, AModelDestroyedWhilePartsLoadIsNeverReached) 
     EXPECT_EQ(GameObject::Find("main6"), nullptr);  // delivered parts nobody waits for are destroyed
 }
 
+TEST_F(ModelEquipmentSwitcherTest, ItListsTheBodyPlaceholdersThenTheTailsAndTheWeaponsOfTheClassItsPointsTell) {
+    struct Case {
+        const char* Name;
+        std::initializer_list<D> Points;
+        std::vector<D> Body;
+        std::vector<D> Weapons;
+    };
+    // Points given out of order: the lists keep the dressing's order, whatever the authoring's.
+    const Case cases[] = {
+        {"dragon warrior", {D::WarriorTankShieldDummy, D::DragonTailPart02, D::RightFoot, D::Head, D::WarriorTwoHandedDummy, D::Chest,
+                            D::DragonTailPart01, D::WarriorDualOffDummy},
+         {D::Head, D::Chest, D::RightFoot, D::DragonTailPart01, D::DragonTailPart02},
+         {D::WarriorTwoHandedDummy, D::WarriorDualOffDummy, D::WarriorTankShieldDummy}},
+        {"mage", {D::MageWand, D::MageStaff, D::MageOrb, D::MageBook, D::Mouth, D::LeftHand},
+         {D::Mouth, D::LeftHand},
+         {D::MageBook, D::MageOrb, D::MageStaff, D::MageWand}},
+        // Without a two-handed or a book point the model is an archer's; a mage's orb is then no weapon of it.
+        {"archer", {D::RangerRightCrossbow, D::MageOrb, D::RangerBow, D::LeftShoulder, D::RangerLeftCrossbow, D::RangerRifle},
+         {D::LeftShoulder},
+         {D::RangerBow, D::RangerRifle, D::RangerLeftCrossbow, D::RangerRightCrossbow}},
+    };
+    for (const Case& c : cases) {
+        auto* model = MakeModel(c.Points);
+        auto types = [model](const std::vector<Platform::ObjectRef<ModelPlaceholder>>& list) {
+            std::vector<D> found;
+            for (const auto& placeholder : list) {
+                for (int type = 1; type < ModelEquipmentSwitcher::DummyCount; ++type) {
+                    const Platform::Transform* point = model->GetDummyReferenceByType(static_cast<D>(type));
+                    if (point != nullptr && point->GetGameObject() == placeholder.Get()->GetGameObject()) found.push_back(static_cast<D>(type));
+                }
+            }
+            return found;
+        };
+        EXPECT_EQ(types(model->DummyTransforms), c.Body) << c.Name;
+        EXPECT_EQ(types(model->DummyWeaponTransforms()), c.Weapons) << c.Name;
+    }
+}
+
 TEST_F(ModelEquipmentSwitcherTest, DummyLookUpAndInstantWeaponToggles) {
     auto* model = MakeModel(WarriorDummies());
     EXPECT_EQ(model->GetDummyReferenceByType(D::None), model->GetTransform());
     EXPECT_EQ(model->GetDummyReferenceByType(static_cast<D>(31)), nullptr);
     EXPECT_EQ(model->GetDummyReferenceByType(D::MageOrb), nullptr);
     ASSERT_NE(model->GetDummyReferenceByType(D::WarriorTankShieldDummy), nullptr);
-    model->ToggleWeaponsInstance(UnitSpec::Spec3, UnitClassNew::Warrior, false);
+    // The toggles name the class and specialisation as a fight's boss type does (SpecThree is the
+    // warrior's sword and shield); the shared values name no weapon.
+    using Corvane::Gameplay::Unit::Bosses::BossClass;
+    using Corvane::Gameplay::Unit::Bosses::BossSpec;
+    model->HideWeaponsInstant(BossSpec::AnySpec, BossClass::Warrior);
+    model->HideWeaponsInstant(BossSpec::SpecThree, BossClass::Any);
+    EXPECT_TRUE(model->GetDummyReferenceByType(D::WarriorTankShieldDummy)->GetGameObject()->ActiveSelf());
+    model->ToggleWeaponsInstance(BossSpec::SpecThree, BossClass::Warrior, false);
     EXPECT_FALSE(model->GetDummyReferenceByType(D::WarriorTankShieldDummy)->GetGameObject()->ActiveSelf());
     EXPECT_FALSE(model->GetDummyReferenceByType(D::WarriorTankSwordDummy)->GetGameObject()->ActiveSelf());
     EXPECT_TRUE(model->GetDummyReferenceByType(D::WarriorTwoHandedDummy)->GetGameObject()->ActiveSelf());
-    model->ToggleWeaponsInstance(UnitSpec::Spec3, UnitClassNew::Warrior, true);
+    model->ToggleWeaponsInstance(BossSpec::SpecThree, BossClass::Warrior, true);
     EXPECT_TRUE(model->GetDummyReferenceByType(D::WarriorTankShieldDummy)->GetGameObject()->ActiveSelf());
+    model->HideWeaponsInstant(BossSpec::SpecTwo, BossClass::Warrior);
+    EXPECT_FALSE(model->GetDummyReferenceByType(D::WarriorDualMainDummy)->GetGameObject()->ActiveSelf());
+    EXPECT_FALSE(model->GetDummyReferenceByType(D::WarriorDualOffDummy)->GetGameObject()->ActiveSelf());
+    EXPECT_TRUE(model->GetDummyReferenceByType(D::WarriorTankSwordDummy)->GetGameObject()->ActiveSelf());
 
     GameObject* extra = GameObject::Create("Crown");
     model->ApplyAdditionalVisual(extra, D::Head);
@@ -274,11 +323,13 @@ TEST_F(ModelEquipmentSwitcherTest, DummyLookUpAndInstantWeaponToggles) {
     EXPECT_EQ(ModelEquipmentSwitcher::AnimatorBundle(Key(UnitRace::Squid, UnitClassNew::Mage, UnitSpec::Spec1), true), "boss/squidmage/base");
 }
 
-// Each specialisation's reset shows its own weapon placeholders and hides the class's others.
+// Each specialisation's reset shows its own weapon placeholders and hides the class's others, on a
+// model of that class (a model carries the weapon points of its class).
 TEST_F(ModelEquipmentSwitcherTest, EachSpecialisationsResetShowsOnlyItsWeapons) {
-    auto* model = MakeModel({D::WarriorTwoHandedDummy, D::WarriorDualMainDummy, D::WarriorDualOffDummy, D::WarriorTankSwordDummy,
-                             D::WarriorTankShieldDummy, D::MageStaff, D::MageWand, D::MageBook, D::MageOrb, D::RangerBow,
-                             D::RangerRifle, D::RangerLeftCrossbow, D::RangerRightCrossbow});
+    auto* warriorModel = MakeModel({D::WarriorTwoHandedDummy, D::WarriorDualMainDummy, D::WarriorDualOffDummy, D::WarriorTankSwordDummy,
+                                    D::WarriorTankShieldDummy});
+    auto* mageModel = MakeModel({D::MageStaff, D::MageWand, D::MageBook, D::MageOrb});
+    auto* archerModel = MakeModel({D::RangerBow, D::RangerRifle, D::RangerLeftCrossbow, D::RangerRightCrossbow});
     using Reset = void (ModelEquipmentSwitcher::*)();
     const std::vector<D> warrior = {D::WarriorTwoHandedDummy, D::WarriorDualMainDummy, D::WarriorDualOffDummy, D::WarriorTankSwordDummy,
                                     D::WarriorTankShieldDummy};
@@ -302,6 +353,7 @@ TEST_F(ModelEquipmentSwitcherTest, EachSpecialisationsResetShowsOnlyItsWeapons) 
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        ModelEquipmentSwitcher* model = c.classWeapons == &warrior ? warriorModel : c.classWeapons == &mage ? mageModel : archerModel;
         for (D weapon : *c.classWeapons) {
             if (auto* placeholder = model->GetDummyReferenceByType(weapon)->GetGameObject()->GetComponent<ModelPlaceholder>()) {
                 placeholder->SetEnabled(std::find(c.shown.begin(), c.shown.end(), weapon) == c.shown.end());
@@ -386,12 +438,20 @@ namespace ItemsTests {
 namespace {
 
 // Records what the dressing asks of the model's vertex lighting.
+class FakeLitRecord : public Platform::Component {};
 class FakeLighting : public IModelVertexLighting {
 public:
     std::vector<std::string> Calls;
-    void Pause(GameObject& model) override { Calls.push_back("pause " + model.Name()); }
-    void Refresh(GameObject& model) override { Calls.push_back("refresh " + model.Name()); }
-    void IgnoreMeshes(GameObject& model, GameObject& visual) override { Calls.push_back("ignore " + model.Name() + " " + visual.Name()); }
+    int Finds = 0;
+    Platform::Component* Find(GameObject& model) override {
+        ++Finds;
+        return model.GetComponent<FakeLitRecord>();
+    }
+    void Pause(Platform::Component& record) override { Calls.push_back("pause " + record.GetGameObject()->Name()); }
+    void Refresh(Platform::Component& record) override { Calls.push_back("refresh " + record.GetGameObject()->Name()); }
+    void IgnoreMeshes(Platform::Component& record, GameObject& visual) override {
+        Calls.push_back("ignore " + record.GetGameObject()->Name() + " " + visual.Name());
+    }
 };
 
 class ModelTintingTest : public ModelEquipmentSwitcherTest {
@@ -403,6 +463,12 @@ protected:
     void TearDown() override {
         lightingSlot.reset();
         ModelEquipmentSwitcherTest::TearDown();
+    }
+    // A model here carries a lighting record, as a shipped model carries its VertexLitObject.
+    ModelEquipmentSwitcher* MakeModel(std::initializer_list<D> dummies) {
+        ModelEquipmentSwitcher* model = ModelEquipmentSwitcherTest::MakeModel(dummies);
+        model->GetGameObject()->AddComponent<FakeLitRecord>();
+        return model;
     }
     FakeLighting lighting;
     std::optional<Corvane::Util::ScopedSlot<IModelVertexLighting*>> lightingSlot;
@@ -446,6 +512,9 @@ TEST_F(ModelTintingTest, PiecesTakeTheirElementsColoursAndTheMenuRenderQueue) {
     source.DeliverUntilQuiet();
     ASSERT_EQ(completions, 1);
     EXPECT_EQ(lighting.Calls, (std::vector<std::string>{"pause BossModel", "refresh BossModel"}));
+    // The record is fetched from the model once and kept.
+    EXPECT_EQ(lighting.Finds, 1);
+    EXPECT_EQ(model->VertexLitObject.Get(), model->GetGameObject()->GetComponent<FakeLitRecord>());
 
     GameObject* mainPart = GameObject::Find("main7-Elemental");  // Fire loads the elemental parts
     ASSERT_NE(mainPart, nullptr);

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/engine/CloneMap.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectRef.h"
@@ -12,6 +13,11 @@ namespace Corvane::Units::Items {
 class EquipmentGFXReferences : public Platform::Component {
 public:
     std::vector<Platform::ObjectRef<Platform::GameObject>> ChildParticles;
+
+    // A copy of a piece (every piece is made from its template) tints its own effects.
+    void RemapReferences(const Platform::CloneMap& map) override {
+        for (auto& effect : ChildParticles) effect = map.Map(effect);
+    }
 };
 
 }  // namespace Corvane::Units::Items

@@ -1,6 +1,7 @@
 #pragma once
 
 namespace Platform {
+class Component;
 class GameObject;
 }
 
@@ -12,11 +13,13 @@ namespace Corvane::Units::Items {
 class IModelVertexLighting {
 public:
     virtual ~IModelVertexLighting() = default;
-    virtual void Pause(Platform::GameObject& model) = 0;
+    // The model's lighting record, or null when the model is not lit; the dressing keeps it.
+    virtual Platform::Component* Find(Platform::GameObject& model) = 0;
+    virtual void Pause(Platform::Component& record) = 0;
     // Unpauses, sets the lighting up again and repaints it (or registers it when it is not yet).
-    virtual void Refresh(Platform::GameObject& model) = 0;
+    virtual void Refresh(Platform::Component& record) = 0;
     // Leaves every object with a mesh in `visual`'s hierarchy (inactive ones included) unlit.
-    virtual void IgnoreMeshes(Platform::GameObject& model, Platform::GameObject& visual) = 0;
+    virtual void IgnoreMeshes(Platform::Component& record, Platform::GameObject& visual) = 0;
 
     static inline IModelVertexLighting* Current = nullptr;
 };

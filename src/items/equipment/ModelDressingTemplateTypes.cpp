@@ -1,7 +1,9 @@
 #include "items/equipment/ModelDressingTemplateTypes.h"
 
 #include <utility>
+#include <vector>
 
+#include "items/equipment/EquipmentGFXReferences.h"
 #include "items/equipment/ModelEquipmentSwitcher.h"
 #include "items/equipment/ModelPlaceholder.h"
 #include "platform/animation/Animator.h"
@@ -66,6 +68,11 @@ void ModelDressingTemplateTypes::Register() {
     });
     switcher.Link("CarryDummy", [](ModelEquipmentSwitcher& s, Platform::Transform& t) { s.CarryDummy = t.GetGameObject(); });
     Platform::ComponentTypeRegistry::Register<ModelPlaceholder>("ModelPlaceholder");
+    Platform::ComponentTypeRegistry::Register<EquipmentGFXReferences>("EquipmentGFXReferences")
+        .LinkList("ChildParticles", [](EquipmentGFXReferences& references, const std::vector<Platform::Transform*>& effects) {
+            references.ChildParticles.clear();
+            for (Platform::Transform* effect : effects) references.ChildParticles.emplace_back(effect->GetGameObject());
+        });
 }
 
 }  // namespace Corvane::Units::Items

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
+#include <span>
 
 #include "core/collections/EnumCache.h"
 #include "items/bosses/BossInformation.h"
@@ -35,14 +37,16 @@ namespace {
 constexpr D BodyDummies[] = {D::Head,      D::Mouth,     D::Chest,    D::LeftShoulder, D::RightShoulder, D::LeftHand,
                              D::RightHand, D::LeftFoot,  D::RightFoot, D::DragonTailPart01, D::DragonTailPart02,
                              D::DragonTailPart03, D::DragonTailPart04};
+constexpr D WarriorWeaponDummies[] = {D::WarriorTwoHandedDummy, D::WarriorDualMainDummy, D::WarriorDualOffDummy,
+                                      D::WarriorTankSwordDummy, D::WarriorTankShieldDummy};
+constexpr D MageWeaponDummies[] = {D::MageBook, D::MageOrb, D::MageStaff, D::MageWand};
+constexpr D ArcherWeaponDummies[] = {D::RangerBow, D::RangerRifle, D::RangerLeftCrossbow, D::RangerRightCrossbow};
 
 std::vector<D> ClassWeaponDummies(UnitClassNew unitClass) {
     switch (unitClass) {
-        case UnitClassNew::Warrior:
-            return {D::WarriorTwoHandedDummy, D::WarriorDualMainDummy, D::WarriorDualOffDummy, D::WarriorTankSwordDummy,
-                    D::WarriorTankShieldDummy};
-        case UnitClassNew::Mage: return {D::MageBook, D::MageOrb, D::MageStaff, D::MageWand};
-        case UnitClassNew::Archer: return {D::RangerBow, D::RangerRifle, D::RangerLeftCrossbow, D::RangerRightCrossbow};
+        case UnitClassNew::Warrior: return {std::begin(WarriorWeaponDummies), std::end(WarriorWeaponDummies)};
+        case UnitClassNew::Mage: return {std::begin(MageWeaponDummies), std::end(MageWeaponDummies)};
+        case UnitClassNew::Archer: return {std::begin(ArcherWeaponDummies), std::end(ArcherWeaponDummies)};
         default: return {};
     }
 }
@@ -159,6 +163,32 @@ ModelEquipmentSwitcher::DummyField ModelEquipmentSwitcher::FieldOf(BossDummyType
 
 void ModelEquipmentSwitcher::SetDummy(BossDummyType type, GameObject* dummy) {
     if (const DummyField field = FieldOf(type)) this->*field = dummy;
+    Initialize();
+}
+
+void ModelEquipmentSwitcher::Initialize() {
+    auto placeholderOf = [this](D type) -> ModelPlaceholder* {
+        GameObject* dummy = Dummy(type);
+        return dummy != nullptr ? dummy->GetComponent<ModelPlaceholder>() : nullptr;
+    };
+    DummyTransforms.clear();
+    for (D body : BodyDummies) {
+        if (ModelPlaceholder* placeholder = placeholderOf(body)) DummyTransforms.emplace_back(placeholder);
+    }
+    _dummyWeaponTransforms.clear();
+    const auto weapons = Dummy(D::WarriorTwoHandedDummy) != nullptr ? std::span<const D>(WarriorWeaponDummies)
+                         : Dummy(D::MageBook) != nullptr           ? std::span<const D>(MageWeaponDummies)
+                                                                   : std::span<const D>(ArcherWeaponDummies);
+    for (D weapon : weapons) {
+        if (ModelPlaceholder* placeholder = placeholderOf(weapon)) _dummyWeaponTransforms.emplace_back(placeholder);
+    }
+}
+
+Platform::Component* ModelEquipmentSwitcher::LitRecord() {
+    if (VertexLitObject.Get() == nullptr) {
+        if (IModelVertexLighting* lighting = IModelVertexLighting::Current) VertexLitObject = lighting->Find(*GetGameObject());
+    }
+    return VertexLitObject.Get();
 }
 
 GameObject* ModelEquipmentSwitcher::Dummy(BossDummyType type) const {
@@ -236,10 +266,11 @@ void ModelEquipmentSwitcher::Dress(const UnitType& ownType, const std::vector<co
     _completed = false;
     _itemsToEquip = 1;
     _overrideUnitType = overrideUnitType;
-    if (IModelVertexLighting* lighting = IModelVertexLighting::Current) lighting->Pause(*GetGameObject());
+    IModelVertexLighting* lighting = IModelVertexLighting::Current;
+    if (Platform::Component* lit = LitRecord(); lit != nullptr && lighting != nullptr) lighting->Pause(*lit);
     WithdrawPending();
-    for (D body : BodyDummies) {
-        if (GameObject* dummy = Dummy(body)) dummy->SetActive(false);
+    for (const auto& placeholder : DummyTransforms) {
+        if (ModelPlaceholder* shown = placeholder.Get()) shown->GetGameObject()->SetActive(false);
     }
     // The dressing's own key: the boss's stays as it is, whatever specs the steps below choose.
     _unitTypeInUse = overrideUnitType.has_value() ? *overrideUnitType : ownType;
@@ -287,7 +318,9 @@ void ModelEquipmentSwitcher::ResetModel(bool resetUnitType) {
         if (GameObject* object = piece.Get()) Platform::Object::DestroyImmediate(object);
     }
     _instanceObjects.clear();
-    for (D body : BodyDummies) SetPlaceholder(body, true);
+    for (const auto& placeholder : DummyTransforms) {
+        if (ModelPlaceholder* shown = placeholder.Get()) shown->SetEnabled(true);
+    }
     const UnitClassNew unitClass = _unitTypeInUse.Class;
     if (unitClass != UnitClassNew::Warrior && unitClass != UnitClassNew::Archer && unitClass != UnitClassNew::Mage) return;
     const UnitRace race = _unitTypeInUse.Race;
@@ -312,9 +345,11 @@ void ModelEquipmentSwitcher::ShowSpecWeapons(UnitClassNew unitClass, UnitSpec sp
 }
 
 void ModelEquipmentSwitcher::ShowOnlyWeapons(UnitClassNew unitClass, UnitSpec specialisation) {
-    const std::vector<D> shown = SpecDummies(unitClass, specialisation);
-    for (D weapon : ClassWeaponDummies(unitClass)) {
-        SetPlaceholder(weapon, std::find(shown.begin(), shown.end(), weapon) != shown.end());
+    std::vector<GameObject*> shown;
+    for (D weapon : SpecDummies(unitClass, specialisation)) shown.push_back(Dummy(weapon));
+    for (const auto& placeholder : _dummyWeaponTransforms) {
+        ModelPlaceholder* weapon = placeholder.Get();
+        if (weapon != nullptr) weapon->SetEnabled(std::find(shown.begin(), shown.end(), weapon->GetGameObject()) != shown.end());
     }
 }
 
@@ -525,14 +560,17 @@ void ModelEquipmentSwitcher::CountArrival(int generation) {
 
 void ModelEquipmentSwitcher::SetupModel() {
     _completed = true;
-    for (D body : BodyDummies) {
-        if (GameObject* dummy = Dummy(body)) dummy->SetActive(true);
+    for (const auto& placeholder : DummyTransforms) {
+        if (ModelPlaceholder* shown = placeholder.Get()) shown->GetGameObject()->SetActive(true);
     }
     WithdrawPending();
-    if (IModelVertexLighting* lighting = IModelVertexLighting::Current) lighting->Refresh(*GetGameObject());
+    IModelVertexLighting* lighting = IModelVertexLighting::Current;
+    if (Platform::Component* lit = LitRecord(); lit != nullptr && lighting != nullptr) lighting->Refresh(*lit);
     if (_targetRenderQueue != -1) {
-        for (auto* renderer : GetGameObject()->GetComponentsInChildren<Platform::Renderer>(true)) {
-            for (const auto& material : renderer->Materials()) material->SetRenderQueue(_targetRenderQueue);
+        _bossRenderers.clear();
+        for (auto* renderer : GetGameObject()->GetComponentsInChildren<Platform::Renderer>(true)) _bossRenderers.emplace_back(renderer);
+        for (const auto& cached : _bossRenderers) {
+            for (const auto& material : cached.Get()->Materials()) material->SetRenderQueue(_targetRenderQueue);
         }
     }
     OnModelComplete.Call(this);
@@ -548,7 +586,8 @@ Platform::GameObject* ModelEquipmentSwitcher::ApplyAdditionalVisual(GameObject* 
         transform.SetLocalScale(Platform::Vector3::one);
     }
     if (ignoreMesh) {
-        if (IModelVertexLighting* lighting = IModelVertexLighting::Current) lighting->IgnoreMeshes(*GetGameObject(), *instance);
+        IModelVertexLighting* lighting = IModelVertexLighting::Current;
+        if (Platform::Component* lit = LitRecord(); lit != nullptr && lighting != nullptr) lighting->IgnoreMeshes(*lit, *instance);
     }
     return instance;
 }
@@ -580,8 +619,19 @@ void ModelEquipmentSwitcher::ToggleWeapons(bool toggle) {
     }
 }
 
-void ModelEquipmentSwitcher::ToggleWeaponsInstance(UnitSpec specialisation, UnitClassNew bossClass, bool toggle) {
-    for (D weapon : SpecDummies(bossClass, specialisation)) {
+void ModelEquipmentSwitcher::ToggleWeaponsInstance(Gameplay::Unit::Bosses::BossSpec spec, Gameplay::Unit::Bosses::BossClass bossClass,
+                                                   bool toggle) {
+    using Gameplay::Unit::Bosses::BossClass;
+    using Gameplay::Unit::Bosses::BossSpec;
+    const UnitClassNew unitClass = bossClass == BossClass::Warrior ? UnitClassNew::Warrior
+                                   : bossClass == BossClass::Mage  ? UnitClassNew::Mage
+                                   : bossClass == BossClass::Archer ? UnitClassNew::Archer
+                                                                    : UnitClassNew::None;
+    const UnitSpec specialisation = spec == BossSpec::SpecOne   ? UnitSpec::Spec1
+                                    : spec == BossSpec::SpecTwo ? UnitSpec::Spec2
+                                    : spec == BossSpec::SpecThree ? UnitSpec::Spec3
+                                                                  : UnitSpec::None;
+    for (D weapon : SpecDummies(unitClass, specialisation)) {
         if (GameObject* dummy = Dummy(weapon)) dummy->SetActive(toggle);
     }
 }
@@ -593,6 +643,10 @@ void ModelEquipmentSwitcher::RemapReferences(const Platform::CloneMap& map) {
         this->*field = map.Map(this->*field);
     }
     CarryDummy = map.Map(CarryDummy);
+    VertexLitObject = map.Map(VertexLitObject);
+    for (auto& placeholder : DummyTransforms) placeholder = map.Map(placeholder);
+    for (auto& placeholder : _dummyWeaponTransforms) placeholder = map.Map(placeholder);
+    for (auto& renderer : _bossRenderers) renderer = map.Map(renderer);
     for (auto& piece : _instanceObjects) piece = map.Map(piece);
     _jobList.clear();
 }

@@ -10,10 +10,13 @@
 #include "items/catalogues/EquipmentColorMask.h"
 #include "items/UnitType.h"
 #include "items/equipment/BossDummyType.h"
+#include "items/equipment/ModelPlaceholder.h"
 #include "platform/engine/CloneMap.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectRef.h"
+#include "platform/render/Renderer.h"
+#include "units/core/entities/BossType.h"
 
 namespace Platform {
 class Animator;
@@ -82,6 +85,22 @@ public:
 
     Callback<ModelEquipmentSwitcher*> OnModelComplete{1, false};
 
+    // The model's vertex-lighting record, fetched from the model (through IModelVertexLighting) when a
+    // dressing first needs it.
+    Platform::ObjectRef<Platform::Component> VertexLitObject{};
+    // The placeholders of the body's points (head, mouth, chest, shoulders, hands, feet) in that
+    // order, then of the tail points the model has.
+    std::vector<Platform::ObjectRef<ModelPlaceholder>> DummyTransforms;
+
+    // Fills DummyTransforms and the class's weapon placeholders from the points the model has. Runs
+    // when the component wakes and whenever a point is set.
+    void Initialize();
+    // The weapon placeholders of the model's class, told by which points exist: the warrior's
+    // (two-handed, dual main, dual off, tank sword, tank shield) when it has a two-handed point, else
+    // the mage's (book, orb, staff, wand) when it has a book point, otherwise the archer's (bow, rifle,
+    // left crossbow, right crossbow).
+    const std::vector<Platform::ObjectRef<ModelPlaceholder>>& DummyWeaponTransforms() const { return _dummyWeaponTransforms; }
+
     // The attachment point of a type (None and values outside 1 to 30 have none).
     using DummyField = Platform::ObjectRef<Platform::GameObject> ModelEquipmentSwitcher::*;
     static DummyField FieldOf(BossDummyType type);
@@ -109,10 +128,15 @@ public:
     void ToggleWeapons(bool toggle);
     void HideWeapons() { ToggleWeapons(false); }
     void ShowWeapons() { ToggleWeapons(true); }
-    // Instant weapon visibility for a class and specialisation.
-    void ToggleWeaponsInstance(UnitSpec specialisation, UnitClassNew bossClass, bool toggle);
-    void HideWeaponsInstant(UnitSpec specialisation, UnitClassNew bossClass) { ToggleWeaponsInstance(specialisation, bossClass, false); }
-    void ShowWeaponsInstant(UnitSpec specialisation, UnitClassNew bossClass) { ToggleWeaponsInstance(specialisation, bossClass, true); }
+    // Instant weapon visibility for a boss's class and specialisation (as the fight names them); the
+    // shared values Any and AnySpec name no weapons.
+    void ToggleWeaponsInstance(Gameplay::Unit::Bosses::BossSpec spec, Gameplay::Unit::Bosses::BossClass bossClass, bool toggle);
+    void HideWeaponsInstant(Gameplay::Unit::Bosses::BossSpec spec, Gameplay::Unit::Bosses::BossClass bossClass) {
+        ToggleWeaponsInstance(spec, bossClass, false);
+    }
+    void ShowWeaponsInstant(Gameplay::Unit::Bosses::BossSpec spec, Gameplay::Unit::Bosses::BossClass bossClass) {
+        ToggleWeaponsInstance(spec, bossClass, true);
+    }
     // Holds completion back while other code adds parts of its own.
     void StartEquippingItem(int quantity) { _itemsToEquip += quantity; }
     void FinishEquippingItem() { CountArrival(_generation); }
@@ -145,6 +169,7 @@ public:
     void RemapReferences(const Platform::CloneMap& map) override;
 
 protected:
+    void Awake() override { Initialize(); }
     void OnDestroy() override;
 
 private:
@@ -157,6 +182,7 @@ private:
     // The specialisation's reset of the class; nothing for other classes and specialisations.
     void ShowSpecWeapons(UnitClassNew unitClass, UnitSpec specialisation);
     void ShowOnlyWeapons(UnitClassNew unitClass, UnitSpec specialisation);
+    Platform::Component* LitRecord();
     void SchedulePass(std::vector<const EquipmentConfig*> equips, std::vector<EquipmentElement> elements, bool hasOverride, bool isMenu,
                       int generation);
     void ScheduleArmour(const EquipmentConfig& piece, EquipmentElement element, int generation);
@@ -177,6 +203,7 @@ private:
     void CountArrival(int generation);
     void SetupModel();
 
+    std::vector<Platform::ObjectRef<ModelPlaceholder>> _dummyWeaponTransforms;
     std::vector<Platform::ObjectRef<Platform::GameObject>> _instanceObjects;
     // The requests still running for the dressing: bundles, parts and the controller.
     std::vector<int> _jobList;
@@ -185,6 +212,8 @@ private:
     bool _completed = true;
     int _targetLayer = -1;
     int _targetRenderQueue = -1;
+    // Every renderer of the model, collected when a dressing forces its render queue.
+    std::vector<Platform::ObjectRef<Platform::Renderer>> _bossRenderers;
     std::optional<UnitType> _overrideUnitType;
     UnitType _unitTypeInUse;
     std::string _animatorController;

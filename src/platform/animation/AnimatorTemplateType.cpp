@@ -1,5 +1,7 @@
 #include "platform/animation/AnimatorTemplateType.h"
 
+#include <algorithm>
+
 #include "platform/animation/Animator.h"
 #include "platform/assets/ComponentTypeRegistry.h"
 
@@ -59,9 +61,40 @@ void AnimatorTemplateType::Register() {
                     if (!v.is_number()) throw TemplateFieldError("expects a number");
                     animator.SetSpeed(v.get<float>());
                 })
-        .Custom("FireEvents", [](Animator& animator, const nlohmann::json& v) {
-            if (!v.is_boolean()) throw TemplateFieldError("expects true or false");
-            animator.SetFireEvents(v.get<bool>());
+        .Custom("FireEvents",
+                [](Animator& animator, const nlohmann::json& v) {
+                    if (!v.is_boolean()) throw TemplateFieldError("expects true or false");
+                    animator.SetFireEvents(v.get<bool>());
+                })
+        .Custom("RootMotion",
+                [](Animator& animator, const nlohmann::json& v) {
+                    if (!v.is_array()) throw TemplateFieldError("expects a list of states' motions");
+                    for (const auto& m : v) {
+                        if (!m.is_object()) throw TemplateFieldError("expects a list of states' motions");
+                        auto perSecond = m.find("perSecond");
+                        if (perSecond == m.end() || !perSecond->is_array() || perSecond->size() != 3 ||
+                            !std::all_of(perSecond->begin(), perSecond->end(), [](const nlohmann::json& n) { return n.is_number(); })) {
+                            throw TemplateFieldError("\"perSecond\" expects three numbers");
+                        }
+                        std::string parameter;
+                        if (auto named = m.find("parameter"); named != m.end()) {
+                            if (!named->is_string()) throw TemplateFieldError("\"parameter\" expects a text");
+                            parameter = named->get<std::string>();
+                        }
+                        animator.SetRootMotion(Text(m, "state"),
+                                               Vector3{(*perSecond)[0].get<float>(), (*perSecond)[1].get<float>(), (*perSecond)[2].get<float>()},
+                                               parameter);
+                    }
+                })
+        .Custom("RecordJournal",
+                [](Animator& animator, const nlohmann::json& v) {
+                    if (!v.is_boolean()) throw TemplateFieldError("expects true or false");
+                    animator.RecordJournal = v.get<bool>();
+                })
+        // Fields are read in name order, so the state plays with the clips the template gave.
+        .Custom("State", [](Animator& animator, const nlohmann::json& v) {
+            if (!v.is_string()) throw TemplateFieldError("expects a state's name");
+            animator.Play(v.get<std::string>());
         });
 }
 

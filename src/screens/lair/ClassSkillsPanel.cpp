@@ -19,6 +19,7 @@
 #include "screens/lair/ILairServer.h"
 #include "screens/lair/LairPlayer.h"
 #include "screens/lair/LairPrices.h"
+#include "app/localization/LocalizationUtil.h"
 #include "ui/IUIContent.h"
 #include "ui/WarningHandler.h"
 #include "units/skills/BossClass.h"
@@ -77,7 +78,31 @@ void ClassSkillsPanel::StartOpeningPanel() {
     }
 }
 
+void ClassSkillsPanel::OnEnable() {
+    BasePanel::OnEnable();
+    Localization::LocalizationUtil::OnLanguageChanged.Register(Callback<>::ActionType(this, &ClassSkillsPanel::OnLanguageChanged));
+}
+
+void ClassSkillsPanel::OnDisable() {
+    Localization::LocalizationUtil::OnLanguageChanged.Unregister(Callback<>::ActionType(this, &ClassSkillsPanel::OnLanguageChanged));
+    BasePanel::OnDisable();
+}
+
+void ClassSkillsPanel::OnLanguageChanged() {
+    if (_boss == nullptr) return;
+    if (_selectedSkillItem < 0 || static_cast<std::size_t>(_selectedSkillItem) >= _nodes.size()) {
+        UnselectSkill(true);
+        return;
+    }
+    const Node& node = _nodes[static_cast<std::size_t>(_selectedSkillItem)];
+    const auto* active = AsActive(node.Reference);
+    const auto* passive = AsPassive(node.Reference);
+    SelectedSkillTitle = SkillsText(active != nullptr ? active->Name : passive != nullptr ? passive->Name : std::string());
+    SelectedSkillDescription = DescriptionOf(node);
+}
+
 void ClassSkillsPanel::OnDestroy() {
+    Localization::LocalizationUtil::OnLanguageChanged.Unregister(Callback<>::ActionType(this, &ClassSkillsPanel::OnLanguageChanged));
     if (_instance.Get() == this) _instance = nullptr;
     BasePanel::OnDestroy();
 }

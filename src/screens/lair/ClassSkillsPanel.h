@@ -89,9 +89,14 @@ public:
 
     void StartOpeningPanel() override;
     void Awake() override;
+    // While the tree is shown it follows the player's language: the selected skill's title,
+    // and description (or the hint shown when none is selected) are written again.
+    void OnEnable() override;
+    void OnDisable() override;
     void OnDestroy() override;
 
 private:
+    void OnLanguageChanged();
     ActionButton ButtonFor(const Node& node) const;
     bool ActiveUnlocked(const Units::ActiveSkillInfo* skill) const;
     int PassiveIndex(const Units::PassiveSkillInfo* skill) const;

@@ -369,6 +369,13 @@ TEST_F(AnimatorTest, CopyPlaysItsOwnClipsAfterTheOriginalIsDestroyed) {
     EXPECT_EQ(copyLog->Events.size(), 1u);
 }
 
+// A one-object template whose animator has the given fields (the text inside its "fields" braces).
+Platform::AssetResult<Platform::SceneTemplate> ParseAnimatorFields(const std::string& fields) {
+    return Platform::SceneTemplate::Parse(
+        nlohmann::json::parse(std::string(R"({"objects": [{"name": "M", "components": [{"type": "Animator", "fields": {)") + fields + "}}]}]}"),
+        "Model");
+}
+
 TEST_F(AnimatorTest, TemplatesDescribeClipsAndRefuseMalformedOnes) {
     Platform::AnimatorTemplateType::Register();
     auto good = Platform::SceneTemplate::Parse(nlohmann::json::parse(R"({"objects": [{"name": "Model", "components": [
@@ -386,11 +393,52 @@ TEST_F(AnimatorTest, TemplatesDescribeClipsAndRefuseMalformedOnes) {
     for (const char* clips : {R"("Clips": [{"length": 1}])", R"("Clips": [{"name": "A", "length": "long"}])",
                               R"("Clips": [{"name": "A", "length": 1, "events": [{"function": "F"}]}])", R"("Clips": 3)",
                               R"("Clips": [{"name": "A", "length": 1, "events": [{"function": "F", "time": 0, "intParameter": 1.5}]}])"}) {
-        auto bad = Platform::SceneTemplate::Parse(
-            nlohmann::json::parse(std::string(R"({"objects": [{"name": "M", "components": [{"type": "Animator", "fields": {)") + clips + "}}]}]}"),
-            "Model");
+        auto bad = ParseAnimatorFields(clips);
         EXPECT_FALSE(bad) << clips;
         EXPECT_NE(bad.Error.find("Animator.Clips"), std::string::npos) << bad.Error;
+    }
+    Platform::ComponentTypeRegistry::Release();
+}
+
+// A template gives its states' root motion (a walk scaled by its blend, a charge unscaled), the state
+// the animator starts in, and whether it keeps a journal; a malformed motion is refused naming it.
+TEST_F(AnimatorTest, TemplatesGiveRootMotionTheStartingStateAndTheJournal) {
+    Platform::AnimatorTemplateType::Register();
+    auto good = Platform::SceneTemplate::Parse(nlohmann::json::parse(R"({"objects": [{"name": "Model", "components": [
+        {"type": "Animator", "fields": {"State": "Movement", "RecordJournal": false,
+            "Clips": [{"name": "Movement", "length": 1, "loop": true}, {"name": "Charge", "length": 1}],
+            "RootMotion": [{"state": "Movement", "perSecond": [0, 0, 3], "parameter": "MoveSpeed"},
+                           {"state": "Charge", "perSecond": [0, 0, 10]}]}}]}]})"), "Model");
+    ASSERT_TRUE(good) << good.Error;
+    Platform::GameObject* model = good.Asset->Instantiate();
+    auto* animator = model->GetComponent<Animator>();
+    auto* moves = model->AddComponent<MoveLog>();
+    EXPECT_EQ(animator->CurrentState(), "Movement");
+    EXPECT_FALSE(animator->RecordJournal);
+    animator->SetFloat("MoveSpeed", 0.5f);
+    Step(5, 0.1f);
+    EXPECT_NEAR(moves->Total.z, 0.75f, 1e-4f) << "3 units a second at half the blend, for half a second";
+    EXPECT_TRUE(animator->Journal().empty());
+    animator->Play("Charge");
+    moves->Total = Platform::Vector3::zero;
+    Step(5, 0.1f);
+    EXPECT_NEAR(moves->Total.z, 5.0f, 1e-4f) << "the charge is not scaled by the walk's blend";
+
+    const struct {
+        const char* Fields;
+        const char* Named;
+    } malformed[] = {
+        {R"("RootMotion": 3)", "Animator.RootMotion"},
+        {R"("RootMotion": [{"perSecond": [0, 0, 1]}])", "Animator.RootMotion"},
+        {R"("RootMotion": [{"state": "A", "perSecond": [0, 1]}])", "Animator.RootMotion"},
+        {R"("RootMotion": [{"state": "A", "perSecond": [0, 0, 1], "parameter": 2}])", "Animator.RootMotion"},
+        {R"("State": 1)", "Animator.State"},
+        {R"("RecordJournal": "no")", "Animator.RecordJournal"},
+    };
+    for (const auto& m : malformed) {
+        auto bad = ParseAnimatorFields(m.Fields);
+        EXPECT_FALSE(bad) << m.Fields;
+        EXPECT_NE(bad.Error.find(m.Named), std::string::npos) << bad.Error;
     }
     Platform::ComponentTypeRegistry::Release();
 }

@@ -11,16 +11,12 @@ namespace Corvane::Gameplay::Unit::Npc {
 
 // The damaging areas a skill leaves on the ground: each ticks from its start plus the initial delay,
 // then every interval after the frame of its previous tick, until its end; the end test comes first,
-// so a tick due at the end does not run. Areas outlive the cast that placed them.
+// so a tick due at the end does not run. Areas outlive the cast that placed them. `Area` is the skill's
+// own record of an area (AreaContinuousInstance, RangedExplosiveAoEInstance): a NextTickTime, an
+// EndTime, a Position and the GfxInstance of its playing effect (0 for none).
+template <class Area>
 class NpcDamagingAreas {
 public:
-    struct Area {
-        float NextTickTime = 0.0f;
-        float EndTime = 0.0f;
-        Platform::Vector3 Position;
-        int GfxInstance = 0;
-    };
-
     void Reserve(std::size_t capacity) { _areas.reserve(capacity); }
 
     void Add(Platform::Vector3 position, int gfxInstance, const TicksSkillDefinitionWrapper& ticks, float now) {

@@ -4,6 +4,7 @@
 
 #include "core/loop/IUpdatable.h"
 #include "units/core/entities/EntityComponentIds.h"
+#include "units/npc/skills/AreaContinuousInstance.h"
 #include "units/npc/skills/NpcDamagingAreas.h"
 #include "units/npc/skills/NpcWarmUpSkill.h"
 #include "units/npc/skills/RangedCastedAreaContinuousAttackDefinition.h"
@@ -49,7 +50,7 @@ protected:
 
 private:
     bool _registeredOnUpdate = false;
-    NpcDamagingAreas _instances;
+    NpcDamagingAreas<AreaContinuousInstance> _instances;
 };
 
 }  // namespace Corvane::Gameplay::Unit::Npc

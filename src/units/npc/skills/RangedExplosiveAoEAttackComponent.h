@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/loop/IUpdatable.h"
+#include "units/npc/skills/RangedExplosiveAoEInstance.h"
 #include "units/npc/skills/NpcDamagingAreas.h"
 #include "units/core/entities/EntityComponentIds.h"
 #include "units/npc/skills/NpcRangedAttackSkill.h"
@@ -51,7 +52,7 @@ private:
     void PlaceAoE(Platform::Vector3 position);
 
     bool _registeredOnUpdate = false;
-    NpcDamagingAreas _instances;
+    NpcDamagingAreas<RangedExplosiveAoEInstance> _instances;
     int _areaTicks = 0;
 };
 

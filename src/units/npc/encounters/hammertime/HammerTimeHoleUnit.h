@@ -5,7 +5,7 @@
 #include "core/pools/scene/IBakeable.h"
 #include "platform/engine/CloneMap.h"
 #include "units/core/Entity.h"
-#include "units/core/rules/StationarySkillessUnitComponents.h"
+#include "units/npc/encounters/hammertime/HammerTimeHoleComponents.h"
 #include "units/npc/encounters/hammertime/HammerTimeMoleReferences.h"
 #include "units/npc/encounters/hammertime/HammerTimeMoleType.h"
 
@@ -15,7 +15,7 @@ namespace Corvane::Gameplay::Unit::Encounters {
 // for its lifetime. The holes controller holds it; the boss's hammer strikes it.
 class HammerTimeHoleUnit final : public Entity, public Pool::Scene::IBakeable {
 public:
-    StationarySkillessUnitComponents Components;
+    HammerTimeHoleComponents Components;
     HammerTimeMoleType CurrentMole = HammerTimeMoleType::NONE;
     std::vector<HammerTimeMoleReferences> MoleReferences;
     float NextTimeUpdate = 0.0f;
