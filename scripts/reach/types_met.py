@@ -16,17 +16,17 @@ import types_placed
 # Placed types of the level's presentation that no whole-game test or road meets yet: each an open gap;
 # the list may only shrink.
 NOT_YET_MET = (
-    "AnimGFXTrigger", "AnimTimeRandom", "AnimationMessager", "BossSoundConfiguration",
+    "AnimTimeRandom", "BossSoundConfiguration",
     "Chapter1IntroCutsceneController", "Chapter2IntroCutsceneController", "CharacterPresentationSpeakerTexture",
     "CharacterPresentationSpeakerTexturePreload", "ColliderAdjuster", "CutsceneCueBinding", "CvAnimatedObject",
     "CvAnimationEffect", "CvCurveAnimation", "CvEffectInfo", "CvEffectObject", "CvEffectShuriken", "CvLineRenderer",
     "CvUvAnimation", "DialogueSequenceHandler", "DialogueSequenceOnBossSpawn", "DialogueSequenceOnLevelFinish",
-    "DialogueSequenceOnUnitSpawn", "EquipmentSetColorSaver", "GFXHide", "GFXLoop", "GFXOnce",
+    "EquipmentSetColorSaver", "GFXHide", "GFXLoop", "GFXOnce",
     "InitialTutorialCutsceneHandler", "InitialTutorialFinalCutsceneController",
     "InitialTutorialIntroCutsceneController", "InitialTutorialMiddleCutsceneController", "LairCameraHandler",
     "MeshNormalRecalculator", "ParticleHelper", "ParticlePlaygroundSetuper", "ParticleSystemController",
     "SimpleUVAnimator", "ThroneOfDarknessFinalCutsceneController", "ThroneOfDarknessIntroCutsceneController",
-    "TrailAnimGFXTrigger", "UVRemaker",
+ "UVRemaker",
 )
 
 
