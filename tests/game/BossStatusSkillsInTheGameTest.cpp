@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <map>
 #include <cstdint>
 #include <fstream>
 #include <functional>
@@ -30,6 +31,9 @@
 #include "level/presentation/PoolableGFXHandler.h"
 #include "level/presentation/effects/CvLineUvAnimation.h"
 #include "level/presentation/effects/CvPositionAnimation.h"
+#include "level/presentation/effects/CvRotationAnimation.h"
+#include "level/presentation/effects/CvScaleAnimation.h"
+#include "level/presentation/effects/CvTrailUvAnimation.h"
 #include "level/presentation/effects/GFXLineRenderer.h"
 #include "level/presentation/effects/LineGfx.h"
 #include "level/presentation/hud/BossSkillBarHandler.h"
@@ -45,6 +49,7 @@
 #include "platform/log/LogSink.h"
 #include "platform/math/Mathf.h"
 #include "platform/render/LineRenderer.h"
+#include "platform/render/Material.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/ui/TouchDriver.h"
 #include "player/handler/PlayerHandler.h"
@@ -661,6 +666,89 @@ TEST_F(BossStatusSkillsInTheGameTest, EachWarriorSkillCastFromTheBarPlaysItsEffe
         ASSERT_TRUE(Platform::SceneManager::LoadScene("Empty"));
         Step(2);
     }
+}
+
+// The staged and scrolling pieces of three Warrior effects as the shipped content places them, seen
+// in the first level as the skills are cast from the bar: the rush's two trails take their tiling
+// (3 by 1) and scroll their texture along the trail (by the offset their repeating 0-to-1 curve
+// gives); the line slash's arc turns about its own upright axis from where it stands as authored
+// (-60 degrees, read back as 300) to its stage's 60, angle by angle without wrapping, so backwards
+// through 180, and nothing else of it turns; the blink's ground mark shrinks on the floor to 0.3 of
+// its width and depth, its height kept.
+TEST_F(BossStatusSkillsInTheGameTest, TheRushsTrailsScrollTheSlashsArcTurnsToItsTargetAndTheBlinksMarkShrinksAsShipped) {
+    using Gameplay::Gfx::CvRotationAnimation;
+    using Gameplay::Gfx::CvScaleAnimation;
+    using Gameplay::Gfx::CvTrailUvAnimation;
+    std::map<std::string, std::vector<float>> offsets;
+    bool tiled = true, offsetsInTheCurve = true;
+    const auto trailsScroll = [&](IBossSkillComponent&) {
+        for (const char* name : {"GFX-Warrior-Any-Rush-TrailLeft", "GFX-Warrior-Any-Rush-TrailRight"}) {
+            Platform::GameObject* trail = PlayingEffectPart(name);
+            auto* uv = trail != nullptr ? trail->GetComponent<CvTrailUvAnimation>() : nullptr;
+            if (uv == nullptr || !uv->Enabled() || uv->Materials().size() != 1) continue;
+            const auto& material = uv->Materials().front();
+            if (!(material->GetTextureScale("_MainTex") == Platform::Vector2(3.0f, 1.0f))) tiled = false;
+            const Platform::Vector2 offset = material->GetTextureOffset("_MainTex");
+            if (offset.x < 0.0f || offset.x > 1.0f || offset.y != 0.0f) offsetsInTheCurve = false;
+            auto& seen = offsets[name];
+            if (std::find(seen.begin(), seen.end(), offset.x) == seen.end()) seen.push_back(offset.x);
+        }
+        return offsets.size() == 2 && offsets.begin()->second.size() >= 3 && offsets.rbegin()->second.size() >= 3;
+    };
+    CastFromTheBar(POCO::UnitClassNew::Warrior, POCO::UnitRace::Skeleton, Units::BossClass::Warrior, "BossMeleeMoveLine", 10.0f, trailsScroll,
+                   0);
+    EXPECT_EQ(offsets.size(), 2u) << "both trails played";
+    for (const auto& [name, seen] : offsets) EXPECT_GE(seen.size(), 3u) << name << " scrolled its texture";
+    EXPECT_TRUE(tiled) << "the trails' texture is tiled 3 by 1";
+    EXPECT_TRUE(offsetsInTheCurve) << "the offset is the curve's value along the trail";
+    ASSERT_TRUE(Platform::SceneManager::LoadScene("Empty"));
+    Step(2);
+
+    // The arc's upright angle as read each frame of its first play, until a new play or the pool's
+    // clearing puts it back to 300; its last frame comes just short of the stage's end.
+    std::vector<float> angles;
+    bool onlyUpright = true, played = false;
+    const auto arcTurns = [&](IBossSkillComponent&) {
+        Platform::GameObject* arc = PlayingEffectPart("GFX-Warrior-Any-LineSlash-Arc");
+        if (played || arc == nullptr || arc->GetComponent<CvRotationAnimation>() == nullptr) return played;
+        const Vector3 at = arc->GetTransform().LocalEulerAngles();
+        if (!angles.empty() && at.y > angles.back()) return played = true;
+        if (std::abs(at.x) > 0.01f || std::abs(at.z) > 0.01f) onlyUpright = false;
+        if (angles.empty() || angles.back() != at.y) angles.push_back(at.y);
+        return false;
+    };
+    CastFromTheBar(POCO::UnitClassNew::Warrior, POCO::UnitRace::Skeleton, Units::BossClass::Warrior, "BossMeleeLineDamage", 6.0f, arcTurns, 0);
+    ASSERT_GE(angles.size(), 3u) << "the arc turned over several frames";
+    EXPECT_NEAR(angles.front(), 300.0f, 1.0f) << "the arc starts where it is authored";
+    EXPECT_GE(angles.back(), 60.0f) << "the arc goes no further than its stage's target";
+    EXPECT_LE(angles.back(), 70.0f) << "the arc comes to its stage's target";
+    for (std::size_t i = 1; i < angles.size(); ++i) EXPECT_LT(angles[i], angles[i - 1]) << "the arc turns one way, back through 180";
+    EXPECT_TRUE(std::any_of(angles.begin(), angles.end(), [](float y) { return y > 150.0f && y < 210.0f; })) << "the arc passes 180";
+    EXPECT_TRUE(onlyUpright) << "only the upright axis turns";
+    ASSERT_TRUE(Platform::SceneManager::LoadScene("Empty"));
+    Step(2);
+
+    std::vector<float> widths;
+    bool flat = true, shrunk = false;
+    const auto markShrinks = [&](IBossSkillComponent&) {
+        Platform::GameObject* ring = PlayingEffectPart("GFX-Warrior-Any-BlinkMark-Ring");
+        if (shrunk || ring == nullptr || ring->GetComponent<CvScaleAnimation>() == nullptr) return shrunk;
+        const Vector3 scale = ring->GetTransform().LocalScale();
+        if (!widths.empty() && scale.x > widths.back()) return shrunk = true;
+        if (scale.x != scale.z || scale.y != 1.0f) flat = false;
+        if (widths.empty() || widths.back() != scale.x) widths.push_back(scale.x);
+        return false;
+    };
+    CastFromTheBar(POCO::UnitClassNew::Warrior, POCO::UnitRace::Skeleton, Units::BossClass::Warrior, "BossMeleeBlinkAttack", 12.0f, markShrinks,
+                   0);
+    ASSERT_GE(widths.size(), 3u) << "the mark shrank over several frames";
+    EXPECT_NEAR(widths.front(), 1.0f, 0.05f) << "the mark starts at its authored size";
+    EXPECT_GE(widths.back(), 0.3f) << "the mark shrinks no further than 0.3 of its start";
+    EXPECT_LE(widths.back(), 0.4f) << "the mark comes to 0.3 of its start";
+    for (std::size_t i = 1; i < widths.size(); ++i) EXPECT_LT(widths[i], widths[i - 1]);
+    EXPECT_TRUE(flat) << "width and depth shrink together, the height stays";
+    ASSERT_TRUE(Platform::SceneManager::LoadScene("Empty"));
+    Step(2);
 }
 
 // The Arena (4101, the swamp's eleventh level) lends every class the shared carry and throw: the boss

@@ -13,9 +13,13 @@
 #include "core/pools/IGfxPool.h"
 #include "game/LevelPlayReport.h"
 #include "level/presentation/PoolableGFXHandler.h"
+#include "level/presentation/effects/AnimGFXTrigger.h"
+#include "level/presentation/effects/AnimationMessager.h"
 #include "level/presentation/effects/GfxStaticIds.h"
 #include "level/presentation/effects/PoolableGFXLineHandler.h"
 #include "level/presentation/effects/SimpleGFXHandler.h"
+#include "level/presentation/effects/TrailAnimGFXTrigger.h"
+#include "platform/animation/Animator.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
@@ -114,6 +118,57 @@ TEST_F(LevelEffectsInTheGameTest, TheFlashesOfTheFirstLevelReturnToTheirPoolsAnd
         EXPECT_EQ(pool->InstantiatedCount(), row.Made) << row.What << ": the pool did not grow";
         EXPECT_EQ(pool->FreeCount(), pool->InstantiatedCount()) << row.What << ": every instance is back";
     }
+    ASSERT_TRUE(Platform::SceneManager::LoadScene("Empty"));
+    Step(2);
+}
+
+// The swamp's hero carries its swing's effects on its own copy: its model's messager sends the attack
+// clip's numbered event to the hero's own glint object, whose effect trigger plays the hero's own flash
+// and whose line trigger draws from the hero's own hilt to its own blade's tip. In level 1101 played by
+// the bar, a glint shows only while its hero swings.
+TEST_F(LevelEffectsInTheGameTest, AHerosAttackClipPlaysItsOwnGlintAndStreakThroughItsModelsMessager) {
+    using Gameplay::Gfx::AnimationMessager;
+    using Gameplay::Gfx::AnimGFXTrigger;
+    using Gameplay::Gfx::TrailAnimGFXTrigger;
+    Platform::PlayerPrefs::SetInt(Gameplay::Unit::Bosses::BossSetup::AutoFightKey, 0);
+    Game::LevelPlayReport::Reset();
+    StoredBoss(POCO::UnitClassNew::Warrior, POCO::UnitRace::Dragon);
+    Enter();
+    ASSERT_TRUE(UntilTheBarIsBuilt());
+    std::string wrong;
+    int heroes = 0, glintsInASwing = 0;
+    const auto own = [](const Platform::GameObject* part, const Platform::GameObject* hero) {
+        return part != nullptr && part->GetTransform().IsChildOf(&hero->GetTransform());
+    };
+    PlayByTheBar(180.0f, [&] {
+        for (AnimationMessager* messager : Platform::Object::FindObjectsOfType<AnimationMessager>()) {
+            const Platform::GameObject* hero = messager->GetGameObject();
+            if (!hero->ActiveInHierarchy()) continue;
+            const Platform::GameObject* glint = messager->TargetObject.Get();
+            if (!own(glint, hero) || glint->Name() != "SwingGlint") {
+                wrong += "a messager sends to another hero's glint\n";
+                continue;
+            }
+            ++heroes;
+            auto* flashes = glint->GetComponent<AnimGFXTrigger>();
+            auto* streaks = glint->GetComponent<TrailAnimGFXTrigger>();
+            if (flashes == nullptr || streaks == nullptr || flashes->gfxHandlers.size() != 1 || streaks->poolableGfxHandlers.size() != 1) {
+                wrong += "a glint lacks its triggers\n";
+                continue;
+            }
+            const auto* flash = flashes->gfxHandlers[0].Get();
+            if (flash == nullptr || !own(flash->GetGameObject(), hero)) wrong += "a glint plays another's flash\n";
+            if (!own(streaks->sourceTransform.Get(), hero) || !own(streaks->targetTransform.Get(), hero)) wrong += "a streak runs between another's ends\n";
+            if (flash == nullptr || !flash->GetGameObject()->ActiveInHierarchy()) continue;
+            const auto* animator = hero->GetComponent<Platform::Animator>();
+            if (animator == nullptr || animator->CurrentState() != "Attack") wrong += "a glint shows outside its hero's swing\n";
+            ++glintsInASwing;
+        }
+    });
+    EXPECT_EQ(wrong, "");
+    EXPECT_GT(heroes, 0);
+    EXPECT_GT(glintsInASwing, 0) << "a hero's swing glinted";
+    EXPECT_TRUE(Game::LevelPlayReport::Current().Victory);
     ASSERT_TRUE(Platform::SceneManager::LoadScene("Empty"));
     Step(2);
 }

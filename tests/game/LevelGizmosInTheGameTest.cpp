@@ -11,20 +11,30 @@
 #include "game/LevelPlayReport.h"
 #include "game/LevelScene.h"
 #include "level/presentation/FillingGaugeGizmo.h"
+#include "level/presentation/FillingLineGizmo.h"
 #include "level/presentation/GaugeGizmo.h"
+#include "level/presentation/LineGizmo.h"
+#include "level/presentation/PoolKinds.h"
 #include "level/presentation/effects/GizmoManager.h"
 #include "level/presentation/hud/BossSkillBarHandler.h"
+#include "core/registry/Alias.h"
+#include "platform/assets/AssetLoader.h"
+#include "platform/camera/Camera.h"
 #include "platform/engine/GameObject.h"
+#include "platform/input/Touchscreen.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/ui/TouchDriver.h"
 #include "units/core/gizmos/BossSkillGizmoUtil.h"
+#include "units/skills/SkillCollectionAsset.h"
 #include "support/ShippedFirstLevelFixture.h"
 
 namespace {
 
 using namespace Corvane;
 using Gameplay::Gizmos::FillingGaugeGizmo;
+using Gameplay::Gizmos::FillingLineGizmo;
 using Gameplay::Gizmos::GaugeGizmo;
+using Gameplay::Gizmos::LineGizmo;
 using Gameplay::Gizmos::GizmoManager;
 using Gameplay::UI::Ingame::BossSkillBarHandler;
 using Gameplay::UI::Ingame::BossSkillInstance;
@@ -94,6 +104,123 @@ TEST_F(LevelGizmosInTheGameTest, TheMagesAimAndShotsShowTheShippedAllyGizmosAndE
             EXPECT_TRUE(o == nullptr || !o->ActiveSelf()) << "gizmo " << id << " is dormant in its pool";
         }
     }
+    ASSERT_TRUE(Platform::SceneManager::LoadScene("Empty"));
+    Step(2, Dt);
+}
+
+// A Skeleton Warrior with its tree's rush on the bar plays the shrine's vanguard (1203) by its bar:
+// the rush's aim shows the ally line from the boss (hidden until the finger gives its direction, then
+// laid along it), and the shrine's charger warns of its charge with the enemy filling line, its inner
+// line its own. Each line seen goes back to its pool.
+TEST_F(LevelGizmosInTheGameTest, TheWarriorsRushAimsWithTheAllyLineAndTheShrinesChargerWarnsWithTheEnemyFillingLine) {
+    using Gameplay::Gizmos::Slots::AllyLineGizmo;
+    using Gameplay::Gizmos::Slots::EnemyFillingLineGizmo;
+    using Gameplay::Pool::GlobalPool;
+    const auto catalogue = Util::Alias::Get<Units::SkillCollectionAsset>();
+    ASSERT_NE(catalogue, nullptr);
+    const Units::ActiveSkillInfo* rush = nullptr;
+    for (const auto& info : catalogue->ActiveSkillInfos) {
+        if (info.Class == Units::BossClass::Warrior && info.Path == "BossMeleeMoveLine" && info.GetPosition() >= 0) rush = &info;
+    }
+    ASSERT_NE(rush, nullptr) << "the Warrior's tree holds the rush";
+    StoredBoss(POCO::UnitClassNew::Warrior, POCO::UnitRace::Skeleton);
+    Handler->Player->Bosses.front()->EquippedActiveSkills = {rush};
+    auto shipped = Platform::AssetLoader::Load<std::vector<Corvane::Level::LocationAsset>>("holder", "Locations");
+    ASSERT_TRUE(shipped) << shipped.Error;
+    Corvane::Level::Level vanguard;
+    for (const auto& location : *shipped.Asset) {
+        for (const auto& level : location.Levels) {
+            if (level.Id == 1203) vanguard = level;
+        }
+    }
+    ASSERT_EQ(vanguard.Id, 1203);
+    Corvane::Level::LevelManager::CurrentLevel = &vanguard;
+    ASSERT_TRUE(Platform::SceneManager::LoadScene(Game::LevelScene::SceneName));
+    ASSERT_TRUE(UntilTheBarIsBuilt());
+    auto* boss = Gameplay::Unit::Controllers::BossController::PlayerControlledBoss();
+    ASSERT_NE(boss, nullptr);
+    const int firstId = GizmoManager::NextId();
+    std::map<int, Platform::ObjectRef<Platform::GameObject>> lines, filling;
+    std::map<int, bool> lineBack, fillingBack;
+    std::string wrong;
+    const auto look = [&] {
+        for (int id = firstId; id < GizmoManager::NextId(); ++id) {
+            if (const LineGizmo* line = GizmoManager::FindLine(id)) {
+                if (line->Instance.Pool != GlobalPool::Pool<AllyLineGizmo>()) wrong += "the boss's aim took a line of another pool\n";
+                if (line->TransformToFollow.Get() != boss->GetTransform()) wrong += "the aim's line does not follow the boss\n";
+                lines.emplace(id, line->GetGameObject());
+            } else if (lines.count(id) != 0) {
+                lineBack[id] = true;
+            }
+            if (const FillingLineGizmo* f = GizmoManager::FindFillingLine(id)) {
+                if (f->Instance.Pool != GlobalPool::Pool<EnemyFillingLineGizmo>()) wrong += "the charger's warning took a line of another pool\n";
+                const Platform::Transform* inner = f->InnerLine.Get();
+                if (inner == nullptr || inner->Parent() != f->GetTransform()) wrong += "a filling line's inner line is not its own\n";
+                filling.emplace(id, f->GetGameObject());
+            } else if (filling.count(id) != 0) {
+                fillingBack[id] = true;
+            }
+        }
+    };
+    // The rush's button tapped once a hero is in: its line waits hidden on the boss until the finger
+    // drags on the floor, and shrinks back once the finger lifts and the rush goes.
+    bool hiddenUntilTheTouch = false, laidWhileDragged = false;
+    for (int frame = 0; frame < static_cast<int>(30.0f / Dt) && !laidWhileDragged; ++frame) {
+        Step(1, Dt);
+        look();
+        const auto* skills = BossSkillBarHandler::Skills();
+        Platform::Vector3 hero;
+        if (skills == nullptr || skills->Count == 0 || !NearestHero(hero)) continue;
+        const BossSkillInstance& skill = (*skills)[0];
+        auto* item = skill.UI.Get();
+        if (item == nullptr || skill.Component == nullptr || skill.Component->CurrentCooldown() > 0.0f) continue;
+        if (!Platform::UI::TouchDriver::Tap(item->GetGameObject()).Reached) continue;
+        Step(1, Dt);
+        look();
+        const int aimId = BossSkillGizmoUtil::DirectionGizmo();
+        const LineGizmo* aim = GizmoManager::FindLine(aimId);
+        if (aim == nullptr) continue;
+        hiddenUntilTheTouch = !aim->GetGameObject()->ActiveSelf();
+        Platform::Camera* camera = Platform::Camera::Main();
+        ASSERT_NE(camera, nullptr);
+        const Platform::Vector3 screen = camera->WorldToScreenPoint(hero);
+        const Platform::Vector2 at(screen.x, screen.y);
+        Platform::Touchscreen::SetTouches({Platform::ScreenTouch{0, at, Platform::TouchPhase::Began}});
+        Step(1, Dt);
+        look();
+        if (aim->GetGameObject()->ActiveSelf()) hiddenUntilTheTouch = false;
+        // The finger drags on the floor toward the hero for a few frames, then lifts.
+        bool shownWhileDragged = false;
+        for (int drag = 0; drag < 6; ++drag) {
+            const Platform::Vector2 moved(at.x + static_cast<float>(drag), at.y);
+            Platform::Touchscreen::SetTouches({Platform::ScreenTouch{0, moved, Platform::TouchPhase::Moved}});
+            Step(1, Dt);
+            look();
+            shownWhileDragged = shownWhileDragged || (GizmoManager::FindLine(aimId) == aim && aim->GetGameObject()->ActiveSelf());
+        }
+        laidWhileDragged = shownWhileDragged;
+        Platform::Touchscreen::SetTouches({Platform::ScreenTouch{0, at, Platform::TouchPhase::Ended}});
+        Step(1, Dt);
+        look();
+        Platform::Touchscreen::Reset();
+    }
+    EXPECT_TRUE(hiddenUntilTheTouch) << "the aim's line waited hidden for the finger's drag";
+    EXPECT_TRUE(laidWhileDragged) << "the line was laid while the finger dragged";
+    PlayByTheBar(120.0f, look);
+    EXPECT_TRUE(Game::LevelPlayReport::Current().Victory);
+    EXPECT_EQ(wrong, "");
+    EXPECT_FALSE(lines.empty()) << "the rush's aim showed its line";
+    EXPECT_FALSE(filling.empty()) << "the charger warned of its charge";
+    for (int frame = 0; frame < static_cast<int>(2.0f / Dt); ++frame) {
+        Step(1, Dt);
+        look();
+    }
+    for (const auto& [id, object] : lines) EXPECT_TRUE(lineBack[id]) << "line " << id << " went back to its pool";
+    std::size_t back = 0;
+    for (const auto& [id, object] : filling) back += fillingBack[id] ? 1u : 0u;
+    // A charge may still be warming up when the play stops.
+    EXPECT_GE(back + 1, filling.size()) << "each charger's line went back once its charge began";
+    EXPECT_GE(back, 1u);
     ASSERT_TRUE(Platform::SceneManager::LoadScene("Empty"));
     Step(2, Dt);
 }

@@ -1,20 +1,27 @@
 // A level lit as the game ships it: the level scene's object hands its lighting settings to the
 // vertex lighting, the level's time of day picks the preset and the light groups that exist, the
 // scene's lights paint the heroes and the player's boss as they come in (the boss's shadow left
-// unlit), and the scene's fake lights and ambient are listed for whatever reads them.
+// unlit), and the scene's fake lights and ambient are listed for whatever reads them. The scene's
+// authoring aids (the bake utility, the light switch, the fake-light converter) work on the level's
+// own copies.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "level/flow/scene/LightmapBakeUtility.h"
 #include "level/presentation/lighting/DynamicFakeLight.h"
 #include "level/presentation/lighting/FakeLight.h"
+#include "level/presentation/lighting/LightSwitch.h"
 #include "level/presentation/lighting/LightsSingleton.h"
+#include "level/presentation/lighting/VertexDynamicUnlitObject.h"
 #include "level/presentation/lighting/VertexLight.h"
+#include "level/presentation/lighting/VertexLightConverter.h"
+#include "level/presentation/lighting/VertexLightDependentObject.h"
 #include "level/presentation/lighting/VertexLightingTimeIndex.h"
 #include "level/presentation/lighting/VertexLightingUtil.h"
 #include "level/presentation/lighting/VertexLitObject.h"
@@ -186,6 +193,140 @@ TEST_F(LevelLightingInTheGameTest, TheLevelScenesBakeUtilityCollectsItsEngineLig
     EXPECT_TRUE(bake->Lights[0]->color == dusk) << "the light changes on the next edit only";
     bake->OnSettingsChanged();
     EXPECT_TRUE(bake->Lights[0]->color == glow);
+}
+
+// Each light group of the level scene is shown only at the times it supports: at the level's time of
+// day a supported group is shown and any other is gone with its lights (a group kept at the wrong
+// time would paint the units with lanterns of another hour). The shrine's traps have no time of
+// their own: both groups wait hidden for one.
+TEST_F(LevelLightingInTheGameTest, EachLightGroupOfTheLevelIsShownOnlyAtTheTimesItSupports) {
+    using Gameplay::Lighting::VertexLightDependentObject;
+    enum class Group { Shown, Gone, Hidden };
+    const struct {
+        int LevelIndex;
+        int LevelId;
+        Group Day;
+        Group Night;
+    } rows[] = {
+        {0, 1101, Group::Shown, Group::Gone},
+        {11, 1202, Group::Hidden, Group::Hidden},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.LevelId);
+        Level::Level& level = swamp.Levels[static_cast<std::size_t>(row.LevelIndex)];
+        ASSERT_EQ(level.Id, row.LevelId);
+        Game::LevelPlayReport::Reset();
+        ASSERT_NE(EnterUntilTheFirstHero(level), nullptr);
+        std::map<std::string, const VertexLightDependentObject*> groups;
+        for (const VertexLightDependentObject* group : Platform::Object::FindObjectsOfType<VertexLightDependentObject>()) {
+            groups[group->GetGameObject()->Name()] = group;
+        }
+        ASSERT_EQ(groups.size(), 2u);
+        const struct {
+            const char* Name;
+            VertexLightingTimeIndex Time;
+            Group State;
+        } expected[] = {
+            {"DayLights", VertexLightingTimeIndex::Day, row.Day},
+            {"NightLights", VertexLightingTimeIndex::Night, row.Night},
+        };
+        for (const auto& want : expected) {
+            SCOPED_TRACE(want.Name);
+            ASSERT_EQ(groups.count(want.Name), 1u);
+            const VertexLightDependentObject* group = groups[want.Name];
+            const auto& times = group->SupportedTimes;
+            EXPECT_NE(std::find(times.begin(), times.end(), want.Time), times.end());
+            const bool supported = std::find(times.begin(), times.end(), VertexLightingUtil::CurrentTimeIndex()) != times.end();
+            EXPECT_EQ(supported, want.State == Group::Shown);
+            Platform::GameObject* holder = group->LightsHolder.Get();
+            EXPECT_EQ(holder == nullptr, want.State == Group::Gone) << "a group at another time is destroyed";
+            if (holder != nullptr) {
+                EXPECT_EQ(holder->ActiveInHierarchy(), want.State == Group::Shown);
+            }
+        }
+        ExpectTheNextLoadReleasesTheLevel();
+    }
+}
+
+// The boss's parts marked as dynamically unlit (its blob shadow) are left out of its lit meshes and
+// keep no painted colour, while every other mesh of the model is painted.
+TEST_F(LevelLightingInTheGameTest, TheBosssDynamicallyUnlitPartsAreLeftOutOfItsPaintedMeshes) {
+    using Gameplay::Lighting::VertexDynamicUnlitObject;
+    ASSERT_NE(EnterUntilTheFirstHero(swamp.Levels.front()), nullptr);
+    Step(12, Dt);
+    auto* boss = Gameplay::Unit::Controllers::BossController::PlayerControlledBoss();
+    ASSERT_NE(boss, nullptr);
+    auto* lit = boss->GetGameObject()->GetComponentInChildren<VertexLitObject>();
+    ASSERT_NE(lit, nullptr);
+    ASSERT_TRUE(lit->IsRegistered);
+    int unlit = 0, painted = 0;
+    for (Platform::MeshFilter* filter : lit->GetGameObject()->GetComponentsInChildren<Platform::MeshFilter>(false)) {
+        const bool listed = std::find_if(lit->MeshFilters.begin(), lit->MeshFilters.end(), [&](const auto& f) { return f.Get() == filter; }) !=
+                            lit->MeshFilters.end();
+        const bool dynamicUnlit = filter->GetGameObject()->GetComponent<VertexDynamicUnlitObject>() != nullptr;
+        SCOPED_TRACE(filter->GetGameObject()->Name());
+        EXPECT_NE(listed, dynamicUnlit);
+        if (dynamicUnlit) {
+            ++unlit;
+            EXPECT_EQ(filter->GetGameObject()->Name(), "Shadow");
+            Platform::Mesh* mesh = filter->GetMesh();
+            ASSERT_NE(mesh, nullptr);
+            for (const Color32& vertex : mesh->Colors32()) EXPECT_FALSE(vertex == lit->LastColor) << "the shadow is never painted";
+        } else {
+            ++painted;
+        }
+    }
+    EXPECT_EQ(unlit, 1) << "the shipped model marks its shadow";
+    EXPECT_GE(painted, 1);
+    ExpectTheNextLoadReleasesTheLevel();
+}
+
+// The level scene's light switch, the authoring aid for its engine lights: it gathers the scene's
+// lights with their parents, turns them off and on, hangs them under itself and back where they
+// stood. Its fake-light converter lists the level's own torch and lantern, never the template's.
+TEST_F(LevelLightingInTheGameTest, TheLevelScenesLightSwitchAndConverterWorkOnTheLevelsOwnLights) {
+    using Gameplay::Lighting::FakeLight;
+    using Gameplay::Lighting::LightSwitch;
+    using Gameplay::Lighting::VertexLightConverter;
+    ASSERT_NE(EnterUntilTheFirstHero(swamp.Levels.front()), nullptr);
+    auto* lightSwitch = Platform::Object::FindObjectOfType<LightSwitch>();
+    ASSERT_NE(lightSwitch, nullptr) << "the level scene carries the light switch";
+    EXPECT_EQ(lightSwitch->GetGameObject()->Name(), "Lights");
+    lightSwitch->GrabLights();
+    ASSERT_EQ(lightSwitch->lights.size(), 2u);
+    ASSERT_EQ(lightSwitch->transforms.size(), 2u);
+    std::map<std::string, std::string> parents;
+    for (std::size_t i = 0; i < lightSwitch->lights.size(); ++i) {
+        ASSERT_NE(lightSwitch->lights[i].Get(), nullptr);
+        ASSERT_NE(lightSwitch->transforms[i].Get(), nullptr);
+        parents[lightSwitch->lights[i]->GetGameObject()->Name()] = lightSwitch->transforms[i]->GetGameObject()->Name();
+    }
+    EXPECT_EQ(parents, (std::map<std::string, std::string>{{"CampfireGlow", "Campfire"}, {"Sun", "Lights"}}));
+    Platform::GameObject* glow = Platform::GameObject::Find("CampfireGlow");
+    ASSERT_NE(glow, nullptr);
+
+    lightSwitch->TurnLightsOff();
+    for (const auto& light : lightSwitch->lights) EXPECT_FALSE(light->GetGameObject()->ActiveSelf());
+    lightSwitch->TurnLightsOn();
+    for (const auto& light : lightSwitch->lights) EXPECT_TRUE(light->GetGameObject()->ActiveInHierarchy());
+    lightSwitch->NewParent();
+    EXPECT_EQ(glow->GetTransform().Parent(), lightSwitch->GetTransform());
+    lightSwitch->OldParent();
+    ASSERT_NE(glow->GetTransform().Parent(), nullptr);
+    EXPECT_EQ(glow->GetTransform().Parent()->GetGameObject()->Name(), "Campfire");
+
+    auto* converter = lightSwitch->GetGameObject()->GetComponent<VertexLightConverter>();
+    ASSERT_NE(converter, nullptr);
+    const auto live = Platform::Object::FindObjectsOfType<FakeLight>();
+    std::vector<std::string> names;
+    for (const auto& light : converter->LightVertex) {
+        ASSERT_NE(light.Get(), nullptr);
+        names.push_back(light->GetGameObject()->Name());
+        EXPECT_NE(std::find(live.begin(), live.end(), light.Get()), live.end()) << "the level's own copy";
+        EXPECT_TRUE(light->GetGameObject()->GetTransform().IsChildOf(lightSwitch->GetTransform()));
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"Torch", "Lantern"}));
+    ExpectTheNextLoadReleasesTheLevel();
 }
 
 }  // namespace

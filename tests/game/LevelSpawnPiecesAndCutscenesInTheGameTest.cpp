@@ -30,7 +30,9 @@
 #include "level/flow/scene/UnitTierBaker.h"
 #include "level/flow/spawn/ObjectiveSpawnPoint.h"
 #include "level/presentation/cutscenes/CutsceneHandler.h"
+#include "level/presentation/followers/dialogue/DialogueFollower.h"
 #include "level/presentation/followers/dialogue/DialogueFollowerHandler.h"
+#include "level/presentation/followers/dialogue/DialogueSequenceOnUnitSpawn.h"
 #include "platform/cutscene/CutsceneSequence.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
@@ -338,6 +340,58 @@ TEST_F(LevelSpawnPiecesAndCutscenesInTheGameTest, TheThroneOpensWithItsIntroAndI
     EXPECT_TRUE(finalSpoke) << "its words";
     EXPECT_NEAR(hiddenFrom, 1.5f, 0.1f) << "the field is hidden at 1.5 s";
     EXPECT_NEAR(shownAt, 2.8f, 0.1f) << "and shown again at 2.8 s";
+}
+
+// Shrine Traps (1202, the swamp's twelfth level) played by the bar: its warden's lines wait for the
+// seventh wave's hero, the point the sequence is triggered by. Once that hero is in, the sequence
+// takes it as its speaker 1 and its taunt shows over it for its 2 s; half a second after the taunt
+// the boss's answer follows. No line of the sequence shows before the hero came.
+TEST_F(LevelSpawnPiecesAndCutscenesInTheGameTest, TheTrapWardensLinesStartWhenTheSeventhWavesHeroComesIn) {
+    using Followers::Dialogue::DialogueFollowerHandler;
+    using Followers::Dialogue::DialogueSequenceOnUnitSpawn;
+    Platform::PlayerPrefs::SetInt(Gameplay::Unit::Bosses::BossSetup::AutoFightKey, 0);
+    Game::LevelPlayReport::Reset();
+    StoredBoss(POCO::UnitClassNew::Warrior, POCO::UnitRace::Skeleton);
+    Level::Level& traps = Swamp.Levels[11];
+    ASSERT_EQ(traps.Id, 1202);
+    Level::LevelManager::CurrentLevel = &traps;
+    ASSERT_TRUE(Platform::SceneManager::LoadScene(Game::LevelScene::SceneName));
+    ASSERT_TRUE(UntilTheBarIsBuilt());
+    auto* lines = Platform::Object::FindObjectOfType<DialogueSequenceOnUnitSpawn>();
+    ASSERT_NE(lines, nullptr) << "the traps' spawner carries the warden's lines";
+    ASSERT_NE(lines->SequenceTriggerUnit.Get(), nullptr);
+    EXPECT_EQ(lines->SequenceTriggerUnit->GetGameObject()->Name(), "TrapWave7");
+    float heroAt = -1.0f, tauntAt = -1.0f, answerAt = -1.0f;
+    bool tauntOverTheHero = false, earlyLine = false;
+    PlayByTheBar(240.0f, [&] {
+        const float now = Platform::Time::time();
+        Gameplay::Unit::Entity* hero = lines->ActorUnits.size() > 1 ? lines->ActorUnits[1].Get() : nullptr;
+        if (hero != nullptr && heroAt < 0.0f) heroAt = now;
+        const auto* bubbles = DialogueFollowerHandler::Instance();
+        if (bubbles == nullptr) return;
+        for (const auto& ref : bubbles->OpenBubbles()) {
+            const auto* bubble = ref.Get();
+            if (bubble == nullptr || bubble->DialogueText.Get() == nullptr) continue;
+            const std::string& text = bubble->DialogueText->Text();
+            if (text != "TRAP_WARDEN_TAUNT" && text != "TRAP_BOSS_ANSWERS") continue;
+            if (heroAt < 0.0f) earlyLine = true;
+            if (text == "TRAP_WARDEN_TAUNT" && tauntAt < 0.0f) {
+                tauntAt = now;
+                const Platform::GameObject* over = bubble->Target.Get();
+                tauntOverTheHero = hero != nullptr && over != nullptr && over->GetTransform().IsChildOf(hero->GetTransform());
+            }
+            if (text == "TRAP_BOSS_ANSWERS" && answerAt < 0.0f) answerAt = now;
+        }
+    });
+    EXPECT_FALSE(earlyLine) << "no line of the sequence before its hero came";
+    ASSERT_GE(heroAt, 0.0f) << "the seventh wave's hero came in";
+    ASSERT_GE(tauntAt, heroAt) << "the warden taunted";
+    EXPECT_LT(tauntAt - heroAt, 1.0f) << "the taunt follows the hero's arrival";
+    EXPECT_TRUE(tauntOverTheHero) << "the taunt shows over the wave's hero";
+    ASSERT_GE(answerAt, tauntAt) << "the boss answered";
+    EXPECT_NEAR(answerAt - tauntAt, 2.5f, 0.2f) << "the answer comes half a second after the taunt's 2 s";
+    ASSERT_TRUE(Platform::SceneManager::LoadScene("Empty"));
+    Step(2);
 }
 
 }  // namespace

@@ -55,6 +55,7 @@
 #include "units/core/entities/IEntity.h"
 #include "units/core/entities/StopOption.h"
 #include "units/core/entities/UnitRegister.h"
+#include "units/core/rules/BossControllerUtil.h"
 #include "units/core/rules/UnitUtil.h"
 #include "units/core/passives/PassiveSkillUtil.h"
 #include "units/core/rules/EntityUtil.h"
@@ -383,8 +384,7 @@ void GameplaySceneConfig::OnSetupComplete() {
     if (Platform::GameObject* holders = config->SpawnPointHolders.Get()) holders->SetActive(true);
     SpawnGuildBosses(*config);
     if (const Corvane::Level::Level* level = LevelManager::CurrentLevel) StartTrackers(*level);
-    if (BossController::Instance() != nullptr) BossController::UnpauseAll();
-    if (AIBossController::Instance() != nullptr) AIBossController::UnpauseAll();
+    Unit::BossControllerUtil::UnpauseAllBosses();
     Gameplay::Level::LevelConditionManager::Instance()->SetupLevelConditions();
     if (host != nullptr) host->LevelStarted();
     GameplaySceneConfig* scene = S()._instance.Get();
@@ -481,8 +481,7 @@ void GameplaySceneConfig::FinishGame(bool isVictorious) {
     ILevelSceneHost* host = ILevelSceneHost::Current;
     if (host != nullptr) host->SetPlaying(false);
     StopAndPauseUnits();
-    if (Unit::Controllers::BossController::Instance() != nullptr) Unit::Controllers::BossController::StopAndPauseAll(AllButAnimation);
-    if (Unit::Controllers::AIBossController::Instance() != nullptr) Unit::Controllers::AIBossController::StopAndPauseAll(AllButAnimation);
+    Unit::BossControllerUtil::StopAndPauseAllBosses(AllButAnimation);
     // The zoom of a finished level is the next level's starting zoom.
     if (auto* camera = Gameplay::Cameras::CameraFollow::Instance()) camera->SaveZoomLevel();
     RemoveBubblesAndTrackers();
@@ -520,8 +519,7 @@ bool GameplaySceneConfig::Revive() {
     if (!ended) return true;
     Success() = false;
     if (Unit::UnitRegister::IsSetup()) Unit::UnitUtil::UnpauseAllUnits();
-    if (Unit::Controllers::BossController::Instance() != nullptr) Unit::Controllers::BossController::UnpauseAll();
-    if (Unit::Controllers::AIBossController::Instance() != nullptr) Unit::Controllers::AIBossController::UnpauseAll();
+    Unit::BossControllerUtil::UnpauseAllBosses();
     using Corvane::Gameplay::UI::InGame::HealthBar::HealthBarController;
     if (HealthBarController::IsSetUp()) HealthBarController::ShowHealthBarPanel();
     if (ILevelSceneHost* host = ILevelSceneHost::Current) host->StartHeartBeat();
@@ -540,8 +538,7 @@ void GameplaySceneConfig::Victory() {
 
 void GameplaySceneConfig::HandleEndingCutsceneEvent(std::uint32_t generation) {
     if (generation != S()._generation) return;
-    if (Unit::Controllers::BossController::Instance() != nullptr) Unit::Controllers::BossController::StopAndPauseAll(AllButAnimation);
-    if (Unit::Controllers::AIBossController::Instance() != nullptr) Unit::Controllers::AIBossController::StopAndPauseAll(AllButAnimation);
+    Unit::BossControllerUtil::StopAndPauseAllBosses(AllButAnimation);
     StopAndPauseUnits();
     // The cutscene may have shown them again: none stays over the victory screen.
     if (auto* trackers = Gameplay::Level::LevelConditionTrackerHandler::Instance()) trackers->RemoveAllFollowers(true);

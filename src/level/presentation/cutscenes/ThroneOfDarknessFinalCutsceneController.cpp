@@ -2,11 +2,11 @@
 
 #include "level/presentation/cutscenes/ICutsceneServices.h"
 #include "platform/engine/GameObject.h"
-#include "units/boss/controllers/AIBossController.h"
 #include "units/boss/controllers/Boss.h"
 #include "units/boss/controllers/BossController.h"
 #include "units/core/entities/StopOption.h"
 #include "units/core/entities/UnitRegister.h"
+#include "units/core/rules/BossControllerUtil.h"
 #include "units/core/rules/UnitUtil.h"
 
 namespace Corvane::Gameplay::Cutscenes {
@@ -25,9 +25,8 @@ void ThroneOfDarknessFinalCutsceneController::ShowAllUnits() {
     if (Unit::Bosses::Boss* boss = Unit::Controllers::BossController::PlayerControlledBoss()) boss->GetGameObject()->SetActive(true);
     Unit::UnitRegister::EnabledAllUnits();
     const std::int32_t keepAnimating = Unit::StopOption::All & ~Unit::StopOption::Animation;
-    Unit::Controllers::BossController::StopAndPauseAll(keepAnimating);
-    // The AI-controlled bosses stand still with the rest; a level without them has no such controller.
-    if (Unit::Controllers::AIBossController::Instance() != nullptr) Unit::Controllers::AIBossController::StopAndPauseAll(keepAnimating);
+    // The AI-controlled bosses stand still with the rest.
+    Unit::BossControllerUtil::StopAndPauseAllBosses(keepAnimating);
     Unit::UnitUtil::StopAndPauseAllUnits(keepAnimating);
 }
 

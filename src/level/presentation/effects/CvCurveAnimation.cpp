@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/loop/TaskUtil.h"
+#include "core/loop/CoroutineUtil.h"
 #include "core/util/CVRandom.h"
 #include "level/presentation/effects/CvLineUvAnimation.h"
 #include "level/presentation/effects/CvTrailUvAnimation.h"
@@ -457,25 +457,25 @@ void CvCurveAnimation::ResetParent() { ReattachToBakedParent(); }
 void CvCurveAnimation::StartDeactivation() {
     _deactivationTask->Setup(this);
     // Refilled while it waits: it is not scheduled a second time.
-    if (Tasks::TaskUtil::IsValid(_deactivationHandle)) return;
-    if (!Tasks::TaskUtil::IsSetUp()) {
+    if (Tasks::CoroutineUtil::IsRunning(_deactivationHandle)) return;
+    if (!Tasks::CoroutineUtil::IsSetUp()) {
         ReattachToBakedParent();
         GetGameObject()->SetActive(false);
         return;
     }
-    _deactivationHandle = Tasks::TaskUtil::StartCVTask(*_deactivationTask);
+    _deactivationHandle = Tasks::CoroutineUtil::StartCVCoroutine(*_deactivationTask);
 }
 
 void CvCurveAnimation::FadeOut() {
     if (!GetGameObject()->ActiveInHierarchy()) return;
     _deactivationTask->Setup(this);
     _fadeOutTask->Setup(this, Now());
-    if (Tasks::TaskUtil::IsValid(_fadeOutHandle)) return;
-    if (!Tasks::TaskUtil::IsSetUp()) {
+    if (Tasks::CoroutineUtil::IsRunning(_fadeOutHandle)) return;
+    if (!Tasks::CoroutineUtil::IsSetUp()) {
         GetGameObject()->SetActive(false);
         return;
     }
-    _fadeOutHandle = Tasks::TaskUtil::StartCVTask(*_fadeOutTask);
+    _fadeOutHandle = Tasks::CoroutineUtil::StartCVCoroutine(*_fadeOutTask);
 }
 
 void CvCurveAnimation::OnDisable() {
@@ -485,9 +485,9 @@ void CvCurveAnimation::OnDisable() {
 
 void CvCurveAnimation::OnDestroy() {
     // The scheduler steps the two tasks by reference: they go with this component.
-    if (Tasks::TaskUtil::IsSetUp()) {
-        Tasks::TaskUtil::StopCVTask(_deactivationHandle);
-        Tasks::TaskUtil::StopCVTask(_fadeOutHandle);
+    if (Tasks::CoroutineUtil::IsSetUp()) {
+        Tasks::CoroutineUtil::StopCVCoroutine(_deactivationHandle);
+        Tasks::CoroutineUtil::StopCVCoroutine(_fadeOutHandle);
     }
     _deactivationHandle = {};
     _fadeOutHandle = {};

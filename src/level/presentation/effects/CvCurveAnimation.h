@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/loop/CVTask.h"
+#include "core/loop/CoroutineUtil.h"
 #include "level/presentation/effects/CvCurveInfo.h"
 #include "level/presentation/effects/CvEffect.h"
 #include "platform/engine/ObjectRef.h"
@@ -116,8 +116,8 @@ private:
 
     std::unique_ptr<DeactivationTask> _deactivationTask;
     std::unique_ptr<FadeOutTask> _fadeOutTask;
-    Tasks::CVTask _deactivationHandle;
-    Tasks::CVTask _fadeOutHandle;
+    Tasks::CVCoroutine _deactivationHandle;
+    Tasks::CVCoroutine _fadeOutHandle;
 
     // Position.
     Platform::Vector3 _originalPosition, _currentTargetPosition, _targetPosition, _originalLocalPosition;

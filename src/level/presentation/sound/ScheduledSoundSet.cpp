@@ -1,10 +1,10 @@
 #include "level/presentation/sound/ScheduledSoundSet.h"
 
-#include "core/loop/TaskUtil.h"
+#include "core/loop/CoroutineUtil.h"
 
 namespace Corvane::Gameplay::Sound {
 
-using Tasks::TaskUtil;
+using Tasks::CoroutineUtil;
 
 void ScheduledSoundSet::Prepare(const std::vector<TimedSoundComponent>& sounds) {
     StopAll();
@@ -14,26 +14,26 @@ void ScheduledSoundSet::Prepare(const std::vector<TimedSoundComponent>& sounds) 
         e->Sound = sound;
         _enumerators.push_back(std::move(e));
     }
-    _tasks.assign(_enumerators.size(), Tasks::CVTask{});
+    _tasks.assign(_enumerators.size(), Tasks::CVCoroutine{});
 }
 
 void ScheduledSoundSet::StartAll() {
-    if (!TaskUtil::IsSetUp()) return;
+    if (!CoroutineUtil::IsSetUp()) return;
     for (std::size_t i = 0; i < _enumerators.size(); ++i) {
-        if (TaskUtil::IsValid(_tasks[i])) {
+        if (CoroutineUtil::IsRunning(_tasks[i])) {
             // One object must not be stepped twice a frame, and its loop must not be left sounding.
-            TaskUtil::StopCVTask(_tasks[i]);
+            CoroutineUtil::StopCVCoroutine(_tasks[i]);
             _enumerators[i]->Restart();
         }
-        _tasks[i] = TaskUtil::StartCVTask(*_enumerators[i]);
+        _tasks[i] = CoroutineUtil::StartCVCoroutine(*_enumerators[i]);
     }
 }
 
 void ScheduledSoundSet::StopAll() {
-    if (!TaskUtil::IsSetUp()) return;
+    if (!CoroutineUtil::IsSetUp()) return;
     for (std::size_t i = 0; i < _tasks.size(); ++i) {
-        if (!TaskUtil::IsValid(_tasks[i])) continue;
-        TaskUtil::StopCVTask(_tasks[i]);
+        if (!CoroutineUtil::IsRunning(_tasks[i])) continue;
+        CoroutineUtil::StopCVCoroutine(_tasks[i]);
         _enumerators[i]->Restart();
         _tasks[i] = {};
     }

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "core/loop/CVTask.h"
+#include "core/loop/CoroutineUtil.h"
 #include "level/presentation/sound/ScheduledSoundEnumerator.h"
 #include "level/presentation/sound/TimedSoundComponent.h"
 
@@ -21,7 +21,7 @@ public:
 
 private:
     std::vector<std::unique_ptr<ScheduledSoundEnumerator>> _enumerators;
-    std::vector<Tasks::CVTask> _tasks;
+    std::vector<Tasks::CVCoroutine> _tasks;
 };
 
 }  // namespace Corvane::Gameplay::Sound

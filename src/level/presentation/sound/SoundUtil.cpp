@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "core/loop/CVWaitForSeconds.h"
-#include "core/loop/TaskUtil.h"
+#include "core/loop/CoroutineUtil.h"
 #include "core/registry/Alias.h"
 #include "core/registry/ComponentEventUtil.h"
 #include "core/registry/ConfigAssetHolder.h"
@@ -122,12 +122,12 @@ Platform::Task SoundUtil::RunFadeOutSoundGroup(Platform::Audio::VariationHandle 
 }
 
 void SoundUtil::FadeOutSoundGroup(const Platform::Audio::VariationHandle& variation, float fadeOutTime) {
-    if (!Tasks::TaskUtil::IsSetUp()) {
+    if (!Tasks::CoroutineUtil::IsSetUp()) {
         // Without the scheduler there is nobody to finish the fade: stop it now rather than never.
         variation.Stop();
         return;
     }
-    Tasks::TaskUtil::StartCVTask(RunFadeOutSoundGroup(variation, fadeOutTime));
+    Tasks::CoroutineUtil::StartCVCoroutine(RunFadeOutSoundGroup(variation, fadeOutTime));
 }
 
 Platform::Audio::PlaySoundResult SoundUtil::PlaySkillSound(std::string_view soundGroup, float basePitch,

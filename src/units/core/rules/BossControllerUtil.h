@@ -35,6 +35,12 @@ public:
     // Stops what the options name, then, whatever they are, drops a carried unit at the origin and
     // takes the boss off the heal requests.
     static void StopBoss(BossSetupParts& parts, std::int32_t options);
+    // Every boss of the player-boss controller, then of the AI-boss controller, stopped with the
+    // options and paused; a controller the level has not made holds none. Defined beside the boss
+    // controllers (BossControllerUtilAllBosses.cpp), which the unit core stands below.
+    static void StopAndPauseAllBosses(std::int32_t options);
+    // Both controllers' bosses unpaused.
+    static void UnpauseAllBosses();
     // The boss's next automatic attack waits `AutoAttackSecondsCooldown` of game time from now (a
     // blink's landing).
     static void DelayNextAutoAttack(BossSetupParts& parts);
