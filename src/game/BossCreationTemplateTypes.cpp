@@ -7,6 +7,7 @@
 #include "screens/lair/CharacterSelectionNameInputPanel.h"
 #include "screens/lair/CharacterSelectionPanel.h"
 #include "screens/lair/ClassSelectionPanel.h"
+#include "screens/lair/ClassSelectionPopup.h"
 #include "screens/lair/RaceSelectionPanel.h"
 #include "ui/UIClickAction.h"
 
@@ -42,7 +43,10 @@ void BossCreationTemplateTypes::Register() {
         .Link("ParentState", TemplateLinks::Part(&Lair::RaceSelectionPanel::ParentState));
     ComponentTypeRegistry::Register<Lair::ClassSelectionPanel>("ClassSelectionPanel")
         .Link("ParentState", TemplateLinks::Part(&Lair::ClassSelectionPanel::ParentState))
-        .Link("NamePanel", TemplateLinks::Part(&Lair::ClassSelectionPanel::NamePanel));
+        .Link("NamePanel", TemplateLinks::Part(&Lair::ClassSelectionPanel::NamePanel))
+        .LinkList("ClassPopups", TemplateLinks::Parts(&Lair::ClassSelectionPanel::ClassPopups));
+    ComponentTypeRegistry::Register<Lair::ClassSelectionPopup>("ClassSelectionPopup")
+        .Field("popupIndex", &Lair::ClassSelectionPopup::popupIndex);
     ComponentTypeRegistry::Register<Lair::CharacterSelectionNameInputPanel>("CharacterSelectionNameInputPanel")
         .Link("Input", TemplateLinks::Part(&Lair::CharacterSelectionNameInputPanel::Input));
 

@@ -20,6 +20,7 @@
 #include "platform/engine/Transform.h"
 #include "screens/lair/CharacterSelectionPanel.h"
 #include "screens/lair/RaceSelectionPanel.h"
+#include "screens/lair/ClassSelectionPanel.h"
 #include "support/ContentBundles.h"
 #include "support/ShippedLairFixture.h"
 #include "ui/CVUIPanelType.h"
@@ -146,6 +147,56 @@ TEST_F(BossSelectionSceneInTheGameTest, TheCreationScreensSwitchTheMenuCamerasAn
     EXPECT_FALSE(Active(scene->CameraHolders[0]));
     EXPECT_FALSE(Active(scene->CameraHolders[1]));
     EXPECT_TRUE(Active(scene->CameraHolders[2]));
+}
+
+// Holding a class pedestal of the shipped class screen shows that class's tooltip; it fades away when
+// the finger slides onto another pedestal (whose own tooltip opens) and when the finger lifts.
+TEST_F(BossSelectionSceneInTheGameTest, HoldingAClassPedestalShowsItsTooltipUntilTheFingerSlidesOffOrLifts) {
+    using Platform::UI::TouchDriver;
+    auto& player = *handler->Player;
+    player.UnlockedBossSlots = 2;
+    player.Bosses = {MakeBoss(3, Corvane::Units::UnitRace::Skeleton, Corvane::Units::UnitClassNew::Archer)};
+    player.SetCurrentBoss(player.Bosses[0]);
+    ASSERT_TRUE(TestSupport::OpenContentBundles(*holder));
+    Corvane::Util::Alias::Cache<Corvane::Units::RaceCollectionAsset>();
+    ASSERT_NE(OpenSelection(2), nullptr);
+    auto* panel = Corvane::Lair::CharacterSelectionPanel::Instance();
+    ASSERT_NE(panel, nullptr);
+    panel->SelectBoss(1, false);
+    panel->SelectButton();
+    Step(40);
+    auto* races = Corvane::Lair::RaceSelectionPanel::Instance();
+    ASSERT_NE(races, nullptr);
+    races->SelectButton();
+    Step(40);
+    ASSERT_EQ(CVUIState::CurrentState()->Type, CVUIPanelType::CharCreationClassSelection);
+    auto* classes = Corvane::Lair::ClassSelectionPanel::Instance();
+    ASSERT_NE(classes, nullptr);
+    ASSERT_EQ(classes->ClassPopups.size(), 3u) << "one tooltip per pedestal: Warrior, Archer, Mage";
+    auto shown = [&](std::size_t index) {
+        auto* tooltip = classes->ClassPopups[index].Get();
+        return tooltip != nullptr && tooltip->GetGameObject()->ActiveInHierarchy() && tooltip->Alpha() > 0.99f;
+    };
+    auto hidden = [&](std::size_t index) {
+        auto* tooltip = classes->ClassPopups[index].Get();
+        return tooltip != nullptr && !tooltip->GetGameObject()->ActiveSelf();
+    };
+    for (std::size_t i = 0; i < 3; ++i) EXPECT_TRUE(hidden(i)) << "tooltip " << i << " before any hold";
+
+    ASSERT_TRUE(TouchDriver::Press(Platform::GameObject::Find("ClassArcherButton")).Reached);
+    Step(20);  // past the fade-in
+    EXPECT_TRUE(shown(1));
+    EXPECT_TRUE(hidden(0));
+    EXPECT_TRUE(hidden(2));
+
+    ASSERT_TRUE(TouchDriver::MoveTo(Platform::GameObject::Find("ClassMageButton")).Reached);
+    Step(20);  // past the fade-out
+    EXPECT_TRUE(hidden(1)) << "slid off";
+    EXPECT_TRUE(shown(2));
+
+    TouchDriver::Release();
+    Step(20);
+    EXPECT_TRUE(hidden(2)) << "lifted";
 }
 
 // A boss among the ranked level's first five stands in boss selection with its place's flag and aura,

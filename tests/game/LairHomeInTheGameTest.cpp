@@ -92,6 +92,11 @@
 #include "units/core/gizmos/BossSkillGizmoUtil.h"
 #include "units/core/skills/IBossSkillComponent.h"
 #include "units/core/skills/IBossSkillDefinition.h"
+#include "items/bosses/BossInformation.h"
+#include "items/catalogues/EquipmentConfig.h"
+#include "items/equipment/InventoryItem.h"
+#include "social/notifications/NotificationManager.h"
+#include "ui/WarningHandler.h"
 
 namespace {
 
@@ -143,6 +148,44 @@ TEST_F(LairHomeInTheGameTest, TheLairsOneFrameLoopFiresATimer) {
     EXPECT_FALSE(fired);
     Step(20);
     EXPECT_TRUE(fired);
+}
+
+// The item rules speak to the player through what the game installs: a piece the boss may not wear
+// is refused on the lair's warning line, and a level that brings a skill point raises the skill badge
+// of the boot's notifications.
+TEST_F(LairHomeInTheGameTest, ARefusedPieceWarnsOnTheLairsLineAndALevelWithASkillPointRaisesTheSkillBadge) {
+    // The shipped texts and only the scenes' own warning line, not the map fixture's.
+    TestSupport::LoadShippedTexts();
+    Platform::Object::Destroy(warnings->GetGameObject());
+    warnings = nullptr;
+    EnterLair();
+    ASSERT_NE(GameScenes::PlaceRoot("boot/Notifications"), nullptr);
+    Step(2);
+    auto* notifications = Corvane::Notifications::NotificationManager::Instance();
+    auto* line = Corvane::UI::WarningHandler::Instance();
+    ASSERT_NE(notifications, nullptr);
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->GetGameObject()->Name(), "WarningLine") << "the lair's shipped line";
+    Corvane::Units::Items::BossInformation* current = handler->Player->CurrentBoss();
+    ASSERT_NE(current, nullptr);
+
+    Corvane::Units::Items::EquipmentConfig tooHigh;
+    tooHigh.Id = 100;
+    tooHigh.Rank = current->Rank + 1;
+    Corvane::Units::Items::InventoryItem piece;
+    piece.Equipment = &tooHigh;
+    piece.Object = &tooHigh;
+    EXPECT_FALSE(current->CanEquipStoredItem(piece));
+    EXPECT_EQ(line->CurrentText(), "Boss rank is lower then requerid");
+    Corvane::Units::Items::InventoryItem notEquipment;
+    EXPECT_FALSE(current->CanEquipStoredItem(notEquipment));
+    EXPECT_EQ(line->CurrentText(), "This item can't be equipped");
+
+    notifications->RemoveSkillPointNotification();
+    ASSERT_FALSE(notifications->HasSkillPointNotification());
+    current->SetExperienceLevel(current->ExperienceLevel() + 1);
+    ASSERT_GT(current->SkillPoints(), 0);
+    EXPECT_TRUE(notifications->HasSkillPointNotification());
 }
 
 TEST_F(LairHomeInTheGameTest, APanAndAPinchOnTheWorldMapMoveAndZoomIt) {

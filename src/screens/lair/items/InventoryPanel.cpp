@@ -26,6 +26,7 @@
 #include "ui/UIDragDropItemEnhanced.h"
 #include "ui/UIDragDropUtils.h"
 #include "ui/WarningHandler.h"
+#include "units/skills/SkillCollectionAsset.h"
 
 namespace Corvane::Lair::Items {
 
@@ -476,6 +477,20 @@ void InventoryPanel::BuyInventorySlots() {
 
 // ---- equipping ----
 
+bool InventoryPanel::IsTrinketSkill(int id) {
+    const auto skills = Util::Alias::Get<Units::SkillCollectionAsset>();
+    return skills != nullptr && skills->TrinketSkillByTrinketId(id) != nullptr;
+}
+
+bool InventoryPanel::CheckIfHasTrinketWithSkill() const {
+    for (auto kind : {EquipmentSlot::Ring01, EquipmentSlot::Ring02, EquipmentSlot::Ring03, EquipmentSlot::Ring04}) {
+        const EquipSlot* ring = EquipmentSlotOf(kind);
+        const InventoryItem* worn = ring != nullptr ? ring->Item() : nullptr;
+        if (worn != nullptr && worn->Equipment != nullptr && IsTrinketSkill(worn->Equipment->Id)) return true;
+    }
+    return false;
+}
+
 bool InventoryPanel::CheckIfCanUnequipItem(ItemSlot* slot, bool isItemSwitch) {
     auto* player = ThePlayer();
     if (slot == nullptr || player == nullptr) return false;
@@ -508,6 +523,9 @@ int InventoryPanel::CheckIfCanEquipItem(const InventoryItem* item, bool isEquipS
             if (ring == nullptr || ring->Item() == nullptr) allFull = false;
         }
         if (allFull) rc = CheckIfCanUnequipItem(EquipmentSlotOf(EquipmentSlot::Ring04), isEquipSwitch) ? 1 : -1;
+        // A boss wears one skill trinket at a time: a second one is refused by the caller unless it
+        // is dropped on the worn one.
+        if (IsTrinketSkill(equipment.Id)) rc = CheckIfHasTrinketWithSkill() ? -3 : 0;
         return rc;
     }
     if (isSkin && equipment.Slot == EquipmentSlot::Weapon &&
@@ -623,12 +641,22 @@ void InventoryPanel::Equip(ItemSlot* source, const InventoryItem& item, GameObje
     if (target->Item() != nullptr && !target->IsBackground) replaced = *target->Item();
     const bool useSkin = _isSkin && !IsRing(item);
     const int rc = CheckIfCanEquipItem(&item, replaced.has_value(), useSkin);
+    if (rc == -3) {
+        const InventoryItem* onDrop = dropSlot != nullptr ? dropSlot->Item() : nullptr;
+        const bool exchangesTheSkillTrinket =
+            onDrop != nullptr && onDrop->Equipment != nullptr && IsTrinketSkill(onDrop->Equipment->Id);
+        if (!exchangesTheSkillTrinket) {
+            Warn("WarningEquipTrinketSkill");
+            FlyBack(source, clone, item);
+            return;
+        }
+    }
     if (rc == -2) {
         Warn("SkinWeaponNotEqualsRealWeapon");
         FlyBack(source, clone, item);
         return;
     }
-    if (rc < 0) {
+    if (rc < 0 && rc != -3) {
         FlyBack(source, clone, item);
         return;
     }

@@ -147,6 +147,9 @@ public:
     // 1 replace, 0 free slot, -1 refused (warned), -2 weapon skin of another specialisation, -3 second skill trinket.
     int CheckIfCanEquipItem(const InventoryItem* item, bool isEquipSwitch, bool isSkin);
     bool CheckIfCanUnequipItem(ItemSlot* slot, bool isItemSwitch);
+    // Whether the skill catalogue gives the trinket of that item id a skill; whether a ring slot wears one.
+    static bool IsTrinketSkill(int id);
+    bool CheckIfHasTrinketWithSkill() const;
     bool RequestInFlight() const { return _requests.InFlight(); }
 
     // Selling.

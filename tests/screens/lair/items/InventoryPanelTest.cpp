@@ -264,6 +264,58 @@ TEST_F(EquipTest, RefusedPiecesFlyBackWithTheirWarning) {
     EXPECT_NE(InInventory(2), nullptr);
 }
 
+TEST_F(EquipTest, ABossWearsOneSkillTrinketAndASecondGoesOnOnlyInTheWornOnesPlace) {
+    // Trinkets 700 and 701 carry a skill in the catalogue; 710 and 711 are plain rings.
+    skills->TrinketSkillInfos.emplace_back(90, 700, "Chain", "ChainDesc", Units::BossClass::Warrior, "chain", 0.1f);
+    skills->TrinketSkillInfos.emplace_back(91, 701, "Shield", "ShieldDesc", Units::BossClass::Warrior, "shield", 0.1f);
+    struct Row {
+        const char* name;
+        int dragged;                                       // the ring in cell 0
+        std::vector<std::pair<int, EquipmentSlot>> worn;  // ring id and slot
+        EquipmentSlot dropOn;                              // None: the drop spot
+        const char* action;                                // "": refused, nothing sent
+    };
+    const Row rows[] = {
+        {"a second skill trinket on a free ring slot", 701, {{700, EquipmentSlot::Ring01}}, EquipmentSlot::Ring02, ""},
+        {"a second skill trinket on the drop spot", 701, {{700, EquipmentSlot::Ring01}}, EquipmentSlot::None, ""},
+        {"a second skill trinket on a plain ring", 701, {{700, EquipmentSlot::Ring01}, {710, EquipmentSlot::Ring02}},
+         EquipmentSlot::Ring02, ""},
+        {"a skill trinket exchanged for the worn one", 701, {{700, EquipmentSlot::Ring01}}, EquipmentSlot::Ring01,
+         "switch_equiped_item"},
+        {"a skill trinket beside plain rings", 700, {{710, EquipmentSlot::Ring01}}, EquipmentSlot::None, "equip_item"},
+        {"a plain ring beside the skill trinket", 711, {{700, EquipmentSlot::Ring01}}, EquipmentSlot::None, "equip_item"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        player.Inventory.Items.clear();
+        boss->Equipments.Equips.clear();
+        server.ItemCalls.clear();
+        Store(Piece(row.dragged, EquipmentSlot::AnyFinger), 1, 0);
+        int instance = 50;
+        for (const auto& [id, slot] : row.worn) Wear(Piece(id, EquipmentSlot::AnyFinger), instance++, slot);
+        OpenPanel();
+        panel->LastWarning.clear();
+        Platform::GameObject* surface = row.dropOn == EquipmentSlot::None ? Platform::GameObject::Create("DropSpot")
+                                                                          : SlotOf(row.dropOn)->GetGameObject();
+        if (row.dropOn == EquipmentSlot::None) surface->AddComponent<Platform::UI::TouchArea>();
+        TouchDriver::Drag(panel->Cell(0)->GetGameObject(), surface);
+        Step(30);
+        if (std::string(row.action).empty()) {
+            EXPECT_TRUE(server.ItemCalls.empty());
+            EXPECT_EQ(panel->LastWarning, "WarningEquipTrinketSkill");
+            ASSERT_NE(panel->Cell(0)->Item(), nullptr);
+            EXPECT_EQ(panel->Cell(0)->Item()->InstanceId, 1) << "the ring flew back to its cell";
+        } else {
+            ASSERT_EQ(server.ItemCalls.size(), 1u);
+            EXPECT_EQ(server.ItemCalls[0].Action, row.action);
+            EXPECT_EQ(server.ItemCalls[0].Items[0].Id, row.dragged);
+            EXPECT_EQ(panel->LastWarning, "");
+        }
+        Platform::Object::Destroy(panel->GetGameObject());
+        Step();
+    }
+}
+
 TEST_F(EquipTest, ARefusedRequestGivesTheCopyBackAndFreesThePanel) {
     struct Row {
         const char* name;
