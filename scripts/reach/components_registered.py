@@ -52,7 +52,6 @@ NOT_YET_REGISTERED = {
     "BossDressCompletion": "built in code by game/PlayerBossBuildSource.cpp; no template places it yet",
     "Button": "no registration yet",
     "ClassSelectionPopup": "no registration yet",
-    "ClassSkillsPostTutorialEventTracker": "built in code by tutorial/lair/ClassSkillsTutorialScript.cpp; no template places it yet",
     "ConfigAssetHolder": "no registration yet",
     "ConfirmationPopupPanel": "no registration yet",
     "DragDropItem": "no registration yet",
