@@ -37,6 +37,8 @@
 #include "platform/engine/Object.h"
 #include "platform/log/LogSink.h"
 #include "platform/math/Mathf.h"
+#include "platform/engine/Transform.h"
+#include "platform/ui/Texture.h"
 #include "platform/ui/TouchDriver.h"
 #include "player/handler/IMultiplayerRewards.h"
 #include "player/handler/PlayerHandler.h"
@@ -74,6 +76,7 @@
 #include "tutorial/pvp/MultiplayerLoseAndRematchTutorialScript.h"
 #include "tutorial/pvp/MultiplayerQuickplayLoseTutorialScript.h"
 #include "tutorial/pvp/MultiplayerQuickplaySkipTutorialScript.h"
+#include "tutorial/pvp/MultiplayerTutorialHandDrag.h"
 #include "ui/CVUIPanelType.h"
 #include "ui/CVUISceneState.h"
 #include "ui/CVUIState.h"
@@ -390,6 +393,35 @@ TEST_F(PvpQuickplayTutorialsInTheGameTest, AfterTheLostFightTheRematchTutorialIs
         EXPECT_TRUE(DragOntoMarked<Multiplayer::MergeContainerDropSpot>(running->CardOfStep(step)->GetGameObject()).Reached) << "at step " << step;
         ASSERT_TRUE(session.RunUntil([&running, step] { return running.Get() != nullptr && running->GetCurrentStep() == step + 1; }, 600))
             << "the merge of step " << step << " moves it on" << Where();
+    }
+    // The healer's step's shipped drag hand shows the drag: released at its start marker, pressed as it moves
+    // off, and from the start marker again once it reaches the end marker (a one-way hand).
+    {
+        const auto& widgets = running->Items[static_cast<std::size_t>(Rematch::EquipMinionHealer)].SupportingWidgets;
+        ASSERT_FALSE(widgets.empty());
+        Platform::UI::Widget* holder = widgets.front().Get();
+        ASSERT_NE(holder, nullptr);
+        auto* hand = holder->GetGameObject()->GetComponent<Tutorials::MultiplayerTutorialHandDrag>();
+        ASSERT_NE(hand, nullptr) << "the step's supporting widget is the shipped drag hand";
+        ASSERT_NE(hand->Hand.Get(), nullptr);
+        Platform::UI::Texture* picture = hand->Hand.Get();
+        const Platform::Transform& at = picture->GetGameObject()->GetTransform();
+        const float startX = hand->HandLeftPos->GetTransform().LocalPosition().x;
+        const float endX = hand->HandRightPos->GetTransform().LocalPosition().x;
+        ASSERT_LT(startX, endX) << "the shipped markers stand apart";
+        ASSERT_TRUE(session.RunUntil([holder, picture] { return holder->GetGameObject()->ActiveInHierarchy() && picture->TextureName == "Hand-Up"; }, 120))
+            << "the hand shows with the step, released" << Where();
+        EXPECT_FLOAT_EQ(at.LocalPosition().x, startX) << "at the start marker";
+        session.RunUntil([] { return false; }, 15);
+        EXPECT_EQ(picture->TextureName, "Hand-Up") << "a quarter second in, it still rests";
+        EXPECT_FLOAT_EQ(at.LocalPosition().x, startX);
+        ASSERT_TRUE(session.RunUntil([picture] { return picture->TextureName == "Hand-Down"; }, 30)) << "pressed at half a second";
+        session.RunUntil([] { return false; }, 30);
+        EXPECT_GT(at.LocalPosition().x, startX) << "half-way through its stroke";
+        EXPECT_LT(at.LocalPosition().x, endX);
+        EXPECT_EQ(picture->TextureName, "Hand-Down") << "pressed while it moves";
+        ASSERT_TRUE(session.RunUntil([picture] { return picture->TextureName == "Hand-Up"; }, 45)) << "released once the stroke ends";
+        EXPECT_FLOAT_EQ(at.LocalPosition().x, startX) << "and back at the start marker for the next stroke";
     }
     // The upgraded minion into the party beside the first: the slots take minions again.
     ASSERT_TRUE(session.RunUntil([&running] {
