@@ -51,7 +51,6 @@ STILL_OPEN = {
 NOT_YET_REGISTERED = {
     "BossDressCompletion": "built in code by game/PlayerBossBuildSource.cpp on each dressed model; no scene names it (it is the level's own wait for the dressing)",
     "Button": "no registration yet",
-    "ClassSkillsPostTutorialEventTracker": "built in code by tutorial/lair/ClassSkillsTutorialScript.cpp; no template places it yet",
     "ConfigAssetHolder": "no registration yet",
     "ConfirmationPopupPanel": "no registration yet",
     "DragDropItem": "no registration yet",

@@ -32,6 +32,10 @@ NOT_PLACED_ON_PURPOSE = {
     "the on-screen log, made by the first log call when the scene has none": (
         "DebugConsole",
     ),
+    "the class-skills screen's checklist after its tutorial, which the tutorial manager adds to an object of "
+    "its own as the tutorial finishes": (
+        "ClassSkillsPostTutorialEventTracker",
+    ),
     "the older localised label, which LocalizeLabel replaces; kept so that a scene naming it still loads": (
         "UILocalizedLabel",
     ),

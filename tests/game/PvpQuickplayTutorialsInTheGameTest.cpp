@@ -37,6 +37,8 @@
 #include "platform/engine/Object.h"
 #include "platform/log/LogSink.h"
 #include "platform/math/Mathf.h"
+#include "platform/engine/Transform.h"
+#include "platform/ui/Texture.h"
 #include "platform/ui/TouchDriver.h"
 #include "player/handler/IMultiplayerRewards.h"
 #include "player/handler/PlayerHandler.h"
@@ -73,12 +75,16 @@
 #include "tutorial/pvp/MultiplayerInterfacePartOneTutorialScript.h"
 #include "tutorial/pvp/MultiplayerLoseAndRematchTutorialScript.h"
 #include "tutorial/pvp/MultiplayerQuickplayLoseTutorialScript.h"
+#include "tutorial/pvp/MultiplayerIntroductionTutorialScript.h"
 #include "tutorial/pvp/MultiplayerQuickplaySkipTutorialScript.h"
+#include "tutorial/pvp/MultiplayerTutorialHandDrag.h"
+#include "tutorial/pvp/PreMultiplayerTutorialScript.h"
 #include "ui/CVUIPanelType.h"
 #include "ui/CVUISceneState.h"
 #include "ui/CVUIState.h"
 #include "ui/CVUIStateHolder.h"
 #include "ui/CVUIStateMachine.h"
+#include "ui/GenericConfirmationPopup.h"
 #include "ui/PopupHandler.h"
 #include "ui/UIButtonEnhanced.h"
 
@@ -391,6 +397,35 @@ TEST_F(PvpQuickplayTutorialsInTheGameTest, AfterTheLostFightTheRematchTutorialIs
         ASSERT_TRUE(session.RunUntil([&running, step] { return running.Get() != nullptr && running->GetCurrentStep() == step + 1; }, 600))
             << "the merge of step " << step << " moves it on" << Where();
     }
+    // The healer's step's shipped drag hand shows the drag: released at its start marker, pressed as it moves
+    // off, and from the start marker again once it reaches the end marker (a one-way hand).
+    {
+        const auto& widgets = running->Items[static_cast<std::size_t>(Rematch::EquipMinionHealer)].SupportingWidgets;
+        ASSERT_FALSE(widgets.empty());
+        Platform::UI::Widget* holder = widgets.front().Get();
+        ASSERT_NE(holder, nullptr);
+        auto* hand = holder->GetGameObject()->GetComponent<Tutorials::MultiplayerTutorialHandDrag>();
+        ASSERT_NE(hand, nullptr) << "the step's supporting widget is the shipped drag hand";
+        ASSERT_NE(hand->Hand.Get(), nullptr);
+        Platform::UI::Texture* picture = hand->Hand.Get();
+        const Platform::Transform& at = picture->GetGameObject()->GetTransform();
+        const float startX = hand->HandLeftPos->GetTransform().LocalPosition().x;
+        const float endX = hand->HandRightPos->GetTransform().LocalPosition().x;
+        ASSERT_LT(startX, endX) << "the shipped markers stand apart";
+        ASSERT_TRUE(session.RunUntil([holder, picture] { return holder->GetGameObject()->ActiveInHierarchy() && picture->TextureName == "Hand-Up"; }, 120))
+            << "the hand shows with the step, released" << Where();
+        EXPECT_FLOAT_EQ(at.LocalPosition().x, startX) << "at the start marker";
+        session.RunUntil([] { return false; }, 15);
+        EXPECT_EQ(picture->TextureName, "Hand-Up") << "a quarter second in, it still rests";
+        EXPECT_FLOAT_EQ(at.LocalPosition().x, startX);
+        ASSERT_TRUE(session.RunUntil([picture] { return picture->TextureName == "Hand-Down"; }, 30)) << "pressed at half a second";
+        session.RunUntil([] { return false; }, 30);
+        EXPECT_GT(at.LocalPosition().x, startX) << "half-way through its stroke";
+        EXPECT_LT(at.LocalPosition().x, endX);
+        EXPECT_EQ(picture->TextureName, "Hand-Down") << "pressed while it moves";
+        ASSERT_TRUE(session.RunUntil([picture] { return picture->TextureName == "Hand-Up"; }, 45)) << "released once the stroke ends";
+        EXPECT_FLOAT_EQ(at.LocalPosition().x, startX) << "and back at the start marker for the next stroke";
+    }
     // The upgraded minion into the party beside the first: the slots take minions again.
     ASSERT_TRUE(session.RunUntil([&running] {
         Multiplayer::ItemRenderer* card = running.Get() != nullptr ? running->CardOfStep(Rematch::EquipMinionHealer) : nullptr;
@@ -617,6 +652,71 @@ TEST_F(PvpQuickplayTutorialsInTheGameTest, APlayerPastTheTenthLevelWithNoTutoria
     EXPECT_EQ(Platform::PlayerPrefs::GetInt("askedForRating", 0), 1);
     Platform::NativeDialog::Release();
     Platform::StorePage::Release();
+    Platform::PlayerPrefs::DeleteKey("askedForRating");
+}
+
+// A lair player short of the tenth level, with every lair tutorial played: the lair's entry starts
+// nothing, and the lair's mode button asks its question (the shipped "Pre-Multiplayer-Tutorial.prefab")
+// in place of opening the mode. A no ends it unrecorded and the button asks again; a yes records
+// `PreInitial` on the development server and the lair's choice, made again, starts the introduction.
+TEST_F(PvpQuickplayTutorialsInTheGameTest, BeforeTheTenthLevelTheModeButtonAsksANoAsksAgainAndAYesRecordsItAndStartsTheIntroduction) {
+    Platform::PlayerPrefs::SetInt("askedForRating", 1);
+    LoadThePlayer({});
+    ASSERT_FALSE(HasFatalFailure());
+    Players::Player& player = *handler->Player;
+    for (bool Players::Player::*finished :
+         {&Players::Player::FinishedWorldMapTutorial, &Players::Player::FinishedClassSkillTutorial, &Players::Player::FinishedInventoryTutorial,
+          &Players::Player::FinishedCraftingTutorial, &Players::Player::FinishedRaidTutorial, &Players::Player::FinishedQuestsTutorial,
+          &Players::Player::FinishedShopTutorial, &Players::Player::FinishedOptionalObjectivesTutorial, &Players::Player::FinishedGuildTutorial,
+          &Players::Player::FinishedPlaythroughTutorial, &Players::Player::FinishedBossForHireTutorial}) {
+        player.*finished = true;
+    }
+    player.Progression = {1101, 1102, 1103};
+    ASSERT_TRUE(Game::GameScenes::Build("lair"));
+    Platform::GameObject* button = nullptr;
+    ASSERT_TRUE(session.RunUntil([this, &button] {
+        button = Platform::GameObject::Find("MultiplayerButton");
+        return button != nullptr && button->ActiveInHierarchy() && InScene(CVUIPanelType::LairSceneState);
+    }, 900)) << "the lair opens with its mode button" << Where();
+    session.RunUntil([] { return false; }, 60);
+    ASSERT_FALSE(TutorialManager::Current->Running()) << "the lair's entry starts nothing before the tenth level";
+    for (const bool yes : {false, true}) {
+        SCOPED_TRACE(yes ? "answered yes" : "answered no");
+        ASSERT_TRUE(Platform::UI::TouchDriver::Tap(button).Reached);
+        auto* script = Started<Tutorials::PreMultiplayerTutorialScript>(900);
+        ASSERT_NE(script, nullptr) << "the mode button runs the question in the mode's place" << Where();
+        EXPECT_EQ(TutorialManager::Current->MultiplayerCurrentTutorial, Tutorial::PreInitial);
+        EXPECT_EQ(machine->CurrentState->State, CVUIPanelType::LairSceneState) << "the button opened no scene state";
+        const Platform::ObjectRef<Tutorials::PreMultiplayerTutorialScript> running(script);
+        ASSERT_TRUE(PressNext(*script));
+        UI::GenericConfirmationPopup* question = nullptr;
+        ASSERT_TRUE(session.RunUntil([&question] { return (question = Shown<UI::GenericConfirmationPopup>()) != nullptr; }, 300))
+            << "the question's step opens the confirmation popup" << Where();
+        EXPECT_EQ(running->ConfirmationPopup(), question);
+        UI::UIButtonEnhanced* answer = (yes ? question->ConfirmButtonBehaviour : question->CancelButtonBehaviour).Get();
+        ASSERT_NE(answer, nullptr);
+        // The answers take a finger once the step's change has ended.
+        ASSERT_TRUE(session.RunUntil([&running] {
+            const Platform::GameObject* blocker = running->TransitionBlocker.Get();
+            return !running->NextStepCooldownRunning() && blocker != nullptr && !blocker->ActiveSelf();
+        }, 300));
+        session.RunUntil([] { return false; }, 12);
+        const Platform::UI::TouchResult tapped = Platform::UI::TouchDriver::Tap(answer->GetGameObject());
+        ASSERT_TRUE(tapped.Reached) << "blocked " << tapped.Blocked << " by " << (tapped.Hit.Get() != nullptr ? tapped.Hit->Name() : std::string("nothing"));
+        ASSERT_TRUE(session.RunUntil([&running] { return running.Get() == nullptr; }, 600)) << "either answer ends the question" << Where();
+        session.RunUntil([] { return false; }, 30);
+        EXPECT_EQ(RecordedOnTheServer(Tutorial::PreInitial), yes);
+        const auto& local = handler->Player->MultiplayerData->Tutorials;
+        const bool recorded = local && std::find(local->begin(), local->end(), Tutorial::PreInitial) != local->end();
+        EXPECT_EQ(recorded, yes);
+        EXPECT_EQ(machine->CurrentState->State, CVUIPanelType::LairSceneState) << "still in the lair";
+        if (!yes) {
+            EXPECT_FALSE(TutorialManager::Current->Running()) << "a no starts nothing more";
+        }
+    }
+    auto* introduction = Started<Tutorials::MultiplayerIntroductionTutorialScript>(900);
+    ASSERT_NE(introduction, nullptr) << "the yes, once its question is gone, starts the introduction" << Where();
+    EXPECT_EQ(TutorialManager::Current->MultiplayerCurrentTutorial, Tutorial::Initial);
     Platform::PlayerPrefs::DeleteKey("askedForRating");
 }
 

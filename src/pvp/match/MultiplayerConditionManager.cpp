@@ -37,14 +37,25 @@ void MultiplayerConditionManager::OnDestroy() {
     if (S()._instance.Get() == this) S()._instance.Reset();
 }
 
-void MultiplayerConditionManager::Setup() { _watching = true; }
+void MultiplayerConditionManager::Setup() {
+    _bossParty = MultiplayerGameplayManager::BossPartyList();
+    _rivalParty = MultiplayerGameplayManager::RivalPartyList();
+    _watching = true;
+}
 
-void MultiplayerConditionManager::ClearAll() { _watching = false; }
+void MultiplayerConditionManager::ClearAll() {
+    _watching = false;
+    _bossParty.reset();
+    _rivalParty.reset();
+}
 
 void MultiplayerConditionManager::Update() {
     if (!_watching || S()._matchFinished) return;
-    const int a = MultiplayerUtils::GetPartyHealth(MultiplayerGameplayManager::BossParty());
-    const int b = MultiplayerUtils::GetPartyHealth(MultiplayerGameplayManager::RivalParty());
+    const std::shared_ptr<const Party> boss = _bossParty.lock();
+    const std::shared_ptr<const Party> rival = _rivalParty.lock();
+    if (boss == nullptr || rival == nullptr) return;
+    const int a = MultiplayerUtils::GetPartyHealth(*boss);
+    const int b = MultiplayerUtils::GetPartyHealth(*rival);
     if (a >= 1 && b <= 0) {
         EndGame(true);
     } else if (a <= 0 && b >= 1) {

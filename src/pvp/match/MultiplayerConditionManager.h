@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "core/collections/Callback.h"
@@ -30,17 +31,21 @@ public:
     void OnDestroy() override;
     void Update() override;
 
-    // Takes the match manager's two parties.
+    // Takes the match manager's two parties: the lists themselves, so units the manager adds later
+    // count, held weakly, so a battle gone before its watcher leaves it nothing to read.
     void Setup();
     void EndGame(bool youWin);
     void ClearAll();
     // A scene going away ends the watch: its parties go with it.
     void OnSceneChange(std::string sceneName);
-    // Whether it watches the parties (from Setup to a scene change).
+    // Whether it watches the parties (from Setup to a scene change); a party list gone with its battle
+    // is watched no more.
     bool IsWatching() const { return _watching; }
 
 private:
     bool _watching = false;
+    std::weak_ptr<const Party> _bossParty;
+    std::weak_ptr<const Party> _rivalParty;
     bool _hearsSceneUnload = false;
     struct State final : Util::ContextStates::State {
         static constexpr BattleStateSlot Slot = BattleStateSlot::ConditionManager;

@@ -52,9 +52,9 @@ void MultiplayerGameplayManager::AddUnitToOpponents(Platform::GameObject& model)
 
 void MultiplayerGameplayManager::Add(MultiplayerUnit& unit) {
     if (unit.BasicComponents.Unit.Team == Gameplay::Unit::Teams::PlayerTeam) {
-        S()._bossParty.emplace_back(&unit);
+        S()._bossParty->emplace_back(&unit);
     } else {
-        S()._rivalParty.emplace_back(&unit);
+        S()._rivalParty->emplace_back(&unit);
     }
 }
 
@@ -261,8 +261,8 @@ int MultiplayerGameplayManager::GetCurrenNumberOfWinToGainChest() {
 }
 
 void MultiplayerGameplayManager::Release() {
-    S()._bossParty.clear();
-    S()._rivalParty.clear();
+    S()._bossParty->clear();
+    S()._rivalParty->clear();
     S()._cells.clear();
     // The opponents were this match's; the type, the slot, the flags and the last result stay.
     CurrentOpponent.reset();

@@ -87,8 +87,12 @@ public:
     // The position of that cell number; none past the arena's cells (another player's record may name
     // any number).
     static std::optional<Platform::Vector3> CellPosition(int cell);
-    static Party& BossParty() { return S()._bossParty; }
-    static Party& RivalParty() { return S()._rivalParty; }
+    static Party& BossParty() { return *S()._bossParty; }
+    static Party& RivalParty() { return *S()._rivalParty; }
+    // The two lists themselves, held weakly by whoever takes them for the battle: they go with the
+    // battle that owns them.
+    static std::weak_ptr<const Party> BossPartyList() { return S()._bossParty; }
+    static std::weak_ptr<const Party> RivalPartyList() { return S()._rivalParty; }
     // A set-up unit joins the player's party for the player's team, else the rival party.
     static void Add(MultiplayerUnit& unit);
     // The choice screen's models: each formation slot's, and the opponent's.
@@ -116,8 +120,8 @@ private:
     struct State final : Util::ContextStates::State {
         static constexpr BattleStateSlot Slot = BattleStateSlot::GameplayManager;
         std::vector<Platform::Vector3> _cells;
-        Party _bossParty;
-        Party _rivalParty;
+        std::shared_ptr<Party> _bossParty = std::make_shared<Party>();
+        std::shared_ptr<Party> _rivalParty = std::make_shared<Party>();
         std::map<int, Models> _partyBySlot;
         Models _opponentIndices;
         std::optional<bool> _result;

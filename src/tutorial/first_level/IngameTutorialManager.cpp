@@ -610,7 +610,7 @@ void IngameTutorialManager::OnBuffKillWarriorOnUnitSpawn(Gameplay::Level::SpawnP
 void IngameTutorialManager::OnBuffKillWarriorTakeDamage(Gameplay::Unit::Components::AliveEntityComponent*, Gameplay::Unit::Components::CombatantComponent*,
                                                         Gameplay::Unit::DamageResult) {
     ++_buffWarriorTakeDamageCount;
-    if (_buffWarriorTakeDamageCount == 4) StartCoroutine(StartSequenceAfter(0.4f, Step4BSequence));
+    if (_buffWarriorTakeDamageCount == 4) StartCoroutine(StartSequence4B());
     if (_buffWarriorTakeDamageCount != 1) return;
     if (Gameplay::Unit::Entity* warrior = _buffWarrior.Get()) {
         if (auto* arrow = warrior->GetGameObject()->GetComponentInChildren<Gameplay::Gizmos::ArrowGizmo>(true)) arrow->GetGameObject()->SetActive(false);
@@ -626,6 +626,10 @@ void IngameTutorialManager::OnBuffKillWarriorTakeDamage(Gameplay::Unit::Componen
         serial->Spawn();
     }
 }
+
+Platform::Task IngameTutorialManager::StartSequence4B() { return StartSequenceAfter(0.4f, Step4BSequence); }
+
+Platform::Task IngameTutorialManager::StartSequence4C() { return StartSequenceAfter(0.4f, Step4CSequence); }
 
 Platform::Task IngameTutorialManager::StartSequenceAfter(float seconds, Platform::ObjectRef<Followers::Dialogue::DialogueSequenceHandler> sequence) {
     BreakDialogue();
@@ -658,7 +662,7 @@ void IngameTutorialManager::OnBuffKillPriestTakeDamage(Gameplay::Unit::Component
                                                        Gameplay::Unit::DamageResult) {
     if (++_buffPriestTakeDamageCount != 1) return;
     SmallObjectiveCompleted();
-    StartCoroutine(StartSequenceAfter(0.4f, Step4CSequence));
+    StartCoroutine(StartSequence4C());
     FadeSkillArrow(1.0f);
     if (auto* bar = dynamic_cast<InGameSkillHandlerTutorial*>(Level::ITutorialSkillBar::Current.Get())) bar->ShowBar(1);
     Gameplay::Unit::Controllers::InitialTutorialBossController::OnCastSkill().Register({this, &IngameTutorialManager::OnSelectBloodThirstSkill});

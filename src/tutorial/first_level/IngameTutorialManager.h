@@ -221,7 +221,10 @@ private:
     void LeaveBuffKillUnit(Gameplay::Unit::Entity& entity);
     void UnregisterBuffKill();
     void EndBloodThirstAsk();
-    // Breaks the running dialogue, waits, then starts the sequence (if it is still there).
+    // Step 4's two turns of the conversation: each breaks the running dialogue, waits 0.4 s, then
+    // starts its sequence (if it is still there).
+    Platform::Task StartSequence4B();
+    Platform::Task StartSequence4C();
     Platform::Task StartSequenceAfter(float seconds, Platform::ObjectRef<Followers::Dialogue::DialogueSequenceHandler> sequence);
     static void StartSequence(const Platform::ObjectRef<Followers::Dialogue::DialogueSequenceHandler>& sequence);
     // Step 5: the charge lever, the cages and Charge.

@@ -6,6 +6,7 @@
 #include "platform/ui/Widget.h"
 #include "tutorial/engine/InterfaceTutorialTemplateFields.h"
 #include "platform/ui/Texture.h"
+#include "player/platform/ClassSkillsPostTutorialEventTracker.h"
 #include "tutorial/lair/ClassSkillsTutorialReferences.h"
 #include "tutorial/lair/ClassSkillsTutorialScript.h"
 #include "tutorial/lair/CraftingTutorialReferences.h"
@@ -120,6 +121,9 @@ void LairTutorialTemplateTypes::Register() {
         .Link("ActiveSkillArrow", object(&Skills::ActiveSkillArrow))
         .Link("GenericArrowTransform", object(&Skills::GenericArrowTransform))
         .Link("ActiveSkillsHighlight", [](Skills& c, Transform& t) { c.ActiveSkillsHighlight = t.GetGameObject()->GetComponent<Platform::UI::Widget>(); });
+    // The screen's checklist after the tutorial: the tutorial manager adds it to an object of its own
+    // when the script finishes, and a template may carry it under its name as well.
+    ComponentTypeRegistry::Register<Analytics::ClassSkillsPostTutorialEventTracker>("ClassSkillsPostTutorialEventTracker");
     using SkillReferences = ClassSkillsTutorialReferences;
     const auto one = [](Platform::ObjectRef<Platform::GameObject> SkillReferences::* member) {
         return [member](SkillReferences& c, Transform& t) { c.*member = t.GetGameObject(); };

@@ -173,12 +173,18 @@ void PowerUpBossForHireTutorialScript::InnerShowStep(int index, bool powerUpRows
     }
     if (waitPowerUp && !_waitingPowerUp) {
         _waitingPowerUp = true;
-        StartCoroutine(WaitPopupAndCallIndex(Popup::PowerUp, index));
+        StartCoroutine(WaitPowerUpPopupAndCallIndex(index));
     }
     if (waitBossForHire && !_waitingBossForHire) {
         _waitingBossForHire = true;
-        StartCoroutine(WaitPopupAndCallIndex(Popup::BossForHire, index));
+        StartCoroutine(WaitBossForhirePopupAndCallIndex(index));
     }
+}
+
+Platform::Task PowerUpBossForHireTutorialScript::WaitPowerUpPopupAndCallIndex(int index) { return WaitPopupAndCallIndex(Popup::PowerUp, index); }
+
+Platform::Task PowerUpBossForHireTutorialScript::WaitBossForhirePopupAndCallIndex(int index) {
+    return WaitPopupAndCallIndex(Popup::BossForHire, index);
 }
 
 Platform::Task PowerUpBossForHireTutorialScript::WaitPopupAndCallIndex(Popup popup, int index) {

@@ -75,6 +75,10 @@ private:
     void InnerShowStep(int index, bool powerUpRows, bool bossForHireRows);
     void PreparePowerUps(GUI::Panels::PowerUpPopup& popup);
     void ShowBonusText(int index);
+    // The waiters a row starts when its popup is not open yet: each looks every frame whether its
+    // popup is open, then shows the step's rows again (unless the step has moved on).
+    Platform::Task WaitPowerUpPopupAndCallIndex(int index);
+    Platform::Task WaitBossForhirePopupAndCallIndex(int index);
     Platform::Task WaitPopupAndCallIndex(Popup popup, int index);
     void StopCounting();
     void StopWaitingForPopups();

@@ -93,8 +93,6 @@ void FreeChestScript::OnShopButtonPress() {
     StopListeningToShopButton();
     MultiplayerInterfacePartOneTutorialReferences* references = Platform::Object::FindObjectOfType<MultiplayerInterfacePartOneTutorialReferences>();
     Multiplayer::MultiplayerShopPanel* shop = references != nullptr ? references->ShopPanel.Get() : nullptr;
-    // The lair loads its shop from the mode's bundle: the one the press has opened.
-    if (shop == nullptr) shop = Platform::Object::FindObjectOfType<Multiplayer::MultiplayerShopPanel>();
     if (shop == nullptr) {
         Platform::Debug::LogError("MultiplayerFreeChestTutorialScript: the mode's shop panel was not found; the free cage cannot be lifted");
         return;

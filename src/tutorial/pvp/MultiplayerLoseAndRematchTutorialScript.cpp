@@ -132,9 +132,13 @@ void RematchScript::Awake() {
     MoveRightAnchorOnNotchedScreen(RightCenterAnchor, NotchedScreenRightOffset);
 }
 
-void RematchScript::SetReferencesToBeReparented() {
+MultiplayerInterfacePartOneTutorialReferences* RematchScript::GetReferencesFromMultiplayerLair() {
     if (!_references) _references = Platform::Object::FindObjectOfType<MultiplayerInterfacePartOneTutorialReferences>();
-    MultiplayerInterfacePartOneTutorialReferences* references = _references.Get();
+    return _references.Get();
+}
+
+void RematchScript::SetReferencesToBeReparented() {
+    MultiplayerInterfacePartOneTutorialReferences* references = GetReferencesFromMultiplayerLair();
     for (InterfaceTutorialScriptItem& item : Items) item.ObjectsToReparent.clear();
     if (references == nullptr) {
         if (!MissingRematchReferencesLogged()) {

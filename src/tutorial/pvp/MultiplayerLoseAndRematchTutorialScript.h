@@ -132,6 +132,8 @@ private:
     };
 
     void SetReferencesToBeReparented();
+    // The mode lair's references, looked up in the loaded scenes once (kept when already known).
+    MultiplayerInterfacePartOneTutorialReferences* GetReferencesFromMultiplayerLair();
     void SetObjectToBeReparented(int index, Platform::GameObject* object);
     void AddEventOnButton(UI::UIButtonEnhanced* button);
     void RemoveEventOnButton(UI::UIButtonEnhanced* button);

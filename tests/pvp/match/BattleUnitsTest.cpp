@@ -250,6 +250,36 @@ TEST_F(BattleUnitsTest, TheDomeEndsTwoUnitsThatCannotMeet) {
     EXPECT_TRUE(MultiplayerConditionManager::MatchFinished());
 }
 
+// The end check takes the match manager's party lists themselves at its set-up: the units the
+// manager adds afterwards are the ones it weighs.
+TEST_F(BattleUnitsTest, TheEndCheckWeighsTheUnitsAddedToThePartiesItTookAtSetUp) {
+    MultiplayerUnit* ally = Spawn(Teams::PlayerTeam, {-3, 0, 0}, 1);
+    MultiplayerUnit* rival = Spawn(Teams::HeroesTeam, {3, 0, 0}, 2);
+    Step(6);
+    ASSERT_TRUE(ally->IsInBattle() && rival->IsInBattle());
+    auto* conditions = Platform::GameObject::Create("Conditions")->AddComponent<MultiplayerConditionManager>();
+    conditions->Setup();
+    MultiplayerGameplayManager::Add(*ally);
+    MultiplayerGameplayManager::Add(*rival);
+    Step(1);
+    EXPECT_FALSE(MultiplayerConditionManager::MatchFinished()) << "both sides stand";
+    rival->BasicComponents.Alive.Health.CurrentValue = 0.0f;
+    Step(1);
+    EXPECT_TRUE(MultiplayerConditionManager::MatchFinished()) << "the rival added after the set-up has fallen";
+}
+
+// A battle ended before its end check goes leaves the check nothing to weigh: it announces no end,
+// neither of that battle nor of the state kept between battles.
+TEST_F(BattleUnitsTest, AnEndCheckOutlivingItsBattleReadsNoPartyAndAnnouncesNothing) {
+    auto* conditions = Platform::GameObject::Create("Conditions")->AddComponent<MultiplayerConditionManager>();
+    conditions->Setup();
+    ASSERT_TRUE(BattleContext::End());
+    // The state kept between battles starts clean here, whatever an earlier test left in it.
+    BattleContext::LooseStates().Clear();
+    Step(3);
+    EXPECT_FALSE(MultiplayerConditionManager::MatchFinished()) << "no battle ends once its parties are gone";
+}
+
 TEST_F(BattleUnitsTest, TheEndCheckHearsSceneUnloadsFromItsFirstFrameUntilDisabledAndAnUnloadEndsItsWatch) {
     auto* machine = Platform::GameObject::Create("UIStateMachine")->AddComponent<UI::CVUIStateMachine>();
     UI::CVUIStateMachine::SetInstance(machine);

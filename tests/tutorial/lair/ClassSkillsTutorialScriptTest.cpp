@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <array>
 #include <memory>
 #include <string>
@@ -13,6 +15,7 @@
 #include "net/records/base/MessagePackSerializer.h"
 #include "net/records/base/ReturnPackage.h"
 #include "net/service/PlayerService.h"
+#include "platform/assets/SceneTemplate.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Transform.h"
@@ -28,6 +31,7 @@
 #include "tutorial/engine/TutorialManager.h"
 #include "tutorial/engine/TutorialUtil.h"
 #include "tutorial/lair/ClassSkillsTutorialReferences.h"
+#include "tutorial/lair/LairTutorialTemplateTypes.h"
 #include "tutorial/lair/ClassSkillsTutorialScript.h"
 #include "ui/CVUIPanelType.h"
 #include "ui/CVUIState.h"
@@ -245,6 +249,21 @@ TEST_F(ClassSkillsTutorialScriptTest, TheFinishLeavesTheSkillsTrackerOnThePostTu
     ASSERT_NE(tracker, nullptr);
     EXPECT_NE(tracker->GetComponent<Corvane::Analytics::ClassSkillsPostTutorialEventTracker>(), nullptr);
     EXPECT_EQ(GameObject::Find("ClassSkillsPostTutorialEventTracker"), nullptr);
+}
+
+// The tracker is a template type of the lair tutorials as well: an object authored with it under its
+// name carries one.
+TEST_F(ClassSkillsTutorialScriptTest, ATemplateNamingTheSkillsTrackerCarriesOne) {
+    Corvane::Tutorials::LairTutorialTemplateTypes::Register();
+    const nlohmann::json document = {
+        {"objects", nlohmann::json::array({{{"name", "AuthoredTracker"},
+                                            {"components", nlohmann::json::array({{{"type", "ClassSkillsPostTutorialEventTracker"}}})}}})}};
+    auto parsed = Platform::SceneTemplate::Parse(document, "AuthoredTracker");
+    ASSERT_TRUE(parsed.Asset) << parsed.Error;
+    GameObject* made = parsed.Asset->Instantiate();
+    ASSERT_NE(made, nullptr);
+    EXPECT_NE(made->GetComponent<Corvane::Analytics::ClassSkillsPostTutorialEventTracker>(), nullptr);
+    Platform::Object::DestroyImmediate(made);
 }
 
 TEST_F(ClassSkillsTutorialScriptTest, AScriptDestroyedMidRunLeavesNoHandlerNorArrowAndGivesItsWidgetsBack) {

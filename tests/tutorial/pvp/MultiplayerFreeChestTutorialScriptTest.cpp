@@ -21,6 +21,7 @@
 #include "player/handler/PlayerHandler.h"
 #include "player/model/Player.h"
 #include "pvp/team/shop/DefaultShopItem.h"
+#include "platform/log/LogSink.h"
 #include "pvp/team/shop/MultiplayerShopPanel.h"
 #include "pvp/ui/MultiplayerLairPanel.h"
 #include "support/ServicePipelineFixture.h"
@@ -146,6 +147,21 @@ TEST_F(MultiplayerFreeChestTutorialScriptTest, TheShopPressLiftsTheFreeCageOnlyO
     EXPECT_FALSE(information->ActiveSelf()) << "the cage's information button waits for the collect press";
     shop->OnOpenPanelFinish.Call();
     EXPECT_EQ(script->GetCurrentStep(), 1) << "the shop's next opening lifts nothing more";
+}
+
+// The shop panel is the one the references name: with none named the press lifts nothing, even with
+// another shop panel loaded, and says why.
+TEST_F(MultiplayerFreeChestTutorialScriptTest, ReferencesNamingNoShopPanelLiftNothingThoughAShopIsLoaded) {
+    GameObject::Find("References")->GetComponent<Corvane::Tutorials::MultiplayerInterfacePartOneTutorialReferences>()->ShopPanel = nullptr;
+    MultiplayerFreeChestTutorialScript* script = MakeScript();
+    shopButton->onClick.Raise();
+    EXPECT_EQ(script->ShopPanel(), nullptr) << "the loaded shop is not taken in the references' place";
+    EXPECT_TRUE(Platform::LogSink::Contains(Platform::LogLevel::Error,
+                                            "MultiplayerFreeChestTutorialScript: the mode's shop panel was not found; the free cage cannot be lifted"));
+    shop->OnOpenPanelFinish.Call();
+    EXPECT_EQ(script->GetCurrentStep(), 0);
+    EXPECT_TRUE(script->Items[1].ObjectsToReparent.empty());
+    EXPECT_TRUE(information->ActiveSelf());
 }
 
 // The shop finishes opening once: inside the shop step's cooldown (the step just shown) it is held
