@@ -25,6 +25,7 @@
 #include "pvp/match/MultiplayerUnit.h"
 #include "pvp/match/MultiplayerUnitController.h"
 #include "support/EngineFixture.h"
+#include "ui/CVUIStateMachine.h"
 #include "units/core/combat/AttributeUtil.h"
 #include "units/core/combat/StatusUtil.h"
 #include "units/core/effects/IHexModelHost.h"
@@ -157,6 +158,33 @@ TEST_F(BattleContextTest, TheEndCheckAnnouncesOnceAndATieIsThePlayersWin) {
         BattleContext::End();
         Platform::Engine::Reset();
     }
+}
+
+// The end check stops at the interface's scene unload, heard from its first frame on; one gone takes
+// its handler off the machine's list, and a later unload reaches nothing.
+TEST_F(BattleContextTest, TheEndCheckStopsAtTheInterfacesSceneUnloadAndOneGoneLeavesTheMachinesList) {
+    auto* machine = Platform::GameObject::Create("Machine")->AddComponent<UI::CVUIStateMachine>();
+    UI::CVUIStateMachine::SetInstance(machine);
+    const int listeners = machine->OnSceneUnload.Count();
+    ASSERT_NE(BattleContext::Begin({nullptr, nullptr, &report}), nullptr);
+    auto* manager = Platform::GameObject::Create("Conditions")->AddComponent<MultiplayerConditionManager>();
+    MultiplayerGameplayManager::WatchEndGame();
+    PartyUnit(Gameplay::Unit::Teams::PlayerTeam, 10.0f);
+    MultiplayerUnit* rival = PartyUnit(Gameplay::Unit::Teams::HeroesTeam, 10.0f);
+    manager->Setup();
+    Step();
+    EXPECT_EQ(machine->OnSceneUnload.Count(), listeners + 1) << "heard from its first frame";
+    machine->OnSceneUnload.Call(std::string("Arena"));
+    rival->BasicComponents.Alive.Health.CurrentValue = 0.0f;
+    Step(2);
+    EXPECT_TRUE(report.Results.empty()) << "the check stopped with the unload";
+    EXPECT_FALSE(MultiplayerConditionManager::MatchFinished());
+
+    Platform::Object::Destroy(manager->GetGameObject());
+    Step();
+    EXPECT_EQ(machine->OnSceneUnload.Count(), listeners);
+    machine->OnSceneUnload.Call(std::string("Arena"));
+    UI::CVUIStateMachine::SetInstance(nullptr);
 }
 
 TEST_F(BattleContextTest, TheEndOfBattleEventRunsLastRegisteredFirstAndIsClearedAfterItsCall) {

@@ -1,8 +1,8 @@
 // The steps the lair's tutorials close with, on the world map: the node step waits for the map to be
 // in with its node, points the arrow at it, holds the map still if asked, and completes at any node's
 // selection; a map in without the node is looked at for the script's seconds and then passed with a
-// warning, or waited on for good; and a script gone while its node step waits leaves the map and the
-// state alone.
+// warning, or waited on for good; the play step completes at the play button's press; and a script
+// gone while its node or its play step waits leaves the map, the state and the button alone.
 
 #include <gtest/gtest.h>
 
@@ -21,6 +21,7 @@
 #include "tutorial/lair/LairClosingSteps.h"
 #include "ui/CVUIPanelType.h"
 #include "ui/CVUIState.h"
+#include "ui/UIButtonEnhanced.h"
 
 namespace {
 
@@ -31,13 +32,14 @@ using Corvane::Tutorials::LairClosingSteps;
 using Corvane::UI::CVUIPanelType;
 using Platform::GameObject;
 
-// A script whose step 1 is the map button's and step 2 the node's.
+// A script whose step 1 is the map button's, step 2 the node's and step 3 the play button's.
 class ClosingStepsScript final : public InterfaceTutorialScript {
 public:
     static constexpr const char* NodeName = "Map-Node-Probe";
 
     LairClosingSteps Closing{"ClosingStepsScript"};
     Platform::ObjectRef<GameObject> MapButton;
+    Platform::ObjectRef<Corvane::UI::UIButtonEnhanced> PlayButton;
     Platform::ObjectRef<GameObject> Arrow;
     bool HoldStill = true;
     float GiveUpSeconds = LairClosingSteps::WaitsForTheNode;
@@ -48,6 +50,7 @@ protected:
         if (Finished()) return;
         if (index == 1) Closing.MapButtonStep(*this, MapButton.Get(), Arrow, false);
         if (index == 2) StartCoroutine(Closing.NodeStep(*this, index, NodeName, Arrow, {{0, 0, 1.5f}, {0, 0, 1.75f}}, HoldStill, GiveUpSeconds));
+        if (index == 3) Closing.ListenForPlay(*this, PlayButton.Get(), Arrow);
     }
     void OnDestroy() override {
         Closing.Stop();
@@ -68,10 +71,12 @@ protected:
         map = GameObject::Create("LairWorldMap")->AddComponent<MapPanel>();
         controller = GameObject::Create("MapController")->AddComponent<MapController>();
         map->CurrentMapController = controller;
+        play = GameObject::Create("PlayButton")->AddComponent<Corvane::UI::UIButtonEnhanced>();
     }
     ClosingStepsScript* MakeScript(bool holdStill, float giveUpSeconds) {
         return TutorialScriptFixture::MakeScript<ClosingStepsScript>("ClosingTutorial", 4, [&](ClosingStepsScript& script, GameObject& root) {
             script.MapButton = button;
+            script.PlayButton = play;
             script.Arrow = InactiveChild(root, "GenericArrow");
             script.HoldStill = holdStill;
             script.GiveUpSeconds = giveUpSeconds;
@@ -91,6 +96,7 @@ protected:
     GameObject* button = nullptr;
     MapPanel* map = nullptr;
     MapController* controller = nullptr;
+    Corvane::UI::UIButtonEnhanced* play = nullptr;
 };
 
 TEST_F(LairClosingStepsTest, TheNodeStepWaitsForTheMapThenPointsAtItsNodeAndAnyNodesSelectionCompletesIt) {
@@ -163,6 +169,37 @@ TEST_F(LairClosingStepsTest, AScriptGoneWhileItsNodeStepWaitsLeavesTheMapAndTheS
     EXPECT_EQ(state->OnSwitchingInSubstateFinish.Count(), inEnds);
     EXPECT_EQ(node->GetTransform().Parent(), nullptr) << "nothing lifted the node";
     EXPECT_TRUE(controller->IsActive) << "nothing held the map";
+}
+
+// The play step hears the play button's press once and completes with it; a script gone while the
+// step waits takes its subscription off the button, and a later press reaches nothing.
+TEST_F(LairClosingStepsTest, ThePlayStepCompletesAtThePressAndAScriptGoneWhileItWaitsLeavesTheButtonAlone) {
+    for (const bool gone : {false, true}) {
+        SCOPED_TRACE(gone ? "the script gone" : "the script there");
+        const std::size_t subscriptions = play->onClick.Count();
+        ClosingStepsScript* script = MakeScript(true, LairClosingSteps::WaitsForTheNode);
+        Platform::ObjectRef<ClosingStepsScript> kept(script);
+        To(script, 3);
+        ASSERT_EQ(script->GetCurrentStep(), 3);
+        EXPECT_EQ(play->onClick.Count(), subscriptions + 1) << "the step listens to the button";
+        if (gone) {
+            Platform::Object::Destroy(script->GetGameObject());
+            Step();
+            ASSERT_EQ(kept.Get(), nullptr);
+            EXPECT_EQ(play->onClick.Count(), subscriptions) << "the script took its subscription with it";
+            play->onClick.Raise();
+            Wait(1.0f);
+            continue;
+        }
+        play->onClick.Raise();
+        EXPECT_EQ(play->onClick.Count(), subscriptions) << "heard once";
+        // The step's cooldown is 0.2 s; the finished script closes 0.3 s later.
+        Wait(0.25f);
+        ASSERT_NE(kept.Get(), nullptr);
+        EXPECT_TRUE(script->Finished()) << "the press completes the last step";
+        Platform::Object::Destroy(script->GetGameObject());
+        Step();
+    }
 }
 
 }  // namespace

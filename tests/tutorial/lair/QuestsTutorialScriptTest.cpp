@@ -14,6 +14,7 @@
 #include "net/records/base/ReturnPackage.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/ObjectRef.h"
 #include "platform/engine/Transform.h"
 #include "platform/log/LogSink.h"
 #include "player/handler/PlayerHandler.h"
@@ -287,6 +288,50 @@ TEST_F(QuestsTutorialScriptTest, TheNodeAndPlayStepsHearTheScriptsOwnHandlersUnt
     EXPECT_FALSE(script->GenericArrowTransform->ActiveSelf());
     Wait(1.0f);
     EXPECT_TRUE(script->Finished()) << "the press completes the last step";
+}
+
+// A script gone while a step waits on a state's switches or the machine's next state takes its
+// handlers off with it: the events that come later reach nothing.
+TEST_F(QuestsTutorialScriptTest, AScriptGoneWhileAStepWaitsLeavesTheStatesAndTheMachineWithoutItsHandlers) {
+    // The handlers on each list that can hear the script: the lair's and the quests' switches, the
+    // machine's entries.
+    const auto listeners = [&] {
+        return std::vector<int>{lairState->OnSwitchingOutSubstateStart.Count(), lairState->OnSwitchingInSubstateFinish.Count(),
+                                questsState->OnSwitchingOutSubstateStart.Count(), questsState->OnSwitchingInSubstateFinish.Count(),
+                                machine->OnEnterStateEnd.Count()};
+    };
+    struct Row {
+        int step;
+        std::vector<int> added;  // what the step adds to each list it waits on
+        CVUIPanelType screen;
+    };
+    const Row rows[] = {{1, {1, 1, 0, 0, 0}, CVUIPanelType::LairQuests},
+                        {3, {0, 0, 1, 1, 0}, CVUIPanelType::LairQuestsDailyRewards},
+                        {14, {0, 0, 0, 0, 1}, CVUIPanelType::LairHub}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.step);
+        const std::vector<int> before = listeners();
+        QuestsTutorialScript* script = MakeScript();
+        Platform::ObjectRef<QuestsTutorialScript> kept(script);
+        To(script, row.step);
+        ASSERT_EQ(script->GetCurrentStep(), row.step);
+        const std::vector<int> waiting = listeners();
+        for (std::size_t i = 0; i < waiting.size(); ++i) {
+            if (row.added[i] > 0) {
+                EXPECT_EQ(waiting[i], before[i] + row.added[i]) << "the step listens where it waits, list " << i;
+            }
+        }
+        Platform::Object::Destroy(script->GetGameObject());
+        Step();
+        ASSERT_EQ(kept.Get(), nullptr);
+        EXPECT_EQ(listeners(), before) << "the script took its handlers with it";
+        for (Corvane::UI::CVUIState* state : {lairState, questsState}) {
+            state->OnSwitchingOutSubstateStart.Call(CVUIPanelType::None, row.screen);
+            state->OnSwitchingInSubstateFinish.Call(CVUIPanelType::None, row.screen);
+        }
+        machine->OnEnterStateEnd.Call(row.screen);
+        Wait(1.0f);
+    }
 }
 
 }  // namespace
