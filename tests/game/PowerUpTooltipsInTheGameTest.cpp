@@ -53,15 +53,16 @@ protected:
         LevelPlayFixture::TearDown();
     }
 
-    // The icons of the player's boss's boosts in the display's power-up grid, in grid order.
-    static std::vector<InGameBoostIcon*> BoostIcons() {
-        std::vector<InGameBoostIcon*> icons;
+    // The icons of one kind in the display's power-up grid, in grid order.
+    template <class Icon>
+    static std::vector<Icon*> GridIcons() {
+        std::vector<Icon*> icons;
         auto* display = GUI::Panels::InGameDefaultPanel::Instance();
         const auto* grid = display != nullptr ? display->GridPowerUps.Get() : nullptr;
         if (grid == nullptr) return icons;
         const Platform::Transform& parent = grid->GetGameObject()->GetTransform();
         for (std::size_t i = 0; i < parent.ChildCount(); ++i) {
-            if (auto* icon = parent.GetChild(i)->GetGameObject()->GetComponent<InGameBoostIcon>()) icons.push_back(icon);
+            if (auto* icon = parent.GetChild(i)->GetGameObject()->GetComponent<Icon>()) icons.push_back(icon);
         }
         return icons;
     }
@@ -69,15 +70,7 @@ protected:
     std::vector<InGamePowerUpIcon*> EnterWith(const std::vector<int>& powerUpIds) {
         Level::LevelManager::CurrentLevelPowerUpIds = powerUpIds;
         EnterUntilTheFirstHero(swamp.Levels[0]);
-        std::vector<InGamePowerUpIcon*> icons;
-        auto* display = GUI::Panels::InGameDefaultPanel::Instance();
-        const auto* grid = display != nullptr ? display->GridPowerUps.Get() : nullptr;
-        if (grid == nullptr) return icons;
-        const Platform::Transform& parent = grid->GetGameObject()->GetTransform();
-        for (std::size_t i = 0; i < parent.ChildCount(); ++i) {
-            if (auto* icon = parent.GetChild(i)->GetGameObject()->GetComponent<InGamePowerUpIcon>()) icons.push_back(icon);
-        }
-        return icons;
+        return GridIcons<InGamePowerUpIcon>();
     }
     static int LiveTooltips() {
         const TooltipHandler* handler = TooltipHandler::Instance();
@@ -208,7 +201,7 @@ TEST_F(PowerUpTooltipsInTheGameTest, TheBosssRunningBoostsShowTheirPotionIconsIn
         EnterUntilTheFirstHero(swamp.Levels[0]);
         std::vector<std::string> sprites;
         std::vector<BoostType> types;
-        for (InGameBoostIcon* icon : BoostIcons()) {
+        for (InGameBoostIcon* icon : GridIcons<InGameBoostIcon>()) {
             EXPECT_TRUE(icon->GetGameObject()->ActiveInHierarchy());
             types.push_back(icon->BoostType);
             sprites.push_back(icon->IconTexture.Get() != nullptr ? icon->IconTexture->SpriteName : "");
