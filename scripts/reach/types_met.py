@@ -26,7 +26,7 @@ NOT_YET_MET = (
     "InitialTutorialIntroCutsceneController", "InitialTutorialMiddleCutsceneController", "LairCameraHandler",
     "MeshNormalRecalculator", "ParticleHelper", "ParticlePlaygroundSetuper", "ParticleSystemController",
     "SimpleUVAnimator", "ThroneOfDarknessFinalCutsceneController", "ThroneOfDarknessIntroCutsceneController",
- "UVRemaker",
+    "UVRemaker",
 )
 
 

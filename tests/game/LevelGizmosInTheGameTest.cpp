@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <string>
 
@@ -40,7 +41,24 @@ using Gameplay::UI::Ingame::BossSkillBarHandler;
 using Gameplay::UI::Ingame::BossSkillInstance;
 using Gameplay::Unit::BossSkillGizmoUtil;
 
-class LevelGizmosInTheGameTest : public TestSupport::ShippedFirstLevelFixture {};
+class LevelGizmosInTheGameTest : public TestSupport::ShippedFirstLevelFixture {
+protected:
+    // One frame; then, when a hero is in and the bar's first skill is ready, its button tapped and one
+    // more frame. `look` follows each frame; `hero` is where the nearest hero stands.
+    bool TapTheFirstSkillOnceReady(const std::function<void()>& look, Platform::Vector3& hero) {
+        Step(1, Dt);
+        look();
+        const auto* skills = BossSkillBarHandler::Skills();
+        if (skills == nullptr || skills->Count == 0 || !NearestHero(hero)) return false;
+        const BossSkillInstance& skill = (*skills)[0];
+        auto* item = skill.UI.Get();
+        if (item == nullptr || skill.Component == nullptr || skill.Component->CurrentCooldown() > 0.0f) return false;
+        if (!Platform::UI::TouchDriver::Tap(item->GetGameObject()).Reached) return false;
+        Step(1, Dt);
+        look();
+        return true;
+    }
+};
 
 // A Skeleton Mage plays the first level by its bar: its initial skill's aim shows the ally circles (its
 // range at once), its basic attack's shots show the ally filling circle where they land, each a copy
@@ -72,17 +90,8 @@ TEST_F(LevelGizmosInTheGameTest, TheMagesAimAndShotsShowTheShippedAllyGizmosAndE
     // finger taps the floor.
     bool aimed = false;
     for (int frame = 0; frame < static_cast<int>(30.0f / Dt) && !aimed; ++frame) {
-        Step(1, Dt);
-        look();
-        const auto* skills = BossSkillBarHandler::Skills();
         Platform::Vector3 hero;
-        if (skills == nullptr || skills->Count == 0 || !NearestHero(hero)) continue;
-        const BossSkillInstance& skill = (*skills)[0];
-        auto* item = skill.UI.Get();
-        if (item == nullptr || skill.Component == nullptr || skill.Component->CurrentCooldown() > 0.0f) continue;
-        if (!Platform::UI::TouchDriver::Tap(item->GetGameObject()).Reached) continue;
-        Step(1, Dt);
-        look();
+        if (!TapTheFirstSkillOnceReady(look, hero)) continue;
         aimed = BossSkillGizmoUtil::RangeGizmo() != 0;
         // The range stands shown; the aimed area waits hidden for the finger.
         const GaugeGizmo* range = GizmoManager::FindGauge(BossSkillGizmoUtil::RangeGizmo());
@@ -166,17 +175,8 @@ TEST_F(LevelGizmosInTheGameTest, TheWarriorsRushAimsWithTheAllyLineAndTheShrines
     // drags on the floor, and shrinks back once the finger lifts and the rush goes.
     bool hiddenUntilTheTouch = false, laidWhileDragged = false;
     for (int frame = 0; frame < static_cast<int>(30.0f / Dt) && !laidWhileDragged; ++frame) {
-        Step(1, Dt);
-        look();
-        const auto* skills = BossSkillBarHandler::Skills();
         Platform::Vector3 hero;
-        if (skills == nullptr || skills->Count == 0 || !NearestHero(hero)) continue;
-        const BossSkillInstance& skill = (*skills)[0];
-        auto* item = skill.UI.Get();
-        if (item == nullptr || skill.Component == nullptr || skill.Component->CurrentCooldown() > 0.0f) continue;
-        if (!Platform::UI::TouchDriver::Tap(item->GetGameObject()).Reached) continue;
-        Step(1, Dt);
-        look();
+        if (!TapTheFirstSkillOnceReady(look, hero)) continue;
         const int aimId = BossSkillGizmoUtil::DirectionGizmo();
         const LineGizmo* aim = GizmoManager::FindLine(aimId);
         if (aim == nullptr) continue;

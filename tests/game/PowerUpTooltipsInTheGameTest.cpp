@@ -17,6 +17,16 @@
 #include "meta/powerups/PowerUpAsset.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TouchDriver.h"
+#include "app/hud/InGameBoostIcon.h"
+#include "app/GameManager.h"
+#include "core/registry/Alias.h"
+#include "core/registry/IServerClock.h"
+#include "core/util/TimeUtil.h"
+#include "platform/engine/Time.h"
+#include "platform/time/DateTime.h"
+#include "platform/ui/Sprite.h"
+#include "player/handler/PlayerHandler.h"
+#include "player/model/Player.h"
 #include "screens/map/ingame/InGameDefaultPanel.h"
 #include "screens/map/ingame/InGamePowerUpIcon.h"
 #include "support/ContentBundles.h"
@@ -43,19 +53,24 @@ protected:
         LevelPlayFixture::TearDown();
     }
 
-    // Enters the first level with the power-ups of those ids and returns the display's icons.
-    std::vector<InGamePowerUpIcon*> EnterWith(const std::vector<int>& powerUpIds) {
-        Level::LevelManager::CurrentLevelPowerUpIds = powerUpIds;
-        EnterUntilTheFirstHero(swamp.Levels[0]);
-        std::vector<InGamePowerUpIcon*> icons;
+    // The icons of one kind in the display's power-up grid, in grid order.
+    template <class Icon>
+    static std::vector<Icon*> GridIcons() {
+        std::vector<Icon*> icons;
         auto* display = GUI::Panels::InGameDefaultPanel::Instance();
         const auto* grid = display != nullptr ? display->GridPowerUps.Get() : nullptr;
         if (grid == nullptr) return icons;
         const Platform::Transform& parent = grid->GetGameObject()->GetTransform();
         for (std::size_t i = 0; i < parent.ChildCount(); ++i) {
-            if (auto* icon = parent.GetChild(i)->GetGameObject()->GetComponent<InGamePowerUpIcon>()) icons.push_back(icon);
+            if (auto* icon = parent.GetChild(i)->GetGameObject()->GetComponent<Icon>()) icons.push_back(icon);
         }
         return icons;
+    }
+    // Enters the first level with the power-ups of those ids and returns the display's icons.
+    std::vector<InGamePowerUpIcon*> EnterWith(const std::vector<int>& powerUpIds) {
+        Level::LevelManager::CurrentLevelPowerUpIds = powerUpIds;
+        EnterUntilTheFirstHero(swamp.Levels[0]);
+        return GridIcons<InGamePowerUpIcon>();
     }
     static int LiveTooltips() {
         const TooltipHandler* handler = TooltipHandler::Instance();
@@ -149,6 +164,53 @@ TEST_F(PowerUpTooltipsInTheGameTest, TheLevelsTooltipsCarryThePanelOfEachShowOpe
     handler->RemoveFollower(localized, -1, true);
     Step(2, Dt);
     EXPECT_EQ(LiveTooltips(), 0);
+}
+
+// The level's display shows a potion icon for each boost the player's boss has running, the experience
+// boost's before the loot boost's, each named by its kind; a boss without a running boost shows none.
+TEST_F(PowerUpTooltipsInTheGameTest, TheBosssRunningBoostsShowTheirPotionIconsInTheLevelsDisplay) {
+    using POCO::Boss::BoostType;
+    // The server's clock as a signed-in player's game reads it.
+    auto* clock = Platform::Object::FindObjectOfType<App::GameManager>();
+    ASSERT_NE(clock, nullptr);
+    Util::Alias::Manager<Util::IServerClock>().Set(clock);
+    clock->RawServerTime = Platform::DateTime(2026, 6, 1, 12, 0, 0);
+    clock->TimeSinceStartupAtRawServerTime = Platform::Time::realtimeSinceStartup();
+    const Platform::DateTime now = Utils::TimeUtil::ServerNow();
+    ASSERT_TRUE(now > Platform::DateTime(2026, 6, 1, 0, 0, 0));
+    const Platform::DateTime running = now.AddHours(1.0);
+    const Platform::DateTime over{};  // as a boss that never bought one
+    const struct {
+        bool Xp;
+        bool Loot;
+        std::vector<std::string> Sprites;
+        std::vector<BoostType> Types;
+    } rows[] = {
+        {true, false, {"XP-Potion"}, {BoostType::XP}},
+        {false, true, {"Loot-Potion"}, {BoostType::LOOT}},
+        {true, true, {"XP-Potion", "Loot-Potion"}, {BoostType::XP, BoostType::LOOT}},
+        {false, false, {}, {}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::to_string(row.Xp) + " " + std::to_string(row.Loot));
+        auto* boss = Players::PlayerHandler::Instance()->Player->CurrentBoss();
+        ASSERT_NE(boss, nullptr);
+        boss->LastXpBoostDate = row.Xp ? running : over;
+        boss->LastLootBoostDate = row.Loot ? running : over;
+        Game::LevelPlayReport::Reset();
+        EnterUntilTheFirstHero(swamp.Levels[0]);
+        std::vector<std::string> sprites;
+        std::vector<BoostType> types;
+        for (InGameBoostIcon* icon : GridIcons<InGameBoostIcon>()) {
+            EXPECT_TRUE(icon->GetGameObject()->ActiveInHierarchy());
+            types.push_back(icon->BoostType);
+            sprites.push_back(icon->IconTexture.Get() != nullptr ? icon->IconTexture->SpriteName : "");
+        }
+        EXPECT_EQ(sprites, row.Sprites);
+        EXPECT_EQ(types, row.Types);
+        ExpectTheNextLoadReleasesTheLevel();
+    }
+    Util::Alias::Manager<Util::IServerClock>().Reset();
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "units/core/rules/BossControllerUtil.h"
 
 #include "units/boss/controllers/AIBossController.h"
+#include "units/boss/controllers/Boss.h"
 #include "units/boss/controllers/BossController.h"
 
 namespace Corvane::Gameplay::Unit {
