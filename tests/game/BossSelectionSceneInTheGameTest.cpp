@@ -56,6 +56,17 @@ protected:
         made->UnitType.Class = kind;
         return made;
     }
+    // One boss on the first of two unlocked slots, and the races the race screen offers, from the
+    // configuration bundles as the start-up caches them.
+    void OneBossAndAnEmptySlot() {
+        auto& player = *handler->Player;
+        player.UnlockedBossSlots = 2;
+        player.Bosses = {MakeBoss(3, Corvane::Units::UnitRace::Skeleton, Corvane::Units::UnitClassNew::Archer)};
+        player.SetCurrentBoss(player.Bosses[0]);
+        ASSERT_TRUE(TestSupport::OpenContentBundles(*holder));
+        Corvane::Util::Alias::Cache<Corvane::Units::RaceCollectionAsset>();
+        ASSERT_NE(Corvane::Util::Alias::Get<Corvane::Units::RaceCollectionAsset>(), nullptr);
+    }
     // Builds the shipped scene and steps until every unlocked slot holds its entry.
     CharacterCreationHandler* OpenSelection(std::size_t unlocked) {
         if (!Corvane::Game::GameScenes::Build("characterselection")) return nullptr;
@@ -103,14 +114,7 @@ TEST_F(BossSelectionSceneInTheGameTest, TheBossesStandOnTheirSlotsAndTheLockedSl
 }
 
 TEST_F(BossSelectionSceneInTheGameTest, TheCreationScreensSwitchTheMenuCamerasAndShowTheRacesClasses) {
-    auto& player = *handler->Player;
-    player.UnlockedBossSlots = 2;
-    player.Bosses = {MakeBoss(3, Corvane::Units::UnitRace::Skeleton, Corvane::Units::UnitClassNew::Archer)};
-    player.SetCurrentBoss(player.Bosses[0]);
-    // The races the race screen offers, from the configuration bundles as the start-up caches them.
-    ASSERT_TRUE(TestSupport::OpenContentBundles(*holder));
-    Corvane::Util::Alias::Cache<Corvane::Units::RaceCollectionAsset>();
-    ASSERT_NE(Corvane::Util::Alias::Get<Corvane::Units::RaceCollectionAsset>(), nullptr);
+    ASSERT_NO_FATAL_FAILURE(OneBossAndAnEmptySlot());
     CharacterCreationHandler* scene = OpenSelection(2);
     ASSERT_NE(scene, nullptr);
     ASSERT_EQ(scene->CameraHolders.size(), 3u);
@@ -153,12 +157,7 @@ TEST_F(BossSelectionSceneInTheGameTest, TheCreationScreensSwitchTheMenuCamerasAn
 // the finger slides onto another pedestal (whose own tooltip opens) and when the finger lifts.
 TEST_F(BossSelectionSceneInTheGameTest, HoldingAClassPedestalShowsItsTooltipUntilTheFingerSlidesOffOrLifts) {
     using Platform::UI::TouchDriver;
-    auto& player = *handler->Player;
-    player.UnlockedBossSlots = 2;
-    player.Bosses = {MakeBoss(3, Corvane::Units::UnitRace::Skeleton, Corvane::Units::UnitClassNew::Archer)};
-    player.SetCurrentBoss(player.Bosses[0]);
-    ASSERT_TRUE(TestSupport::OpenContentBundles(*holder));
-    Corvane::Util::Alias::Cache<Corvane::Units::RaceCollectionAsset>();
+    ASSERT_NO_FATAL_FAILURE(OneBossAndAnEmptySlot());
     ASSERT_NE(OpenSelection(2), nullptr);
     auto* panel = Corvane::Lair::CharacterSelectionPanel::Instance();
     ASSERT_NE(panel, nullptr);
