@@ -42,6 +42,9 @@ NOT_PLACED_ON_PURPOSE = {
     "added by the team inventory's row to each card it makes, as the row's AddScrollView asks": (
         "CustomDragScrollView",
     ),
+    "added by the mode's reward and skill icons to themselves as a list binds them to its scroll view (AddScrollView)": (
+        "DragScrollView",
+    ),
     "the scripting brain's scene object, which no scene of the game places and whose brain runs no script's step": (
         "AIController",
     ),

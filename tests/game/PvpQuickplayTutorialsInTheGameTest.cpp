@@ -125,6 +125,16 @@ protected:
         ASSERT_EQ(session.server.StorePlayer(*stored), 200);
         ASSERT_NO_FATAL_FAILURE(LoadIntoTheGame(id, mode));
     }
+    // Every lair tutorial recorded as played on the loaded player, so that none is due in the lair.
+    static void FinishTheLairsTutorials(Players::Player& player) {
+        for (bool Players::Player::*finished :
+             {&Players::Player::FinishedWorldMapTutorial, &Players::Player::FinishedClassSkillTutorial, &Players::Player::FinishedInventoryTutorial,
+              &Players::Player::FinishedCraftingTutorial, &Players::Player::FinishedRaidTutorial, &Players::Player::FinishedQuestsTutorial,
+              &Players::Player::FinishedShopTutorial, &Players::Player::FinishedOptionalObjectivesTutorial, &Players::Player::FinishedGuildTutorial,
+              &Players::Player::FinishedPlaythroughTutorial, &Players::Player::FinishedBossForHireTutorial}) {
+            player.*finished = true;
+        }
+    }
     // The running tutorial's script of that class once its first step shows.
     template <class Script>
     Script* Started(int frames = 600) {
@@ -631,13 +641,7 @@ TEST_F(PvpQuickplayTutorialsInTheGameTest, APlayerPastTheTenthLevelWithNoTutoria
                    Tutorial::FreeChest, Tutorial::QuickplaySkip});
     ASSERT_FALSE(HasFatalFailure());
     Players::Player& player = *handler->Player;
-    for (bool Players::Player::*finished :
-         {&Players::Player::FinishedWorldMapTutorial, &Players::Player::FinishedClassSkillTutorial, &Players::Player::FinishedInventoryTutorial,
-          &Players::Player::FinishedCraftingTutorial, &Players::Player::FinishedRaidTutorial, &Players::Player::FinishedQuestsTutorial,
-          &Players::Player::FinishedShopTutorial, &Players::Player::FinishedOptionalObjectivesTutorial, &Players::Player::FinishedGuildTutorial,
-          &Players::Player::FinishedPlaythroughTutorial, &Players::Player::FinishedBossForHireTutorial}) {
-        player.*finished = true;
-    }
+    FinishTheLairsTutorials(player);
     player.Progression.clear();
     for (int level = 1101; level <= 1111; ++level) player.Progression.push_back(level);
     EXPECT_TRUE(Platform::NativeDialog::Open().empty()) << "the player's load asks nothing";
@@ -664,13 +668,7 @@ TEST_F(PvpQuickplayTutorialsInTheGameTest, BeforeTheTenthLevelTheModeButtonAsksA
     LoadThePlayer({});
     ASSERT_FALSE(HasFatalFailure());
     Players::Player& player = *handler->Player;
-    for (bool Players::Player::*finished :
-         {&Players::Player::FinishedWorldMapTutorial, &Players::Player::FinishedClassSkillTutorial, &Players::Player::FinishedInventoryTutorial,
-          &Players::Player::FinishedCraftingTutorial, &Players::Player::FinishedRaidTutorial, &Players::Player::FinishedQuestsTutorial,
-          &Players::Player::FinishedShopTutorial, &Players::Player::FinishedOptionalObjectivesTutorial, &Players::Player::FinishedGuildTutorial,
-          &Players::Player::FinishedPlaythroughTutorial, &Players::Player::FinishedBossForHireTutorial}) {
-        player.*finished = true;
-    }
+    FinishTheLairsTutorials(player);
     player.Progression = {1101, 1102, 1103};
     ASSERT_TRUE(Game::GameScenes::Build("lair"));
     Platform::GameObject* button = nullptr;

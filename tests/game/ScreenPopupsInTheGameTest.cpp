@@ -17,7 +17,9 @@
 #include "platform/engine/Object.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/Sprite.h"
+#include "platform/ui/TouchDriver.h"
 #include "pvp/ui/BuyRemainingCurrencyPopup.h"
 #include "pvp/ui/CurrencyIconUI.h"
 #include "pvp/ui/MinionSkillUI.h"
@@ -235,8 +237,14 @@ TEST_F(ScreenPopupsInTheGameTest, ThePrestigeWarningListsTheRewardsRubiesThenIts
         ASSERT_NE(warning->RewardsContainer.Get(), nullptr);
         std::vector<std::string> shown;
         Platform::Transform& list = warning->RewardsContainer.Get()->GetGameObject()->GetTransform();
+        Platform::UI::ScrollView* view = warning->ScrollView.Get();
+        ASSERT_NE(view, nullptr);
         for (std::size_t i = 0; i < list.ChildCount(); ++i) {
             Platform::GameObject* widget = list.GetChild(i)->GetGameObject();
+            // A finger sliding on any reward icon drags the rewards' list.
+            const float before = view->ScrollY;
+            EXPECT_TRUE(Platform::UI::TouchDriver::Swipe(widget, {0.0f, 40.0f, 0.0f}).Reached) << "a finger lands on reward " << i;
+            EXPECT_FLOAT_EQ(view->ScrollY, before + 40.0f) << "the slide on reward " << i << " drags the list";
             if (auto* currency = widget->GetComponent<Corvane::Multiplayer::GUI::CurrencyIconUI>()) {
                 // The amount in each label of its group (the text and its outline), beside the shipped ruby.
                 shown.push_back(currency->Amount->GetLabel(0)->Text());

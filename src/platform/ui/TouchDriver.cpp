@@ -12,6 +12,7 @@
 #include "platform/ui/ITouchReceiver.h"
 #include "platform/ui/InputBlocker.h"
 #include "platform/ui/Panel.h"
+#include "platform/ui/DragScrollView.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Touch.h"
 #include "platform/ui/TouchArea.h"
@@ -256,8 +257,9 @@ TouchResult TouchDriver::Swipe(GameObject* target, const Vector3& delta, float s
         for (auto& ref : gestures) {
             if (ScreenTransformGesture* gesture = ref.Get()) gesture->Complete();
         }
-        // A scroll view under the finger is dragged by the slide and coasts on after it.
-        if (ScrollView* view = target->GetComponent<ScrollView>()) {
+        // A scroll view under the finger (or the one a widget of it drags) is dragged by the slide
+        // and coasts on after it.
+        if (ScrollView* view = DragScrollView::DraggedBy(*target)) {
             ObjectRef<ScrollView> dragged(view);
             view->SetDragging(true);
             if (ScrollView* still = dragged.Get()) still->Drag(delta);

@@ -5,6 +5,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/math/Color.h"
 #include "platform/ui/CenterOnChild.h"
+#include "platform/ui/DragScrollView.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
@@ -68,6 +69,9 @@ void UITemplateTypes::Register() {
     ComponentTypeRegistry::Register<ScrollView>("ScrollView")
         .Field("CanMoveHorizontally", &ScrollView::CanMoveHorizontally)
         .Field("CanMoveVertically", &ScrollView::CanMoveVertically);
+    ComponentTypeRegistry::Register<DragScrollView>("DragScrollView").Link("View", [](DragScrollView& c, Transform& t) {
+        c.View = t.GetGameObject()->GetComponent<ScrollView>();
+    });
     ComponentTypeRegistry::Register<CenterOnChild>("CenterOnChild").Link("View", [](CenterOnChild& c, Transform& t) {
         c.View = t.GetGameObject()->GetComponent<ScrollView>();
     });

@@ -2,6 +2,7 @@
 
 #include "platform/engine/CloneMap.h"
 #include "platform/engine/GameObject.h"
+#include "platform/ui/DragScrollView.h"
 
 namespace Corvane::Multiplayer::GUI {
 
@@ -14,6 +15,11 @@ void CurrencyIconUI::SetSprite(const std::string& spriteName) {
 
 void CurrencyIconUI::SetText(std::string value) {
     if (Localization::LabelGroup* amount = Amount.Get()) amount->SetText(std::move(value));
+}
+
+void CurrencyIconUI::AddScrollView(Platform::ObjectRef<Platform::UI::ScrollView> scrollView) {
+    DragScrollView = scrollView;
+    Platform::UI::DragScrollView::Bind(*GetGameObject(), scrollView.Get());
 }
 
 void CurrencyIconUI::RemapReferences(const Platform::CloneMap& map) {

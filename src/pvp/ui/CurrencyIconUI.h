@@ -20,7 +20,8 @@ public:
     // The icon's object shows only with a sprite.
     void SetSprite(const std::string& spriteName);
     void SetText(std::string value);
-    void AddScrollView(Platform::ObjectRef<Platform::UI::ScrollView> scrollView) { DragScrollView = scrollView; }
+    // Binds the icon's drag-scroll component to the view: a finger sliding on the icon drags the view.
+    void AddScrollView(Platform::ObjectRef<Platform::UI::ScrollView> scrollView);
 
     void RemapReferences(const Platform::CloneMap& map) override;
 };

@@ -2,6 +2,7 @@
 
 #include "platform/engine/CloneMap.h"
 #include "platform/engine/GameObject.h"
+#include "platform/ui/DragScrollView.h"
 #include "ui/UIButtonEnhanced.h"
 
 namespace Corvane::Multiplayer::GUI {
@@ -65,6 +66,11 @@ void MinionSkillUI::LongClickStart() const {
 
 void MinionSkillUI::LongClickEnd() const {
     if (OnLongClickEnd) OnLongClickEnd(Request);
+}
+
+void MinionSkillUI::AddScrollView(Platform::ObjectRef<Platform::UI::ScrollView> scrollView) {
+    DragScrollView = scrollView;
+    Platform::UI::DragScrollView::Bind(*GetGameObject(), scrollView.Get());
 }
 
 void MinionSkillUI::RemapReferences(const Platform::CloneMap& map) {

@@ -52,7 +52,8 @@ public:
         OnLongClickEnd = std::move(onLongEnd);
     }
     // Dragging on the icon is meant to drag that view.
-    void AddScrollView(Platform::ObjectRef<Platform::UI::ScrollView> scrollView) { DragScrollView = scrollView; }
+    // Binds the icon's drag-scroll component to the view: a finger sliding on the icon drags the view.
+    void AddScrollView(Platform::ObjectRef<Platform::UI::ScrollView> scrollView);
     void LongClickStart() const;
     void LongClickEnd() const;
 
