@@ -618,7 +618,7 @@ TEST_F(InventoryDragsInTheGameTest, ACardDroppedOnTheCompareTabKeepsItOpenUntilT
     EXPECT_EQ(screen->Compared()->Id, 2);
     ASSERT_NE(screen->CompareMinionDescription(), nullptr);
     EXPECT_TRUE(screen->CompareMinionDescription()->GetGameObject()->ActiveSelf());
-    EXPECT_FLOAT_EQ(shipped->GetTransform().LocalPosition().x, closedX - CompareContainerDropSpot::OpenDistance);
+    EXPECT_FLOAT_EQ(shipped->GetTransform().LocalPosition().x, closedX - 490.0f) << "the open tab stands 490 left of its closed place";
 
     ASSERT_TRUE(LeftForTheHome());
     EXPECT_FALSE(tab->IsOpened()) << "leaving the screen closes it";

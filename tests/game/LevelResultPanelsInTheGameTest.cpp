@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "app/localization/LocalizationUtil.h"
 #include "game/LevelPlayReport.h"
@@ -26,7 +28,8 @@
 #include "support/AnsweredLevelPlayFixture.h"
 #include "support/ContentBundles.h"
 #include "level/flow/scene/LevelManager.h"
-#include "meta/vip/VIPClientUtil.h"
+#include "meta/vip/VipConfigAsset.h"
+#include "player/model/Player.h"
 #include "screens/map/entry/LevelLaunch.h"
 #include "ui/CVUIState.h"
 #include "ui/UIButtonEnhanced.h"
@@ -48,8 +51,30 @@ protected:
     }
     void TearDown() override {
         Localization::LocalizationUtil::Main.reset();
+        Players::Player::VipProgramme = nullptr;
         Platform::UI::TouchDriver::Reset();
         AnsweredLevelPlayFixture::TearDown();
+    }
+
+    using IdsAndQuantities = std::initializer_list<std::pair<int, int>>;
+    // A reward of gold with the given potions and minerals, each an id and a quantity.
+    static POCO::RewardInfo RewardOf(int gold, IdsAndQuantities potions, IdsAndQuantities minerals = {}) {
+        POCO::RewardInfo reward;
+        reward.SoftCurrency = gold;
+        Fill(reward.Potions, potions);
+        Fill(reward.Minerals, minerals);
+        return reward;
+    }
+    template <class Item>
+    static void Fill(Wire::List<std::shared_ptr<Item>>& list, IdsAndQuantities items) {
+        if (items.size() == 0) return;
+        list.emplace();
+        for (const auto& [id, quantity] : items) {
+            auto item = std::make_shared<Item>();
+            item->Id = id;
+            item->Quantity = quantity;
+            list->push_back(item);
+        }
     }
 
     // Plays the first level to its win and answers it with that reward; the success panel then.
@@ -71,19 +96,8 @@ TEST_F(LevelResultPanelsInTheGameTest, AWonLevelsPotionAndMineralShowInTheirOwnW
     if (HasFatalFailure()) return;
     ASSERT_TRUE(Game::LevelPlayReport::Current().Victory);
 
-    POCO::RewardInfo reward;
-    reward.SoftCurrency = 50;
-    auto potion = std::make_shared<POCO::Potion>();
-    potion->Id = 1;
-    potion->Quantity = 2;
-    reward.Potions.emplace();
-    reward.Potions->push_back(potion);
-    auto ruby = std::make_shared<POCO::Mineral>();
-    ruby->Id = 1;
-    ruby->Quantity = 1;
-    reward.Minerals.emplace();
-    reward.Minerals->push_back(ruby);
-    AnswerTheCompletion(reward);
+    // A small potion is id 1, a ruby mineral id 1.
+    AnswerTheCompletion(RewardOf(50, {{1, 2}}, {{1, 1}}));
     if (HasFatalFailure()) return;
 
     GUI::Panels::EndGamePanelSuccess* panel = nullptr;
@@ -184,14 +198,8 @@ TEST_F(LevelResultPanelsInTheGameTest, ALostLevelsPanelShowsWhatTheServerStillGr
     const std::vector<std::size_t> failed = SentTo("api/player/level_failed");
     ASSERT_EQ(failed.size(), 1u) << "the failure panel reports the loss once";
 
-    POCO::RewardInfo reward;
-    reward.SoftCurrency = 30;
-    auto potion = std::make_shared<POCO::Potion>();
-    potion->Id = 1;
-    potion->Quantity = 1;
-    reward.Potions.emplace();
-    reward.Potions->push_back(potion);
-    transport->Answer(failed.front(), Platform::FakeHttpAnswer::Ok(Wire::MessagePackSerializer::Serialize(reward)));
+    transport->Answer(failed.front(),
+                      Platform::FakeHttpAnswer::Ok(Wire::MessagePackSerializer::Serialize(RewardOf(30, {{1, 1}}))));
     GUI::Panels::EndGamePanelFailure* panel = nullptr;
     for (int i = 0; i < static_cast<int>(3.0f / RunnerDt); ++i) {
         Step(1, RunnerDt);
@@ -224,6 +232,11 @@ TEST_F(LevelResultPanelsInTheGameTest, TheDoubleLootBlockDoublesTheLootOnceForIt
     PlayTheShippedFirstLevel();
     if (HasFatalFailure()) return;
     ASSERT_TRUE(Game::LevelPlayReport::Current().Victory);
+    // The programme the start-up sets once the player is loaded, from the shipped configuration.
+    Util::Alias::Cache<VIP::VipConfigAsset>();
+    const auto vip = Util::Alias::Get<VIP::VipConfigAsset>();
+    ASSERT_TRUE(vip) << "the VIP configuration ships";
+    Players::Player::VipProgramme = vip->Config;
     firstLevel.DoubleLootPrice = 8;
     POCO::RewardInfo reward;
     reward.SoftCurrency = 50;
@@ -243,7 +256,9 @@ TEST_F(LevelResultPanelsInTheGameTest, TheDoubleLootBlockDoublesTheLootOnceForIt
     ASSERT_NE(panel->VipPointsLabel.Get(), nullptr);
     ASSERT_NE(panel->VideoDoubleRewardsLabel.Get(), nullptr);
     EXPECT_EQ(panel->DoubleLootPriceLabel->Text(), "8");
-    EXPECT_EQ(panel->VipPointsLabel->Text(), std::to_string(VIP::VIPClientUtil::ConvertHardCurrencyToVipPoints(8)));
+    // The VIP points of a price are its rubies times the programme's rate, rounded up: the shipped
+    // programme gives one a ruby.
+    EXPECT_EQ(panel->VipPointsLabel->Text(), "8");
     EXPECT_EQ(panel->VideoDoubleRewardsLabel->Text(),
               Localization::LocalizationUtil::GetLocalizedText("RaidRewardPopupDoubleButton"));
     EXPECT_NE(panel->VideoDoubleRewardsLabel->Text(), "RaidRewardPopupDoubleButton") << "the caption is the shipped text";

@@ -7,10 +7,12 @@
 
 #include <memory>
 
+#include "game/GameScenes.h"
 #include "level/flow/Level.h"
 #include "level/flow/conditions/HighScoreCondition.h"
 #include "level/flow/scene/LevelManager.h"
 #include "level/presentation/services/BossSkillPresentation.h"
+#include "platform/assets/SceneTemplate.h"
 #include "platform/engine/GameObject.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Label.h"
@@ -51,17 +53,24 @@ TEST_F(RankedLevelsInTheGameTest, TheBossSkillsPlayALevelAsRankedByItsIdsType) {
 
 TEST_F(RankedLevelsInTheGameTest, TheHighScoreRulesPointsReachTheRankedPanel) {
     ASSERT_NE(Gameplay::Level::HighScoreCondition::UpdateScore, nullptr);
-    auto* holder = Platform::GameObject::Create("RankedPanel");
-    auto* label = holder->AddComponent<Platform::UI::Label>();
-    auto* group = holder->AddComponent<Localization::LabelGroup>();
-    group->Labels = {Platform::ObjectRef<Platform::UI::Label>(label)};
-    auto* panel = holder->AddComponent<GUI::Panels::InGameRankedPanel>();
-    panel->ScoreLabelGroup = group;
+    // The level display's ranked panel as the content ships it (a ranked level's spawner names it).
+    Game::GameScenes::Register();
+    const Platform::SceneTemplate* shipped = Game::GameScenes::Template("game/RankedPanel");
+    ASSERT_NE(shipped, nullptr);
+    Platform::GameObject* holder = shipped->Instantiate(nullptr);
+    Step();
+    auto* panel = holder->GetComponent<GUI::Panels::InGameRankedPanel>();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_NE(panel->ScoreLabelGroup.Get(), nullptr);
+    ASSERT_EQ(panel->ScoreLabelGroup->Labels.size(), 2u);
     Level::LevelManager::Score() = 1250;
     Gameplay::Level::HighScoreCondition::UpdateScore(Level::LevelManager::Score());
     Step(40);
     EXPECT_EQ(panel->CurrentScore(), 1250);
-    EXPECT_EQ(label->Text(), "001250");
+    for (const auto& shown : panel->ScoreLabelGroup->Labels) {
+        ASSERT_NE(shown.Get(), nullptr);
+        EXPECT_EQ(shown->Text(), "001250") << "the text and its outline";
+    }
 
     // With the panel gone, points change nothing and reach nothing.
     Platform::Object::Destroy(holder);

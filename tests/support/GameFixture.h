@@ -24,9 +24,11 @@ protected:
         // starts them afresh (a lair of one test polls the news and sets the address).
         Corvane::Social::NewsHandler::Reset();
         Corvane::Network::Service::RequestHandler::Release();
-        // The level chosen to play points into a catalogue an earlier test may have freed; a whole
-        // game starts with none chosen (the lair's lucky-charm chooser reads it when it shows).
-        Corvane::Level::LevelManager::CurrentLevel = nullptr;
+        // The level chosen to play (its level and location, the next ones, what goes with them)
+        // points into a catalogue an earlier test may have freed; a whole game starts with none chosen
+        // (the lair's lucky-charm chooser reads it when it shows, and a level state's scene is its
+        // location's at the next level change).
+        Corvane::Level::LevelChoice::Held() = {};
         // The back button's custom actions live for the run: a screen an earlier test left open
         // would answer this test's first back.
         Corvane::UI::CVUIBackButton::ClearAllCustomActions();
