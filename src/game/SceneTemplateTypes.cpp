@@ -117,6 +117,9 @@
 #include "app/states/GameplayState.h"
 #include "net/service/PlayerService.h"
 #include "app/states/LairBossState.h"
+#include "app/states/InitialTutorialState.h"
+#include "level/flow/LocationAsset.h"
+#include "platform/assets/AssetLoader.h"
 #include "app/states/LairState.h"
 #include "app/states/TestGameplayState.h"
 #include "app/states/LairSocialState.h"
@@ -396,6 +399,19 @@ void RegisterInterface() {
     // The development state that plays one location (never among the shipped scene states).
     SceneStateFields(ComponentTypeRegistry::Register<UI::TestGameplayState>("TestGameplayState"))
         .Custom("Location", [](UI::TestGameplayState& s, const nlohmann::json& v) { s.Location = LocationById(v); });
+    // The first-battle tutorial's state: its location is an asset of the levels' folder ("levels/tutorial/
+    // Location"), its stand-in player handler a scene template copied at each entry.
+    SceneStateFields(ComponentTypeRegistry::Register<UI::InitialTutorialState>("InitialTutorialState"))
+        .Custom("InitialTutorialLocation", [](UI::InitialTutorialState& s, const nlohmann::json& v) {
+            std::string path;
+            Platform::TemplateValues::Read(v, path);
+            const std::size_t slash = path.rfind('/');
+            if (slash == std::string::npos) throw TemplateFieldError("expects a location's folder and name");
+            auto location = Platform::AssetLoader::Load<Level::LocationAsset>(path.substr(0, slash), path.substr(slash + 1));
+            if (!location) throw TemplateFieldError(location.Error);
+            s.InitialTutorialLocation = std::move(location.Asset);
+        })
+        .Custom("MockupPlayerHandler", TemplatePrototype(&UI::InitialTutorialState::MockupPlayerHandler));
     SceneStateFields(ComponentTypeRegistry::Register<UI::LairState>("LairState"))
         .Custom("LairStateScenes", SixNames(&UI::LairState::LairStateScenes))
         .Custom("LairStateScenesAssetBundles", SixNames(&UI::LairState::LairStateScenesAssetBundles));
