@@ -190,6 +190,7 @@
 #include "level/presentation/services/UnitPresentation.h"
 #include "app/adapters/BackKeyInterface.h"
 #include "app/adapters/ClassSkillsEvents.h"
+#include "app/adapters/FadeClearOnPlayerLoad.h"
 #include "app/adapters/OfflineGame.h"
 #include "app/config/HolderAssetRows.h"
 #include "net/service/RequestServices.h"
@@ -839,6 +840,7 @@ void CompositionRoot::InstallPlayerServices() {
     installs.Set(Players::IRewardAtlases::Current, &rewardAtlases);
     installs.Set(Players::IRewardBundles::Current, &rewardBundles);
     installs.Call([] { classSkillsEvents.Install(); }, [] { classSkillsEvents.Uninstall(); });
+    installs.Call(&App::FadeClearOnPlayerLoad::Install, &App::FadeClearOnPlayerLoad::Uninstall);
     installs.Set(Device::IBackKeyInterface::Current, &backKeyInterface);
     installs.Set(Players::IRankedVisualAssets::Current, &rankedVisuals);
     installs.Set(Players::PlayerHandler::ClearLevelPowerUps, [] {

@@ -1,6 +1,7 @@
 #include "core/loop/GameLoopManager.h"
 #include "units/core/debug/Test.h"
 #include "game/SceneTemplateTypes.h"
+#include "game/TemplateLinks.h"
 
 #include <algorithm>
 #include <array>
@@ -202,13 +203,6 @@ std::function<void(T&, const nlohmann::json&)> TypeField(CVUIPanelType T::* memb
     return [member](T& owner, const nlohmann::json& v) { owner.*member = PanelType(v); };
 }
 
-// Substate edges: each linked state entered at once, without the black fade.
-std::vector<UI::CVUIStateTransition> Substates(const std::vector<Transform*>& targets) {
-    std::vector<UI::CVUIStateTransition> list;
-    for (Transform* t : targets) list.push_back({t->GetGameObject()->GetComponent<UI::CVUIState>(), 0.0f, false});
-    return list;
-}
-
 // The fields of every kind of scene state: its type, the state Back opens, its scene and the scene
 // states it may change to (scene changes run under the black fade).
 // A UI state's fields: its kind, its panel, its substates and its popups.
@@ -216,7 +210,10 @@ template <class T>
 Platform::TemplateComponentTypeBuilder<T> UIStateFields(Platform::TemplateComponentTypeBuilder<T> builder) {
     builder.Custom("Type", TypeField(&UI::CVUIState::Type))
         .Link("Panel", Ref(&UI::CVUIState::Panel))
-        .LinkList("SubStateList", [](T& s, const std::vector<Transform*>& t) { s.SubStateList = Substates(t); })
+        // Substates are entered at once without the black fade unless an edge says otherwise.
+        .LinkedCustom("SubStateList", [](T& s, const nlohmann::json& v, const Platform::TemplateLinks& links) {
+            s.SubStateList = Game::TemplateLinks::Edges<UI::CVUIStateTransition, UI::CVUIState>(v, links, false);
+        })
         .LinkList("PopupList", Refs(&UI::CVUIState::PopupList));
     return builder;
 }
@@ -230,9 +227,9 @@ Platform::TemplateComponentTypeBuilder<T> SceneStateFields(Platform::TemplateCom
             Platform::TemplateValues::Read(v, scene);
             s.SetStateScene(scene);
         })
-        .LinkList("Transitions", [](T& s, const std::vector<Transform*>& targets) {
-            s.Transitions.clear();
-            for (Transform* t : targets) s.Transitions.push_back({t->GetGameObject()->GetComponent<UI::CVUISceneState>(), 0.0f, true});
+        // Scene changes run under the black fade, without a delay, unless an edge says otherwise.
+        .LinkedCustom("Transitions", [](T& s, const nlohmann::json& v, const Platform::TemplateLinks& links) {
+            s.Transitions = Game::TemplateLinks::Edges<UI::CVUISceneStateTransition, UI::CVUISceneState>(v, links, true);
         });
     return builder;
 }
@@ -942,7 +939,9 @@ void RegisterShop() {
     ComponentTypeRegistry::Register<GUI::CVShopState>("CVShopState")
         .Custom("Type", TypeField(&UI::CVUIState::Type))
         .Link("Panel", Ref(&UI::CVUIState::Panel))
-        .LinkList("SubStateList", [](GUI::CVShopState& s, const std::vector<Transform*>& t) { s.SubStateList = Substates(t); })
+        .LinkedCustom("SubStateList", [](GUI::CVShopState& s, const nlohmann::json& v, const Platform::TemplateLinks& links) {
+            s.SubStateList = Game::TemplateLinks::Edges<UI::CVUIStateTransition, UI::CVUIState>(v, links, false);
+        })
         .LinkList("PopupList", Refs(&UI::CVUIState::PopupList));
     using Shop::ShopPanel;
     ComponentTypeRegistry::Register<ShopPanel>("ShopPanel")

@@ -104,7 +104,14 @@ public:
     // The root UI state of the loaded scene; the state holder sets it as it enters the tree.
     void SetCurrentSceneState(CVUIState* root);
 
+    // Its first frame asks this (installed by the composition root) to call ClearFade once the
+    // player's delayed load has been announced; without it the fade stays as authored.
+    static inline void (*ClearFadeAfterPlayerLoad)(CVUIStateMachine&) = nullptr;
+    // The black fade panel shows nothing.
+    void ClearFade();
+
     void Awake() override;
+    void Start() override;
     void OnDestroy() override;
 
 private:
