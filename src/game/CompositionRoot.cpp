@@ -160,6 +160,8 @@
 #include "level/presentation/cutscenes/CutsceneManager.h"
 #include "level/presentation/cutscenes/CutsceneTemplateTypes.h"
 #include "level/flow/scene/GameplaySceneConfig.h"
+#include "ui/CVUIState.h"
+#include "level/presentation/effects/CurrencyGFXUtil.h"
 #include "level/LevelContext.h"
 #include "platform/engine/Object.h"
 #include "level/flow/spawn/SpawnPointTriggerController.h"
@@ -732,6 +734,9 @@ void CompositionRoot::InstallHooks() {
     _installs.Call([] { Util::LocalizedText::Install(&Localization::LocalizationUtil::MainText, &Localization::LocalizationUtil::FindMainText); }, [] { Util::LocalizedText::Install(nullptr); });
     _installs.Set(Units::Items::EquipmentUtil::ItemCoreNameFormat, &Localization::LocalizationUtil::FormatItemCoreNameKey);
 
+    // The interface's states hold still while currency flights play, and a won level's pause stays shut.
+    _installs.Set(UI::CVUIState::CurrencyFlightsPlaying, [] { return Gameplay::Gfx::CurrencyGFXUtil::isPlaying; });
+    _installs.Set(UI::CVUIState::LevelWon, [] { return Level::GameplaySceneConfig::Success(); });
     // An objective's or an AI boss's tracker of a kind: its template, which the level's display carries.
     _installs.Set(Level::InLevelTracker::TrackerTemplates, &LevelTrackerTemplates::Template);
     _installs.Set(Gameplay::Pool::Scene::ScenePool::Hooks,

@@ -387,7 +387,8 @@ void RegisterInterface() {
     // A button that opens a scene state: the lair's way back to the boss selection.
     ComponentTypeRegistry::Register<UI::CVUISceneStateButton>("CVUISceneStateButton")
         .Custom("StateType", TypeField(&UI::CVUISceneStateButton::StateType))
-        .Field("MultiplayerTutorial", &UI::CVUISceneStateButton::MultiplayerTutorial);
+        .Field("SingleTutorialType", &UI::CVUISceneStateButton::SingleTutorialType)
+        .Field("MultiplayerTutorialType", &UI::CVUISceneStateButton::MultiplayerTutorialType);
     ComponentTypeRegistry::Register<UI::CVUIStateHolder>("CVUIStateHolder")
         .Link("InitialSceneState", Ref(&UI::CVUIStateHolder::InitialSceneState))
         .LinkList("States", Refs(&UI::CVUIStateHolder::States));
