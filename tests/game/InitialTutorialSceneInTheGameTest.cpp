@@ -329,6 +329,9 @@ TEST_F(InitialTutorialSceneInTheGameTest, TheTutorialsSceneStateStandsItsPlayerI
         EXPECT_EQ(Players::PlayerHandler::Instance(), Handler);
         Platform::Object::Destroy(machineObject);
         Step(1, Dt);
+        // The location went with its state: the level manager points at none of it.
+        Level::LevelManager::CurrentLocation = nullptr;
+        Level::LevelManager::CurrentLevel = nullptr;
     }
 }
 
