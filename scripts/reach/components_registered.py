@@ -23,7 +23,6 @@ NOT_TEMPLATE_TYPES = {
     "CompanionComponent": "added by the follower rules to the unit that follows",
     "GoToForcedTargetComponent": "added by the forced-target skills to the unit they send",
     "WanderComponent": "added by the wandering rules to the unit that wanders",
-    "InitialTutorialPlayerHandler": "made by the first level's own player stand-in",
     "FlightBlockerHold": "added by the drag-and-drop utilities to an object they fly, and left out of its clones",
     "HeadlessStrikeReturn": "added by the headless boss models to each model they dress, in place of its animation controller's exit transitions",
     "WidgetAnchors": "added by the special events' layout to the block it ties to the rows laid out above and below it",

@@ -161,6 +161,8 @@
 #include "level/presentation/cutscenes/CutsceneManager.h"
 #include "level/presentation/cutscenes/CutsceneTemplateTypes.h"
 #include "level/flow/scene/GameplaySceneConfig.h"
+#include "ui/CVUIState.h"
+#include "level/presentation/effects/CurrencyGFXUtil.h"
 #include "level/LevelContext.h"
 #include "platform/engine/Object.h"
 #include "level/flow/spawn/SpawnPointTriggerController.h"
@@ -192,6 +194,7 @@
 #include "level/presentation/services/UnitPresentation.h"
 #include "app/adapters/BackKeyInterface.h"
 #include "app/adapters/ClassSkillsEvents.h"
+#include "app/adapters/FadeClearOnPlayerLoad.h"
 #include "app/adapters/OfflineGame.h"
 #include "app/config/HolderAssetRows.h"
 #include "net/service/RequestServices.h"
@@ -734,6 +737,9 @@ void CompositionRoot::InstallHooks() {
     _installs.Call([] { Util::LocalizedText::Install(&Localization::LocalizationUtil::MainText, &Localization::LocalizationUtil::FindMainText); }, [] { Util::LocalizedText::Install(nullptr); });
     _installs.Set(Units::Items::EquipmentUtil::ItemCoreNameFormat, &Localization::LocalizationUtil::FormatItemCoreNameKey);
 
+    // The interface's states hold still while currency flights play, and a won level's pause stays shut.
+    _installs.Set(UI::CVUIState::CurrencyFlightsPlaying, [] { return Gameplay::Gfx::CurrencyGFXUtil::isPlaying; });
+    _installs.Set(UI::CVUIState::LevelWon, [] { return Level::GameplaySceneConfig::Success(); });
     // An objective's or an AI boss's tracker of a kind: its template, which the level's display carries.
     _installs.Set(Level::InLevelTracker::TrackerTemplates, &LevelTrackerTemplates::Template);
     _installs.Set(Gameplay::Pool::Scene::ScenePool::Hooks,
@@ -842,6 +848,7 @@ void CompositionRoot::InstallPlayerServices() {
     installs.Set(Players::IRewardAtlases::Current, &rewardAtlases);
     installs.Set(Players::IRewardBundles::Current, &rewardBundles);
     installs.Call([] { classSkillsEvents.Install(); }, [] { classSkillsEvents.Uninstall(); });
+    installs.Call(&App::FadeClearOnPlayerLoad::Install, &App::FadeClearOnPlayerLoad::Uninstall);
     installs.Set(Device::IBackKeyInterface::Current, &backKeyInterface);
     installs.Set(Players::IRankedVisualAssets::Current, &rankedVisuals);
     installs.Set(Players::PlayerHandler::ClearLevelPowerUps, [] {

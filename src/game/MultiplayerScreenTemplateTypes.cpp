@@ -54,10 +54,9 @@ void MultiplayerScreenTemplateTypes::Register() {
         .Link("ShopPanel", Links::Part(&Multiplayer::LairPanelReferenceSetter::ShopPanel));
     ComponentTypeRegistry::Register<Multiplayer::CVUIStateReferenceSetter>("CVUIStateReferenceSetter")
         .Link("State", Links::Part(&Multiplayer::CVUIStateReferenceSetter::State))
-        // Each linked state entered at once, without the black fade, as a state's own list reads.
-        .LinkList("SubStateList", [](Multiplayer::CVUIStateReferenceSetter& setter, const std::vector<Platform::Transform*>& targets) {
-            setter.SubStateList.clear();
-            for (Platform::Transform* t : targets) setter.SubStateList.push_back({t->GetGameObject()->GetComponent<UI::CVUIState>(), 0.0f, false});
+        // Read as a state's own list reads.
+        .LinkedCustom("SubStateList", [](Multiplayer::CVUIStateReferenceSetter& setter, const nlohmann::json& v, const Platform::TemplateLinks& links) {
+            setter.SubStateList = Game::TemplateLinks::Edges<UI::CVUIStateTransition, UI::CVUIState>(v, links, false);
         })
         .LinkList("PopupList", Links::Parts(&Multiplayer::CVUIStateReferenceSetter::PopupList));
     ComponentTypeRegistry::Register<Multiplayer::MultiplayerEditTeamButton>("MultiplayerEditTeamButton")

@@ -1,6 +1,7 @@
 #include "core/loop/GameLoopManager.h"
 #include "units/core/debug/Test.h"
 #include "game/SceneTemplateTypes.h"
+#include "game/TemplateLinks.h"
 
 #include <algorithm>
 #include <array>
@@ -117,6 +118,9 @@
 #include "app/states/GameplayState.h"
 #include "net/service/PlayerService.h"
 #include "app/states/LairBossState.h"
+#include "app/states/InitialTutorialState.h"
+#include "level/flow/LocationAsset.h"
+#include "platform/assets/AssetLoader.h"
 #include "app/states/LairState.h"
 #include "app/states/TestGameplayState.h"
 #include "app/states/LairSocialState.h"
@@ -199,13 +203,6 @@ std::function<void(T&, const nlohmann::json&)> TypeField(CVUIPanelType T::* memb
     return [member](T& owner, const nlohmann::json& v) { owner.*member = PanelType(v); };
 }
 
-// Substate edges: each linked state entered at once, without the black fade.
-std::vector<UI::CVUIStateTransition> Substates(const std::vector<Transform*>& targets) {
-    std::vector<UI::CVUIStateTransition> list;
-    for (Transform* t : targets) list.push_back({t->GetGameObject()->GetComponent<UI::CVUIState>(), 0.0f, false});
-    return list;
-}
-
 // The fields of every kind of scene state: its type, the state Back opens, its scene and the scene
 // states it may change to (scene changes run under the black fade).
 // A UI state's fields: its kind, its panel, its substates and its popups.
@@ -213,7 +210,10 @@ template <class T>
 Platform::TemplateComponentTypeBuilder<T> UIStateFields(Platform::TemplateComponentTypeBuilder<T> builder) {
     builder.Custom("Type", TypeField(&UI::CVUIState::Type))
         .Link("Panel", Ref(&UI::CVUIState::Panel))
-        .LinkList("SubStateList", [](T& s, const std::vector<Transform*>& t) { s.SubStateList = Substates(t); })
+        // Substates are entered at once without the black fade unless an edge says otherwise.
+        .LinkedCustom("SubStateList", [](T& s, const nlohmann::json& v, const Platform::TemplateLinks& links) {
+            s.SubStateList = Game::TemplateLinks::Edges<UI::CVUIStateTransition, UI::CVUIState>(v, links, false);
+        })
         .LinkList("PopupList", Refs(&UI::CVUIState::PopupList));
     return builder;
 }
@@ -227,9 +227,9 @@ Platform::TemplateComponentTypeBuilder<T> SceneStateFields(Platform::TemplateCom
             Platform::TemplateValues::Read(v, scene);
             s.SetStateScene(scene);
         })
-        .LinkList("Transitions", [](T& s, const std::vector<Transform*>& targets) {
-            s.Transitions.clear();
-            for (Transform* t : targets) s.Transitions.push_back({t->GetGameObject()->GetComponent<UI::CVUISceneState>(), 0.0f, true});
+        // Scene changes run under the black fade, without a delay, unless an edge says otherwise.
+        .LinkedCustom("Transitions", [](T& s, const nlohmann::json& v, const Platform::TemplateLinks& links) {
+            s.Transitions = Game::TemplateLinks::Edges<UI::CVUISceneStateTransition, UI::CVUISceneState>(v, links, true);
         });
     return builder;
 }
@@ -387,7 +387,8 @@ void RegisterInterface() {
     // A button that opens a scene state: the lair's way back to the boss selection.
     ComponentTypeRegistry::Register<UI::CVUISceneStateButton>("CVUISceneStateButton")
         .Custom("StateType", TypeField(&UI::CVUISceneStateButton::StateType))
-        .Field("MultiplayerTutorial", &UI::CVUISceneStateButton::MultiplayerTutorial);
+        .Field("SingleTutorialType", &UI::CVUISceneStateButton::SingleTutorialType)
+        .Field("MultiplayerTutorialType", &UI::CVUISceneStateButton::MultiplayerTutorialType);
     ComponentTypeRegistry::Register<UI::CVUIStateHolder>("CVUIStateHolder")
         .Link("InitialSceneState", Ref(&UI::CVUIStateHolder::InitialSceneState))
         .LinkList("States", Refs(&UI::CVUIStateHolder::States));
@@ -396,6 +397,19 @@ void RegisterInterface() {
     // The development state that plays one location (never among the shipped scene states).
     SceneStateFields(ComponentTypeRegistry::Register<UI::TestGameplayState>("TestGameplayState"))
         .Custom("Location", [](UI::TestGameplayState& s, const nlohmann::json& v) { s.Location = LocationById(v); });
+    // The first-battle tutorial's state: its location is an asset of the levels' folder ("levels/tutorial/
+    // Location"), its stand-in player handler a scene template copied at each entry.
+    SceneStateFields(ComponentTypeRegistry::Register<UI::InitialTutorialState>("InitialTutorialState"))
+        .Custom("InitialTutorialLocation", [](UI::InitialTutorialState& s, const nlohmann::json& v) {
+            std::string path;
+            Platform::TemplateValues::Read(v, path);
+            const std::size_t slash = path.rfind('/');
+            if (slash == std::string::npos) throw TemplateFieldError("expects a location's folder and name");
+            auto location = Platform::AssetLoader::Load<Level::LocationAsset>(path.substr(0, slash), path.substr(slash + 1));
+            if (!location) throw TemplateFieldError(location.Error);
+            s.InitialTutorialLocation = std::move(location.Asset);
+        })
+        .Custom("MockupPlayerHandler", TemplatePrototype(&UI::InitialTutorialState::MockupPlayerHandler));
     SceneStateFields(ComponentTypeRegistry::Register<UI::LairState>("LairState"))
         .Custom("LairStateScenes", SixNames(&UI::LairState::LairStateScenes))
         .Custom("LairStateScenesAssetBundles", SixNames(&UI::LairState::LairStateScenesAssetBundles));
@@ -926,7 +940,9 @@ void RegisterShop() {
     ComponentTypeRegistry::Register<GUI::CVShopState>("CVShopState")
         .Custom("Type", TypeField(&UI::CVUIState::Type))
         .Link("Panel", Ref(&UI::CVUIState::Panel))
-        .LinkList("SubStateList", [](GUI::CVShopState& s, const std::vector<Transform*>& t) { s.SubStateList = Substates(t); })
+        .LinkedCustom("SubStateList", [](GUI::CVShopState& s, const nlohmann::json& v, const Platform::TemplateLinks& links) {
+            s.SubStateList = Game::TemplateLinks::Edges<UI::CVUIStateTransition, UI::CVUIState>(v, links, false);
+        })
         .LinkList("PopupList", Refs(&UI::CVUIState::PopupList));
     using Shop::ShopPanel;
     ComponentTypeRegistry::Register<ShopPanel>("ShopPanel")

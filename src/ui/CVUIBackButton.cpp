@@ -23,13 +23,14 @@ void CVUIBackButton::RemoveCustomAction(int key) {
 }
 
 void CVUIBackButton::CallButtonClick() {
-    // Nothing while a change runs anywhere: transitions locked, the machine or the current state busy,
-    // or popups animating.
+    // Nothing while a change runs anywhere (transitions locked, the machine or the current state busy,
+    // or popups animating) or while currency flights play.
     const CVUIStateMachine* machine = CVUIStateMachine::Instance();
     const CVUIState* current = CVUIState::CurrentState();
     PopupHandler* popups = PopupHandler::Instance();
     if (CVUIStateMachine::IsLocked() || (machine != nullptr && machine->IsAnimating()) ||
-        (current != nullptr && current->HasRunningTasks()) || (popups != nullptr && popups->IsAnimating())) {
+        (current != nullptr && current->HasRunningTasks()) || (popups != nullptr && popups->IsAnimating()) ||
+        (CVUIState::CurrencyFlightsPlaying != nullptr && CVUIState::CurrencyFlightsPlaying())) {
         return;
     }
     if (!_customActions.empty()) {

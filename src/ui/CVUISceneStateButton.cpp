@@ -17,8 +17,8 @@ void CVUISceneStateButton::OnClick() {
         if (RunTutorial) RunTutorial(SingleTutorialType);
         return;
     }
-    if (MultiplayerTutorial != 0 && MultiplayerTutorialPlayed && !MultiplayerTutorialPlayed(MultiplayerTutorial)) {
-        if (RunMultiplayerTutorial) RunMultiplayerTutorial(MultiplayerTutorial);
+    if (MultiplayerTutorialType != 0 && MultiplayerTutorialPlayed && !MultiplayerTutorialPlayed(MultiplayerTutorialType)) {
+        if (RunMultiplayerTutorial) RunMultiplayerTutorial(MultiplayerTutorialType);
         return;
     }
     machine->OpenState(StateType);

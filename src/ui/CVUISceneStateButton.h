@@ -17,7 +17,7 @@ public:
     static inline std::function<bool(int tutorial)> TutorialPlayed;
     static inline std::function<void(int tutorial)> RunTutorial;
     // The same for a tutorial of the player-against-player mode (0 is none).
-    int MultiplayerTutorial = 0;
+    int MultiplayerTutorialType = 0;
     static inline std::function<bool(int tutorial)> MultiplayerTutorialPlayed;
     static inline std::function<void(int tutorial)> RunMultiplayerTutorial;
 

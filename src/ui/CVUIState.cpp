@@ -198,6 +198,8 @@ bool CVUIState::Blocked() const {
 }
 
 bool CVUIState::OpenSubstate(CVUIPanelType stateType) {
+    if (PopupsAnimating() || (CurrencyFlightsPlaying != nullptr && CurrencyFlightsPlaying())) return false;
+    if (stateType == CVUIPanelType::GameplayPauseState && LevelWon != nullptr && LevelWon()) return false;
     if (Blocked()) return false;
     const int index = IndexOf(stateType);
     if (index < 0 || _currentSubstateIndex == -1) return false;

@@ -45,6 +45,11 @@ public:
 
     static CVUIState* CurrentState() { return _currentState.Get(); }
     static inline std::vector<CVUIPanelType> ForcedChildsToOpen;
+    // What the level tells the interface, installed by the composition root (absent: no): whether
+    // currency flights play (no substate opens and the back button does nothing meanwhile), and
+    // whether the running level has been won (its pause substate no longer opens).
+    static inline bool (*CurrencyFlightsPlaying)() = nullptr;
+    static inline bool (*LevelWon)() = nullptr;
 
     CVUIState* ParentState() const { return _parentState.Get(); }
     int CurrentSubstateIndex() const { return _currentSubstateIndex; }

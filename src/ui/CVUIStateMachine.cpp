@@ -36,6 +36,14 @@ void CVUIStateMachine::Awake() {
     CurrentState = InitialState;
 }
 
+void CVUIStateMachine::Start() {
+    if (ClearFadeAfterPlayerLoad != nullptr) ClearFadeAfterPlayerLoad(*this);
+}
+
+void CVUIStateMachine::ClearFade() {
+    if (Platform::UI::Panel* fade = FadePanel.Get()) fade->Alpha = 0.0f;
+}
+
 void CVUIStateMachine::OnDestroy() {
     if (CVUIState* root = _currentSceneState.Get()) {
         root->OnExitStateFinish.Unregister(Action0(this, &CVUIStateMachine::FinishExitingCurrentState));

@@ -96,12 +96,22 @@ public:
     int SceneStateTransitionByType(CVUIPanelType type) const;
     CVUISceneState* SceneStateByType(CVUIPanelType type) const;
     void ProceedWithSwitching();
+    // The scene state whose scene is loading, from the scene change's start until its loading screen
+    // has gone (its entry is announced then); none otherwise.
+    const CVUISceneState* StateBeingLoaded() const { return _stateBeingLoaded.Get(); }
     // The loading screen's hint line: "HintLabel" and the text of the hint, or the label alone.
     static std::string LoadingHintText(const std::optional<ILoadingHints::Hint>& hint);
     // The root UI state of the loaded scene; the state holder sets it as it enters the tree.
     void SetCurrentSceneState(CVUIState* root);
 
+    // Its first frame asks this (installed by the composition root) to call ClearFade once the
+    // player's delayed load has been announced; without it the fade stays as authored.
+    static inline void (*ClearFadeAfterPlayerLoad)(CVUIStateMachine&) = nullptr;
+    // The black fade panel shows nothing.
+    void ClearFade();
+
     void Awake() override;
+    void Start() override;
     void OnDestroy() override;
 
 private:

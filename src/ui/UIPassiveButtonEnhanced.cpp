@@ -103,10 +103,12 @@ void UIPassiveButtonEnhanced::ActivateBehaviour() {
     StartLook(Look::Default);
 }
 
-// The warning of a tap while deactivated; false when there is nothing to say.
+// The warning of a tap while deactivated; false when there is nothing to say. A button deactivated with a message of its own says only that the feature is not there yet.
 bool UIPassiveButtonEnhanced::Warn() {
-    std::string text = _deactivatedWarningMessageOverride;
-    if (text.empty() && !DefaultDeactivatedWarningMessage.empty()) {
+    std::string text;
+    if (!_deactivatedWarningMessageOverride.empty()) {
+        text = UIContent::TextOrEmpty(NotAvailableYetKey);
+    } else if (!DefaultDeactivatedWarningMessage.empty()) {
         text = UIContent::TextOrEmpty(DefaultDeactivatedWarningMessage);
     }
     if (text.empty()) return false;

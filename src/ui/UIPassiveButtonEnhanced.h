@@ -22,6 +22,7 @@ namespace Corvane::UI {
 // DisableBehaviour when there is one, else the text of its default key.
 class UIPassiveButtonEnhanced : public Platform::Component, public Platform::UI::ITouchReceiver {
 public:
+    static constexpr const char* NotAvailableYetKey = "WarningGenerticFeatureNotAvailableYet";
     float AnimationDuration = 0.2f;
     bool LongPress = true;
     bool Click = true;

@@ -29,6 +29,11 @@
 #include "ui/UIClickAction.h"
 #include "ui/CVUIState.h"
 #include "ui/CVUIPanelType.h"
+#include "ui/CVUIAnimation.h"
+#include "ui/CVUISceneState.h"
+#include "ui/CVUIStateMachine.h"
+#include "platform/assets/SceneTemplate.h"
+#include "player/model/Player.h"
 #include "screens/map/results/EndGamePanelFailureInitialTutorial.h"
 #include "tutorial/first_level/IngameTutorialGameInitialization.h"
 #include "tutorial/first_level/IngameTutorialManager.h"
@@ -236,6 +241,120 @@ TEST_F(InitialTutorialSceneInTheGameTest, TheRealHandlerComesBackWhenTheTutorial
     EXPECT_FALSE(Tutorials::InitialTutorialPlayerHandler::StandsIn());
     EXPECT_EQ(Players::PlayerHandler::Instance(), Handler);
     EXPECT_EQ(Level::InitialTutorialSceneConfig::Instance(), nullptr) << "the tutorial's level went with its scene";
+}
+
+// A new player's boot opens the tutorial's scene state; entered, the state makes its location current
+// and its template's stand-in the player handler, and only then does the level begin, so the warrior
+// that comes in is the tutorial's. Rows: a loading screen without a picture animation (the entry is
+// announced as the scene has loaded) and with one (the scene's first frames run before the entry).
+TEST_F(InitialTutorialSceneInTheGameTest, TheTutorialsSceneStateStandsItsPlayerInAsItIsEnteredAndTheLevelBeginsAfterIt) {
+    const struct {
+        const char* name;
+        float pictureSeconds;
+    } rows[] = {{"no loading picture", 0.0f}, {"a loading picture of 0.3 s", 0.3f}};
+    Game::GameScenes::Register();
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const Platform::SceneTemplate* shipped = Game::GameScenes::Template("boot/UIStateMachine");
+        ASSERT_NE(shipped, nullptr);
+        Platform::GameObject* machineObject = shipped->Instantiate(nullptr);
+        Step(1, Dt);
+        auto* machine = machineObject->GetComponent<UI::CVUIStateMachine>();
+        ASSERT_NE(machine, nullptr);
+        if (row.pictureSeconds > 0.0f) {
+            auto* picture = machineObject->AddComponent<UI::CVUIAnimation>();
+            picture->Duration = row.pictureSeconds;
+            machine->LoadingImageAnimation = picture;
+        }
+        const UI::CVUISceneState* tutorial = machine->SceneStateByType(UI::CVUIPanelType::InitialTutorialSceneState);
+        ASSERT_NE(tutorial, nullptr);
+        EXPECT_EQ(tutorial->StateScene(), Game::GameScenes::InitialTutorialScene);
+        Level::LevelManager::CurrentLocation = nullptr;
+        Level::LevelManager::CurrentLevel = nullptr;
+
+        struct AtEntry {
+            bool entered = false;
+            bool levelBegun = false;
+            bool standsIn = false;
+            std::string handlerObject;
+            int locationFirstLevel = 0;
+        };
+        static AtEntry seen;
+        seen = {};
+        auto* const observer = UI::CVUIStateMachine::EnterStateStartObserver;
+        UI::CVUIStateMachine::EnterStateStartObserver = [](UI::CVUIPanelType type) {
+            if (type != UI::CVUIPanelType::InitialTutorialSceneState) return;
+            seen.entered = true;
+            seen.levelBegun = Level::InitialTutorialSceneConfig::LevelConfig().Get() != nullptr;
+        };
+        machine->OpenState(UI::CVUIPanelType::InitialTutorialSceneState);
+        int frames = 0;
+        for (; frames < static_cast<int>(8.0f / Dt) && !seen.entered; ++frames) Step(1, Dt);
+        UI::CVUIStateMachine::EnterStateStartObserver = observer;
+        ASSERT_TRUE(seen.entered) << "the scene state is entered within eight seconds";
+        EXPECT_FALSE(seen.levelBegun) << "the level waits for the state's entry";
+        // The entry's own work, seen as the machine's event returns.
+        seen.standsIn = Tutorials::InitialTutorialPlayerHandler::StandsIn();
+        Players::PlayerHandler* standIn = Players::PlayerHandler::Instance();
+        ASSERT_NE(standIn, nullptr);
+        seen.handlerObject = standIn->GetGameObject()->Name();
+        const Level::LocationAsset* location = Level::LevelManager::CurrentLocation;
+        ASSERT_NE(location, nullptr);
+        ASSERT_FALSE(location->Levels.empty());
+        seen.locationFirstLevel = location->Levels.front().Id;
+        EXPECT_TRUE(seen.standsIn);
+        EXPECT_NE(standIn, Handler);
+        EXPECT_EQ(seen.locationFirstLevel, -1) << "the state's location is the tutorial's";
+        EXPECT_EQ(location->SceneName, "InitialTutorial");
+
+        for (int i = 0; i < static_cast<int>(5.0f / Dt); ++i) {
+            Step(1, Dt);
+            if (InitialTutorialBossController::IsSetup() && InitialTutorialBossController::PlayerControlledBoss() != nullptr) break;
+        }
+        ASSERT_TRUE(InitialTutorialBossController::IsSetup());
+        Gameplay::Unit::Bosses::Boss* boss = InitialTutorialBossController::PlayerControlledBoss();
+        ASSERT_NE(boss, nullptr) << "the tutorial's warrior comes in";
+        EXPECT_EQ(Players::PlayerHandler::Instance(), standIn) << "the state's stand-in plays the level";
+        ASSERT_NE(Level::LevelManager::CurrentLevel, nullptr);
+        EXPECT_EQ(Level::LevelManager::CurrentLevel->Id, -1);
+        ASSERT_NE(standIn->Player, nullptr);
+        ASSERT_NE(standIn->Player->CurrentBoss(), nullptr);
+        EXPECT_EQ(standIn->Player->CurrentBoss()->UnitType.Class, Units::UnitClassNew::Warrior);
+        EXPECT_EQ(standIn->Player->Id, Handler->Player->Id) << "the tutorial speaks for the real player";
+
+        // Leaving the scene brings the real handler back; the machine goes for the next row.
+        Platform::SceneManager::LoadScene("Empty");
+        Step(2, Dt);
+        EXPECT_FALSE(Tutorials::InitialTutorialPlayerHandler::StandsIn());
+        EXPECT_EQ(Players::PlayerHandler::Instance(), Handler);
+        Platform::Object::Destroy(machineObject);
+        Step(1, Dt);
+        // The location went with its state: the level manager points at none of it.
+        Level::LevelManager::CurrentLocation = nullptr;
+        Level::LevelManager::CurrentLevel = nullptr;
+    }
+}
+
+// Gone before its entry, the tutorial's state stands nobody in: the machine no longer reaches it.
+TEST_F(InitialTutorialSceneInTheGameTest, AGoneTutorialStateHearsNoLaterEntry) {
+    Game::GameScenes::Register();
+    const Platform::SceneTemplate* shipped = Game::GameScenes::Template("boot/UIStateMachine");
+    ASSERT_NE(shipped, nullptr);
+    Platform::GameObject* machineObject = shipped->Instantiate(nullptr);
+    Step(1, Dt);
+    auto* machine = machineObject->GetComponent<UI::CVUIStateMachine>();
+    ASSERT_NE(machine, nullptr);
+    UI::CVUISceneState* tutorial = machine->SceneStateByType(UI::CVUIPanelType::InitialTutorialSceneState);
+    ASSERT_NE(tutorial, nullptr);
+    const int listening = machine->OnEnterStateStart.Count();
+    Platform::Object::Destroy(tutorial->GetGameObject());
+    Step(1, Dt);
+    EXPECT_EQ(machine->OnEnterStateStart.Count(), listening - 1);
+    machine->OnEnterStateStart.Call(UI::CVUIPanelType::InitialTutorialSceneState);
+    EXPECT_FALSE(Tutorials::InitialTutorialPlayerHandler::StandsIn());
+    EXPECT_EQ(Players::PlayerHandler::Instance(), Handler);
+    Platform::Object::Destroy(machineObject);
+    Step(1, Dt);
 }
 
 }  // namespace

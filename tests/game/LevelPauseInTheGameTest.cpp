@@ -40,6 +40,8 @@
 #include "support/GameLevelScene.h"
 #include "support/LevelPlayFixture.h"
 #include "ui/CVUIState.h"
+#include "level/flow/scene/GameplaySceneConfig.h"
+#include "level/presentation/effects/CurrencyGFXUtil.h"
 
 namespace {
 
@@ -110,6 +112,33 @@ TEST_F(LevelPauseInTheGameTest, TheApplicationsPauseOpensThePausePanelWithItsSli
     ASSERT_TRUE(StepUntil(3.0f, &InPlay)) << "resume did not close the pause panel";
     for (int i = 0; i < static_cast<int>(1.0f / Dt); ++i) Step(1, Dt);
     EXPECT_FLOAT_EQ(Platform::Time::timeScale, 1.0f);
+}
+
+// The application's pause opens no pause panel while currency flights play, nor once the level has
+// been won; with neither, it opens.
+TEST_F(LevelPauseInTheGameTest, ThePausePanelStaysShutWhileCurrencyFlightsPlayAndOnceTheLevelIsWon) {
+    EnterUntilTheFirstHero(swamp.Levels[0]);
+    ASSERT_TRUE(StepUntil(5.0f, &InPlay));
+    auto* manager = Platform::Object::FindObjectOfType<App::GameManager>();
+    ASSERT_NE(manager, nullptr);
+    const struct {
+        const char* name;
+        bool flights;
+        bool won;
+    } rows[] = {{"currency flights playing", true, false}, {"the level won", false, true}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        Gameplay::Gfx::CurrencyGFXUtil::isPlaying = row.flights;
+        Level::GameplaySceneConfig::Success() = row.won;
+        manager->onApplicationPaused.Call(true);
+        for (int i = 0; i < static_cast<int>(1.0f / Dt); ++i) Step(1, Dt);
+        EXPECT_TRUE(InPlay()) << "the pause substate opened";
+        manager->onApplicationPaused.Call(false);
+        Gameplay::Gfx::CurrencyGFXUtil::isPlaying = false;
+        Level::GameplaySceneConfig::Success() = false;
+    }
+    manager->onApplicationPaused.Call(true);
+    EXPECT_TRUE(StepUntil(3.0f, &Paused)) << "the pause opens with neither";
 }
 
 // The panel's title fades in over 0.3 s of the device's time each time the panel opens, while the

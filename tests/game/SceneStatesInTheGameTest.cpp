@@ -21,6 +21,10 @@
 #include "support/ShippedLairFixture.h"
 #include "ui/CVUISceneState.h"
 #include "ui/CVUIStateMachine.h"
+#include "ui/CVUIState.h"
+#include <nlohmann/json.hpp>
+#include "platform/ui/Panel.h"
+#include "player/handler/PlayerHandler.h"
 
 namespace {
 
@@ -142,6 +146,105 @@ TEST_F(SceneStatesInTheGameTest, TheDevelopmentStateSetsUpTheFirstLevelOfItsLoca
     EXPECT_EQ(LevelManager::OnLevelChange.Count(), levelListeners);
     machine->OnEnterStateStart.Call(CVUIPanelType::GameTestSceneState);
     Platform::Time::targetFrameRate = -1;
+}
+
+// The boot's machine clears its black fade once the player's delayed load is announced, once: a fade
+// raised afterwards stays. A machine gone before the announcement is left alone.
+TEST_F(SceneStatesInTheGameTest, TheBlackFadeIsClearedOnceThePlayersDelayedLoadIsAnnounced) {
+    ASSERT_NE(handler, nullptr);
+    CVUIStateMachine* machine = ShippedMachine();
+    ASSERT_NE(machine, nullptr);
+    Platform::UI::Panel* fade = machine->FadePanel.Get();
+    ASSERT_NE(fade, nullptr);
+    fade->Alpha = 1.0f;
+    Step();
+    EXPECT_EQ(fade->Alpha, 1.0f) << "nothing clears it before the load";
+    handler->OnPlayerLoadedDelayed.Call();
+    EXPECT_EQ(fade->Alpha, 0.0f);
+    fade->Alpha = 0.7f;
+    handler->OnPlayerLoadedDelayed.Call();
+    EXPECT_EQ(fade->Alpha, 0.7f) << "the wait ended with the first announcement";
+    Platform::Object::Destroy(machineObject);
+    Step();
+
+    // A second machine waits too, and is gone before the load.
+    CVUIStateMachine* gone = ShippedMachine();
+    ASSERT_NE(gone, nullptr);
+    const int waiting = handler->OnPlayerLoadedDelayed.Count();
+    Platform::Object::Destroy(machineObject);
+    Step();
+    handler->OnPlayerLoadedDelayed.Call();
+    EXPECT_EQ(handler->OnPlayerLoadedDelayed.Count(), waiting - 1) << "the wait ended all the same";
+}
+
+// A scene state's transitions and a UI state's substates author each edge's delay and black fade:
+// scene changes fade by default, substate switches do not, and neither waits unless told.
+TEST_F(SceneStatesInTheGameTest, AStatesEdgesAuthorTheirDelayAndBlackFadeOverTheListsDefaults) {
+    GameScenes::Register();
+    const auto document = nlohmann::json::parse(R"({"objects": [
+        {"name": "Here", "components": [{"type": "CVUISceneState", "fields": {"State": "LairSceneState", "Transitions": [
+            {"link": "There"}, {"link": "There", "Delay": 0.5}, {"link": "There", "UseBlackFade": false, "Delay": 2}]}}]},
+        {"name": "There", "parent": "Here", "components": [{"type": "CVUISceneState", "fields": {"State": "GameSceneState"}}]},
+        {"name": "Root", "parent": "Here", "components": [{"type": "CVUIState", "fields": {"Type": "Lair", "SubStateList": [
+            {"link": "Sub"}, {"link": "Sub", "UseBlackFade": true, "Delay": 0.25}]}}]},
+        {"name": "Sub", "parent": "Here", "components": [{"type": "CVUIState", "fields": {"Type": "LairHub"}}]}
+    ]})");
+    auto parsed = Platform::SceneTemplate::Parse(document, "edges");
+    ASSERT_TRUE(parsed) << parsed.Error;
+    Platform::GameObject* made = parsed.Asset->Instantiate(nullptr);
+    ASSERT_NE(made, nullptr);
+    made->SetActive(true);
+    Corvane::UI::CVUISceneState* here = nullptr;
+    Corvane::UI::CVUIState* root = nullptr;
+    for (auto* state : made->GetComponentsInChildren<Corvane::UI::CVUISceneState>(true)) {
+        if (state->State == CVUIPanelType::LairSceneState) here = state;
+    }
+    for (auto* state : made->GetComponentsInChildren<Corvane::UI::CVUIState>(true)) {
+        if (state->Type == CVUIPanelType::Lair) root = state;
+    }
+    ASSERT_NE(here, nullptr);
+    ASSERT_NE(root, nullptr);
+    const struct {
+        float delay;
+        bool fade;
+    } transitions[] = {{0.0f, true}, {0.5f, true}, {2.0f, false}}, substates[] = {{0.0f, false}, {0.25f, true}};
+    ASSERT_EQ(here->Transitions.size(), 3u);
+    for (std::size_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE("transition " + std::to_string(i));
+        ASSERT_NE(here->Transitions[i].TargetState.Get(), nullptr);
+        EXPECT_EQ(here->Transitions[i].TargetState->State, CVUIPanelType::GameSceneState);
+        EXPECT_EQ(here->Transitions[i].Delay, transitions[i].delay);
+        EXPECT_EQ(here->Transitions[i].UseBlackFade, transitions[i].fade);
+    }
+    ASSERT_EQ(root->SubStateList.size(), 2u);
+    for (std::size_t i = 0; i < 2; ++i) {
+        SCOPED_TRACE("substate " + std::to_string(i));
+        ASSERT_NE(root->SubStateList[i].TargetState.Get(), nullptr);
+        EXPECT_EQ(root->SubStateList[i].TargetState->Type, CVUIPanelType::LairHub);
+        EXPECT_EQ(root->SubStateList[i].Delay, substates[i].delay);
+        EXPECT_EQ(root->SubStateList[i].UseBlackFade, substates[i].fade);
+    }
+    Platform::Object::Destroy(made);
+    Step();
+
+    // An edge with a delay below 0, a fade that is no truth value or a key of its own is refused, named.
+    const struct {
+        const char* edge;
+        const char* error;
+    } refused[] = {
+            {R"({"link": "There", "Delay": -1})", "Delay of at least 0"},
+            {R"({"link": "There", "UseBlackFade": 1})", "UseBlackFade to be true or false"},
+            {R"({"link": "There", "Wait": 1})", "\"Wait\""},
+    };
+    for (const auto& row : refused) {
+        SCOPED_TRACE(row.edge);
+        auto bad = nlohmann::json::parse(std::string(R"({"objects": [
+            {"name": "Here", "components": [{"type": "CVUISceneState", "fields": {"State": "LairSceneState", "Transitions": [)") + row.edge + R"(]}}]},
+            {"name": "There", "parent": "Here", "components": [{"type": "CVUISceneState", "fields": {"State": "GameSceneState"}}]}]})");
+        auto result = Platform::SceneTemplate::Parse(bad, "bad-edges");
+        ASSERT_FALSE(result);
+        EXPECT_NE(result.Error.find(row.error), std::string::npos) << result.Error;
+    }
 }
 
 }  // namespace

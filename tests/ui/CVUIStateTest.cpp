@@ -294,3 +294,60 @@ TEST_F(CVUIStateTest, ASubstateButtonOpensItsParentsSubstate) {
 }
 
 }  // namespace
+
+namespace {
+
+// While currency flights play no substate opens and the back button does nothing; once they have
+// landed both work again.
+TEST_F(CVUIStateTest, CurrencyFlightsHoldTheSubstatesAndTheBackButton) {
+    static bool flying = false;
+    flying = false;
+    auto* const installed = CVUIState::CurrencyFlightsPlaying;
+    CVUIState::CurrencyFlightsPlaying = [] { return flying; };
+    auto [lair, hub, boss] = LairTree();
+    lair->EnterState(nullptr);
+    Step(2);
+    flying = true;
+    EXPECT_FALSE(lair->OpenSubstate(CVUIPanelType::LairBoss));
+    flying = false;
+    ASSERT_TRUE(lair->OpenSubstate(CVUIPanelType::LairBoss));
+    Step(4);
+    ASSERT_EQ(lair->CurrentSubstateIndex(), 1);
+    flying = true;
+    CVUIBackButton::CallButtonClick();
+    Step(4);
+    EXPECT_EQ(lair->CurrentSubstateIndex(), 1) << "the back button went back under the flights";
+    flying = false;
+    CVUIBackButton::CallButtonClick();
+    Step(4);
+    EXPECT_EQ(lair->CurrentSubstateIndex(), 0);
+    CVUIState::CurrencyFlightsPlaying = installed;
+}
+
+// A won level's pause substate stays shut; its other substates still open.
+TEST_F(CVUIStateTest, AWonLevelsPauseSubstateStaysShut) {
+    static bool won = false;
+    won = true;
+    auto* const installed = CVUIState::LevelWon;
+    CVUIState::LevelWon = [] { return won; };
+    CVUIState* game = State(CVUIPanelType::Gameplay);
+    CVUIState* play = State(CVUIPanelType::GameplayDefaultState, game);
+    CVUIState* pause = State(CVUIPanelType::GameplayPauseState, game);
+    CVUIState* victory = State(CVUIPanelType::GameplayVictoryState, game);
+    AddSub(game, play);
+    AddSub(game, pause);
+    AddSub(game, victory);
+    game->EnterState(nullptr);
+    Step(2);
+    EXPECT_FALSE(game->OpenSubstate(CVUIPanelType::GameplayPauseState));
+    EXPECT_TRUE(game->OpenSubstate(CVUIPanelType::GameplayVictoryState));
+    Step(4);
+    EXPECT_EQ(CVUIState::CurrentState(), victory);
+    won = false;
+    EXPECT_TRUE(game->OpenSubstate(CVUIPanelType::GameplayPauseState)) << "a level not won pauses";
+    Step(4);
+    EXPECT_EQ(CVUIState::CurrentState(), pause);
+    CVUIState::LevelWon = installed;
+}
+
+}  // namespace

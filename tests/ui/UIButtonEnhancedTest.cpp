@@ -208,14 +208,14 @@ TEST_F(UIPassiveButtonTest, ThreeQuickClicksGiveAClickADoubleClickAndNothing) {
     EXPECT_EQ(clicks, (std::vector<std::string>{"click", "double"}));
 }
 
-TEST_F(UIPassiveButtonTest, ADeactivatedTabShowsTheTextItWasGivenThenItsKeyAndPlaysTheLockedSound) {
+TEST_F(UIPassiveButtonTest, ADeactivatedTabGivenATextSaysItIsNotAvailableYetElseShowsItsKeyAndPlaysTheLockedSound) {
     UIPassiveButtonEnhanced* b = Passive();
     b->DefaultDeactivatedWarningMessage = "TabLocked";
     Step();
     b->DisableBehaviour("Reach rank 3 first");
     TouchDriver::Tap(b->GetGameObject());
     EXPECT_TRUE(clicks.empty());
-    EXPECT_EQ(warnings->CurrentText(), "Reach rank 3 first");
+    EXPECT_EQ(warnings->CurrentText(), "Not available yet") << "the given text itself is not shown";
     EXPECT_EQ(Platform::Audio::AudioManager::CountOf("Locked"), 1);
     b->DisableBehaviour("");
     TouchDriver::Tap(b->GetGameObject());

@@ -20,6 +20,7 @@
 #include "tutorial/first_level/IngameTutorialGoToPositionTrigger.h"
 #include "tutorial/first_level/IngameTutorialIntroManager.h"
 #include "tutorial/first_level/IngameTutorialManager.h"
+#include "tutorial/first_level/InitialTutorialPlayerHandler.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Widget.h"
 #include "ui/CVUIAnimation.h"
@@ -32,6 +33,8 @@ void FirstLevelTemplateTypes::Register() {
     Corvane::UI::UIClickAction::RegisterAction("EndGamePanelFailureInitialTutorial.ReleaseSpiritButton", [](Platform::GameObject& target) {
         if (auto* panel = target.GetComponent<GUI::Panels::EndGamePanelFailureInitialTutorial>()) panel->ReleaseSpiritButton();
     });
+    // The first level's stand-in player handler, copied by the tutorial's scene state as it is entered.
+    ComponentTypeRegistry::Register<InitialTutorialPlayerHandler>("InitialTutorialPlayerHandler");
     ComponentTypeRegistry::Register<IngameTutorialGameInitialization>("IngameTutorialGameInitialization")
         .Link("GameLogicHolder", [](IngameTutorialGameInitialization& c, Platform::Transform& t) { c.GameLogicHolder = t.GetGameObject(); });
     ComponentTypeRegistry::Register<IngameTutorialGoToPositionTrigger>("IngameTutorialGoToPositionTrigger")

@@ -8,10 +8,16 @@
 #include "platform/engine/CloneMap.h"
 #include "platform/engine/ObjectRef.h"
 
+namespace Corvane::UI {
+class CVUIStateMachine;
+}
+
 namespace Corvane::Tutorials {
 
-// The start of the first level's scene: on its first frame the tutorial level (the first level, id
-// -1, of the first location that starts with one) becomes the current one, the level scene starts as
+// The start of the first level's scene: on its first frame, or once the state machine has announced
+// the tutorial's scene state entered when that state's change loads the scene, the tutorial level (the
+// first level of the current location when it is id -1, else of the first location that starts with
+// one) becomes the current one, the level scene starts as
 // any level's does, and the tutorial scene controller on the same object sets the level up, handed
 // GameLogicHolder. From then until the component goes with its scene, the initial tutorial counts as
 // playing and the tutorial's player handler stands in for the real one, which comes back however the
@@ -25,6 +31,10 @@ public:
     void RemapReferences(const Platform::CloneMap& map) override { GameLogicHolder = map.Map(GameLogicHolder); }
 
 private:
+    static bool EnteringTutorialState(const UI::CVUIStateMachine& machine);
+    Platform::Task BeginOnceEntered();
+    void Begin();
+
     bool _playing = false;
     // What the scene puts in place for its life; shared only so that the component stays copyable.
     std::shared_ptr<Util::InstallList> _installs;

@@ -10,25 +10,29 @@ namespace Corvane::Tutorials {
 
 InitialTutorialPlayerHandler* InitialTutorialPlayerHandler::StandIn() {
     if (_active) return _standIn.Get();
-    Players::PlayerHandler* real = Players::PlayerHandler::Instance();
-    _original = real;
     auto* object = Platform::GameObject::Create("InitialTutorialPlayerHandler");
     Platform::Object::DontDestroyOnLoad(object);
+    return object->AddComponent<InitialTutorialPlayerHandler>();
+}
+
+void InitialTutorialPlayerHandler::Awake() {
+    InitialTutorialPlayerHandler* earlier = _active ? _standIn.Get() : nullptr;
+    if (!_active) _original = Players::PlayerHandler::Instance();
     // Its creation makes it the current handler.
-    auto* standIn = object->AddComponent<InitialTutorialPlayerHandler>();
-    Players::PlayerHandler::SetInstance(standIn);
+    PlayerHandler::Awake();
     // The tutorial speaks for the real player to the server.
-    if (real != nullptr && real->Player && standIn->Player) standIn->Player->Id = real->Player->Id;
+    Players::PlayerHandler* real = _original.Get();
+    if (real != nullptr && real->Player && Player) Player->Id = real->Player->Id;
     auto mockup = Platform::AssetLoader::Load<InitialTutorialMockupPlayer>(InitialTutorialMockupPlayer::Folder,
                                                                           InitialTutorialMockupPlayer::Name);
     if (!mockup) {
         Platform::Debug::LogError("the first level's player has no boss: " + mockup.Error);
     } else {
-        standIn->TakeMockup(std::move(mockup.Asset));
+        TakeMockup(std::move(mockup.Asset));
     }
-    _standIn = standIn;
+    _standIn = this;
     _active = true;
-    return standIn;
+    if (earlier != nullptr && earlier != this) Platform::Object::Destroy(earlier->GetGameObject());
 }
 
 bool InitialTutorialPlayerHandler::TakeMockup(std::shared_ptr<const InitialTutorialMockupPlayer> mockup) {
