@@ -2,7 +2,7 @@
 names finds each effect, projectile and placeable its asset names by unique id, or the level logs "[error]"
 at its first cast and the player sees nothing.
 
-- The cast effect (`GfxCastId`) is baked from its class's `GFX-{class}-{specialisation}-{GfxName}` template
+- The cast effect (`GfxCast`'s `Gfx`) is baked from its class's `GFX-{class}-{specialisation}-{GfxName}` template
   (`Any` for a specialisation-independent one; `GFX-Generic-...` in boss/any for `IsGenericGfx`), so the
   asset sets `HasGfx` and `GfxName`, and that template carries a pooled effect of the id.
 - Every other id (loops, lines, explosions, a chain's strikes, projectiles, bombs, orbs, totems, weapon models) is looked up in
@@ -16,7 +16,7 @@ import _common
 import skills as _skills
 
 LIST = "content/boss/templates/Templates.json"
-TEMPLATE_IDS = re.compile(r"(Gfx\w*Id|AttacksGfx|GfxToPlayOnBlink|LightningId|LineRenderId|ProjectileId|BombId|OrbId|TotemId|PrefabId)$")
+TEMPLATE_IDS = re.compile(r"(Gfx\w*Id|GfxCast|AttacksGfx|GfxToPlayOnBlink|LightningId|LineRenderId|ProjectileId|BombId|OrbId|TotemId|PrefabId)$")
 # A weapon model is a template of its own and carries no pooled id.
 MODEL_KEYS = {"PrefabId"}
 CLASS_NAMES = {"warrior": "Warrior", "mage": "Mage", "archer": "Archer"}
@@ -29,7 +29,8 @@ PENDING = {
 def _ids(value, key=""):
     if isinstance(value, dict):
         for k, v in value.items():
-            yield from _ids(v, k)
+            # The cast effect's key is the record's "Gfx", named for the record it stands in.
+            yield from _ids(v, "GfxCast" if key == "GfxCast" and k == "Gfx" else k)
     elif isinstance(value, list):
         for v in value:
             yield from _ids(v, key)
@@ -99,7 +100,7 @@ def check(root):
             definition = data.get("Definition") or {}
             settings = definition.get("BasicBossSkillSettings") or {}
             for key, uid in _ids(definition):
-                if key == "GfxCastId":
+                if key == "GfxCast":
                     why = _cast_gap(root, folder, settings, uid)
                 elif uid not in listed:
                     why = f"is not in {LIST}"

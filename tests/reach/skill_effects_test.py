@@ -19,7 +19,7 @@ def effect(name, uid):
 
 
 def plant(root):
-    cast = {"GfxCastId": 11, "HasGfx": True, "GfxName": "Vanish", "SpecIndependentGfx": True}
+    cast = {"GfxCast": {"Gfx": 11}, "HasGfx": True, "GfxName": "Vanish", "SpecIndependentGfx": True}
     files = {
         "content/bundles/scriptableobjects/essential/SkillCollection.json": {
             "ActiveSkillInfos": [{"Id": 1, "Path": "BossChain"}, {"Id": 2, "Path": "BossSpin"}, {"Id": 3, "Path": "BossMissing"}],
@@ -27,9 +27,9 @@ def plant(root):
         "content/boss/warrior/BossChain.json": {"Kind": "BossChain", "Definition": {
             "BasicBossSkillSettings": cast, "AttacksGfx": [21, 22, 23]}},
         "content/boss/warrior/BossSpin.json": {"Kind": "BossSpin", "Definition": {
-            "BasicBossSkillSettings": dict(cast, GfxCastId=12, GfxName="Spin"), "LoopGfxId": 31}},
+            "BasicBossSkillSettings": dict(cast, GfxCast={"Gfx": 12}, GfxName="Spin"), "LoopGfxId": 31}},
         "content/boss/warrior/BossMissing.json": {"Kind": "BossMissing", "Definition": {
-            "BasicBossSkillSettings": dict(cast, GfxCastId=13, GfxName="Nowhere")}},
+            "BasicBossSkillSettings": dict(cast, GfxCast={"Gfx": 13}, GfxName="Nowhere")}},
         "content/boss/warrior/GFX-Warrior-Any-Vanish.json": effect("Vanish", 11),
         "content/boss/warrior/GFX-Warrior-Any-Spin.json": effect("Spin", 12),
         "content/boss/templates/Templates.json": {"Templates": [
@@ -60,8 +60,8 @@ class SkillEffectsTest(unittest.TestCase):
         self.assertIn("BossChain.json: the AttacksGfx 22 is listed in content/boss/templates/Templates.json, but its template carries no object", out)
         self.assertIn("BossChain.json: the AttacksGfx 23 is not in content/boss/templates/Templates.json", out)
         self.assertIn("BossSpin.json: the LoopGfxId 31 is not in", out)
-        self.assertIn("BossMissing.json: the GfxCastId 13 has no template GFX-Warrior-Any-Nowhere.json", out)
-        for shipped in ("AttacksGfx 21 ", "GfxCastId 11 ", "GfxCastId 12 "):
+        self.assertIn("BossMissing.json: the GfxCast 13 has no template GFX-Warrior-Any-Nowhere.json", out)
+        for shipped in ("AttacksGfx 21 ", "GfxCast 11 ", "GfxCast 12 "):
             self.assertNotIn(shipped, out)
 
     def test_a_pending_effect_that_has_its_template_now_fails_and_an_open_one_passes(self):

@@ -32,7 +32,7 @@ nlohmann::json BasicAttackAsset(float range = 4.0f, float radius = 2.0f, float c
         {"Kind", "BossMeleeBasicAttack"},
         {"Definition",
          {{"BasicBossSkillSettings",
-           {{"Cooldown", cooldown}, {"DefaultPriority", 5}, {"HasAnimation", true}, {"AnimationName", "Attack"}, {"HasGfx", true}, {"GfxCastId", 4101}}},
+           {{"Cooldown", cooldown}, {"DefaultPriority", 5}, {"HasAnimation", true}, {"AnimationName", "Attack"}, {"HasGfx", true}, {"GfxCast", {{"Gfx", 4101}}}}},
           {"DamageSettings", {{"AttackRange", range}, {"Damage", damage}, {"DamageRadius", radius}, {"DamageOptions", {{"CanKill", true}}}}},
           {"DamagePositionForwardMultiplier", 1.0},
           {"Dots",

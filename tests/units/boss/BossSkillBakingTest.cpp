@@ -6,6 +6,7 @@
 
 #include "support/EngineFixture.h"
 #include "support/TestBossSkill.h"
+#include "units/boss/skills/BossSkillAssetJson.h"
 #include "units/boss/skills/BossSkillBaking.h"
 #include "units/boss/skills/IBossSkillServices.h"
 #include "support/HeldSkillClips.h"
@@ -56,7 +57,7 @@ protected:
         settings.AnimationName = "Cast";
         settings.HasGfx = true;
         settings.GfxName = "Slam";
-        settings.GfxCastId = 7001;
+        settings.GfxCast.Gfx = 7001;
         settings.GfxCastPoolCapacity = 3;
         settings.SoundGroup = "SG-Boss-Mage";
         return settings;
@@ -238,6 +239,40 @@ TEST_F(BossSkillBakingTest, ACopiedSkillBakesOnItsOwnTokenSoTheOriginalsEndLeave
     EXPECT_FALSE(bake.IsRunning());
     ASSERT_TRUE(copy.Animation.Events);
     EXPECT_EQ(copy.Animation.Events->size(), 3u);
+}
+
+// The cast effect is a record of its own in the settings: its pool key and the two flags the content
+// gives it, each kept as written and the others at their defaults.
+TEST(BossSkillCastEffectTest, TheSettingsReadTheCastEffectsPoolKeyAndFlagsFromItsOwnRecord) {
+    struct Case {
+        const char* json;
+        int gfx;
+        bool setAsChild;
+        bool castOnSelf;
+    };
+    const Case cases[] = {
+        {R"({"Cooldown": 3.0})", 0, false, false},
+        {R"({"GfxCast": {"Gfx": 7009}})", 7009, false, false},
+        {R"({"GfxCast": {"Gfx": 4102, "SetAsChild": true}})", 4102, true, false},
+        {R"({"GfxCast": {"Gfx": 5201, "SetAsChild": true, "CastOnSelf": true}})", 5201, true, true},
+        {R"({"GfxCast": {"CastOnSelf": true}})", 0, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.json);
+        BasicBossSkillSettings settings;
+        BossSkills::BossSkillAssetJson::Read(nlohmann::json::parse(c.json), settings);
+        EXPECT_EQ(settings.GfxCast.Gfx, c.gfx);
+        EXPECT_EQ(settings.GfxCast.SetAsChild, c.setAsChild);
+        EXPECT_EQ(settings.GfxCast.CastOnSelf, c.castOnSelf);
+    }
+}
+
+TEST(BossSkillCastEffectTest, ACastEffectThatIsNotARecordOrHasAWrongFieldIsRefused) {
+    for (const char* json : {R"({"GfxCast": 7009})", R"({"GfxCast": {"Gfx": "7009"}})", R"({"GfxCast": {"SetAsChild": 1}})"}) {
+        SCOPED_TRACE(json);
+        BasicBossSkillSettings settings;
+        EXPECT_THROW(BossSkills::BossSkillAssetJson::Read(nlohmann::json::parse(json), settings), nlohmann::json::exception);
+    }
 }
 
 }  // namespace

@@ -21,7 +21,7 @@ using BossSkills::BossMageAreaInfestateDotComponent;
 nlohmann::json InfestationAsset(float chance) {
     return {{"Kind", "BossMageAreaInfestateDot"},
             {"Definition",
-             {{"BasicBossSkillSettings", {{"Cooldown", 14.0}, {"HasAnimation", true}, {"AnimationName", "Skill"}, {"GfxCastId", 7010}}},
+             {{"BasicBossSkillSettings", {{"Cooldown", 14.0}, {"HasAnimation", true}, {"AnimationName", "Skill"}, {"GfxCast", {{"Gfx", 7010}}}}},
               {"CastRage", 8.0},
               {"InitialInfestateRange", 2.0},
               {"InfestateEffect", {{"Duration", 6.0}, {"Radius", 3.0}, {"Chance", chance}}},

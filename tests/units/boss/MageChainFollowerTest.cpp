@@ -24,7 +24,7 @@ constexpr float ChainFollowerTwiceTheSpeed = 80.0f;
 nlohmann::json ChainAsset(int initial, int total) {
     return {{"Kind", "BossMageChainLightning"},
             {"Definition",
-             {{"BasicBossSkillSettings", {{"Cooldown", 11.0}, {"HasAnimation", true}, {"AnimationName", "Skill"}, {"GfxCastId", 7011}}},
+             {{"BasicBossSkillSettings", {{"Cooldown", 11.0}, {"HasAnimation", true}, {"AnimationName", "Skill"}, {"GfxCast", {{"Gfx", 7011}}}}},
               {"DamageSettings", {{"AttackRange", 7.0}, {"Damage", 30.0}, {"DamageOptions", {{"CanKill", true}}}}},
               {"LightningId", 7605},
               {"StartWidth", 0.5},

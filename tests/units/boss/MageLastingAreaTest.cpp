@@ -25,7 +25,7 @@ constexpr float LastingAreaTwiceTheSpeed = 80.0f;
 nlohmann::json StealAsset(float duration, float interval, float lifeSteal, float damage) {
     return {{"Kind", "BossMageAoEContinuousDamageStealAttack"},
             {"Definition",
-             {{"BasicBossSkillSettings", {{"Cooldown", 12.0}, {"HasAnimation", true}, {"AnimationName", "Skill"}, {"GfxCastId", 7005}}},
+             {{"BasicBossSkillSettings", {{"Cooldown", 12.0}, {"HasAnimation", true}, {"AnimationName", "Skill"}, {"GfxCast", {{"Gfx", 7005}}}}},
               {"DamageSettings", {{"AttackRange", 8.0}, {"Damage", damage}, {"DamageRadius", 3.0}, {"DamageOptions", {{"CanKill", true}}}}},
               {"LoopGfxId", 7601},
               {"LifeStealPercentage", lifeSteal},

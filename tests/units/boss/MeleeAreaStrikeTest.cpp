@@ -86,7 +86,7 @@ TEST_F(MeleeAreaStrikeTest, TheForwardStrikePlaysItsCastEffectOnlyWhenItsContent
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         auto asset = Asset("BossMeleeLineDamage", 6.0f, 2.0f);
-        if (c.gfxCastId != 0) asset["Definition"]["BasicBossSkillSettings"]["GfxCastId"] = c.gfxCastId;
+        if (c.gfxCastId != 0) asset["Definition"]["BasicBossSkillSettings"]["GfxCast"]["Gfx"] = c.gfxCastId;
         auto skill = FromJson(asset);
         auto* s = dynamic_cast<BossMeleeAreaStrikeComponent*>(skill.get());
         ASSERT_NE(s, nullptr);

@@ -86,7 +86,7 @@ TEST_F(MeleeBlinkTest, TheBlinksBakeOnlyTheirCastEffectAndTheSingleItsSoundGroup
         settings.AnimationName = "Attack";
         settings.HasGfx = true;
         settings.GfxName = "Leap";
-        settings.GfxCastId = 6301;
+        settings.GfxCast.Gfx = 6301;
         settings.GfxCastPoolCapacity = 2;
         settings.SpecIndependentGfx = true;
         settings.SoundGroup = "SG-Leap";
@@ -164,7 +164,7 @@ TEST_F(MeleeBlinkTest, TheBossVanishesForTheScaledWarmUpThenStrikesAndAHiddenMes
 
 TEST_F(MeleeBlinkTest, ABlinkAuthoredWithoutEffectsStrikesAndAsksForNone) {
     auto skill = LoadSkill<BossMeleeBlinkAttackComponent>("BossMeleeBlinkAttack", "boss/warrior", 630);
-    skill->Definition.BasicBossSkillSettings.GfxCastId = 0;
+    skill->Definition.BasicBossSkillSettings.GfxCast.Gfx = 0;
     skill->Definition.AttackGfxId = 0;
     auto* s = Make(std::move(skill), Bosses::BossController::Player);
     auto* near = Hero("Near", {6, 0, 0});

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/tasks/TaskHandle.h"
+#include "units/boss/skills/SkillGFXCast.h"
 #include "units/core/skills/CameraEffectsSettings.h"
 #include "units/core/skills/SkillAnimation.h"
 #include "units/core/skills/SkillBakeLifetime.h"
@@ -32,8 +33,7 @@ struct BasicBossSkillSettings {
     bool SpecIndependentGfx = false;
     // The effect is one of every class's ("GFX-Generic-..." of "boss/any").
     bool IsGenericGfx = false;
-    // The pool key of the cast effect once it is baked (0: none).
-    int GfxCastId = 0;
+    SkillGFXCast GfxCast;
     int GfxCastPoolCapacity = 1;
     // The sound group template of the class's boss folder queued for the scene pool when baked.
     std::string SoundGroup;

@@ -12,6 +12,10 @@ using J = BossSkillAssetJson;
 
 // The records of the skill assets, each by its fields; the readers below add what a table cannot
 // say (a value checked against its enumeration, a name kept in two places).
+constexpr auto GfxCastFields = J::Table<SkillGFXCast>("SkillGFXCast",
+    J::F("Gfx", &SkillGFXCast::Gfx), J::F("SetAsChild", &SkillGFXCast::SetAsChild),
+    J::F("CastOnSelf", &SkillGFXCast::CastOnSelf));
+
 using Settings = BasicBossSkillSettings;
 constexpr auto SettingsFields = J::Table<Settings>("BasicBossSkillSettings",
     J::F("Cooldown", &Settings::Cooldown), J::F("DefaultPriority", &Settings::DefaultPriority),
@@ -20,7 +24,7 @@ constexpr auto SettingsFields = J::Table<Settings>("BasicBossSkillSettings",
     J::F("IsGenericAnimation", &Settings::IsGenericAnimation), J::F("IsGenericGfx", &Settings::IsGenericGfx),
     J::F("AnimationName", &Settings::AnimationName), J::F("HasGfx", &Settings::HasGfx),
     J::F("GfxName", &Settings::GfxName), J::F("SpecIndependentGfx", &Settings::SpecIndependentGfx),
-    J::F("GfxCastId", &Settings::GfxCastId), J::F("GfxCastPoolCapacity", &Settings::GfxCastPoolCapacity),
+    J::F("GfxCast", &Settings::GfxCast, &J::Nested<GfxCastFields>), J::F("GfxCastPoolCapacity", &Settings::GfxCastPoolCapacity),
     J::F("SoundGroup", &Settings::SoundGroup), J::F("HasOnCastEffects", &Settings::HasOnCastEffects),
     J::F("HasOnApplyEffects", &Settings::HasOnApplyEffects));
 

@@ -19,8 +19,8 @@ Platform::Task BossSkillBaking::InnerBakeBossBasicSkillSettings(BasicBossSkillSe
         if (lifetime.expired()) co_return;
     }
     // Settings that name no effect (no suffix or no pool id) have none to load.
-    if (settings->HasGfx && !settings->GfxName.empty() && settings->GfxCastId != 0) {
-        co_yield Skills::SkillUtil::InnerBakeGfx(settings->GfxName, settings->GfxCastId, settings->GfxCastPoolCapacity, bossType,
+    if (settings->HasGfx && !settings->GfxName.empty() && settings->GfxCast.Gfx != 0) {
+        co_yield Skills::SkillUtil::InnerBakeGfx(settings->GfxName, settings->GfxCast.Gfx, settings->GfxCastPoolCapacity, bossType,
                                                  settings->SpecIndependentGfx, settings->IsGenericGfx, lifetime);
         if (lifetime.expired()) co_return;
     }

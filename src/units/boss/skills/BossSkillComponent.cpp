@@ -179,14 +179,14 @@ void BossSkillComponent::StartCooldown() {
 
 GfxUse BossSkillComponent::PlayCastGfxAtBoss() {
     // A skill whose content names no cast effect plays none: 0 is no pooled effect.
-    if (_boss == nullptr || _boss->GetTransform() == nullptr || Settings().GfxCastId == 0) return {};
+    if (_boss == nullptr || _boss->GetTransform() == nullptr || Settings().GfxCast.Gfx == 0) return {};
     const Platform::Transform& t = *_boss->GetTransform();
-    return IBossSkillServices::Current().PlayPooledGfxAt(Settings().GfxCastId, t, t.LocalScale(), _attackSpeed);
+    return IBossSkillServices::Current().PlayPooledGfxAt(Settings().GfxCast.Gfx, t, t.LocalScale(), _attackSpeed);
 }
 
 GfxUse BossSkillComponent::PlayCastGfxReparented() {
-    if (_boss == nullptr || _boss->GetTransform() == nullptr || Settings().GfxCastId == 0) return {};
-    return IBossSkillServices::Current().PlayPooledGfxAndReparent(Settings().GfxCastId, *_boss->GetTransform(), _attackSpeed);
+    if (_boss == nullptr || _boss->GetTransform() == nullptr || Settings().GfxCast.Gfx == 0) return {};
+    return IBossSkillServices::Current().PlayPooledGfxAndReparent(Settings().GfxCast.Gfx, *_boss->GetTransform(), _attackSpeed);
 }
 
 DamageInAreaWrapper BossSkillComponent::MakeArea(Platform::Vector3 centre, const BasicBossSkillDamageSettings& damage) {
@@ -213,8 +213,8 @@ void BossSkillComponent::PlayOnCastCameraEffects() {
 void BossSkillComponent::BakeCastGfxOnly() {
     const BasicBossSkillSettings& settings = Settings();
     // Settings that name no effect (no suffix or no pool id) have none to load, as in the whole bake.
-    if (_boss == nullptr || settings.GfxName.empty() || settings.GfxCastId == 0) return;
-    SkillUtil::BakeGfx(settings.GfxName, settings.GfxCastId, settings.GfxCastPoolCapacity, _boss->UnitComponent.BossType,
+    if (_boss == nullptr || settings.GfxName.empty() || settings.GfxCast.Gfx == 0) return;
+    SkillUtil::BakeGfx(settings.GfxName, settings.GfxCast.Gfx, settings.GfxCastPoolCapacity, _boss->UnitComponent.BossType,
                        settings.SpecIndependentGfx, settings.BakeLifetime.Token());
 }
 

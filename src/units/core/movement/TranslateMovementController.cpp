@@ -56,7 +56,7 @@ void TranslateMovementController::Accelerate(MovementComponent& movement, Status
     }
 }
 
-void TranslateMovementController::AccelerateWithoutEffects(MovementComponent& movement) { Accelerate(movement, nullptr); }
+void TranslateMovementController::AccelerateWithoutEffect(MovementComponent& movement) { Accelerate(movement, nullptr); }
 
 void TranslateMovementController::Break(MovementComponent& movement, StatusComponent* status) {
     const float target = MovementUtil::GetMoveSpeed(movement, status);

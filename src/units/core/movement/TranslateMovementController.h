@@ -16,7 +16,7 @@ public:
     static void Move(Components::MovementComponent& movement, Components::StatusComponent* status);
     static void MoveWithoutEffects(Components::MovementComponent& movement);
     static void Accelerate(Components::MovementComponent& movement, Components::StatusComponent* status);
-    static void AccelerateWithoutEffects(Components::MovementComponent& movement);
+    static void AccelerateWithoutEffect(Components::MovementComponent& movement);
     static void Break(Components::MovementComponent& movement, Components::StatusComponent* status);
     static void BreakWithoutEffects(Components::MovementComponent& movement);
     static void IteratePath(Components::MovementComponent& movement, Components::StatusComponent* status);

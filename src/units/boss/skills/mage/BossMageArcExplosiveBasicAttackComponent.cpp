@@ -42,7 +42,7 @@ void BossMageArcExplosiveBasicAttackComponent::OnPreCasterComplete() {
 
 void BossMageArcExplosiveBasicAttackComponent::OnAnimationEvent(int eventId) {
     if (eventId == SkillEventsIds::OnStartAnimation()) {
-        if (Settings().GfxCastId != 0) _gfxInstance = PlayCastGfxAtBoss();
+        if (Settings().GfxCast.Gfx != 0) _gfxInstance = PlayCastGfxAtBoss();
         FixTarget();
     } else if (eventId == SkillEventsIds::OnSkillApply()) {
         PlayOnApplyCameraEffects();

@@ -53,7 +53,7 @@ void BossMageMoveBlinkComponent::InnerCast() {
 
 void BossMageMoveBlinkComponent::OnAnimationEvent(int eventId) {
     if (eventId == SkillEventsIds::OnStartAnimation()) {
-        if (Settings().GfxCastId != 0) PlayCastGfxAtBoss();
+        if (Settings().GfxCast.Gfx != 0) PlayCastGfxAtBoss();
     } else if (eventId == SkillEventsIds::OnSkillApply()) {
         PlayOnApplyCameraEffects();
         _applied = true;

@@ -47,7 +47,7 @@ void BossMageMultipleSeekerProjectileComponent::InnerCast() {
 
 void BossMageMultipleSeekerProjectileComponent::OnAnimationEvent(int eventId) {
     if (eventId == SkillEventsIds::OnStartAnimation()) {
-        if (Settings().GfxCastId != 0) PlayCastGfxAtBoss();
+        if (Settings().GfxCast.Gfx != 0) PlayCastGfxAtBoss();
     } else if (eventId == SkillEventsIds::OnSkillApply()) {
         PlayOnApplyCameraEffects();
         Shoot();

@@ -59,10 +59,10 @@ void BossMeleeAreaStrikeComponent::StartBody() {
 void BossMeleeAreaStrikeComponent::OnAnimationEvent(int eventId) {
     if (eventId == SkillEventsIds::OnStartAnimation()) {
         // A strike whose content names no cast effect plays none: 0 is no pooled effect.
-        if (Settings().GfxCastId != 0 && _basicSkillDataWrapper.WorldEntity != nullptr &&
+        if (Settings().GfxCast.Gfx != 0 && _basicSkillDataWrapper.WorldEntity != nullptr &&
             _basicSkillDataWrapper.WorldEntity->Transform != nullptr) {
             const Platform::Transform& t = *_basicSkillDataWrapper.WorldEntity->Transform;
-            IBossSkillServices::Current().PlayPooledGfxAt(Settings().GfxCastId, t, t.LocalScale(), _attackSpeed);
+            IBossSkillServices::Current().PlayPooledGfxAt(Settings().GfxCast.Gfx, t, t.LocalScale(), _attackSpeed);
         }
         return;
     }

@@ -41,7 +41,7 @@ void BossMeleeBasicAttackComponent::OnAnimationEvent(int eventId) {
     if (eventId == SkillEventsIds::OnStartAnimation()) {
         if (Settings().HasGfx && _boss->GetTransform() != nullptr) {
             const Platform::Transform& t = *_boss->GetTransform();
-            _gfxInstance = IBossSkillServices::Current().PlayPooledGfxAt(Settings().GfxCastId, t, t.LocalScale(), _attackSpeed);
+            _gfxInstance = IBossSkillServices::Current().PlayPooledGfxAt(Settings().GfxCast.Gfx, t, t.LocalScale(), _attackSpeed);
         }
         return;
     }

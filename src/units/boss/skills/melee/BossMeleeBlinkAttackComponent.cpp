@@ -59,7 +59,7 @@ void BossMeleeBlinkAttackComponent::OnPreCasterComplete() {
     Platform::Transform& t = *_boss->GetTransform();
     if ((_targetPos - from).sqrMagnitude() > 0.0f) t.SetRotation(Platform::Quaternion::LookRotation(_targetPos - from));
     // Id 0 is a blink authored without that effect (the first level's Heroic Leap): nothing to play.
-    if (Settings().GfxCastId != 0) services.PlayPooledGfxAtPosition(Settings().GfxCastId, _targetPos, t.LocalScale(), _attackSpeed);
+    if (Settings().GfxCast.Gfx != 0) services.PlayPooledGfxAtPosition(Settings().GfxCast.Gfx, _targetPos, t.LocalScale(), _attackSpeed);
     StartCooldown();
     PlayOnCastCameraEffects();
     // Without a timer manager the strike would never come and the boss would stay hidden: it strikes now.

@@ -52,7 +52,7 @@ void BossMeleeBlinkMultipleAttackComponent::InnerCast() {
     _lastTargetId = -1;
     _struck.clear();
     const Platform::Transform& t = *_boss->GetTransform();
-    IBossSkillServices::Current().PlayPooledGfxAtPosition(Settings().GfxCastId, t.Position(), t.LocalScale(), _attackSpeed);
+    IBossSkillServices::Current().PlayPooledGfxAtPosition(Settings().GfxCast.Gfx, t.Position(), t.LocalScale(), _attackSpeed);
     ToggleRenderers(false);
     PlayOnCastCameraEffects();
     StartAttack();

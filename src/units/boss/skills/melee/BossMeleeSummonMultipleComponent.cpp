@@ -60,7 +60,7 @@ void BossMeleeSummonMultipleComponent::OnAnimationEvent(int eventId) {
     if (eventId == SkillEventsIds::OnStartAnimation()) {
         if (_basicSkillDataWrapper.WorldEntity != nullptr && _basicSkillDataWrapper.WorldEntity->Transform != nullptr) {
             const Platform::Transform& t = *_basicSkillDataWrapper.WorldEntity->Transform;
-            IBossSkillServices::Current().PlayPooledGfxAt(Settings().GfxCastId, t, t.LocalScale(), _attackSpeed);
+            IBossSkillServices::Current().PlayPooledGfxAt(Settings().GfxCast.Gfx, t, t.LocalScale(), _attackSpeed);
         }
     } else if (eventId == SkillEventsIds::OnSkillApply()) {
         PlayOnApplyCameraEffects();

@@ -40,7 +40,7 @@ void MinionGeniusComponent::OnAnimationEvent(int eventId) {
     if (eventId == SkillEventsIds::OnStartAnimation()) {
         if (Settings().HasGfx && _boss->GetTransform() != nullptr) {
             const Platform::Transform& t = *_boss->GetTransform();
-            IBossSkillServices::Current().PlayPooledGfxAt(Settings().GfxCastId, t, t.LocalScale(), 1.0f);
+            IBossSkillServices::Current().PlayPooledGfxAt(Settings().GfxCast.Gfx, t, t.LocalScale(), 1.0f);
         }
     } else if (eventId == SkillEventsIds::OnSkillApply()) {
         if (IBossProjectiles::Current == nullptr || _boss->GetTransform() == nullptr) return;

@@ -46,7 +46,7 @@ void BossConvertTeamComponent::OnAnimationEvent(int eventId) {
     if (eventId == SkillEventsIds::OnStartAnimation()) {
         if (_boss->GetTransform() != nullptr) {
             const Platform::Transform& t = *_boss->GetTransform();
-            services.PlayPooledGfxAt(Settings().GfxCastId, t, t.LocalScale(), 1.0f);
+            services.PlayPooledGfxAt(Settings().GfxCast.Gfx, t, t.LocalScale(), 1.0f);
         }
         return;
     }
