@@ -902,7 +902,7 @@ RoadStage BallKickedIntoTheGoal(Road& road) {
         using Corvane::Level::SoccerReferences;
         const SoccerReferences* pitch = SoccerReferences::Instance();
         waiting.assign("the ball to be on the pitch and the kick ready (").append(std::to_string(kick->Kicks)).append(" kicks so far)");
-        if (pitch != nullptr && pitch->Game && pitch->Game->BossScore > 0) {
+        if (pitch != nullptr && pitch->SoccerGame && pitch->SoccerGame->BossScore > 0) {
             Platform::Touchscreen::Reset();
             if (!kick->Scored) {
                 kick->Scored = true;
@@ -914,7 +914,7 @@ RoadStage BallKickedIntoTheGoal(Road& road) {
                     return first != nullptr ? first->Text() : std::string("?");
                 };
                 logging->Log().Line("soccer", "goal for the boss after " + std::to_string(kick->Kicks) + (kick->Kicks == 1 ? " kick" : " kicks") +
-                                                  ": " + std::to_string(pitch->Game->BossScore) + " - " + std::to_string(pitch->Game->HeroesScore) +
+                                                  ": " + std::to_string(pitch->SoccerGame->BossScore) + " - " + std::to_string(pitch->SoccerGame->HeroesScore) +
                                                   (panel != nullptr ? "; the score panel shows " + shown(panel->BossScoreLabels) + " - " + shown(panel->HeroesScoreLabels)
                                                                     : std::string("; no score panel")));
             }
