@@ -134,8 +134,10 @@ TEST_F(EventsAndVipTest, ALevelsSoccerEventReachesTheLevelsServicesAndItsPanelsO
 
     const auto services = Corvane::Level::LevelContext::GameServices();
     ASSERT_NE(services.Soccer, nullptr);
-    EXPECT_EQ(services.Soccer->GoalCooldownInSeconds(1102), 2.5f);
-    EXPECT_FALSE(services.Soccer->GoalCooldownInSeconds(1101));
+    const auto config = services.Soccer->SoccerConfig(1102);
+    ASSERT_NE(config, nullptr);
+    EXPECT_EQ(config->GoalCooldownInSeconds, 2.5f);
+    EXPECT_EQ(services.Soccer->SoccerConfig(1101), nullptr);
 
     Corvane::GUI::WorldMap::ISpecialEventObjectives* objectives = Corvane::GUI::WorldMap::ISpecialEventObjectives::Current;
     ASSERT_NE(objectives, nullptr);
