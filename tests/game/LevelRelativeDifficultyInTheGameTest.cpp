@@ -68,6 +68,8 @@ TEST_F(LevelRelativeDifficultyInTheGameTest, TheTrapsHeroesComeAtTheLevelTheBoss
         ASSERT_EQ(CurrentBoss().TotalItemLevel(), 0);
         First = Swamp.Levels[11];
         Enter();
+        // The level's spawner comes with its scene, a few frames after the entry.
+        ASSERT_TRUE(StepUntil(5.0f, [] { return Platform::GameObject::Find("TrapWave1") != nullptr; }));
         auto* point = On<Gameplay::Level::SpawnPoint>("TrapWave1");
         ASSERT_NE(point, nullptr);
         ASSERT_TRUE(StepUntil(10.0f, [&] { return !point->SpawnedEntities.empty(); })) << "the traps' first hero never came";
