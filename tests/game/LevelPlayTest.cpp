@@ -784,6 +784,43 @@ TEST_F(LevelPlayTest, AnArchersBasicShotInAContentLevelFliesFromItsPooledTemplat
     EXPECT_EQ(Gameplay::Level::ProjectileController::LineCount(), 0);
 }
 
+// The Explosion Barrels' cannons fire a ball every half second and each flies the cannon's whole
+// range: several are in the air at once, all from the copies the level made as it set up, so the
+// balls' pool never grows while the cannons fire.
+TEST_F(LevelPlayTest, TheBarrelsCannonsFireEveryBallFromTheCopiesTheLevelMadeAtItsSetUp) {
+    using Gameplay::Pool::Scene::ScenePool;
+    constexpr int Ball = 5402;
+    Level::Level* barrels = nullptr;
+    for (auto& level : swamp.Levels) {
+        if (level.Id == 1108) barrels = &level;
+    }
+    ASSERT_NE(barrels, nullptr);
+    Level::LevelManager::CurrentLevel = barrels;
+    ASSERT_TRUE(Platform::SceneManager::LoadScene(Game::LevelScene::SceneName));
+    Step(1, RunnerDt);
+    auto* lines = ScenePool::Pools<Gameplay::Level::LineProjectile>();
+    auto* balls = lines != nullptr ? lines->Item(Ball, nullptr) : nullptr;
+    ASSERT_NE(balls, nullptr) << "the cannons' balls are pooled with the level";
+    const int made = balls->InstantiatedCount();
+    const int capacity = balls->Capacity;
+    int mostInTheAir = 0;
+    int shots = 0;
+    int lastFree = FreeOf(lines, Ball);
+    const int budget = static_cast<int>(MaxLevelSeconds / RunnerDt);
+    for (int frame = 0; frame < budget && !LevelPlayReport::Current().Ended; ++frame) {
+        Step(1, RunnerDt);
+        const int free = FreeOf(lines, Ball);
+        if (free < lastFree) shots += lastFree - free;
+        lastFree = free;
+        mostInTheAir = std::max(mostInTheAir, made - free);
+        ASSERT_EQ(balls->InstantiatedCount(), made) << "the balls' pool made a copy at frame " << frame;
+        ASSERT_EQ(balls->Capacity, capacity) << "the balls' pool grew at frame " << frame;
+    }
+    EXPECT_GT(shots, made) << "the cannons fired more balls than the pool holds";
+    EXPECT_GT(mostInTheAir, 1) << "balls were in the air together";
+    ExpectTheNextLoadReleasesTheLevel();
+}
+
 // The Warrior's swing effect has no child effect to end it: each finished swing goes back to its pool,
 // so a long fight (heroes kept standing for half a minute) takes every swing from the copies the pool
 // was made with and never grows it.
@@ -825,7 +862,7 @@ TEST_F(LevelPlayTest, TheWarriorsSwingEffectGoesBackToItsPoolAfterEachSwingThrou
     ExpectTheNextLoadReleasesTheLevel();
 }
 
-// At low quality a scene pool starts with part of its baked copies and grows when it runs dry; the
+// A scene pool grows when it runs dry; at low quality, the one the boot sets for every player, the
 // shipped swamp levels bake enough that their units come from the copies made at set-up (a dead hero
 // is still out of its pool when the next one comes in), so no unit pool grows while a level plays.
 TEST_F(LevelPlayTest, TheSwampLevelsUnitPoolsCoverTheirWavesAtLowQualityWithoutGrowing) {
