@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "core/pools/specifics/SetupableSceneObjectInstantiator.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
@@ -152,6 +153,43 @@ TEST_F(UnitExtrasTest, ACopyOfAUnitMovesItsOwnCuttersAndDrawsWithItsOwnLine) {
     EXPECT_FLOAT_EQ(cut->GetTransform()->LocalPosition().x, 0.0f) << "the template's stays";
     copy->SetActive(true);
     EXPECT_FLOAT_EQ(copyCutter->LocalPosition().x, 0.0f);
+}
+
+// A pooled unit's copy is made at the level's set-up and first runs when it first spawns, mid-fight:
+// its line is made with the copy, hidden, and its first frame makes none; a copy made otherwise gets
+// its line on its first frame, as before, and a line goes with its copy.
+TEST_F(UnitExtrasTest, APooledCopyMakesItsLineAsItsPoolMakesItAndItsFirstFrameMakesNone) {
+    auto* holder = Platform::GameObject::Create("Template");
+    holder->SetActive(false);
+    auto* lineObject = Platform::GameObject::Create("PathLineTemplate");
+    auto* line = lineObject->AddComponent<Platform::LineRenderer>();
+    holder->AddComponent<RanderPath>()->RenderToUse = line;
+    const auto lines = [] { return Platform::Object::FindObjectsOfType<Platform::LineRenderer>().size(); };
+    const std::size_t before = lines();
+
+    Corvane::Gameplay::Pool::Specifics::SetupableSceneObjectInstantiator<RanderPath> pool(holder);
+    RanderPath* pooled = pool.Instantiate();
+    ASSERT_NE(pooled, nullptr);
+    Platform::LineRenderer* made = pooled->Line();
+    ASSERT_NE(made, nullptr) << "the copy's line is made with the copy";
+    EXPECT_NE(made, line);
+    EXPECT_FALSE(made->IsVisible()) << "and hidden until the unit walks";
+    EXPECT_EQ(lines(), before + 1);
+    pooled->WarmUpCopy();
+    EXPECT_EQ(pooled->Line(), made) << "a second warm-up makes no second line";
+
+    pooled->GetGameObject()->SetActive(true);
+    Step(2);
+    EXPECT_EQ(pooled->Line(), made) << "its first frame keeps the line it was made with";
+    EXPECT_EQ(lines(), before + 1);
+
+    auto* plain = Platform::Object::Instantiate(holder)->GetComponent<RanderPath>();
+    EXPECT_EQ(plain->Line(), nullptr) << "a copy not made by a pool has no line before its first frame";
+
+    const Platform::ObjectRef<Platform::LineRenderer> kept(made);
+    Platform::Object::DestroyImmediate(pooled->GetGameObject());
+    Step(1);
+    EXPECT_EQ(kept.Get(), nullptr) << "the copy's line goes with it";
 }
 
 TEST_F(UnitExtrasTest, ExtrasDestroyedBeforeOrAfterTheirUnitNeverReachIt) {
