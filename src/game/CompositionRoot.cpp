@@ -734,7 +734,7 @@ void CompositionRoot::InstallHooks() {
     // An objective's or an AI boss's tracker of a kind: its template, which the level's display carries.
     _installs.Set(Level::InLevelTracker::TrackerTemplates, &LevelTrackerTemplates::Template);
     _installs.Set(Gameplay::Pool::Scene::ScenePool::Hooks,
-                  Gameplay::Pool::Scene::ScenePoolHooks{&Gameplay::Level::LevelScenePool::MaxEnemiesAlive,
+                  Gameplay::Pool::Scene::ScenePoolHooks{&Gameplay::Level::LevelScenePool::MaxEnemiesAlive, &Global::LowQuality,
                                                         &Gameplay::Level::LevelScenePool::BakeSpawnPoints});
     _installs.Set(Gameplay::Pool::Scene::ScenePoolKind<Gameplay::Gfx::PoolableGFXHandler>::CurrentQuality, &Global::CurrentQuality);
     _installs.Set(Gameplay::Pool::PoolHandler::SceneUnloadEvent, []() -> Callback<std::string>* {

@@ -146,36 +146,37 @@ TEST_F(ScenePoolTest, ForcefullyBakedTemplatesJoinTheBakeWithTheirBars) {
 
 struct SizeCase {
     GraphicsQuality quality;
-    int32_t enemyCap;
     int32_t baked;
+    int32_t initial;
 };
 
 class ScenePoolSizeTest : public ScenePoolTest, public ::testing::WithParamInterface<SizeCase> {};
 
-// The rows at low quality are those the enemy cap would have cut to a quarter or so: each pool still
-// holds every copy its level baked as soon as it is set up, and the last one is handed out without
-// the pool growing.
-TEST_P(ScenePoolSizeTest, EveryQualityStartsAPoolWithEveryCopyItsLevelBaked) {
+// With no level configuration the enemy cap is 20: at low quality a pool starts with a part of its
+// baked copies, the larger its share of the cap the smaller the part, and a pool started short grows
+// on demand to hand out every copy the level baked.
+TEST_P(ScenePoolSizeTest, LowQualityStartsPoolsSmallerByHowMuchOfTheEnemyCapTheyTake) {
     const SizeCase& c = GetParam();
     Global::GraphicsQuality = c.quality;
-    spawner->AddComponent<Level::LevelConfig>()->MaxEnemiesAlive = c.enemyCap;
     scenePool->Baked<Unit::Entity>().push_back({Template<Unit::Entity>("Unit", 1)->GetGameObject(), c.baked});
     ScenePool::Setup();
-    ASSERT_EQ(scenePool->MaxEntities, c.enemyCap);
+    ASSERT_EQ(scenePool->MaxEntities, 20);
+    EXPECT_EQ(scenePool->InitialPoolSize(c.baked), c.initial);
     auto* pool = PoolOf<Unit::Entity>(1);
     ASSERT_NE(pool, nullptr);
-    EXPECT_EQ(pool->Capacity, c.baked);
+    EXPECT_EQ(pool->Capacity, c.initial);
     for (int32_t i = 0; i < c.baked; ++i) ASSERT_NE(pool->UseInstance(), nullptr) << "copy " << i;
-    EXPECT_EQ(pool->Capacity, c.baked) << "the pool grew to hand out its baked copies";
-    EXPECT_EQ(pool->InstantiatedCount(), c.baked);
+    EXPECT_GE(pool->InstantiatedCount(), c.baked) << "the pool grows to hand out every baked copy";
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Sizes, ScenePoolSizeTest,
-    ::testing::Values(SizeCase{GraphicsQuality::Low, 20, 1}, SizeCase{GraphicsQuality::Low, 20, 8},
-                      SizeCase{GraphicsQuality::Low, 20, 20}, SizeCase{GraphicsQuality::Low, 20, 100},
-                      SizeCase{GraphicsQuality::Low, 6, 12}, SizeCase{GraphicsQuality::Medium, 20, 12},
-                      SizeCase{GraphicsQuality::High, 6, 12}));
+    ::testing::Values(SizeCase{GraphicsQuality::Low, 1, 1}, SizeCase{GraphicsQuality::Low, 4, 4},
+                      SizeCase{GraphicsQuality::Low, 8, 6}, SizeCase{GraphicsQuality::Low, 10, 7},
+                      SizeCase{GraphicsQuality::Low, 12, 7}, SizeCase{GraphicsQuality::Low, 20, 5},
+                      SizeCase{GraphicsQuality::Low, 30, 8}, SizeCase{GraphicsQuality::Low, 40, 10},
+                      SizeCase{GraphicsQuality::Low, 100, 25}, SizeCase{GraphicsQuality::Medium, 12, 12},
+                      SizeCase{GraphicsQuality::High, 12, 12}));
 
 TEST_F(ScenePoolTest, LevelConfigurationSetsTheEnemyCap) {
     spawner->AddComponent<Level::LevelConfig>()->MaxEnemiesAlive = 8;

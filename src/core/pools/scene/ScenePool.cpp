@@ -107,6 +107,14 @@ void ScenePool::BakeObjectPools() {
     if (Hooks.BakeSpawnPoints != nullptr) Hooks.BakeSpawnPoints(*this);
 }
 
+int32_t ScenePool::InitialPoolSize(int32_t capacity) const {
+    if (Hooks.LowQuality == nullptr || !Hooks.LowQuality()) return capacity;
+    const int32_t free = std::max(MaxEntities - capacity, 0);
+    const float fraction = MaxEntities > 0 ? static_cast<float>(free) / static_cast<float>(MaxEntities) : 0.0f;
+    const float size = static_cast<float>(capacity) * (0.25f + 0.75f * fraction);
+    return Platform::Mathf::FloatToInt<int32_t>(std::ceil(size));
+}
+
 void ScenePool::UpdateOrCreateScenePoolable(GameObject* templateObject, int32_t uniqueId,
                                             std::vector<ScenePooledObject>& list, int32_t quantity) {
     for (ScenePooledObject& entry : list) {

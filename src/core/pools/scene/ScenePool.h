@@ -37,9 +37,10 @@ template <class T>
 struct ScenePoolKind {};
 
 // What the scene pool reads of the level it serves; installed by the composition root. Without them
-// a scene holds 20 enemies at most and baking finds nothing.
+// a scene holds 20 enemies at most, quality is not low, and baking finds nothing.
 struct ScenePoolHooks {
     int32_t (*MaxEnemiesAlive)(const Platform::GameObject& scenePoolObject) = nullptr;
+    bool (*LowQuality)() = nullptr;
     void (*BakeSpawnPoints)(ScenePool& scenePool) = nullptr;
 };
 
@@ -101,6 +102,7 @@ public:
 
     // Authoring time: rebuilds the baked lists from the spawn points under this object.
     void BakeObjectPools();
+    int32_t InitialPoolSize(int32_t capacity) const;
 
     // The baked list of kind T (authored data stored with the level).
     template <class T>
@@ -230,9 +232,7 @@ void ScenePool::BuildTable(const std::vector<ScenePooledObject>* list) {
             Platform::Debug::LogError("ScenePool.Setup: a baked template is missing or has no unique id; skipped");
             continue;
         }
-        // Every baked copy is made at set-up, whatever the quality: a pool started short grows in
-        // the middle of the fight, cloning a hero and its bar while the level plays.
-        AddToPool<T>(templateObject, uniqueId, entry.PoolCapacity);
+        AddToPool<T>(templateObject, uniqueId, _instance->InitialPoolSize(entry.PoolCapacity));
     }
 }
 
