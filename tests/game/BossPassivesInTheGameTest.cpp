@@ -366,10 +366,10 @@ TEST_F(PassiveKindsInTheGameTest, EachPassiveKindLearntHasItsEffectInALevelInIts
     }
 }
 
-// Fury's weakening stacks, each with its own visual (a hero struck twice in its 3 s wears two): a
-// Warrior striking by finger in the swamp's second level has its heroes wear several at once, all
-// taken from the copies the level made as it set up, so the visual's pool never grows mid-fight.
-TEST_F(PassiveKindsInTheGameTest, FurysVisualsWornAtOnceComeFromTheCopiesTheLevelMadeAtItsSetUp) {
+// Fury's weakening stacks, each with its own visual (a hero struck twice in its 3 s wears two): the
+// level bakes one copy of the visual, so with a Warrior striking by finger in the swamp's second level
+// every stack a hero wears shows its visual, the visual's pool growing on demand past its one copy.
+TEST_F(PassiveKindsInTheGameTest, EveryFuryStackWornShowsItsVisualThePoolGrowingPastItsOneBakedCopy) {
     using Gameplay::Gfx::PoolableGFXHandler;
     using Gameplay::Pool::Scene::ScenePool;
     Gameplay::Wrappers::CVRandom::GlobalRandom().SetSeed(DrawSeed);
@@ -397,23 +397,27 @@ TEST_F(PassiveKindsInTheGameTest, FurysVisualsWornAtOnceComeFromTheCopiesTheLeve
     auto* visuals = pools->Item(visualId, nullptr);
     ASSERT_NE(visuals, nullptr) << "the level pooled Fury's visual";
     const int made = visuals->InstantiatedCount();
-    const int capacity = visuals->Capacity;
     int mostWorn = 0;
     for (int frame = 0; frame < static_cast<int>(90.0f / Dt) && !Game::LevelPlayReport::Current().Ended; ++frame) {
         Step(1, Dt);
         int worn = 0;
+        int bare = 0;
         AFoe([&](Gameplay::Unit::Components::ApplicableEffectComponent& e) {
-            worn += static_cast<int>(std::count_if(e.Attributes.begin(), e.Attributes.end(),
-                                                   [](const Gameplay::Unit::AttributeInstance* a) { return a != nullptr && a->GfxInstance != 0; }));
+            for (const Gameplay::Unit::AttributeInstance* a : e.Attributes) {
+                if (a == nullptr || a->Info.Gfx.Gfx.Get() != gfx.Gfx.Get()) continue;
+                ++worn;
+                if (a->GfxInstance == 0) ++bare;
+            }
             return false;
         });
+        ASSERT_EQ(bare, 0) << "a stack of Fury without its visual at frame " << frame << " with " << worn << " worn";
+        ASSERT_GE(visuals->InstantiatedCount() - visuals->FreeCount(), worn) << "each worn visual is a copy out of its pool";
         mostWorn = std::max(mostWorn, worn);
-        ASSERT_EQ(visuals->InstantiatedCount(), made) << "the visual's pool made a copy at frame " << frame << " with " << worn << " worn";
-        ASSERT_EQ(visuals->Capacity, capacity) << "the visual's pool grew at frame " << frame;
         Platform::Vector3 hero;
         if (frame % 30 == 0 && NearestHero(hero)) TapFloor(hero);
     }
-    EXPECT_GT(mostWorn, 1) << "the heroes wore more visuals at once than one copy holds";
+    EXPECT_GT(mostWorn, made) << "the heroes wore more of Fury's visuals at once than the level baked";
+    EXPECT_GE(visuals->InstantiatedCount(), mostWorn) << "the visual's pool grew on demand";
     EXPECT_FALSE(Platform::LogSink::Contains("effect pool for unique id")) << "the visual was pooled in the level";
     ASSERT_TRUE(Platform::SceneManager::LoadScene("Empty"));
     Step(2);

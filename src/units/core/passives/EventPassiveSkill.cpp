@@ -53,7 +53,7 @@ bool EventPassiveSkill::IsOwner(const IEntityComponent* component) const {
 
 void EventPassiveSkill::BakeGfx(const ReparentedGFX& gfx) {
     if (!gfx.HasTemplate() || IUnitPresentation::Current == nullptr) return;
-    IUnitPresentation::Current->BakeGfx(*gfx.Gfx.Get(), BakedGfxCopies);
+    IUnitPresentation::Current->BakeGfx(*gfx.Gfx.Get(), 1);
 }
 
 void EventPassiveSkill::Register() {

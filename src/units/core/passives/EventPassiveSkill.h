@@ -64,11 +64,8 @@ protected:
     static Components::ApplicableEffectComponent* EffectsOf(const IEntityComponent* component);
     // Same unit: the owner hurting itself.
     bool IsOwner(const IEntityComponent* component) const;
-    // Copies of the effect's visual made ahead in the scene pool, when it has one: every effect the
-    // passive starts wears its own (a struck hero one per hit still running), so one copy would have
-    // the pool grow in the middle of the fight.
+    // One copy of the effect's visual made ahead in the scene pool, when it has one.
     static void BakeGfx(const ReparentedGFX& gfx);
-    static constexpr int BakedGfxCopies = 16;
 
     virtual void OnHitDealt(Components::CombatantComponent* attacker, Components::AliveEntityComponent* receiver, const DamageResult& result) {
         (void)attacker, (void)receiver, (void)result;
