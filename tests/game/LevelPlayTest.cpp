@@ -785,9 +785,9 @@ TEST_F(LevelPlayTest, AnArchersBasicShotInAContentLevelFliesFromItsPooledTemplat
 }
 
 // The Explosion Barrels' cannons fire a ball every half second and each flies the cannon's whole
-// range: several are in the air at once, all from the copies the level made as it set up, so the
-// balls' pool never grows while the cannons fire.
-TEST_F(LevelPlayTest, TheBarrelsCannonsFireEveryBallFromTheCopiesTheLevelMadeAtItsSetUp) {
+// range: a cannon bakes one ball, so with several in the air at once the balls' pool grows on demand
+// and every shot still flies a pooled ball.
+TEST_F(LevelPlayTest, TheBarrelsCannonsFireEveryBallTheirPoolGrowingPastTheOneEachCannonBaked) {
     using Gameplay::Pool::Scene::ScenePool;
     constexpr int Ball = 5402;
     Level::Level* barrels = nullptr;
@@ -801,23 +801,19 @@ TEST_F(LevelPlayTest, TheBarrelsCannonsFireEveryBallFromTheCopiesTheLevelMadeAtI
     auto* lines = ScenePool::Pools<Gameplay::Level::LineProjectile>();
     auto* balls = lines != nullptr ? lines->Item(Ball, nullptr) : nullptr;
     ASSERT_NE(balls, nullptr) << "the cannons' balls are pooled with the level";
-    const int made = balls->InstantiatedCount();
-    const int capacity = balls->Capacity;
+    const int baked = balls->Capacity;
     int mostInTheAir = 0;
-    int shots = 0;
-    int lastFree = FreeOf(lines, Ball);
+    int mostFlying = 0;
     const int budget = static_cast<int>(MaxLevelSeconds / RunnerDt);
     for (int frame = 0; frame < budget && !LevelPlayReport::Current().Ended; ++frame) {
         Step(1, RunnerDt);
-        const int free = FreeOf(lines, Ball);
-        if (free < lastFree) shots += lastFree - free;
-        lastFree = free;
-        mostInTheAir = std::max(mostInTheAir, made - free);
-        ASSERT_EQ(balls->InstantiatedCount(), made) << "the balls' pool made a copy at frame " << frame;
-        ASSERT_EQ(balls->Capacity, capacity) << "the balls' pool grew at frame " << frame;
+        mostInTheAir = std::max(mostInTheAir, balls->InstantiatedCount() - FreeOf(lines, Ball));
+        mostFlying = std::max(mostFlying, Gameplay::Level::ProjectileController::LineCount());
     }
-    EXPECT_GT(shots, made) << "the cannons fired more balls than the pool holds";
-    EXPECT_GT(mostInTheAir, 1) << "balls were in the air together";
+    EXPECT_GT(mostInTheAir, baked) << "more balls were in the air at once than the cannons baked";
+    EXPECT_GE(balls->InstantiatedCount(), mostInTheAir) << "the balls' pool grew on demand";
+    EXPECT_GE(mostFlying, mostInTheAir) << "every ball out of the pool flew";
+    EXPECT_FALSE(Platform::LogSink::Contains("has no instance to hand out")) << "no shot found the pool empty";
     ExpectTheNextLoadReleasesTheLevel();
 }
 

@@ -115,11 +115,6 @@ float NpcProjectileLauncher::FlightDuration(Platform::GameObject& arcExplosiveTe
     return projectile != nullptr ? projectile->Duration : 0.0f;
 }
 
-float NpcProjectileLauncher::LineFlightDuration(Platform::GameObject& lineTemplate, float range) {
-    auto* line = lineTemplate.GetComponent<LineProjectile>();
-    return line != nullptr && line->ProjectileSpeed > 0.0f && range > 0.0f ? range / line->ProjectileSpeed : 0.0f;
-}
-
 void NpcProjectileLauncher::Bake(NpcProjectileKind kind, Platform::GameObject& projectileTemplate, int quantity) {
     using Pool::Scene::ScenePool;
     switch (kind) {

@@ -69,11 +69,6 @@ public:
     }
     // The seconds an arc explosive template flies (0: unknown).
     virtual float FlightDuration(Platform::GameObject& arcExplosiveTemplate) = 0;
-    // The seconds a line template takes to fly the range (0: unknown).
-    virtual float LineFlightDuration(Platform::GameObject& lineTemplate, float range) {
-        (void)lineTemplate, (void)range;
-        return 0.0f;
-    }
     // While the scene's pools are baked: the pool of the kind must hold that many more of the template.
     virtual void Bake(NpcProjectileKind kind, Platform::GameObject& projectileTemplate, int quantity) = 0;
     // While a skill is baked: what its launches will need is made now, so that its first flight

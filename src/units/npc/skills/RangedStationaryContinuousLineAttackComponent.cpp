@@ -2,7 +2,6 @@
 
 #include "core/loop/GameLoopManager.h"
 #include "platform/engine/Time.h"
-#include "platform/math/Mathf.h"
 #include "units/core/combat/CombatUtil.h"
 #include "units/core/entities/CombatantComponent.h"
 #include "units/core/entities/IEntity.h"
@@ -39,15 +38,7 @@ void RangedStationaryContinuousLineAttackComponent::Release() {
 
 void RangedStationaryContinuousLineAttackComponent::Bake() {
     INpcPresentation::BakeGfxIfAny(Definition.Cast.Gfx.Get());
-    // A shot leaves every interval and flies the whole range: every line in the air at once is
-    // baked, or the pool would grow at the third shot of the fight.
-    int lines = 1;
-    Platform::GameObject* line = Definition.LineProjectile.Get();
-    if (line != nullptr && INpcProjectiles::Current != nullptr && Definition.ShotInterval > 0.0f) {
-        const float flight = INpcProjectiles::Current->LineFlightDuration(*line, Definition.Attack.Range);
-        lines = 1 + Platform::Mathf::CeilToInt(flight / Definition.ShotInterval);
-    }
-    INpcProjectiles::BakeIfAny(NpcProjectileKind::Line, line, lines);
+    INpcProjectiles::BakeIfAny(NpcProjectileKind::Line, Definition.LineProjectile.Get(), 1);
     // Its first shot finds what the launch keeps for it already made.
     INpcProjectiles::PrepareIfAny(*this);
 }
