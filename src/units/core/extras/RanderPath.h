@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <memory>
 
-#include "core/pools/IPooledCopyWarmUp.h"
 #include "core/loop/IUpdatable.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/CloneMap.h"
@@ -25,7 +24,7 @@ namespace Corvane::Gameplay::Unit {
 // every 20 frames. The line holds at most MaxPathPoints points, the unit's position included, so at
 // most MaxPathPoints - 1 waypoints are drawn. It is hidden while the unit is stunned, dead, knocked
 // back, rooted, paused or thrown, when it reaches its target and while it holds no path.
-class RanderPath final : public Platform::Component, public GameLoop::IUpdatable, public Pool::IPooledCopyWarmUp {
+class RanderPath final : public Platform::Component, public GameLoop::IUpdatable {
 public:
     static constexpr std::uint32_t StatusToStopRenderPath = EntityStatus::Stunned | EntityStatus::Dead | EntityStatus::Knockbacking |
                                                             EntityStatus::Rooted | EntityStatus::Paused | EntityStatus::Throwed;
@@ -38,18 +37,10 @@ public:
     Platform::ObjectRef<Unit::Entity> Entity;
 
     void Start() override;
-    // A pooled unit's copy makes its line as its pool makes it, at the level's set-up, rather than at
-    // its first spawn in the middle of the fight; Start then finds it made.
-    void WarmUpCopy() override;
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
-    // A copy makes a line of its own: a warmed copy's line stays with it.
-    std::unique_ptr<Platform::Component> Clone() const override {
-        auto copy = std::make_unique<RanderPath>(*this);
-        copy->_renderInstance = {};
-        return copy;
-    }
+    std::unique_ptr<Platform::Component> Clone() const override { return std::make_unique<RanderPath>(*this); }
     // A pooled unit's copy draws its own path from its own line.
     void RemapReferences(const Platform::CloneMap& map) override {
         RenderToUse = map.Map(RenderToUse);
@@ -77,8 +68,6 @@ private:
     Components::StatusComponent* _statusComponent = nullptr;
     Components::MovementComponent* _movementComponent = nullptr;
     Platform::ObjectRef<Platform::LineRenderer> _renderInstance;
-
-    void MakeLine();
     std::array<Platform::Vector3, MaxPathPoints> _points{};
     std::uint32_t _updateRenderTargetFrame = 0;
     bool _active = false;

@@ -155,11 +155,11 @@ TEST_F(UnitExtrasTest, ACopyOfAUnitMovesItsOwnCuttersAndDrawsWithItsOwnLine) {
     EXPECT_FLOAT_EQ(copyCutter->LocalPosition().x, 0.0f);
 }
 
-// A pooled unit's copy is made at the level's set-up and first runs when it first spawns, mid-fight:
-// its line is made with the copy, hidden, and its first frame makes none; a copy made otherwise gets
-// its line on its first frame, as before, and a line goes with its copy.
-TEST_F(UnitExtrasTest, APooledCopyMakesItsLineAsItsPoolMakesItAndItsFirstFrameMakesNone) {
-    auto* holder = Platform::GameObject::Create("Template");
+// A pooled unit's copy is made at the level's set-up and first runs when it first spawns: its line is
+// made from the template's line on that first frame, hidden until the unit walks, and only once; the
+// line goes with its copy.
+TEST_F(UnitExtrasTest, APooledCopyMakesItsLineOnItsFirstFrameOnceAndTheLineGoesWithIt) {
+    Platform::GameObject* holder = unit->GetGameObject();  // the walker, as the template of a pool
     holder->SetActive(false);
     auto* lineObject = Platform::GameObject::Create("PathLineTemplate");
     auto* line = lineObject->AddComponent<Platform::LineRenderer>();
@@ -170,21 +170,19 @@ TEST_F(UnitExtrasTest, APooledCopyMakesItsLineAsItsPoolMakesItAndItsFirstFrameMa
     Corvane::Gameplay::Pool::Specifics::SetupableSceneObjectInstantiator<RanderPath> pool(holder);
     RanderPath* pooled = pool.Instantiate();
     ASSERT_NE(pooled, nullptr);
-    Platform::LineRenderer* made = pooled->Line();
-    ASSERT_NE(made, nullptr) << "the copy's line is made with the copy";
-    EXPECT_NE(made, line);
-    EXPECT_FALSE(made->IsVisible()) << "and hidden until the unit walks";
-    EXPECT_EQ(lines(), before + 1);
-    pooled->WarmUpCopy();
-    EXPECT_EQ(pooled->Line(), made) << "a second warm-up makes no second line";
+    EXPECT_EQ(pooled->Line(), nullptr) << "the pool makes the copy without its line";
+    EXPECT_EQ(lines(), before);
 
     pooled->GetGameObject()->SetActive(true);
     Step(2);
-    EXPECT_EQ(pooled->Line(), made) << "its first frame keeps the line it was made with";
+    Platform::LineRenderer* made = pooled->Line();
+    ASSERT_NE(made, nullptr) << "its first frame makes its line";
+    EXPECT_NE(made, line);
+    EXPECT_FALSE(made->IsVisible()) << "hidden until the unit walks";
     EXPECT_EQ(lines(), before + 1);
-
-    auto* plain = Platform::Object::Instantiate(holder)->GetComponent<RanderPath>();
-    EXPECT_EQ(plain->Line(), nullptr) << "a copy not made by a pool has no line before its first frame";
+    Step(2);
+    EXPECT_EQ(pooled->Line(), made) << "later frames make no second line";
+    EXPECT_EQ(lines(), before + 1);
 
     const Platform::ObjectRef<Platform::LineRenderer> kept(made);
     Platform::Object::DestroyImmediate(pooled->GetGameObject());
