@@ -466,6 +466,8 @@ void RoadScripts::AddLevelResults(Road& road, const std::function<void(Road&)>& 
     constexpr int DefeatPanelFrames = 300;
     auto counts = std::make_shared<Counts>();
     fight.Begin = [counts] {
+        // The stage's own record, though its stage may begin in a level's steady frames.
+        const AllocationCount::RunnersOwn own;
         *counts = Counts{};
         counts->Text.reserve(64);
         return std::string();
