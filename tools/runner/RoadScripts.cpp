@@ -35,6 +35,7 @@
 #include "screens/map/worldmap/MapController.h"
 #include "screens/map/worldmap/MapNodeOpenPanel.h"
 #include "screens/map/worldmap/MapPanel.h"
+#include "level/presentation/effects/CurrencyGFXUtil.h"
 #include "tutorial/engine/TutorialManager.h"
 #include "ui/CVUIPanelType.h"
 #include "ui/CVUISceneState.h"
@@ -178,6 +179,13 @@ RoadStage TapThen(std::string name, std::string widget, std::function<Platform::
             // does so as it shows its map), which a player's finger is never quick enough to meet.
             if (Corvane::GUI::WorldMap::MapPanel::ChangingPlaythrough) {
                 waiting = "the world map to settle before '" + widget + "' is tapped";
+                return false;
+            }
+            // The screens hold still while gold or rubies fly to their counter: a player waits for them
+            // to land before the next tap, which would otherwise be refused.
+            if (Corvane::Gameplay::Gfx::CurrencyGFXUtil::isPlaying) {
+                const AllocationCount::RunnersOwn own;
+                waiting = "the currency flights to land before '" + widget + "' is tapped";
                 return false;
             }
             const Platform::UI::TouchResult result = Platform::UI::TouchDriver::Tap(target);
