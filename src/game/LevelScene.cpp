@@ -270,7 +270,8 @@ void LevelScene::BuildWorld() {
     pool->InputMarkerTemplate = Child(markers, "InputMarker");
     pool->TargetMarkerTemplate = Child(markers, "TargetMarker");
     // The level's own effects, played from the default pool, as the content authors them with the
-    // children that end them: a unit coming in at a spawn point (a wave brings several at once), the
+    // children that end them: a unit coming in at a spawn point (a wave brings several at once, up to
+    // the 8 enemies a shipped level holds at once, each flash back in its pool 0.8 s later), the
     // boss's cheer on the victory screen, a potion drunk, the mark of a finger on the floor, where the
     // boss walks to, and a hit on a unit.
     GameObject* effects = Child(poolObject, "EffectTemplates");
@@ -283,7 +284,7 @@ void LevelScene::BuildWorld() {
         const char* Name;
         int32_t Capacity;
     };
-    for (const LevelEffect& effect : {LevelEffect{"GFX-SpawnUnit", 4}, LevelEffect{"GFX-EndLevelVictory", 1}, LevelEffect{"GFX-DrinkPotion", 1},
+    for (const LevelEffect& effect : {LevelEffect{"GFX-SpawnUnit", 8}, LevelEffect{"GFX-EndLevelVictory", 1}, LevelEffect{"GFX-DrinkPotion", 1},
                                       LevelEffect{"GFX-PlayerInput", 2}, LevelEffect{"GFX-TakeDamage", 6},
                                       LevelEffect{"GFX-LootSpawn", LootChestsAtOnce}, LevelEffect{"GFX-LootFlight", LootChestsAtOnce}}) {
         Platform::Transform* found = levelEffects != nullptr ? levelEffects->GetTransform().Find(effect.Name) : nullptr;

@@ -11,7 +11,10 @@
 #include <utility>
 #include <vector>
 
+#include "core/pools/scene/ScenePool.h"
 #include "core/registry/Alias.h"
+#include "level/presentation/PoolableGFXHandler.h"
+#include "level/presentation/services/UnitPresentationUtil.h"
 #include "platform/log/LogSink.h"
 #include "level/presentation/hud/BossSkillBarHandler.h"
 #include "level/presentation/hud/BossSkillItem.h"
@@ -361,6 +364,63 @@ TEST_F(PassiveKindsInTheGameTest, EachPassiveKindLearntHasItsEffectInALevelInIts
         ASSERT_TRUE(Platform::SceneManager::LoadScene("Empty"));
         Step(2);
     }
+}
+
+// Fury's weakening stacks, each with its own visual (a hero struck twice in its 3 s wears two): the
+// level bakes one copy of the visual, so with a Warrior striking by finger in the swamp's second level
+// every stack a hero wears shows its visual, the visual's pool growing on demand past its one copy.
+TEST_F(PassiveKindsInTheGameTest, EveryFuryStackWornShowsItsVisualThePoolGrowingPastItsOneBakedCopy) {
+    using Gameplay::Gfx::PoolableGFXHandler;
+    using Gameplay::Pool::Scene::ScenePool;
+    Gameplay::Wrappers::CVRandom::GlobalRandom().SetSeed(DrawSeed);
+    Platform::Random::Engine().SetSeed(DrawSeed);
+    Platform::PlayerPrefs::SetInt(Gameplay::Unit::Bosses::BossSetup::AutoFightKey, 0);
+    Game::LevelPlayReport::Reset();
+    StoredBoss(POCO::UnitClassNew::Warrior, POCO::UnitRace::Skeleton);
+    std::vector<int> ids{1151};
+    std::vector<int> levels{1};
+    Handler->Player->Bosses.front()->SetUnlockedPassiveSkills(&ids, &levels);
+    Level::LevelManager::CurrentLevel = &Swamp.Levels[1];
+    ASSERT_TRUE(Platform::SceneManager::LoadScene(Game::LevelScene::SceneName));
+    ASSERT_TRUE(UntilTheBarIsBuilt());
+    auto* boss = Gameplay::Unit::Controllers::BossController::PlayerControlledBoss();
+    ASSERT_NE(boss, nullptr);
+    ASSERT_EQ(boss->SkillCasterComponent.PassiveSkills.size(), 1u) << "the learnt passive is in play";
+    auto* fury = dynamic_cast<Passives::AttributeEffectPassiveSkill*>(boss->SkillCasterComponent.PassiveSkills.front());
+    ASSERT_NE(fury, nullptr);
+    const Gameplay::Unit::ReparentedGFX& gfx = fury->Holder().EffectToApply.Gfx;
+    ASSERT_TRUE(gfx.HasTemplate()) << "the shipped Fury has a visual";
+    int32_t visualId = 0;
+    ASSERT_TRUE(Gameplay::Gfx::UnitPresentationUtil::UniqueIdOf(*gfx.Gfx.Get(), visualId));
+    auto* pools = ScenePool::Pools<PoolableGFXHandler>();
+    ASSERT_NE(pools, nullptr);
+    auto* visuals = pools->Item(visualId, nullptr);
+    ASSERT_NE(visuals, nullptr) << "the level pooled Fury's visual";
+    const int made = visuals->InstantiatedCount();
+    int mostWorn = 0;
+    for (int frame = 0; frame < static_cast<int>(90.0f / Dt) && !Game::LevelPlayReport::Current().Ended; ++frame) {
+        Step(1, Dt);
+        int worn = 0;
+        int bare = 0;
+        AFoe([&](Gameplay::Unit::Components::ApplicableEffectComponent& e) {
+            for (const Gameplay::Unit::AttributeInstance* a : e.Attributes) {
+                if (a == nullptr || a->Info.Gfx.Gfx.Get() != gfx.Gfx.Get()) continue;
+                ++worn;
+                if (a->GfxInstance == 0) ++bare;
+            }
+            return false;
+        });
+        ASSERT_EQ(bare, 0) << "a stack of Fury without its visual at frame " << frame << " with " << worn << " worn";
+        ASSERT_GE(visuals->InstantiatedCount() - visuals->FreeCount(), worn) << "each worn visual is a copy out of its pool";
+        mostWorn = std::max(mostWorn, worn);
+        Platform::Vector3 hero;
+        if (frame % 30 == 0 && NearestHero(hero)) TapFloor(hero);
+    }
+    EXPECT_GT(mostWorn, made) << "the heroes wore more of Fury's visuals at once than the level baked";
+    EXPECT_GE(visuals->InstantiatedCount(), mostWorn) << "the visual's pool grew on demand";
+    EXPECT_FALSE(Platform::LogSink::Contains("effect pool for unique id")) << "the visual was pooled in the level";
+    ASSERT_TRUE(Platform::SceneManager::LoadScene("Empty"));
+    Step(2);
 }
 
 }  // namespace

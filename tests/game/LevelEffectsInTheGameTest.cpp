@@ -108,7 +108,7 @@ TEST_F(LevelEffectsInTheGameTest, TheFlashesOfTheFirstLevelReturnToTheirPoolsAnd
         int32_t Id;
         int Made;
     } pools[] = {
-        {"the spawn flash", GfxStaticIds::SpawnUnit, 4},  {"the victory cheer", GfxStaticIds::EndLevelVictory, 1},
+        {"the spawn flash", GfxStaticIds::SpawnUnit, 8},  {"the victory cheer", GfxStaticIds::EndLevelVictory, 1},
         {"the potion", GfxStaticIds::DrinkPotion, 1},     {"the mark of a tap", GfxStaticIds::PlayerInput, 2},
         {"the hit's sparks", GfxStaticIds::TakeDamage, 6},
     };

@@ -784,6 +784,39 @@ TEST_F(LevelPlayTest, AnArchersBasicShotInAContentLevelFliesFromItsPooledTemplat
     EXPECT_EQ(Gameplay::Level::ProjectileController::LineCount(), 0);
 }
 
+// The Explosion Barrels' cannons fire a ball every half second and each flies the cannon's whole
+// range: a cannon bakes one ball, so with several in the air at once the balls' pool grows on demand
+// and every shot still flies a pooled ball.
+TEST_F(LevelPlayTest, TheBarrelsCannonsFireEveryBallTheirPoolGrowingPastTheOneEachCannonBaked) {
+    using Gameplay::Pool::Scene::ScenePool;
+    constexpr int Ball = 5402;
+    Level::Level* barrels = nullptr;
+    for (auto& level : swamp.Levels) {
+        if (level.Id == 1108) barrels = &level;
+    }
+    ASSERT_NE(barrels, nullptr);
+    Level::LevelManager::CurrentLevel = barrels;
+    ASSERT_TRUE(Platform::SceneManager::LoadScene(Game::LevelScene::SceneName));
+    Step(1, RunnerDt);
+    auto* lines = ScenePool::Pools<Gameplay::Level::LineProjectile>();
+    auto* balls = lines != nullptr ? lines->Item(Ball, nullptr) : nullptr;
+    ASSERT_NE(balls, nullptr) << "the cannons' balls are pooled with the level";
+    const int baked = balls->Capacity;
+    int mostInTheAir = 0;
+    int mostFlying = 0;
+    const int budget = static_cast<int>(MaxLevelSeconds / RunnerDt);
+    for (int frame = 0; frame < budget && !LevelPlayReport::Current().Ended; ++frame) {
+        Step(1, RunnerDt);
+        mostInTheAir = std::max(mostInTheAir, balls->InstantiatedCount() - FreeOf(lines, Ball));
+        mostFlying = std::max(mostFlying, Gameplay::Level::ProjectileController::LineCount());
+    }
+    EXPECT_GT(mostInTheAir, baked) << "more balls were in the air at once than the cannons baked";
+    EXPECT_GE(balls->InstantiatedCount(), mostInTheAir) << "the balls' pool grew on demand";
+    EXPECT_GE(mostFlying, mostInTheAir) << "every ball out of the pool flew";
+    EXPECT_FALSE(Platform::LogSink::Contains("has no instance to hand out")) << "no shot found the pool empty";
+    ExpectTheNextLoadReleasesTheLevel();
+}
+
 // The Warrior's swing effect has no child effect to end it: each finished swing goes back to its pool,
 // so a long fight (heroes kept standing for half a minute) takes every swing from the copies the pool
 // was made with and never grows it.
@@ -825,7 +858,7 @@ TEST_F(LevelPlayTest, TheWarriorsSwingEffectGoesBackToItsPoolAfterEachSwingThrou
     ExpectTheNextLoadReleasesTheLevel();
 }
 
-// At low quality a scene pool starts with part of its baked copies and grows when it runs dry; the
+// A scene pool grows when it runs dry; at low quality, the one the boot sets for every player, the
 // shipped swamp levels bake enough that their units come from the copies made at set-up (a dead hero
 // is still out of its pool when the next one comes in), so no unit pool grows while a level plays.
 TEST_F(LevelPlayTest, TheSwampLevelsUnitPoolsCoverTheirWavesAtLowQualityWithoutGrowing) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "AllocationCount.h"
 #include "LevelsRoad.h"
 #include "RoadScripts.h"
 #include "app/localization/LocalizationUtil.h"
@@ -63,6 +64,8 @@ float LoweredOnAnEnemy(const Unit::Bosses::Boss& boss, Corvane::Units::Attribute
 // Each frame in a level: the learned passives named once, and an acting one's effect logged the first
 // time the level shows it.
 void WatchPassives(Road& road, PassivesInPlay& play) {
+    // Read only: the sets it keeps are the runner's own record.
+    const AllocationCount::RunnersOwn own;
     const auto* boss = Unit::Controllers::BossController::PlayerControlledBoss();
     const auto report = Corvane::Game::LevelPlayReport::Current();
     if (boss == nullptr || !report.Started || report.Ended || !Unit::UnitRegister::IsSetup()) return;

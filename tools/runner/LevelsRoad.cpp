@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "AllocationCount.h"
 #include "LairActionsRoad.h"
 #include "RankedRoad.h"
 #include "DynamicSkillTutorialRoad.h"
@@ -464,6 +465,7 @@ RoadStage LeadTheBoss(Road& road, std::function<void()> watch = {}) {
 // What the display shows of a Barrels or Genius game: the counter's figure and whether the
 // minigame's visual panel stands beside it.
 std::string MinigameDisplay() {
+    const AllocationCount::RunnersOwn own;
     using Corvane::GUI::Panels::InGameCounterPanel;
     using Corvane::GUI::Panels::InGameDefaultPanel;
     const InGameCounterPanel* counter = InGameCounterPanel::Instance();
@@ -599,6 +601,8 @@ RoadStage RingsRepeatedWithTheShot(Road& road) {
         waiting = "the rings' game to end";
         auto log = [logging](const std::string& line) { logging->Log().Line("rings", line); };
         if (GeniusController::Instance() != nullptr) {
+            // What the watch reads and writes of the game is the runner's own record.
+            const AllocationCount::RunnersOwn own;
             const bool showing = GeniusController::RunningSequence();
             if (repeat->Showing && !showing) {
                 std::string lit;
@@ -841,6 +845,8 @@ std::function<void()> EvilBossWatch(Road& road) {
     };
     auto seen = std::make_shared<Seen>();
     return [seen, logging = &road] {
+        // Read only: what the watch makes is the runner's own record.
+        const AllocationCount::RunnersOwn own;
         using Corvane::Gameplay::Unit::Encounters::EvilBossController;
         const EvilBossController* controller = EvilBossController::Instance();
         auto* boss = EvilBossController::Boss();
@@ -984,6 +990,7 @@ Corvane::Gameplay::Unit::Encounters::HammerTimeHoleUnit* MoleToHit(const Platfor
 // What the level's display shows of a minigame: "the counter shows 20, the timer 0:07", or nothing
 // while either panel is not up.
 std::string HudShows() {
+    const AllocationCount::RunnersOwn own;
     using Corvane::GUI::Panels::InGameCounterPanel;
     using Corvane::GUI::Panels::InGameTimerPanel;
     const InGameCounterPanel* counter = InGameCounterPanel::Instance();

@@ -2,11 +2,14 @@
 
 #include <string>
 
+#include "AllocationCount.h"
 #include "RoadLog.h"
 #include "level/flow/ILevelManager.h"
 #include "player/ILevelUtil.h"
 
 void LootLog::FrameDone() {
+    // Read only: the line it may write is the runner's own record.
+    const AllocationCount::RunnersOwn own;
     const auto* level = Corvane::Gameplay::Level::ILevelManager::Current.Get();
     if (level == nullptr) {
         _dropped = 0;

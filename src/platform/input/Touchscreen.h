@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
 #include <initializer_list>
 #include <vector>
 
@@ -32,7 +34,13 @@ public:
 
     static void SetTouches(std::vector<ScreenTouch> touches) { touches_ = std::move(touches); }
     // Written into the list's own room: a finger's touches mid-level ask the heap for nothing.
-    static void SetTouches(std::initializer_list<ScreenTouch> touches) { touches_.assign(touches); }
+    static void SetTouches(std::initializer_list<ScreenTouch> touches) {
+        // Room for every finger a screen follows, made at the first touch of the program (a boot
+        // screen's tap), so that a frame with more fingers than the last does not grow the list.
+        if (touches_.capacity() < MaxTouches) touches_.reserve(std::max(MaxTouches, touches.size()));
+        touches_.assign(touches);
+    }
+    static constexpr std::size_t MaxTouches = 10;
     static void Reset() { touches_.clear(); }
 
 private:

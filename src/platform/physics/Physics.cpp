@@ -9,6 +9,8 @@ namespace Platform {
 namespace {
 
 struct State {
+    // The record's whole room is made with it: a query recorded mid-level asks the heap for nothing.
+    State() { queries.reserve(Physics::MaxQueriesKept); }
     std::vector<Collider*> colliders;
     std::vector<PhysicsQuery> queries;
 };

@@ -93,7 +93,7 @@ protected:
         auto* scenePool = spawner->AddComponent<ScenePool>();
         auto* unit = Template<Unit::Entity>("Orc");
         unit->SetUniqueId(100);
-        scenePool->Baked<Unit::Entity>().push_back({unit->GetGameObject(), 200});  // still warming when the scene ends
+        scenePool->Baked<Unit::Entity>().push_back({unit->GetGameObject(), 400});  // still warming when the scene ends, 50 made a frame
         auto* hit = Template<Gfx::PoolableGFXHandler>("Hit");
         hit->SetUniqueId(7);
         scenePool->Baked<Gfx::PoolableGFXHandler>().push_back({hit->GetGameObject(), 30});
@@ -133,7 +133,7 @@ TEST_F(PoolsSceneLifecycleTest, LevelThatSetsUpAndReleasesItsManagersLeavesNothi
     EXPECT_GT(counters.timersFired, 0);
     EXPECT_GT(counters.taskWakeUps, 0);
     EXPECT_GT(counters.unitsUsed, 0);
-    EXPECT_LT(ScenePool::Pools<Unit::Entity>()->Item(100)->InstantiatedCount(), 200);
+    EXPECT_LT(ScenePool::Pools<Unit::Entity>()->Item(100)->InstantiatedCount(), 400);
     EXPECT_NE(Gfx::GfxUtil::DefaultPool(), nullptr);
 
     ASSERT_TRUE(Platform::SceneManager::LoadScene("Menu"));

@@ -152,22 +152,31 @@ struct SizeCase {
 
 class ScenePoolSizeTest : public ScenePoolTest, public ::testing::WithParamInterface<SizeCase> {};
 
+// With no level configuration the enemy cap is 20: at low quality a pool starts with a part of its
+// baked copies, the larger its share of the cap the smaller the part, and a pool started short grows
+// on demand to hand out every copy the level baked.
 TEST_P(ScenePoolSizeTest, LowQualityStartsPoolsSmallerByHowMuchOfTheEnemyCapTheyTake) {
     const SizeCase& c = GetParam();
     Global::GraphicsQuality = c.quality;
     scenePool->Baked<Unit::Entity>().push_back({Template<Unit::Entity>("Unit", 1)->GetGameObject(), c.baked});
     ScenePool::Setup();
+    ASSERT_EQ(scenePool->MaxEntities, 20);
     EXPECT_EQ(scenePool->InitialPoolSize(c.baked), c.initial);
-    EXPECT_EQ(PoolOf<Unit::Entity>(1)->Capacity, c.initial);
+    auto* pool = PoolOf<Unit::Entity>(1);
+    ASSERT_NE(pool, nullptr);
+    EXPECT_EQ(pool->Capacity, c.initial);
+    for (int32_t i = 0; i < c.baked; ++i) ASSERT_NE(pool->UseInstance(), nullptr) << "copy " << i;
+    EXPECT_GE(pool->InstantiatedCount(), c.baked) << "the pool grows to hand out every baked copy";
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Sizes, ScenePoolSizeTest,
     ::testing::Values(SizeCase{GraphicsQuality::Low, 1, 1}, SizeCase{GraphicsQuality::Low, 4, 4},
                       SizeCase{GraphicsQuality::Low, 8, 6}, SizeCase{GraphicsQuality::Low, 10, 7},
-                      SizeCase{GraphicsQuality::Low, 20, 5}, SizeCase{GraphicsQuality::Low, 30, 8},
-                      SizeCase{GraphicsQuality::Low, 40, 10}, SizeCase{GraphicsQuality::Low, 100, 25},
-                      SizeCase{GraphicsQuality::Medium, 12, 12}, SizeCase{GraphicsQuality::High, 12, 12}));
+                      SizeCase{GraphicsQuality::Low, 12, 7}, SizeCase{GraphicsQuality::Low, 20, 5},
+                      SizeCase{GraphicsQuality::Low, 30, 8}, SizeCase{GraphicsQuality::Low, 40, 10},
+                      SizeCase{GraphicsQuality::Low, 100, 25}, SizeCase{GraphicsQuality::Medium, 12, 12},
+                      SizeCase{GraphicsQuality::High, 12, 12}));
 
 TEST_F(ScenePoolTest, LevelConfigurationSetsTheEnemyCap) {
     spawner->AddComponent<Level::LevelConfig>()->MaxEnemiesAlive = 8;

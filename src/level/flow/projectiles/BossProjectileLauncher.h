@@ -38,6 +38,7 @@ public:
                             Platform::Vector3 casterScale) override;
     float FlightDuration(int projectileId) override;
     void Bake(Unit::BossSkills::BossProjectileKind kind, int projectileId, int quantity) override;
+    void Prepare(Unit::BossSkills::IBossProjectileSkill& skill) override { BridgeOf(skill); }
     void Forget(Unit::BossSkills::IBossProjectileSkill& skill) override;
     // The bridges of skills not yet forgotten.
     std::size_t BridgeCount() const { return _bridges.size(); }

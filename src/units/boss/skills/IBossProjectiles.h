@@ -64,12 +64,18 @@ public:
     virtual float FlightDuration(int projectileId) = 0;
     // While the scene's pools are baked: the pool of the template must hold that many more.
     virtual void Bake(BossProjectileKind kind, int projectileId, int quantity) = 0;
+    // While a skill is baked: what its launches will need is made now, so that its first shot in the
+    // fight allocates nothing.
+    virtual void Prepare(IBossProjectileSkill& skill) { (void)skill; }
     virtual void Forget(IBossProjectileSkill& skill) = 0;
 
     static constexpr Util::TableSlot<&::Corvane::Gameplay::Unit::UnitSeams::BossProjectiles> Current{};
 
     static void BakeIfAny(BossProjectileKind kind, int projectileId, int quantity) {
         if (Current != nullptr && projectileId != 0) Current->Bake(kind, projectileId, quantity);
+    }
+    static void PrepareIfAny(IBossProjectileSkill& skill) {
+        if (Current != nullptr) Current->Prepare(skill);
     }
     static void ForgetIfAny(IBossProjectileSkill& skill) {
         if (Current != nullptr) Current->Forget(skill);

@@ -41,7 +41,8 @@ public:
         Statuses.reserve(CopyRoom);
         Attributes.reserve(CopyRoom);
     }
-    static constexpr std::size_t CopyRoom = 4;
+    // A timed passive stacks one change a hit for its 3 s: a hero struck by a fast boss carries up to 8.
+    static constexpr std::size_t CopyRoom = 8;
     ApplicableEffectComponent& operator=(const ApplicableEffectComponent&) { return *this; }
     ~ApplicableEffectComponent() override;
 

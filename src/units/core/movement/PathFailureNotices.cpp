@@ -20,8 +20,9 @@ void PathFailureNotices::Unregister(const Components::MovementComponent& movemen
     auto& _listeners = Listeners();
     const auto found = _listeners.find(&movement);
     if (found == _listeners.end()) return;
+    // The emptied entry keeps its room: a waypoint walker registers again at each cast, and the
+    // level's context empties the table with it.
     std::erase(found->second, listener);
-    if (found->second.empty()) _listeners.erase(found);
 }
 
 void PathFailureNotices::Raise(const Components::MovementComponent& movement) {

@@ -39,6 +39,8 @@ void RangedStationaryContinuousLineAttackComponent::Release() {
 void RangedStationaryContinuousLineAttackComponent::Bake() {
     INpcPresentation::BakeGfxIfAny(Definition.Cast.Gfx.Get());
     INpcProjectiles::BakeIfAny(NpcProjectileKind::Line, Definition.LineProjectile.Get(), 1);
+    // Its first shot finds what the launch keeps for it already made.
+    INpcProjectiles::PrepareIfAny(*this);
 }
 
 void RangedStationaryContinuousLineAttackComponent::Cast() {

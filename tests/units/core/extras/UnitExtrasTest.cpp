@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "core/pools/specifics/SetupableSceneObjectInstantiator.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
@@ -152,6 +153,41 @@ TEST_F(UnitExtrasTest, ACopyOfAUnitMovesItsOwnCuttersAndDrawsWithItsOwnLine) {
     EXPECT_FLOAT_EQ(cut->GetTransform()->LocalPosition().x, 0.0f) << "the template's stays";
     copy->SetActive(true);
     EXPECT_FLOAT_EQ(copyCutter->LocalPosition().x, 0.0f);
+}
+
+// A pooled unit's copy is made at the level's set-up and first runs when it first spawns: its line is
+// made from the template's line on that first frame, hidden until the unit walks, and only once; the
+// line goes with its copy.
+TEST_F(UnitExtrasTest, APooledCopyMakesItsLineOnItsFirstFrameOnceAndTheLineGoesWithIt) {
+    Platform::GameObject* holder = unit->GetGameObject();  // the walker, as the template of a pool
+    holder->SetActive(false);
+    auto* lineObject = Platform::GameObject::Create("PathLineTemplate");
+    auto* line = lineObject->AddComponent<Platform::LineRenderer>();
+    holder->AddComponent<RanderPath>()->RenderToUse = line;
+    const auto lines = [] { return Platform::Object::FindObjectsOfType<Platform::LineRenderer>().size(); };
+    const std::size_t before = lines();
+
+    Corvane::Gameplay::Pool::Specifics::SetupableSceneObjectInstantiator<RanderPath> pool(holder);
+    RanderPath* pooled = pool.Instantiate();
+    ASSERT_NE(pooled, nullptr);
+    EXPECT_EQ(pooled->Line(), nullptr) << "the pool makes the copy without its line";
+    EXPECT_EQ(lines(), before);
+
+    pooled->GetGameObject()->SetActive(true);
+    Step(2);
+    Platform::LineRenderer* made = pooled->Line();
+    ASSERT_NE(made, nullptr) << "its first frame makes its line";
+    EXPECT_NE(made, line);
+    EXPECT_FALSE(made->IsVisible()) << "hidden until the unit walks";
+    EXPECT_EQ(lines(), before + 1);
+    Step(2);
+    EXPECT_EQ(pooled->Line(), made) << "later frames make no second line";
+    EXPECT_EQ(lines(), before + 1);
+
+    const Platform::ObjectRef<Platform::LineRenderer> kept(made);
+    Platform::Object::DestroyImmediate(pooled->GetGameObject());
+    Step(1);
+    EXPECT_EQ(kept.Get(), nullptr) << "the copy's line goes with it";
 }
 
 TEST_F(UnitExtrasTest, ExtrasDestroyedBeforeOrAfterTheirUnitNeverReachIt) {

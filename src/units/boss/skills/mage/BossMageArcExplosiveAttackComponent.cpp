@@ -62,6 +62,7 @@ void BossMageArcExplosiveAttackComponent::Bake() {
     if (_boss == nullptr) return;
     IBossSkillServices::Current().BakeSkillSettings(Settings(), *_boss);
     IBossProjectiles::BakeIfAny(BossProjectileKind::ArcExplosive, Definition.ProjectileId, 2);
+    IBossProjectiles::PrepareIfAny(*this);
 }
 
 void BossMageArcExplosiveAttackComponent::Release() {

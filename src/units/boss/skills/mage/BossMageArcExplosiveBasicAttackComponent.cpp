@@ -120,6 +120,7 @@ void BossMageArcExplosiveBasicAttackComponent::Bake() {
     if (_boss == nullptr) return;
     IBossSkillServices::Current().BakeSkillSettings(Settings(), *_boss);
     IBossProjectiles::BakeIfAny(BossProjectileKind::ArcExplosive, Definition.ProjectileId, 2);
+    IBossProjectiles::PrepareIfAny(*this);
 }
 
 void BossMageArcExplosiveBasicAttackComponent::Release() {

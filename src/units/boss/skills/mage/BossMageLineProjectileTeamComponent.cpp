@@ -83,6 +83,7 @@ void BossMageLineProjectileTeamComponent::Bake() {
     if (_boss == nullptr) return;
     IBossSkillServices::Current().BakeSkillSettings(Settings(), *_boss);
     IBossProjectiles::BakeIfAny(BossProjectileKind::Line, Definition.LineProjectileId, 1);
+    IBossProjectiles::PrepareIfAny(*this);
     if (Platform::GameObject* gfx = Definition.TeamEffect.Gfx.Gfx.Get()) IBossSkillServices::Current().AddGfxTemplateToBeBaked(*gfx, 3);
 }
 

@@ -100,6 +100,7 @@ void BossMageMultipleSeekerProjectileComponent::Bake() {
     IBossSkillServices::Current().BakeSkillSettings(Settings(), *_boss);
     // One pooled seeker per shot a cast can fire: a skill that fires none pools none.
     IBossProjectiles::BakeIfAny(BossProjectileKind::ArcSeeker, Definition.ProjectileId, Definition.MaxProjectiles);
+    IBossProjectiles::PrepareIfAny(*this);
     if (Platform::GameObject* gfx = Definition.Slow.Gfx.Gfx.Get()) {
         IBossSkillServices::Current().AddGfxTemplateToBeBaked(*gfx, Definition.MaxProjectiles);
     }

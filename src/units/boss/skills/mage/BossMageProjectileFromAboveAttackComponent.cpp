@@ -114,6 +114,7 @@ void BossMageProjectileFromAboveAttackComponent::Bake() {
     if (_boss == nullptr) return;
     IBossSkillServices::Current().BakeSkillSettings(Settings(), *_boss);
     IBossProjectiles::BakeIfAny(BossProjectileKind::ArcExplosive, Definition.ProjectileId, 5);
+    IBossProjectiles::PrepareIfAny(*this);
 }
 
 void BossMageProjectileFromAboveAttackComponent::Release() {

@@ -97,6 +97,7 @@ void MinionGeniusComponent::Bake() {
     if (_boss == nullptr) return;
     IBossSkillServices::Current().BakeSkillSettings(Settings(), *_boss);
     IBossProjectiles::BakeIfAny(BossProjectileKind::Line, Definition.LineProjectileId, 2);
+    IBossProjectiles::PrepareIfAny(*this);
 }
 
 void MinionGeniusComponent::Release() {

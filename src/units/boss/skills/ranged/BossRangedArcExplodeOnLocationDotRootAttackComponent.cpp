@@ -90,6 +90,7 @@ void BossRangedArcExplodeOnLocationDotRootAttackComponent::Bake() {
     if (_boss == nullptr) return;
     IBossSkillServices::Current().BakeSkillSettings(Settings(), *_boss);
     IBossProjectiles::BakeIfAny(BossProjectileKind::ArcExplosive, Definition.ProjectileId, 2);
+    IBossProjectiles::PrepareIfAny(*this);
 }
 
 void BossRangedArcExplodeOnLocationDotRootAttackComponent::Release() {

@@ -92,6 +92,7 @@ void BossRangedConeMultipleLineAttackComponent::Bake() {
     if (_boss == nullptr) return;
     IBossSkillServices::Current().BakeSkillSettings(Settings(), *_boss);
     IBossProjectiles::BakeIfAny(BossProjectileKind::Line, Definition.LineProjectileId, 2 * Definition.ProjectileQuantity);
+    IBossProjectiles::PrepareIfAny(*this);
 }
 
 void BossRangedConeMultipleLineAttackComponent::Release() {

@@ -174,6 +174,7 @@ void BossRangedLineComponentOf<D, BaseId, Shot>::Bake() {
     if (this->_boss == nullptr) return;
     IBossSkillServices::Current().BakeSkillSettings(this->Settings(), *this->_boss);
     IBossProjectiles::BakeIfAny(BossProjectileKind::Line, this->Definition.LineProjectileId, BakedProjectiles);
+    IBossProjectiles::PrepareIfAny(*this);
 }
 
 template <class D, int BaseId, RangedLineShot Shot>

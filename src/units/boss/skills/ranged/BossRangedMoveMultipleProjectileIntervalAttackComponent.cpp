@@ -56,6 +56,7 @@ void BossRangedMoveMultipleProjectileIntervalAttackComponent::Bake() {
     IBossSkillServices::Current().BakeSkillSettings(Settings(), *_boss);
     IBossProjectiles::BakeIfAny(BossProjectileKind::Line, Definition.LineProjectileId,
                                 BakedProjectiles(Definition.Duration, Definition.ProjectileInterval));
+    IBossProjectiles::PrepareIfAny(*this);
 }
 
 void BossRangedMoveMultipleProjectileIntervalAttackComponent::Release() {

@@ -42,6 +42,7 @@ void BossRangedStationaryMultipleLineProjectileAttackComponent::Bake() {
     if (_boss == nullptr) return;
     IBossSkillServices::Current().BakeSkillSettings(Settings(), *_boss);
     IBossProjectiles::BakeIfAny(BossProjectileKind::Line, Definition.ProjectileId, BakedProjectiles);
+    IBossProjectiles::PrepareIfAny(*this);
     if (Definition.LoopGfxId != 0) IBossSkillServices::Current().AddGFXToBeBaked(Definition.LoopGfxId, 1);
     if (!Definition.LoopAnimationName.empty()) {
         IBossSkillServices::Current().BakeSkillAnimation(Definition.LoopAnimationName, Definition.LoopAnimation, _bossType,

@@ -64,6 +64,7 @@ void TrinketProjectileFromAboveAttackComponent::Bake() {
     if (_boss == nullptr) return;
     IBossSkillServices::Current().BakeSkillSettings(Settings(), *_boss);
     IBossProjectiles::BakeIfAny(BossProjectileKind::ArcExplosive, Definition.ProjectileId, 1);
+    IBossProjectiles::PrepareIfAny(*this);
 }
 
 void TrinketProjectileFromAboveAttackComponent::Release() {
