@@ -619,7 +619,7 @@ void ModelEquipmentSwitcher::ToggleWeapons(bool toggle) {
     }
 }
 
-void ModelEquipmentSwitcher::ToggleWeaponsInstance(Gameplay::Unit::Bosses::BossSpec spec, Gameplay::Unit::Bosses::BossClass bossClass,
+void ModelEquipmentSwitcher::ToggleWeaponsInstance(Gameplay::Unit::Bosses::BossSpec bossSpec, Gameplay::Unit::Bosses::BossClass bossClass,
                                                    bool toggle) {
     using Gameplay::Unit::Bosses::BossClass;
     using Gameplay::Unit::Bosses::BossSpec;
@@ -627,9 +627,9 @@ void ModelEquipmentSwitcher::ToggleWeaponsInstance(Gameplay::Unit::Bosses::BossS
                                    : bossClass == BossClass::Mage  ? UnitClassNew::Mage
                                    : bossClass == BossClass::Archer ? UnitClassNew::Archer
                                                                     : UnitClassNew::None;
-    const UnitSpec specialisation = spec == BossSpec::SpecOne   ? UnitSpec::Spec1
-                                    : spec == BossSpec::SpecTwo ? UnitSpec::Spec2
-                                    : spec == BossSpec::SpecThree ? UnitSpec::Spec3
+    const UnitSpec specialisation = bossSpec == BossSpec::SpecOne   ? UnitSpec::Spec1
+                                    : bossSpec == BossSpec::SpecTwo ? UnitSpec::Spec2
+                                    : bossSpec == BossSpec::SpecThree ? UnitSpec::Spec3
                                                                   : UnitSpec::None;
     for (D weapon : SpecDummies(unitClass, specialisation)) {
         if (GameObject* dummy = Dummy(weapon)) dummy->SetActive(toggle);

@@ -130,12 +130,12 @@ public:
     void ShowWeapons() { ToggleWeapons(true); }
     // Instant weapon visibility for a boss's class and specialisation (as the fight names them); the
     // shared values Any and AnySpec name no weapons.
-    void ToggleWeaponsInstance(Gameplay::Unit::Bosses::BossSpec spec, Gameplay::Unit::Bosses::BossClass bossClass, bool toggle);
-    void HideWeaponsInstant(Gameplay::Unit::Bosses::BossSpec spec, Gameplay::Unit::Bosses::BossClass bossClass) {
-        ToggleWeaponsInstance(spec, bossClass, false);
+    void ToggleWeaponsInstance(Gameplay::Unit::Bosses::BossSpec bossSpec, Gameplay::Unit::Bosses::BossClass bossClass, bool toggle);
+    void HideWeaponsInstant(Gameplay::Unit::Bosses::BossSpec bossSpec, Gameplay::Unit::Bosses::BossClass bossClass) {
+        ToggleWeaponsInstance(bossSpec, bossClass, false);
     }
-    void ShowWeaponsInstant(Gameplay::Unit::Bosses::BossSpec spec, Gameplay::Unit::Bosses::BossClass bossClass) {
-        ToggleWeaponsInstance(spec, bossClass, true);
+    void ShowWeaponsInstant(Gameplay::Unit::Bosses::BossSpec bossSpec, Gameplay::Unit::Bosses::BossClass bossClass) {
+        ToggleWeaponsInstance(bossSpec, bossClass, true);
     }
     // Holds completion back while other code adds parts of its own.
     void StartEquippingItem(int quantity) { _itemsToEquip += quantity; }
