@@ -9,7 +9,7 @@
 #include "core/loop/TaskUtil.h"
 #include "platform/engine/Engine.h"
 #include "platform/tasks/Task.h"
-#include "support/EngineFixture.h"
+#include "support/TaskLoopFixture.h"
 
 namespace {
 
@@ -18,33 +18,7 @@ using Corvane::Gameplay::Tasks::CoroutineUtil;
 using Corvane::Gameplay::Tasks::CVCoroutine;
 using Corvane::Gameplay::Tasks::TaskUtil;
 
-class CoroutineUtilTest : public TestSupport::EngineFixture {
-protected:
-    void SetUp() override {
-        EngineFixture::SetUp();
-        GameLoopManager::Setup();
-        TaskUtil::Setup();
-    }
-    void TearDown() override {
-        TaskUtil::Release();
-        GameLoopManager::Release();
-        EngineFixture::TearDown();
-    }
-    std::vector<std::string> Frame() {
-        log.clear();
-        Platform::Engine::Step(0.1f);
-        GameLoopManager::RunFramePass();
-        return log;
-    }
-    Platform::Task Steps(std::string name, int yields) {
-        for (int i = 0; i < yields; ++i) {
-            log.push_back(name + std::to_string(i));
-            co_yield nullptr;
-        }
-        log.push_back(name + " end");
-    }
-    std::vector<std::string> log;
-};
+class CoroutineUtilTest : public TestSupport::TaskLoopFixture {};
 
 // A routine started through the coroutine door gets a handle from 1 up, runs one step a frame from
 // the next frame on until it ends, and its handle then says it is no longer running.

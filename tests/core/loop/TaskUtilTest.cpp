@@ -14,7 +14,7 @@
 #include "platform/log/LogSink.h"
 #include "platform/tasks/Task.h"
 #include "support/AllocationCounter.h"
-#include "support/EngineFixture.h"
+#include "support/TaskLoopFixture.h"
 
 using Corvane::Gameplay::GameLoop::GameLoopManager;
 using Corvane::Gameplay::Tasks::CVTask;
@@ -27,37 +27,8 @@ using Names = std::vector<std::string>;
 
 namespace {
 
-class TaskUtilTest : public TestSupport::EngineFixture {
-protected:
-    void SetUp() override {
-        EngineFixture::SetUp();
-        GameLoopManager::Setup();
-        TaskUtil::Setup();
-    }
-    void TearDown() override {
-        TaskUtil::Release();
-        GameLoopManager::Release();
-        EngineFixture::TearDown();
-    }
-
+class TaskUtilTest : public TestSupport::TaskLoopFixture {
 public:
-    // One engine frame, then the game's frame pass; returns what the tasks logged in it.
-    Names Frame(float dt = 0.1f) {
-        log.clear();
-        Platform::Engine::Step(dt);
-        GameLoopManager::RunFramePass();
-        return log;
-    }
-
-    Task Steps(std::string name, int yields) {
-        for (int i = 0; i < yields; ++i) {
-            log.push_back(name + std::to_string(i));
-            co_yield nullptr;
-        }
-        log.push_back(name + " end");
-    }
-
-    Names log;
     CVTask self;
     CVTask other;
 };
