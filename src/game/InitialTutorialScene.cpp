@@ -11,6 +11,7 @@
 #include "game/LevelSceneLoader.h"
 #include "level/flow/conditions/LevelConditionTrackerHandler.h"
 #include "level/flow/scene/InitialTutorialSceneConfig.h"
+#include "level/presentation/cameras/CameraFollow.h"
 #include "level/flow/scene/LevelManager.h"
 #include "level/presentation/followers/UIFollowTargetEnhanced.h"
 #include "platform/assets/AssetLoader.h"
@@ -58,6 +59,7 @@ void InitialTutorialScene::Build() {
     if (start != nullptr && start->GameLogicHolder.Get() != nullptr && level->GetComponent<Level::InitialTutorialSceneConfig>() != nullptr &&
         level->GetComponent<LevelSceneLoader>() != nullptr) {
         level->SetName("Level");
+        level->GetComponent<Level::InitialTutorialSceneConfig>()->CameraFollow = LevelScene::CameraRig();
         return;
     }
     // Without its authored object the tutorial still plays, on the pieces' defaults, unlit.
@@ -72,7 +74,7 @@ void InitialTutorialScene::Build() {
     gameLogic->SetActive(false);
     auto* made = level->AddComponent<Tutorials::IngameTutorialGameInitialization>();
     made->GameLogicHolder = gameLogic;
-    level->AddComponent<Level::InitialTutorialSceneConfig>();
+    level->AddComponent<Level::InitialTutorialSceneConfig>()->CameraFollow = LevelScene::CameraRig();
     level->AddComponent<LevelSceneLoader>();
 }
 

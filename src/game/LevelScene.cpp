@@ -156,16 +156,23 @@ void LevelScene::Build() {
     BuildWorld();
     auto authored = Platform::SceneTemplate::Load(LevelEffectsFolder, LevelObjectTemplate);
     GameObject* level = authored ? authored.Asset->Instantiate() : nullptr;
-    if (level != nullptr && level->GetComponent<Level::GameplaySceneConfig>() != nullptr && level->GetComponent<LevelSceneLoader>() != nullptr) {
+    Level::GameplaySceneConfig* config = level != nullptr ? level->GetComponent<Level::GameplaySceneConfig>() : nullptr;
+    if (config != nullptr && level->GetComponent<LevelSceneLoader>() != nullptr) {
         level->SetName("Level");
-        return;
+    } else {
+        // Without its authored object the level still plays, unlit.
+        Platform::Debug::LogError("LevelScene: " + (authored ? std::string("the level object has no scene configuration or loader") : authored.Error));
+        if (level != nullptr) Platform::Object::Destroy(level);
+        level = GameObject::Create("Level");
+        config = level->AddComponent<Level::GameplaySceneConfig>();
+        level->AddComponent<LevelSceneLoader>();
     }
-    // Without its authored object the level still plays, unlit.
-    Platform::Debug::LogError("LevelScene: " + (authored ? std::string("the level object has no scene configuration or loader") : authored.Error));
-    if (level != nullptr) Platform::Object::Destroy(level);
-    level = GameObject::Create("Level");
-    level->AddComponent<Level::GameplaySceneConfig>();
-    level->AddComponent<LevelSceneLoader>();
+    config->CameraFollow = CameraRig();
+}
+
+Gameplay::Cameras::CameraFollow* LevelScene::CameraRig() {
+    GameObject* rig = GameObject::Find(std::string(CameraRigName));
+    return rig != nullptr ? rig->GetComponent<Gameplay::Cameras::CameraFollow>() : nullptr;
 }
 
 bool LevelScene::PlaceUnderSubstate(GameObject& object, CVUIPanelType type) {

@@ -6,6 +6,10 @@
 
 #include "ui/CVUIPanelType.h"
 
+namespace Corvane::Gameplay::Cameras {
+class CameraFollow;
+}
+
 namespace Platform {
 class GameObject;
 }
@@ -69,6 +73,9 @@ public:
     // The level's world without its level object: the interface states, cameras, floor and global
     // pool every level scene plays in (the first level's scene builds its own level object on it).
     static void BuildWorld();
+    // The camera rig BuildWorld made (none when its template did not load): the level object's scene
+    // component names it, the rig being an object of its own beside the level object.
+    static Gameplay::Cameras::CameraFollow* CameraRig();
     // Puts the content's cutscene panel under the cutscene substate, so that it shows, with its skip
     // hints, only while a cutscene holds the screen; false when the scene lacks either.
     // The content's pause panel becomes the pause substate's panel.

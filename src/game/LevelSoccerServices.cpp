@@ -20,13 +20,19 @@ std::shared_ptr<const Level::SoccerAsset> LevelSoccerServices::SoccerConfig(int 
 
 void LevelSoccerServices::CompleteGame(bool won) { SpecialEvents::SoccerUtil::CompleteGame(won); }
 
-Platform::GameObject* LevelSoccerServices::CreateSoccerPanel() {
+Level::ISoccerScorePanel* LevelSoccerServices::CreateSoccerPanel() {
     auto loaded = Platform::SceneTemplate::Load(Platform::Resources::Folder, SoccerPanelTemplate);
     if (!loaded) {
         Platform::Debug::LogWarning(loaded.Error);
         return nullptr;
     }
-    return loaded.Asset->Instantiate();
+    Platform::GameObject* made = loaded.Asset->Instantiate();
+    auto* panel = made != nullptr ? made->GetComponent<Level::ISoccerScorePanel>() : nullptr;
+    if (panel == nullptr && made != nullptr) {
+        Platform::Debug::LogWarning("LevelSoccerServices: the \"SoccerPanel\" template has no score panel");
+        Platform::Object::Destroy(made);
+    }
+    return panel;
 }
 
 Platform::Transform* LevelSoccerServices::HealthBarAnchor() {

@@ -14,7 +14,7 @@ public:
     static constexpr const char* SoccerPanelTemplate = "SoccerPanel";
 
     std::shared_ptr<const Level::SoccerAsset> SoccerConfig(int levelId) override;
-    Platform::GameObject* CreateSoccerPanel() override;
+    Level::ISoccerScorePanel* CreateSoccerPanel() override;
     Platform::Transform* HealthBarAnchor() override;
     void CompleteGame(bool won) override;
     // "WarningBallRespawn", localised, on the warning line for 3 seconds: the ball is back on its spot.

@@ -59,6 +59,15 @@ TEST_F(GuildRaidLevelInTheGameTest, TheShippedRaidLevelIsWonAndReportedToItsGuil
     ASSERT_FALSE(raidLocation.Levels.empty());
     Level::Level raid = raidLocation.Levels.front();
     EXPECT_TRUE(raid.GetIsGuildRaidLevel()) << raid.Id;
+    // Its raid settings as the content authors them (content/README.md), read with the level though the
+    // game itself leaves them to the server.
+    EXPECT_EQ(raid.RaidBaseCost, 20);
+    EXPECT_EQ(raid.RaidIncrementValue, 10);
+    EXPECT_EQ(raid.NumberOfUnitsOnRaid, 8);
+    EXPECT_FLOAT_EQ(raid.ChanceToDropBoosterOnRaid, 0.1f);
+    EXPECT_FLOAT_EQ(raid.ChanceToDropShopBoosterOnRaid, 0.05f);
+    EXPECT_EQ(raid.RaidBossHP, 50000);
+    EXPECT_EQ(raid.RaidAchivementsByPosition, (std::vector<int>{300, 200, 100}));
 
     // The player is in a guild, whose client the game sets beside the player handler.
     ASSERT_NE(App::PlayerHandlerLoader::AddPlayerServices, nullptr);

@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "game/LevelScene.h"
+#include "level/flow/scene/GameplaySceneConfig.h"
 #include "level/flow/scene/LevelManager.h"
 #include "level/presentation/cameras/CameraFollow.h"
 #include "platform/camera/Camera.h"
@@ -40,6 +41,8 @@ protected:
 TEST_F(LevelCameraRigTest, TheMainCameraFollowsTheBossFromAboveAndAShakeKicksItOffUntilItSettles) {
     // The player's zoom level of the last level, which the rig reads back under "zoomLevel".
     Platform::PlayerPrefs::SetFloat("zoomLevel", 0.5f);
+    // A level turned a quarter round, which the rig's holder takes as the level is set up.
+    swamp.Levels[0].CameraRotation = 90.0f;
     Level::LevelManager::CurrentLevel = &swamp.Levels[0];
     ASSERT_TRUE(Platform::SceneManager::LoadScene(Game::LevelScene::SceneName));
     Gameplay::Unit::Bosses::Boss* boss = nullptr;
@@ -50,6 +53,11 @@ TEST_F(LevelCameraRigTest, TheMainCameraFollowsTheBossFromAboveAndAShakeKicksItO
     ASSERT_NE(boss, nullptr);
     CameraFollow* rig = CameraFollow::Instance();
     ASSERT_NE(rig, nullptr) << "the level scene has its camera rig";
+    auto* config = Level::GameplaySceneConfig::Instance();
+    ASSERT_NE(config, nullptr);
+    EXPECT_EQ(config->CameraFollow.Get(), rig) << "the level's scene component names the rig it sets up";
+    ASSERT_NE(rig->RotationHolderTransform.Get(), nullptr);
+    EXPECT_NEAR(rig->RotationHolderTransform->EulerAngles().y, 90.0f, 0.01f) << "turned to the level's camera direction";
     EXPECT_EQ(rig->TargetTransform(), &boss->GetGameObject()->GetTransform()) << "the rig follows the player's boss";
     EXPECT_FLOAT_EQ(rig->ZoomLevel, 0.5f);
     Platform::Camera* camera = Platform::Camera::Main();

@@ -7,8 +7,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "items/ItemCollectionAsset.h"
+#include "items/equipment/InventoryItem.h"
 #include "level/flow/SpawnPoint.h"
+#include "platform/assets/AssetBundle.h"
 #include "level/flow/spawn/UnitLevelController.h"
 #include "platform/engine/GameObject.h"
 #include "platform/storage/PlayerPrefs.h"
@@ -34,6 +38,26 @@ protected:
         Step(2);
         ShippedFirstLevelFixture::TearDown();
     }
+
+    // Enters Shrine Traps as the boss now stands and expects its first hero at `expected`, then leaves it.
+    void ExpectTheFirstTrapHeroAt(int expected) {
+        ASSERT_EQ(Swamp.Levels[11].Id, 1202);
+        First = Swamp.Levels[11];
+        Enter();
+        // The level's spawner comes with its scene, a few frames after the entry.
+        ASSERT_TRUE(StepUntil(5.0f, [] { return Platform::GameObject::Find("TrapWave1") != nullptr; }));
+        auto* point = On<Gameplay::Level::SpawnPoint>("TrapWave1");
+        ASSERT_NE(point, nullptr);
+        ASSERT_TRUE(StepUntil(10.0f, [&] { return !point->SpawnedEntities.empty(); })) << "the traps' first hero never came";
+        auto* unit = Gameplay::Unit::EntityComponentCast::Get<Gameplay::Unit::Components::IUnitComponent>(
+            *point->SpawnedEntities.front(), Gameplay::Unit::EntityComponentIds::UnitComponent);
+        ASSERT_NE(unit, nullptr);
+        EXPECT_EQ(unit->GetLevel(), expected) << "the hero's level";
+        EXPECT_EQ(Gameplay::Level::UnitLevelController::TargetLevelToSpawn(), expected);
+        Platform::SceneManager::LoadScene("Empty");
+        Step(2);
+        EXPECT_EQ(Gameplay::Level::UnitLevelController::TargetLevelToSpawn(), -1) << "the level's release ends its difficulty";
+    }
 };
 
 // Neither boss wears an item here, so the item level is 0 and the experience levels alone decide.
@@ -56,7 +80,6 @@ TEST_F(LevelRelativeDifficultyInTheGameTest, TheTrapsHeroesComeAtTheLevelTheBoss
         // Level 5: a tier of 0.5 is raised to 1, the first entry: 30 x 0.05 = 1.5, to the even 2.
         {"a tier below 1", 5, 0, 2},
     };
-    ASSERT_EQ(Swamp.Levels[11].Id, 1202);
     for (const Row& row : rows) {
         SCOPED_TRACE(row.Name);
         CurrentBoss().SetExperienceLevel(row.BossLevel);
@@ -66,21 +89,51 @@ TEST_F(LevelRelativeDifficultyInTheGameTest, TheTrapsHeroesComeAtTheLevelTheBoss
             CurrentBoss().HiredBoss->SetExperienceLevel(row.HiredLevel);
         }
         ASSERT_EQ(CurrentBoss().TotalItemLevel(), 0);
-        First = Swamp.Levels[11];
-        Enter();
-        // The level's spawner comes with its scene, a few frames after the entry.
-        ASSERT_TRUE(StepUntil(5.0f, [] { return Platform::GameObject::Find("TrapWave1") != nullptr; }));
-        auto* point = On<Gameplay::Level::SpawnPoint>("TrapWave1");
-        ASSERT_NE(point, nullptr);
-        ASSERT_TRUE(StepUntil(10.0f, [&] { return !point->SpawnedEntities.empty(); })) << "the traps' first hero never came";
-        auto* unit = Gameplay::Unit::EntityComponentCast::Get<Gameplay::Unit::Components::IUnitComponent>(
-            *point->SpawnedEntities.front(), Gameplay::Unit::EntityComponentIds::UnitComponent);
-        ASSERT_NE(unit, nullptr);
-        EXPECT_EQ(unit->GetLevel(), row.Expected) << "the hero's level";
-        EXPECT_EQ(Gameplay::Level::UnitLevelController::TargetLevelToSpawn(), row.Expected);
-        Platform::SceneManager::LoadScene("Empty");
-        Step(2);
-        EXPECT_EQ(Gameplay::Level::UnitLevelController::TargetLevelToSpawn(), -1) << "the level's release ends its difficulty";
+        ExpectTheFirstTrapHeroAt(row.Expected);
+    }
+}
+
+// The worn pieces' item levels add to the target: a boss of experience level 35 wearing a total item level
+// of 120 (three of the catalogue's pieces of 40), on the traps' tiers: tier 3, 0.05; 330 x 0.05 = 16.5, to the even
+// 16. The two maxima are taken apart, so they may come from different bosses.
+TEST_F(LevelRelativeDifficultyInTheGameTest, TheWornPiecesItemLevelsAddToTheTargetWhicheverBossWearsThem) {
+    auto essential = Platform::AssetBundle::Open("scriptableobjects/essential");
+    ASSERT_NE(essential, nullptr);
+    auto catalogue = essential->LoadAsset<Units::Items::ItemCollectionAsset>("ItemCollection");
+    ASSERT_TRUE(catalogue) << catalogue.Error;
+    std::vector<Units::Items::InventoryItem> pieces;
+    for (const int id : {1110, 1111, 1112}) {
+        Units::Items::InventoryItem piece;
+        piece.InstanceId = id;
+        piece.Equipment = catalogue.Asset->EquipmentById(id);
+        ASSERT_NE(piece.Equipment, nullptr) << id;
+        pieces.push_back(piece);
+    }
+    struct Row {
+        const char* Name;
+        bool BossWears;
+        int HiredLevel;  // 0: no hired boss
+        bool HiredWears;
+        int Expected;
+    };
+    const Row rows[] = {
+        {"the boss wearing the pieces", true, 0, false, 16},
+        {"the experience level the boss's, the item level its hired boss's", false, 8, true, 16},
+        // 210 x 0.05 = 10.5, to the even 10.
+        {"no piece worn", false, 0, false, 10},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.Name);
+        CurrentBoss().SetExperienceLevel(35);
+        CurrentBoss().Equipments.SetEquipments(row.BossWears ? &pieces : nullptr, 35, CurrentBoss().Id, true);
+        CurrentBoss().HiredBoss.reset();
+        if (row.HiredLevel > 0) {
+            Hire();
+            CurrentBoss().HiredBoss->SetExperienceLevel(row.HiredLevel);
+            CurrentBoss().HiredBoss->Equipments.SetEquipments(row.HiredWears ? &pieces : nullptr, row.HiredLevel, CurrentBoss().HiredBoss->Id, false);
+        }
+        ASSERT_EQ(CurrentBoss().TotalItemLevel(), row.BossWears ? 120 : 0);
+        ExpectTheFirstTrapHeroAt(row.Expected);
     }
 }
 

@@ -27,6 +27,7 @@
 #include "level/flow/scene/ILuckyCharmSource.h"
 #include "level/flow/scene/ISoccerServices.h"
 #include "level/flow/scene/ISoccerScorePanel.h"
+#include "level/flow/scene/SoccerReferences.h"
 #include "screens/map/ingame/SoccerPanel.h"
 #include "level/flow/scene/LevelManager.h"
 #include "level/presentation/PoolableGFXHandler.h"
@@ -246,11 +247,10 @@ TEST_F(LevelSeamsInstallTest, ABossModelSpawnedInTheMenusArrivesOnItsDummyThroug
 TEST_F(LevelSeamsInstallTest, TheGamesSoccerPanelIsTheShippedScorePanelShowingNoGoals) {
     // The level's soccer services as the game builds a level's context with them.
     Game::LevelSoccerServices soccer;
-    Platform::GameObject* made = soccer.CreateSoccerPanel();
-    ASSERT_NE(made, nullptr) << "the template ships";
-    auto* panel = made->GetComponent<SpecialEvents::SoccerPanel>();
-    ASSERT_NE(panel, nullptr);
-    EXPECT_NE(made->GetComponent<Level::ISoccerScorePanel>(), nullptr) << "the goals find it as the level's score panel";
+    Level::ISoccerScorePanel* made = soccer.CreateSoccerPanel();
+    ASSERT_NE(made, nullptr) << "the template ships with its score panel";
+    auto* panel = dynamic_cast<SpecialEvents::SoccerPanel*>(made);
+    ASSERT_NE(panel, nullptr) << "the goals reach the shipped panel's own component";
     Step();
     ASSERT_EQ(panel->BossScoreLabels.size(), 2u);
     ASSERT_EQ(panel->HeroesScoreLabels.size(), 2u);
@@ -397,6 +397,14 @@ TEST_F(LevelSeamsPlayTest, TheBallLevelsStartRunsTheDynamicSkillTutorialOnceOver
     EXPECT_FALSE(Tutorials::TutorialManager::Current->Running());
     EXPECT_EQ(Platform::PlayerPrefs::GetInt("WORLDCUP_TUTORIAL", 0), 1);
     EXPECT_FALSE(paused()) << "the pitch plays on";
+    // The pitch's references keep the shipped score panel's own component, by now under the boss's health bar.
+    auto* pitch = Corvane::Level::SoccerReferences::Instance();
+    ASSERT_NE(pitch, nullptr);
+    auto* scores = dynamic_cast<SpecialEvents::SoccerPanel*>(pitch->SoccerPanel.Get());
+    ASSERT_NE(scores, nullptr);
+    EXPECT_NE(scores->GetGameObject()->GetTransform().Parent(), nullptr);
+    ASSERT_FALSE(scores->BossScoreLabels.empty());
+    EXPECT_EQ(scores->BossScoreLabels.front()->Text(), "0");
 
     Platform::SceneManager::LoadScene("Empty");
     Step(2, Dt);

@@ -50,9 +50,10 @@ void SpawnPoint::RemapReferences(const Platform::CloneMap& map) {
 void SpawnPoint::TrackSpawned(Unit::IEntity& unit) {
     auto* unitComponent = Unit::EntityUtil::GetUnit(unit);
     auto* object = dynamic_cast<Platform::Component*>(&unit);
+    OnSpawnedEntityDeathMethod = DeathHandler(this);
     _tracked.push_back(Tracked{&unit, unitComponent, Platform::ObjectRef<Platform::Component>(object), object != nullptr});
     SpawnedEntities.push_back(&unit);
-    if (unitComponent != nullptr) unitComponent->GetOnDeathCallback().Register(DeathHandler(this));
+    if (unitComponent != nullptr) unitComponent->GetOnDeathCallback().Register(OnSpawnedEntityDeathMethod);
 }
 
 bool SpawnPoint::IsTracking(const Unit::IEntity& unit) const {
@@ -71,7 +72,7 @@ void SpawnPoint::Untrack(std::size_t index, bool unregister) {
             break;
         }
     }
-    if (unregister && tracked.Unit != nullptr && !IsGone(tracked)) tracked.Unit->GetOnDeathCallback().Unregister(DeathHandler(this));
+    if (unregister && tracked.Unit != nullptr && !IsGone(tracked)) tracked.Unit->GetOnDeathCallback().Unregister(OnSpawnedEntityDeathMethod);
     SpawnPointUtil::ForgetOwner(*tracked.Entity, this);
 }
 
@@ -85,7 +86,7 @@ void SpawnPoint::OnSpawnedEntityDeath(Unit::Components::IUnitComponent* unitComp
         }
     }
     // Not listed (already forgotten): only take the handler off.
-    unitComponent->GetOnDeathCallback().Unregister(DeathHandler(this));
+    unitComponent->GetOnDeathCallback().Unregister(OnSpawnedEntityDeathMethod);
 }
 
 void SpawnPoint::ForgetUnit(Unit::IEntity& unit) {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/collections/Action.h"
 #include "core/collections/Callback.h"
 #include "level/flow/MinionSpawnPointOption.h"
 #include "level/flow/SpawnPointBaseConfig.h"
@@ -45,6 +46,9 @@ public:
     Platform::ObjectRef<SetForcedTargetSpawnOption> ForcedTargetSpawnOption;
     Platform::ObjectRef<Level::OnDeathSpawnPoint> OnDeathSpawnPoint;
     Callback<SpawnPoint*, Unit::IEntity*> OnSpawn{1};
+    // This point's death handler, remembered at each spawn and registered on the unit. Never copied:
+    // a copied point's units report to the copy, not to the point it was made from.
+    Callbacks::Action<Unit::Components::IUnitComponent*> OnSpawnedEntityDeathMethod;
     std::vector<Unit::IEntity*> SpawnedEntities;
     int EntitiesKilled = 0;
     // Raised right after OnSpawn, for the controllers of special units that watch this point.
@@ -61,7 +65,7 @@ public:
     }
     SpawnPoint(const SpawnPoint& other);
 
-    // The death handler registered on each spawned unit.
+    // What OnSpawnedEntityDeathMethod calls.
     void OnSpawnedEntityDeath(Unit::Components::IUnitComponent* unitComponent);
 
     // Spawn service bookkeeping: lists the unit and registers the death handler on it.

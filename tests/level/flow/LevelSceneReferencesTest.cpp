@@ -24,6 +24,15 @@ using Corvane::Level::ISoccerServices;
 using Corvane::Level::LightmapBakeUtility;
 using Corvane::Level::SoccerReferences;
 
+// A score panel that shows nothing: these tests watch where it goes.
+class QuietScorePanel final : public Corvane::Level::ISoccerScorePanel {
+public:
+    void UpdateBossGoals(int) override {}
+    void UpdateHeroesGoals(int) override {}
+    void PopBossGoals() override {}
+    void PopHeroesGoals() override {}
+};
+
 struct RecordingSoccerServices final : ISoccerServices {
     std::optional<float> cooldown;
     bool withPanel = true;
@@ -38,7 +47,9 @@ struct RecordingSoccerServices final : ISoccerServices {
         config->SpecialObjectives = {{2, 0.5f}};
         return config;
     }
-    Platform::GameObject* CreateSoccerPanel() override { return withPanel ? Platform::GameObject::Create("SoccerPanel") : nullptr; }
+    Corvane::Level::ISoccerScorePanel* CreateSoccerPanel() override {
+        return withPanel ? Platform::GameObject::Create("SoccerPanel")->AddComponent<QuietScorePanel>() : nullptr;
+    }
     Platform::Transform* HealthBarAnchor() override { return anchor; }
     std::vector<bool> completed;
     void CompleteGame(bool won) override { completed.push_back(won); }
@@ -76,10 +87,10 @@ TEST_F(LevelSceneReferencesTest, TheScorePanelGoesUnderTheHealthBarHalfASecondIn
     ASSERT_EQ(soccer->SoccerConfig->SpecialObjectives.size(), 1u);
     EXPECT_EQ(soccer->SoccerConfig->SpecialObjectives[0].Advantange, 2);
     Step(20);
-    EXPECT_EQ(soccer->SoccerPanel->GetTransform().Parent(), nullptr) << "not before 0.5 s";
+    EXPECT_EQ(soccer->SoccerPanel->GetGameObject()->GetTransform().Parent(), nullptr) << "not before 0.5 s";
     Step(20);
-    EXPECT_EQ(soccer->SoccerPanel->GetTransform().Parent(), services.anchor);
-    EXPECT_FLOAT_EQ(soccer->SoccerPanel->GetTransform().LocalPosition().y, -100.0f);
+    EXPECT_EQ(soccer->SoccerPanel->GetGameObject()->GetTransform().Parent(), services.anchor);
+    EXPECT_FLOAT_EQ(soccer->SoccerPanel->GetGameObject()->GetTransform().LocalPosition().y, -100.0f);
 }
 
 TEST_F(LevelSceneReferencesTest, TheReferencesGoWithTheirSceneAndMissingPartsAreSkipped) {

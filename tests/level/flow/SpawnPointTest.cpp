@@ -212,3 +212,24 @@ TEST_F(SpawnPointTest, ADestroyedPointLeavesNoHandlerOnItsUnitsAndNoQueuedTurn) 
 }
 
 }  // namespace
+
+// A level's spawner is a copy of its template: each copied point's units must report their deaths to the copy that
+// spawned them, never to the point it was copied from (which may be gone by then).
+TEST_F(SpawnPointTest, ACopiedPointRegistersItsOwnDeathHandlerOnItsUnits) {
+    auto* original = MakePoint("Original", heroTemplate);
+    SpawnPointUtil::TrySpawn(*original);
+    auto* copy = Platform::Object::Instantiate(original->GetGameObject())->GetComponent<SpawnPoint>();
+    ASSERT_NE(copy, nullptr);
+    SpawnPointUtil::TrySpawn(*copy);
+    auto* unit = Last();
+    const Callbacks::Action<Unit::Components::IUnitComponent*> own(copy, &SpawnPoint::OnSpawnedEntityDeath);
+    EXPECT_EQ(copy->OnSpawnedEntityDeathMethod, own);
+    EXPECT_TRUE(unit->Components.Unit.GetOnDeathCallback().IsRegisterd(own));
+    EXPECT_FALSE(unit->Components.Unit.GetOnDeathCallback().IsRegisterd(original->OnSpawnedEntityDeathMethod));
+
+    Platform::Object::Destroy(original->GetGameObject());
+    Step();
+    RecordingSpawnController::Kill(*unit);  // must not reach the freed original (AddressSanitizer)
+    EXPECT_EQ(copy->EntitiesKilled, 1);
+    EXPECT_TRUE(copy->SpawnedEntities.empty());
+}

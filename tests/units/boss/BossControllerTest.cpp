@@ -4,17 +4,20 @@
 #include "core/loop/GameLoopManager.h"
 #include "support/BossControllerServicesRecorder.h"
 #include "support/TestBossSkill.h"
+#include "units/boss/controllers/AIBossController.h"
 #include "units/boss/controllers/BossController.h"
 #include "units/core/combat/CombatUtil.h"
 #include "units/core/combat/StatusUtil.h"
 #include "units/core/entities/EntityContraint.h"
 #include "units/core/entities/EntityStatus.h"
 #include "units/core/entities/StopOption.h"
+#include "units/core/rules/BossControllerUtil.h"
 
 namespace BossTests {
 namespace {
 
 using namespace Corvane::Gameplay::Unit;
+using Controllers::AIBossController;
 using Controllers::BossController;
 using Corvane::Gameplay::GameLoop::GameLoopManager;
 using Skills::BossSkillCancelationType;
@@ -28,6 +31,7 @@ protected:
         BossController::Setup();
     }
     void TearDown() override {
+        if (AIBossController::Instance() != nullptr) AIBossController::Release();
         BossController::Release();
         Platform::Engine::Reset();
         controllerServices.reset();
@@ -192,6 +196,33 @@ TEST_F(BossControllerTest, TheSkillBarCastsWhenItMayAndASecondClickCancels) {
     EXPECT_FALSE(BossController::SkillButtonClicked(*attack)) << "a paused boss takes no click";
     BossController::UnpauseAll();
     EXPECT_TRUE(BossController::SkillButtonClicked(*attack));
+}
+
+// The level's end, cutscenes and resume stop every boss in play, the player's and those the AI controls, and resume
+// them together; a controller that is not set up is passed over.
+TEST_F(BossControllerTest, StoppingAllBossesPausesThePlayersAndTheAIsBossesAndUnpausingFreesBoth) {
+    auto* mine = AddPlayerBoss();
+    AIBossController::Setup();
+    auto* theirs = TestSupport::MakeTestBoss({.SetUp = false}, List(Skill(7, true, 5)));
+    AIBossController::Instance()->AddEntity(*theirs);
+    for (int i = 0; i < 20 && theirs->EntityController() == nullptr; ++i) Step(1);
+    ASSERT_NE(theirs->EntityController(), nullptr);
+    const auto paused = [](const Bosses::Boss* boss) { return StatusUtil::HasStatus(boss->StatusComponent, EntityStatus::Paused); };
+
+    BossControllerUtil::StopAndPauseAllBosses(StopOption::All);
+    EXPECT_TRUE(paused(mine));
+    EXPECT_TRUE(paused(theirs));
+    EXPECT_FALSE(BossController::SkillButtonClicked(*attack)) << "a paused boss takes no click";
+    BossControllerUtil::UnpauseAllBosses();
+    EXPECT_FALSE(paused(mine));
+    EXPECT_FALSE(paused(theirs));
+
+    AIBossController::Release();
+    BossControllerUtil::StopAndPauseAllBosses(StopOption::All);
+    EXPECT_TRUE(paused(mine)) << "without the AI's controller the player's boss still stops";
+    EXPECT_FALSE(paused(theirs)) << "a boss of a released controller is left alone";
+    BossControllerUtil::UnpauseAllBosses();
+    EXPECT_FALSE(paused(mine));
 }
 
 TEST_F(BossControllerTest, PotionsHealThePlayersBossAndNothingWithoutOne) {

@@ -10,6 +10,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/log/LogSink.h"
 #include "platform/pathfinding/PathFinder.h"
+#include "support/DynamicSkills.h"
 #include "support/EngineFixture.h"
 #include "support/NpcLevel.h"
 #include "units/core/combat/AttributeUtil.h"
@@ -35,6 +36,7 @@ using namespace Corvane::Gameplay::Unit;
 using namespace Corvane::Gameplay::Unit::Npc;
 using Corvane::Gameplay::Unit::Skills::SkillUtil;
 using Platform::Vector3;
+using TestSupport::AddedToCaster;
 using TestSupport::MakeNpcMeleeUnit;
 using TestSupport::MakeNpcUnit;
 using TestSupport::OneSkillUnit;
@@ -261,7 +263,7 @@ TEST_F(MovementBehavioursTest, AWaypointLegThatGetsNoPathEndsAndTheNextFollowsTh
 
 TEST_F(MovementBehavioursTest, AWandererWithoutAttacksKeepsTheDefaultRuleAndNeverRefreshes) {
     auto* unit = MakeNpcUnit<BareUnit>({.Name = "Stroller"}, nullptr);
-    WanderComponent* wander = SkillUtil::CreateWanderSkill(*unit, Stroll(), {0, 0, 0});
+    WanderComponent* wander = AddedToCaster(*unit, SkillUtil::CreateWanderSkill(*unit, Stroll(), {0, 0, 0}));
     ASSERT_NE(wander, nullptr);
     EXPECT_TRUE(Holds(unit->BasicComponents.SkillCaster, wander));
     EXPECT_EQ(wander->CalculatePriority(unit->BasicComponents.SkillCaster).Priority, 5.0f);
@@ -274,7 +276,7 @@ TEST_F(MovementBehavioursTest, AWandererWithoutAttacksKeepsTheDefaultRuleAndNeve
 TEST_F(MovementBehavioursTest, AWandererStopsNearAnEnemyAndLaterWandersWhereItLastSawOne) {
     MeleeBasicUnit* unit = Held({.Name = "Stroller", .Position = {0, 0, 0}, .Range = 3});
     MeleeBasicUnit* enemy = Enemy({2, 0, 0});
-    WanderComponent* wander = SkillUtil::CreateWanderSkill(*unit, Stroll(), {-10, 0, 0});
+    WanderComponent* wander = AddedToCaster(*unit, SkillUtil::CreateWanderSkill(*unit, Stroll(), {-10, 0, 0}));
     ASSERT_NE(wander, nullptr);
     EXPECT_EQ(wander->CalculatePriority(unit->BasicComponents.SkillCaster).Priority, Lowest) << "an enemy within reach of its attack";
     EXPECT_TRUE(wander->RefreshPending());
@@ -293,7 +295,7 @@ TEST_F(MovementBehavioursTest, AWandererStopsNearAnEnemyAndLaterWandersWhereItLa
 
 TEST_F(MovementBehavioursTest, EachWanderCooldownDrawsItsOwnFactor) {
     auto* unit = MakeNpcUnit<BareUnit>({.Name = "Stroller"}, nullptr);
-    WanderComponent* wander = SkillUtil::CreateWanderSkill(*unit, Stroll(), {0, 0, 0});
+    WanderComponent* wander = AddedToCaster(*unit, SkillUtil::CreateWanderSkill(*unit, Stroll(), {0, 0, 0}));
     std::vector<float> cooldowns;
     for (int i = 0; i < 12; ++i) {
         wander->Cast();
@@ -315,7 +317,7 @@ TEST_F(MovementBehavioursTest, EachWanderCooldownDrawsItsOwnFactor) {
 TEST_F(MovementBehavioursTest, TheWanderSkillLeavesItsUnitAtDeath) {
     MeleeBasicUnit* unit = Held({.Name = "Stroller", .Range = 3});
     Enemy({2, 0, 0});
-    WanderComponent* wander = SkillUtil::CreateWanderSkill(*unit, Stroll(), {0, 0, 0});
+    WanderComponent* wander = AddedToCaster(*unit, SkillUtil::CreateWanderSkill(*unit, Stroll(), {0, 0, 0}));
     Platform::ObjectRef<WanderComponent> ref(wander);
     ASSERT_TRUE(wander->RefreshPending());
     Kill(*unit);
@@ -327,7 +329,7 @@ TEST_F(MovementBehavioursTest, TheWanderSkillLeavesItsUnitAtDeath) {
 TEST_F(MovementBehavioursTest, AWandererDestroyedWithItsRefreshPendingIsNeverReachedByIt) {
     MeleeBasicUnit* unit = Held({.Name = "Stroller", .Range = 3});
     Enemy({2, 0, 0});
-    WanderComponent* wander = SkillUtil::CreateWanderSkill(*unit, Stroll(), {0, 0, 0});
+    WanderComponent* wander = AddedToCaster(*unit, SkillUtil::CreateWanderSkill(*unit, Stroll(), {0, 0, 0}));
     Platform::ObjectRef<WanderComponent> ref(wander);
     ASSERT_TRUE(wander->RefreshPending());
     wander->Cast();
@@ -343,7 +345,7 @@ TEST_F(MovementBehavioursTest, ACompanionIsChosenOnlyOnceItFallsBehind) {
     MeleeBasicUnit* follower = Held({.Name = "Follower", .Position = {1, 0, 0}});
     CompanionDefinition definition;
     definition.MaxDistance = 6.0f;
-    CompanionComponent* companion = SkillUtil::CreateCompanionSkill(*leader, *follower, definition);
+    CompanionComponent* companion = AddedToCaster(*follower, SkillUtil::CreateCompanionSkill(*leader, *follower, definition));
     ASSERT_NE(companion, nullptr);
     struct Case {
         Vector3 At;
@@ -362,7 +364,7 @@ TEST_F(MovementBehavioursTest, AFallenBehindCompanionRunsToASpotNearTheFollowedU
     MeleeBasicUnit* follower = Held({.Name = "Follower", .Position = {20, 0, 0}});
     CompanionDefinition definition;
     definition.MaxDistance = 10.0f;
-    CompanionComponent* companion = SkillUtil::CreateCompanionSkill(*leader, *follower, definition);
+    CompanionComponent* companion = AddedToCaster(*follower, SkillUtil::CreateCompanionSkill(*leader, *follower, definition));
     companion->Cast();
     EXPECT_TRUE(follower->BasicComponents.SkillCaster.Casting);
     Step(10, Dt);  // the follower asks for its destination every 0.4 s
@@ -399,7 +401,7 @@ TEST_F(MovementBehavioursTest, ACompanionLeavesWhenEitherUnitDies) {
         MeleeBasicUnit* follower = Held({.Name = "Follower", .Position = {20, 0, 0}});
         CompanionDefinition definition;
         definition.MaxDistance = 10.0f;
-        CompanionComponent* companion = SkillUtil::CreateCompanionSkill(*leader, *follower, definition);
+        CompanionComponent* companion = AddedToCaster(*follower, SkillUtil::CreateCompanionSkill(*leader, *follower, definition));
         Platform::ObjectRef<CompanionComponent> ref(companion);
         companion->Cast();
         Kill(c.LeaderDies ? *leader : *follower);
@@ -419,11 +421,17 @@ TEST_F(MovementBehavioursTest, FollowersOfOneDefinitionEachKeepTheirOwn) {
     MeleeBasicUnit* second = Held({.Name = "Second", .Position = {0, 0, 20}});
     CompanionDefinition shared;
     shared.MaxDistance = 10.0f;
-    SkillUtil::CreateCompanionSkill(*leader, *first, shared);
-    CompanionComponent* kept = SkillUtil::CreateCompanionSkill(*leader, *second, shared);
+    AddedToCaster(*first, SkillUtil::CreateCompanionSkill(*leader, *first, shared));
+    CompanionComponent* kept = AddedToCaster(*second, SkillUtil::CreateCompanionSkill(*leader, *second, shared));
     Kill(*first);
     EXPECT_EQ(kept->Definition.EntityToFollow.Get(), leader);
     EXPECT_EQ(kept->CalculatePriority(second->BasicComponents.SkillCaster).Priority, Highest);
+    // A later pair made from the same definition does not turn the earlier follower to its leader.
+    MeleeBasicUnit* otherLeader = Held({.Name = "OtherLeader", .Position = {0, 0, -20}});
+    MeleeBasicUnit* third = Held({.Name = "Third", .Position = {20, 0, -20}});
+    CompanionComponent* later = AddedToCaster(*third, SkillUtil::CreateCompanionSkill(*otherLeader, *third, shared));
+    EXPECT_EQ(later->Definition.EntityToFollow.Get(), otherLeader);
+    EXPECT_EQ(kept->Definition.EntityToFollow.Get(), leader);
 }
 
 TEST_F(MovementBehavioursTest, DestroyingEitherUnitWhileTheCompanionRunsLeavesNothingBehind) {
@@ -432,7 +440,7 @@ TEST_F(MovementBehavioursTest, DestroyingEitherUnitWhileTheCompanionRunsLeavesNo
         MeleeBasicUnit* follower = Held({.Name = "Follower", .Position = {20, 0, 0}});
         CompanionDefinition definition;
         definition.MaxDistance = 10.0f;
-        CompanionComponent* companion = SkillUtil::CreateCompanionSkill(*leader, *follower, definition);
+        CompanionComponent* companion = AddedToCaster(*follower, SkillUtil::CreateCompanionSkill(*leader, *follower, definition));
         companion->Cast();
         Step(2, Dt);
         Platform::Object::Destroy((destroyLeader ? static_cast<NpcUnit*>(leader) : follower)->GetGameObject());

@@ -194,7 +194,7 @@ void GameplaySceneConfig::SpawnerLoaded(const Platform::GameObject& spawnerTempl
     S()._skillBarShown = settings.SkillBar.SkillContainer != nullptr;
     LevelServices::Setup(*config, settings);
     const Corvane::Level::Level* level = LevelManager::CurrentLevel;
-    S()._lightTask = AfterServices(level, VertexLightingConfig.has_value(), true);
+    S()._lightTask = AfterServices(level, VertexLightingConfig.has_value(), true, CameraFollow.Get());
     AnnounceSetUp(level);
     RunStartCutscene();
     if (host != nullptr) host->StartHeartBeat();
@@ -228,7 +228,8 @@ LevelServices::Settings GameplaySceneConfig::BaseSettings(const Gameplay::Level:
     return settings;
 }
 
-Platform::TaskHandle GameplaySceneConfig::AfterServices(const Corvane::Level::Level* level, bool lighting, bool withDependencies) {
+Platform::TaskHandle GameplaySceneConfig::AfterServices(const Corvane::Level::Level* level, bool lighting, bool withDependencies,
+                                                        Gameplay::Cameras::CameraFollow* camera) {
     // The lighting variant loads over frames on the job manager; the level's release stops it. A scene
     // without lighting settings has no variant to load.
     Platform::TaskHandle task{};
@@ -236,7 +237,7 @@ Platform::TaskHandle GameplaySceneConfig::AfterServices(const Corvane::Level::Le
         task = Jobs::JobManager::Instance()->StartCoroutine(Gameplay::Lighting::VertexLightingUtil::SetVertexLightVariant(
             static_cast<Gameplay::Lighting::VertexLightingTimeIndex>(level != nullptr ? level->LightmapIndex : 0), withDependencies));
     }
-    if (auto* camera = Gameplay::Cameras::CameraFollow::Instance()) camera->Setup(level != nullptr ? level->CameraRotation : 0.0f);
+    if (camera != nullptr) camera->Setup(level != nullptr ? level->CameraRotation : 0.0f);
     if (auto* trackers = Gameplay::Level::LevelConditionTrackerHandler::Instance()) trackers->RestartFollowers();
     return task;
 }

@@ -23,6 +23,10 @@
 #include "platform/tasks/TaskHandle.h"
 #include "level/LevelSeams.h"
 
+namespace Corvane::Gameplay::Cameras {
+class CameraFollow;
+}
+
 namespace Corvane::Level {
 
 class Level;
@@ -62,6 +66,9 @@ public:
     bool InLoadingScreen = true;
     // The scene's vertex lighting settings (none: a scene without lighting presets).
     std::optional<Gameplay::Lighting::VertexLightingSceneConfig> VertexLightingConfig;
+    // The scene's camera rig, set up with the level's camera direction. A weak handle: the rig is its
+    // own object of the scene, and a scene without one plays on under a still camera.
+    Platform::ObjectRef<Gameplay::Cameras::CameraFollow> CameraFollow;
 
     void Start() override;
     // The level's spawner template has arrived: the fixed set-up order, then the level starts.
@@ -100,7 +107,8 @@ public:
     static LevelServices::Settings BaseSettings(const Gameplay::Level::LevelConfig& config,
                                                 const std::optional<Gameplay::Lighting::VertexLightingSceneConfig>& lighting,
                                                 bool withHiredBoss);
-    static Platform::TaskHandle AfterServices(const Corvane::Level::Level* level, bool lighting, bool withDependencies);
+    static Platform::TaskHandle AfterServices(const Corvane::Level::Level* level, bool lighting, bool withDependencies,
+                                              Gameplay::Cameras::CameraFollow* camera);
     static void AnnounceSetUp(const Corvane::Level::Level* level);
     static void SpawnGuildBosses(const Gameplay::Level::LevelConfig& config);
     static void StartTrackers(const Corvane::Level::Level& level);

@@ -1,13 +1,13 @@
 #pragma once
 
+#include "platform/engine/Component.h"
+
 namespace Corvane::Level {
 
-// The soccer level's score panel as the goals reach it: each side's count shown, then its pop.
-// Implemented by the interface's panel above the level; found on the panel object the soccer
-// references placed.
-class ISoccerScorePanel {
+// The soccer level's score panel component as the goals reach it: each side's count shown, then its
+// pop. Implemented by the interface's panel above the level, which the soccer references keep.
+class ISoccerScorePanel : public Platform::Component {
 public:
-    virtual ~ISoccerScorePanel() = default;
     virtual void UpdateBossGoals(int goals) = 0;
     virtual void UpdateHeroesGoals(int goals) = 0;
     virtual void PopBossGoals() = 0;

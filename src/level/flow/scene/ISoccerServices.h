@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "level/LevelSeams.h"
+#include "level/flow/scene/ISoccerScorePanel.h"
 #include "level/flow/scene/SoccerAsset.h"
 
 namespace Platform {
@@ -21,7 +22,7 @@ public:
     // The configuration of the level's soccer event, or none when the level has no soccer event.
     virtual std::shared_ptr<const SoccerAsset> SoccerConfig(int levelId) = 0;
     // A new soccer score panel object (from the built-in "SoccerPanel" template), or none.
-    virtual Platform::GameObject* CreateSoccerPanel() = 0;
+    virtual ISoccerScorePanel* CreateSoccerPanel() = 0;
     // The health bar widget of the in-level default panel, or none when the panel is not shown.
     virtual Platform::Transform* HealthBarAnchor() = 0;
     // The level has ended, won or lost: the soccer game's outcome is worked out.

@@ -81,7 +81,7 @@ void InitialTutorialSceneConfig::OnBundlesLoaded() {
     settings.TutorialSkillBar = ITutorialSkillBar::Current;
     LevelServices::Setup(*config, settings, LevelServices::FirstTutorialPlan());
     const Corvane::Level::Level* level = LevelManager::CurrentLevel;
-    S()._lightTask = GameplaySceneConfig::AfterServices(level, VertexLightingConfig.has_value(), false);
+    S()._lightTask = GameplaySceneConfig::AfterServices(level, VertexLightingConfig.has_value(), false, CameraFollow.Get());
     GameplaySceneConfig::AnnounceSetUp(level);
     RunStartCutscene();
     if (ILevelSceneHost* host = ILevelSceneHost::Current) host->StartHeartBeat();

@@ -36,6 +36,8 @@ public:
     // The tutorial display's skill bar templates, for the tutorial's skill bar.
     Gameplay::UI::Ingame::BossSkillBarWrapper Wrapper;
     std::optional<Gameplay::Lighting::VertexLightingSceneConfig> VertexLightingConfig;
+    // The scene's camera rig (a weak handle), set up as the ordinary level's is.
+    Platform::ObjectRef<Gameplay::Cameras::CameraFollow> CameraFollow;
     float TimeToWaitAfterSuccess = 1.0f;
     float TimeToWaitAfterFailure = 1.0f;
 

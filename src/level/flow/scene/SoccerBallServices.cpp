@@ -51,8 +51,7 @@ namespace {
 // The score panel the soccer references placed, when it is there and shows scores.
 ISoccerScorePanel* ScorePanel() {
     SoccerReferences* references = SoccerReferences::Instance();
-    Platform::GameObject* panel = references != nullptr ? references->SoccerPanel.Get() : nullptr;
-    return panel != nullptr ? panel->GetComponent<ISoccerScorePanel>() : nullptr;
+    return references != nullptr ? references->SoccerPanel.Get() : nullptr;
 }
 }  // namespace
 

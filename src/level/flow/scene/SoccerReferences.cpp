@@ -41,7 +41,7 @@ void SoccerReferences::Start() {
 
 Platform::Task SoccerReferences::PlacePanel() {
     co_yield Platform::WaitForSeconds{PanelDelaySeconds};
-    Platform::GameObject* panel = SoccerPanel.Get();
+    Platform::GameObject* panel = SoccerPanel ? SoccerPanel->GetGameObject() : nullptr;
     ISoccerServices* services = ISoccerServices::Current;
     Platform::Transform* anchor = services != nullptr ? services->HealthBarAnchor() : nullptr;
     if (panel == nullptr || anchor == nullptr) {

@@ -5,6 +5,7 @@
 
 #include "level/LevelSceneObjects.h"
 #include "level/flow/SpawnPoint.h"
+#include "level/flow/scene/ISoccerScorePanel.h"
 #include "level/flow/scene/SoccerAsset.h"
 #include "level/flow/spawn/SpawnPointTrigger.h"
 #include "platform/engine/CloneMap.h"
@@ -42,7 +43,7 @@ public:
     Platform::ObjectRef<Gameplay::Level::SpawnPointTrigger> BossOwnGoal;
     Platform::ObjectRef<Gameplay::Level::SpawnPoint> BallSpawnPoint;
     std::optional<::Corvane::Level::SoccerGame> SoccerGame;
-    Platform::ObjectRef<Platform::GameObject> SoccerPanel;
+    Platform::ObjectRef<ISoccerScorePanel> SoccerPanel;
     // The level's soccer event configuration (none: the level has no soccer event).
     std::shared_ptr<const SoccerAsset> SoccerConfig;
 

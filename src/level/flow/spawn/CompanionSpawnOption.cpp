@@ -4,6 +4,8 @@
 #include "platform/engine/GameObject.h"
 #include "units/boss/controllers/Boss.h"
 #include "units/boss/controllers/BossController.h"
+#include "units/core/entities/EntityComponentIds.h"
+#include "units/core/skills/SkillCasterComponent.h"
 #include "units/core/skills/SkillUtil.h"
 #include "units/npc/movement/CompanionComponent.h"
 
@@ -45,7 +47,10 @@ void CompanionSpawnOption::OnTargetSpawn(SpawnPoint*, Unit::IEntity* unit) { _pa
 void CompanionSpawnOption::OnBossSpawn() { _pairing.OtherArrived(BossController::PlayerControlledBoss()); }
 
 void CompanionSpawnOption::Follow(Unit::IEntity& self, Unit::IEntity& companion) const {
-    Unit::Skills::SkillUtil::CreateCompanionSkill(companion, self, Definition);
+    using Unit::Skills::SkillUtil;
+    auto* caster = self.GetEntityComponent<Unit::Components::SkillCasterComponent>(Unit::EntityComponentIds::SkillCasterComponent);
+    if (caster == nullptr) return;
+    if (auto* skill = SkillUtil::CreateCompanionSkill(companion, self, Definition)) SkillUtil::AddDynamicSkillToCaster(*caster, *skill);
 }
 
 void CompanionSpawnOption::OnDestroy() {

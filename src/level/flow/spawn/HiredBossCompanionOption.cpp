@@ -25,7 +25,10 @@ void HiredBossCompanionOption::OnHiredBossSpawned() {
     if (followed == nullptr || AIBossController::Instance() == nullptr) return;
     Unit::Bosses::Boss* follower = AIBossController::GetBoss(Unit::Bosses::IBossControllerServices::Current().BossForHireId());
     if (follower == nullptr || follower == followed) return;
-    Unit::Skills::SkillUtil::CreateCompanionSkill(*followed, *follower, Companion);
+    using Unit::Skills::SkillUtil;
+    if (auto* skill = SkillUtil::CreateCompanionSkill(*followed, *follower, Companion)) {
+        SkillUtil::AddDynamicSkillToBossCaster(follower->SkillCasterComponent, *skill);
+    }
 }
 
 void HiredBossCompanionOption::OnDestroy() {

@@ -8,6 +8,8 @@
 #include "level/flow/spawn/ISpawnCutscenes.h"
 #include "level/flow/spawn/WanderSpawnOption.h"
 #include "units/core/skills/GoToForcedTargetComponent.h"
+#include "units/core/skills/SkillCasterComponent.h"
+#include "units/core/entities/EntityComponentIds.h"
 #include "units/core/skills/SkillUtil.h"
 #include "units/npc/movement/WanderComponent.h"
 #include "level/flow/spawn/UnitLevelController.h"
@@ -147,9 +149,16 @@ Unit::Entity* SpawnPointUtil::SpawnFor(SpawnPoint& spawnPoint, const std::functi
     spawnPoint.TrackSpawned(*unit);
     if (S()._setUp) S()._owners.push_back(Owner{unit, Platform::ObjectRef<SpawnPoint>(&spawnPoint)});
     // The route and roaming options beside the point are given before its listeners hear the spawn.
-    if (const GoToPositionSpawnOption* goTo = spawnPoint.GoToPosition.Get()) Unit::Skills::SkillUtil::CreateGoToTargetSkill(*unit, goTo->Definition);
-    if (const WanderSpawnOption* wander = spawnPoint.Wander.Get()) {
-        Unit::Skills::SkillUtil::CreateWanderSkill(*unit, wander->Definition, unit->GetTransform()->Position());
+    using Unit::Skills::SkillUtil;
+    if (auto* caster = unit->GetEntityComponent<Unit::Components::SkillCasterComponent>(Unit::EntityComponentIds::SkillCasterComponent)) {
+        if (const GoToPositionSpawnOption* goTo = spawnPoint.GoToPosition.Get()) {
+            if (auto* skill = SkillUtil::CreateGoToTargetSkill(*unit, goTo->Definition)) SkillUtil::AddDynamicSkillToCaster(*caster, *skill);
+        }
+        if (const WanderSpawnOption* wander = spawnPoint.Wander.Get()) {
+            if (auto* skill = SkillUtil::CreateWanderSkill(*unit, wander->Definition, unit->GetTransform()->Position())) {
+                SkillUtil::AddDynamicSkillToCaster(*caster, *skill);
+            }
+        }
     }
     spawnPoint.OnSpawn.Call(&spawnPoint, unit);
     spawnPoint.OnSpawnForUnits.Call(&spawnPoint, unit);

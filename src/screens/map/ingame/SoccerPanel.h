@@ -15,7 +15,7 @@ namespace Corvane::SpecialEvents {
 // The soccer level's score panel: each side's goals in all its labels, and a pop when a side scores
 // (its group and first label swell back, the label flashes yellow back to its colour, the flash
 // behind it fades out). A pop finishes the running tweens of its parts first, so pops never stack.
-class SoccerPanel : public Platform::Component, public Level::ISoccerScorePanel {
+class SoccerPanel : public Level::ISoccerScorePanel {
 public:
     static constexpr float ContainerPopScale = 1.25f;
     static constexpr float ContainerPopSeconds = 0.4f;

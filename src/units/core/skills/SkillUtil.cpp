@@ -772,22 +772,18 @@ void SkillUtil::BakeSkillAnimations(const Components::AnimationComponent& animat
 }
 
 GoToForcedTargetComponent* SkillUtil::CreateGoToTargetSkill(Unit::Entity& owner, const GoToForcedPositionDefinition& definition) {
-    auto* caster = owner.GetEntityComponent<Components::SkillCasterComponent>(EntityComponentIds::SkillCasterComponent);
-    if (caster == nullptr || owner.GetGameObject() == nullptr) return nullptr;
+    if (owner.GetGameObject() == nullptr) return nullptr;
     auto* skill = owner.GetGameObject()->AddComponent<GoToForcedTargetComponent>();
     skill->Definition = definition.Clone();
-    AddDynamicSkillToCaster(*caster, *skill);
     return skill;
 }
 
 Npc::WanderComponent* SkillUtil::CreateWanderSkill(IEntity& owner, const Npc::WanderDefinition& definition, Platform::Vector3 spawnPosition) {
-    auto* caster = owner.GetEntityComponent<Components::SkillCasterComponent>(EntityComponentIds::SkillCasterComponent);
     auto* entity = dynamic_cast<Unit::Entity*>(&owner);
-    if (caster == nullptr || entity == nullptr || entity->GetGameObject() == nullptr) return nullptr;
+    if (entity == nullptr || entity->GetGameObject() == nullptr) return nullptr;
     auto* skill = entity->GetGameObject()->AddComponent<Npc::WanderComponent>();
     skill->Definition = definition.Clone();
     skill->Definition.SourcePosition = spawnPosition;
-    AddDynamicSkillToCaster(*caster, *skill);
     return skill;
 }
 
@@ -795,19 +791,11 @@ Npc::CompanionComponent* SkillUtil::CreateCompanionSkill(IEntity& followed, IEnt
     auto* followedEntity = dynamic_cast<Unit::Entity*>(&followed);
     auto* entity = dynamic_cast<Unit::Entity*>(&follower);
     if (followedEntity == nullptr || entity == nullptr || entity->GetGameObject() == nullptr) return nullptr;
-    const bool boss = follower.GetEntityKind() == EntityKind::Boss;
-    auto* bossCaster = boss ? follower.GetEntityComponent<Components::BossSkillCasterComponent>(EntityComponentIds::SkillCasterComponent) : nullptr;
-    auto* caster = boss ? nullptr : follower.GetEntityComponent<Components::SkillCasterComponent>(EntityComponentIds::SkillCasterComponent);
-    if (bossCaster == nullptr && caster == nullptr) return nullptr;
     auto* skill = entity->GetGameObject()->AddComponent<Npc::CompanionComponent>();
-    // A copy per follower: one definition shared by many would be emptied by the first that leaves.
+    // A copy per follower: one definition shared by many would be emptied by the first that leaves
+    // and turned to the last pair's unit by each new pair (docs/status.md "Changed behaviours").
     skill->Definition = definition;
     skill->Definition.EntityToFollow = followedEntity;
-    if (bossCaster != nullptr) {
-        AddDynamicSkillToBossCaster(*bossCaster, *skill);
-    } else {
-        AddDynamicSkillToCaster(*caster, *skill);
-    }
     return skill;
 }
 

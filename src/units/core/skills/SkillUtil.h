@@ -70,12 +70,13 @@ public:
     // among them); each is set up (a skill that cannot be is logged and kept) and baked.
     static void SetupBossSkillCasterComponent(Components::BossSkillCasterComponent& caster, const std::vector<int>& trinketSkillIds);
     static void AddDynamicSkillToCaster(Components::SkillCasterComponent& caster, IUnitSkillComponent& skill);
-    // The skills a spawn gives a live unit, each added as a new skill of its caster (set up at once);
-    // none when the unit has no caster. The go-to-position skill takes a copy of the definition.
+    // The skills a spawn gives a live unit, made on the unit's object; the caller adds each to the
+    // unit's caster (AddDynamicSkillToCaster, or AddDynamicSkillToBossCaster for a boss), which sets
+    // it up. None when the unit has no object. The go-to-position skill takes a copy of the definition.
     static GoToForcedTargetComponent* CreateGoToTargetSkill(Unit::Entity& owner, const GoToForcedPositionDefinition& definition);
     // A copy of the definition, centred on the spawn position.
     static Npc::WanderComponent* CreateWanderSkill(IEntity& owner, const Npc::WanderDefinition& definition, Platform::Vector3 spawnPosition);
-    // Following `followed`, in the follower's caster of either kind.
+    // Following `followed`, on a copy of the definition.
     static Npc::CompanionComponent* CreateCompanionSkill(IEntity& followed, IEntity& follower, const Npc::CompanionDefinition& definition);
     static void AddDynamicSkillToBossCaster(Components::BossSkillCasterComponent& caster, IBossSkillComponent& skill);
     static void RemoveSkillFromCaster(Components::SkillCasterComponent& caster, IUnitSkillComponent& skill);

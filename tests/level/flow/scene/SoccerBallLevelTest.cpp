@@ -86,7 +86,7 @@ TEST_F(SoccerBallLevelTest, EachGoalScoresForItsSideAndTheBallComesBackOnItsSpaw
 }
 
 // A score panel of the references: each goal shows the side's new count and pops it.
-class RecordingScorePanel : public Platform::Component, public Corvane::Level::ISoccerScorePanel {
+class RecordingScorePanel : public Corvane::Level::ISoccerScorePanel {
 public:
     std::vector<std::string> Calls;
     void UpdateBossGoals(int goals) override { Calls.push_back("boss " + std::to_string(goals)); }
@@ -98,7 +98,7 @@ public:
 TEST_F(SoccerBallLevelTest, EachGoalShowsTheSidesNewCountOnTheScorePanelAndPopsIt) {
     auto* panelObject = Platform::GameObject::Create("SoccerPanel");
     auto* panel = panelObject->AddComponent<RecordingScorePanel>();
-    references->SoccerPanel = Platform::ObjectRef<Platform::GameObject>(panelObject);
+    references->SoccerPanel = panel;
     SpawnPointTriggerController::OnAreaEnter().Call(heroesGoal, ball);
     RunFor(3.0f);
     SpawnPointTriggerController::OnAreaEnter().Call(bossGoal, ball);

@@ -8,6 +8,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/ObjectRef.h"
+#include "support/DynamicSkills.h"
 #include "support/EngineFixture.h"
 #include "support/MeleeUnitSpec.h"
 #include "support/MovementLevel.h"
@@ -55,6 +56,8 @@ TEST_F(GoToForcedTargetTest, ASpawnedUnitWalksToItsPositionFirstAndLosesTheSkill
     definition.PositionHolder = &holder->GetTransform();
     GoToForcedTargetComponent* skill = SkillUtil::CreateGoToTargetSkill(*unit, definition);
     ASSERT_NE(skill, nullptr);
+    EXPECT_FALSE(Listed(skill)) << "the factory only makes the skill: its caller adds it";
+    TestSupport::AddedToCaster(*unit, skill);
     EXPECT_TRUE(Listed(skill));
     EXPECT_EQ(unit->FindEntityComponent(EntityComponentIds::GoToForcedTargetComponent), skill);
     EXPECT_FLOAT_EQ(skill->TargetPosition().x, 7.0f) << "the holder's position wins";
@@ -81,7 +84,7 @@ TEST_F(GoToForcedTargetTest, AKeptSkillStaysAfterArrivalAndEveryOneLeavesAtTheUn
     GoToForcedPositionDefinition definition;
     definition.RemoveFromEntityAfterFinish = false;
     definition.Position = {4, 0, 2};
-    GoToForcedTargetComponent* skill = SkillUtil::CreateGoToTargetSkill(*unit, definition);
+    GoToForcedTargetComponent* skill = TestSupport::AddedToCaster(*unit, SkillUtil::CreateGoToTargetSkill(*unit, definition));
     ASSERT_NE(skill, nullptr);
     skill->Cast();
     unit->Components.Movement.OnReachTarget.Call();
@@ -95,7 +98,7 @@ TEST_F(GoToForcedTargetTest, AKeptSkillStaysAfterArrivalAndEveryOneLeavesAtTheUn
 
     // A unit destroyed with the skill on it, mid-walk: nothing is reached afterwards (under the sanitizer).
     TestMeleeUnit* other = MakeMeleeUnit({.Name = "Other", .Position = {3, 0, 3}, .Damage = 0});
-    GoToForcedTargetComponent* walkingSkill = SkillUtil::CreateGoToTargetSkill(*other, definition);
+    GoToForcedTargetComponent* walkingSkill = TestSupport::AddedToCaster(*other, SkillUtil::CreateGoToTargetSkill(*other, definition));
     ASSERT_NE(walkingSkill, nullptr);
     walkingSkill->Cast();
     ASSERT_TRUE(walkingSkill->Active());
