@@ -53,7 +53,6 @@ NOT_YET_REGISTERED = {
     "ConfigAssetHolder": "no registration yet",
     "ConfirmationPopupPanel": "no registration yet",
     "DragDropItem": "no registration yet",
-    "EndGamePanelRevive": "no registration yet",
     "PlaceholdersGroupReferences": "the arena's cells (the battle's `Cells`, its placeholders indexed by formation cell) and the lair's team positions; the battle's cells are not read from it yet",
     "SpawnPool": "no registration yet",
 }

@@ -16,6 +16,7 @@
 #include "platform/ui/Widget.h"
 #include "player/helpers/RewardItemGui.h"
 #include "screens/map/results/EndGamePanelFailure.h"
+#include "screens/map/results/EndGamePanelRevive.h"
 #include "screens/map/results/EndGamePanelSuccess.h"
 #include "screens/map/results/EndGamePanelSuccessGuildRaid.h"
 #include "screens/map/results/EndGamePanelVictory.h"
@@ -92,8 +93,12 @@ bool LevelResultPanels::Bind() {
     // A won guild raid level ends on its own screen, the content's: the rewards, the objectives, the
     // guild's raid progress under the title of the raid's elemental week with the week's rune
     // fragment, and one way back to the lair.
-    return AddContentSubstate<EndGamePanelSuccessGuildRaid>(*gameplay, CVUIPanelType::GameplaySuccessGuildRaidState,
-                                                            GuildRaidSuccessPanelName);
+    if (!AddContentSubstate<EndGamePanelSuccessGuildRaid>(*gameplay, CVUIPanelType::GameplaySuccessGuildRaidState,
+                                                          GuildRaidSuccessPanelName)) {
+        return false;
+    }
+    // The revive offer keeps its state for the scene data that names it; no rule of the game enters it.
+    return AddContentSubstate<EndGamePanelRevive>(*gameplay, CVUIPanelType::GameplayReviveState, RevivePanelName);
 }
 
 }  // namespace Corvane::Game

@@ -2,7 +2,8 @@
 // installs and ships: a won level whose reward did not fit into the inventory settles it in the
 // inventory-full popup once the player leaves the result screen, and a tap on the power-up popup's
 // potion slot of a player without potions opens the potion shop's popup. Neither ends in the bundle
-// error that quits the game.
+// error that quits the game. The power-up popup's potion chooser, from its bundle, shows a potion's
+// tooltip while it is held.
 
 #include <gtest/gtest.h>
 
@@ -11,12 +12,14 @@
 #include <vector>
 
 #include "app/assets/AssetBundleUtil.h"
+#include "app/localization/LocalizationUtil.h"
 #include "app/assets/CVAssetManager.h"
 #include "core/registry/Alias.h"
 #include "core/registry/ConfigAssetHolder.h"
 #include "game/GameScenes.h"
 #include "level/flow/HolderAssetRows.h"
 #include "level/flow/LocationAsset.h"
+#include "items/config/PlayerAndBossConfigurationAsset.h"
 #include "level/flow/scene/LevelManager.h"
 #include "meta/shop/ConsumableConfirmationPopup.h"
 #include "meta/shop/ShopConsumablesPanel.h"
@@ -32,11 +35,14 @@
 #include "screens/lair/items/InventoryFullPopup.h"
 #include "screens/lair/items/LootSlot.h"
 #include "screens/map/entry/ILevelEntryPopups.h"
+#include "screens/map/entry/ConsumableItem.h"
 #include "screens/map/entry/PowerUpPopup.h"
+#include "level/presentation/followers/tooltip/TooltipFollower.h"
 #include "screens/map/results/EndGamePanelSuccess.h"
 #include "support/AnsweredLevelPlayFixture.h"
 #include "support/ContentBundles.h"
 #include "support/ShippedLairFixture.h"
+#include "support/ShippedTexts.h"
 #include "ui/CVUIState.h"
 #include "ui/PopupHandler.h"
 
@@ -134,6 +140,64 @@ TEST_F(ConsumablePopupFromThePotionSlotInTheGameTest, ATapOnTheEmptyPotionSlotOp
     ASSERT_NE(shop->ConsumablePanel->Grid.Get(), nullptr);
     EXPECT_GT(shop->ConsumablePanel->Grid->GetTransform()->ChildCount(), 0u) << "the shipped potion packs are on sale in it";
     EXPECT_FALSE(Platform::LogSink::Contains(BundleProblem));
+}
+
+TEST_F(ConsumablePopupFromThePotionSlotInTheGameTest, HoldingAPotionOfTheChooserShowsItsShopNameUntilReleasedAndATapTakesUpToTheCap) {
+    ASSERT_TRUE(TestSupport::OpenContentBundles(*holder));
+    ASSERT_TRUE(Corvane::Game::GameScenes::Build("lair"));
+    Step(10);
+    Platform::TaskScheduler::Start(Platform::TaskScheduler::PersistentHost, Corvane::Assets::AssetBundleUtil::Init());
+    Step(4);
+    // What the start-up reads before the lair: the cap of potions a level and the English texts.
+    Corvane::Util::Alias::Cache<Corvane::Configuration::PlayerAndBossConfigurationAsset>();
+    TestSupport::LoadShippedTexts();
+    if (HasFatalFailure()) return;
+    // Seven large potions (the shipped catalogue's id 2) against the shipped cap of three a level.
+    handler->Player->PotionsIds = {2};
+    handler->Player->PotionsQuantities = {7};
+    auto* entry = Corvane::GUI::Entry::ILevelEntryPopups::Current;
+    ASSERT_NE(entry, nullptr);
+    const auto locations = Corvane::Util::Alias::Holder->Get<Corvane::Level::Slots::Locations>();
+    ASSERT_TRUE(locations && !locations->empty() && !locations->front().Levels.empty());
+    Corvane::Level::Level first = locations->front().Levels.front();
+    Corvane::Level::LevelManager::CurrentLevel = &first;
+    entry->OpenPowerUpPopup(first, nullptr);
+    Step(30);
+    Corvane::GUI::Panels::PowerUpPopup* powerUps = Corvane::GUI::Panels::PowerUpPopup::Instance.Get();
+    ASSERT_NE(powerUps, nullptr);
+    ASSERT_TRUE(Platform::UI::TouchDriver::Tap(powerUps->PotionEquip->GetGameObject()).Reached);
+    Step(20);
+    Corvane::GUI::Panels::ConsumableItem* large = nullptr;
+    for (const auto& ref : powerUps->PotionItems()) {
+        if (ref.Get() != nullptr && ref->Item != nullptr && ref->Item->Infos.Id == 2) large = ref.Get();
+    }
+    ASSERT_NE(large, nullptr) << "the chooser lists the large potion";
+    ASSERT_TRUE(large->GetGameObject()->ActiveInHierarchy()) << "the chooser shows";
+    EXPECT_EQ(large->Quantity, 7);
+
+    ASSERT_TRUE(Platform::UI::TouchDriver::Press(large->GetGameObject()).Reached);
+    Step(2);
+    const Corvane::Followers::Tooltip::TooltipFollower* tooltip = large->Tooltip();
+    ASSERT_NE(tooltip, nullptr) << "holding the potion shows its tooltip";
+    ASSERT_NE(tooltip->TitleText.Get(), nullptr);
+    EXPECT_EQ(tooltip->TitleText->Text(), Corvane::Localization::LocalizationUtil::GetLocalizedText("PotionLargeName"));
+    EXPECT_FALSE(tooltip->TitleText->Text().empty());
+    ASSERT_NE(tooltip->StatsText.Get(), nullptr);
+    EXPECT_EQ(tooltip->StatsText->Text().substr(0, 1), "\n") << "the description stands on a line of its own";
+    ASSERT_TRUE(Platform::UI::TouchDriver::Release().Reached);
+    Step(2);
+    EXPECT_EQ(large->Tooltip(), nullptr) << "releasing the potion takes its tooltip away";
+
+    // A tap chooses it: the whole quantity held, up to the cap, goes on the boss.
+    ASSERT_TRUE(Platform::UI::TouchDriver::Tap(large->GetGameObject()).Reached);
+    Step(20);
+    ASSERT_NE(handler->Player->CurrentBoss(), nullptr);
+    const auto& equipped = handler->Player->CurrentBoss()->EquipedPotion;
+    ASSERT_TRUE(equipped.has_value());
+    EXPECT_EQ(equipped->Id, 2);
+    EXPECT_EQ(equipped->Quantity, 3);
+    ASSERT_NE(powerUps->PotionEquip->QuantityLabel.Get(), nullptr);
+    EXPECT_EQ(powerUps->PotionEquip->QuantityLabel->Text(), "3");
 }
 
 }  // namespace

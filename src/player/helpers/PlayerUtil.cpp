@@ -2,6 +2,7 @@
 
 #include "core/registry/Alias.h"
 #include "net/records/config/GuildSkillUtil.h"
+#include "player/handler/PlayerHandler.h"
 #include "units/skills/SkillCollectionAsset.h"
 
 namespace Corvane::Players {
@@ -40,6 +41,11 @@ void PlayerUtil::SetLastTimePlayedOfPlaythroughLevel(Player& player, int levelId
     played->LevelId = levelId;
     played->LastTimePlayed = when;
     player.PlayedLevels.push_back(std::move(played));
+}
+
+int PlayerUtil::GetPotionQuantityById(int id) {
+    const PlayerHandler* handler = PlayerHandler::Instance();
+    return handler != nullptr && handler->Player ? handler->Player->PotionQuantity(id) : 0;
 }
 
 void PlayerUtil::SelectBoss(Player& player, int bossIndex) {

@@ -24,6 +24,9 @@ public:
     // The boss of that slot becomes the player's current boss; the level-up refill of the VIP
     // programme leaves the previous boss for the new one. A slot outside the list changes nothing.
     static void SelectBoss(Player& player, int bossIndex);
+    // The quantity of that potion kind the current player holds; 0 for a kind it holds none of, or
+    // with no player loaded.
+    static int GetPotionQuantityById(int id);
     // The VIP programme's level-up refill, taken off and put on the current boss (installed by the game).
     static inline std::function<void()> UnregisterBossLevelUp;
     static inline std::function<void()> RegisterBossLevelUp;

@@ -157,6 +157,10 @@ RewardUtil::CurrencyProperties RewardUtil::FillCurrencyProperties(CurrencyType c
     return p;
 }
 
+RewardUtil::CurrencyProperties RewardUtil::FillPotionProperties(const std::string& name, const std::string& description) {
+    return CurrencyProperties{name, "\n" + description, "[ff0000]" + MainText("GeneticPotion") + "[-]"};
+}
+
 namespace {
 
 std::string RarityName(Units::Items::ItemRarity rarity) {

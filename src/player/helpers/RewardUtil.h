@@ -69,6 +69,9 @@ public:
         std::string type;
     };
     static CurrencyProperties FillCurrencyProperties(CurrencyType currencyType, int quantity);
+    // A potion kind's tooltip texts from its shop name and description, both already in the player's
+    // language: the name, the description on a line of its own, and the potion kind in red.
+    static CurrencyProperties FillPotionProperties(const std::string& name, const std::string& description);
 
 private:
     static const EquipmentConfig* EquipmentById(int id);

@@ -9,6 +9,7 @@
 #include "social/settings/SettingsTemplateTypes.h"
 #include "platform/ui/Label.h"
 #include "social/inspect/InspectBossItem.h"
+#include "social/inspect/InspectPlayerPowerUp.h"
 #include "social/inspect/InspectPopup.h"
 #include "social/settings/AccountLinkButtonPanel.h"
 #include "social/settings/AccountLinkDevicePanel.h"
@@ -96,6 +97,7 @@ void AccountLinkTemplateTypes::Register() {
         .Link("RankSprite", LinkRef(&InspectBossItem::RankSprite))
         .Link("EmptyItemLabel", LinkRef(&InspectBossItem::EmptyItemLabel))
         .Link("BackgroundSprite", LinkRef(&InspectBossItem::BackgroundSprite));
+    ComponentTypeRegistry::Register<InspectPlayerPowerUp>("InspectPlayerPowerUp");
 
     LinkAction<AccountLinkPanel>("AccountLinkPanel.LinkFacebook", [](auto& p) { p.LinkFacebook(); });
     LinkAction<AccountLinkPanel>("AccountLinkPanel.LinkGoogle", [](auto& p) { p.LinkGoogle(); });

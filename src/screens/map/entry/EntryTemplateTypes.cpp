@@ -1,5 +1,6 @@
 #include "screens/map/entry/EntryTemplateTypes.h"
 
+#include <utility>
 #include <vector>
 
 #include "app/localization/LocalizationTemplateTypes.h"
@@ -144,7 +145,16 @@ void EntryTemplateTypes::Register() {
     ComponentTypeRegistry::Register<ConsumableItem>("ConsumableItem")
         .Link("QuantityLabel", [](ConsumableItem& i, Transform& t) { i.QuantityLabel = On<Label>(t); })
         .Link("BackgroundSprite", [](ConsumableItem& i, Transform& t) { i.BackgroundSprite = On<Sprite>(t); })
-        .Link("Highlight", [](ConsumableItem& i, Transform& t) { i.Highlight = t.GetGameObject(); });
+        .Link("Highlight", [](ConsumableItem& i, Transform& t) { i.Highlight = t.GetGameObject(); })
+        .Field("TooltipPosition", &ConsumableItem::TooltipPosition);
+    // The chooser's template binds an item's press and release to its tooltip.
+    for (const auto& [name, call] : {std::pair{"ConsumableItem.ShowTooltip", &ConsumableItem::ShowTooltip},
+                                     std::pair{"ConsumableItem.HideTooltip", &ConsumableItem::HideTooltip}}) {
+        if (UI::UIClickAction::HasAction(name)) continue;
+        UI::UIClickAction::RegisterAction(name, [call = call](GameObject& target) {
+            if (auto* item = target.GetComponent<ConsumableItem>()) (item->*call)();
+        });
+    }
     ComponentTypeRegistry::Register<Panels::BuyPotionsButton>("BuyPotionsButton");
     ComponentTypeRegistry::Register<HoldButton>("HoldButton");
 

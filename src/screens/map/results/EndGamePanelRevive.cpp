@@ -1,5 +1,6 @@
 #include "screens/map/results/EndGamePanelRevive.h"
 
+#include "app/GameManager.h"
 #include "app/localization/LocalizationUtil.h"
 #include "level/flow/scene/LevelManager.h"
 #include "platform/engine/CloneMap.h"
@@ -9,6 +10,7 @@
 #include "platform/tween/Tweens.h"
 #include "player/handler/PlayerHandler.h"
 #include "player/platform/CVAnalytics.h"
+#include "player/platform/VideoAdUtil.h"
 #include "screens/map/ingame/ButtonBinding.h"
 #include "ui/CVUIState.h"
 #include "ui/PopupHandler.h"
@@ -27,6 +29,7 @@ void Event(const std::string& key) {
 }  // namespace
 
 void EndGamePanelRevive::Start() {
+    ButtonBinding::Bind(VideoButton, this, [](EndGamePanelRevive& p) { p.VideoRevive(); });
     ButtonBinding::Bind(RubyButton, this, [](EndGamePanelRevive& p) { p.RubyRevive(); });
     ButtonBinding::Bind(GiveUpButton, this, [](EndGamePanelRevive& p) { p.Quit(false); });
 }
@@ -42,6 +45,7 @@ void EndGamePanelRevive::StartOpeningPanel() {
 }
 
 void EndGamePanelRevive::SetupPanel() {
+    if (UI::CVUIAnimation* animation = RewardsPanelAnimation.Get()) animation->Relocate();
     Event("VideoIsNotAvailable");
     Event("Video", "Unavailable");
     if (auto* holder = VideoRubyButtonHolder.Get()) holder->SetActive(false);
@@ -110,7 +114,53 @@ Platform::Task EndGamePanelRevive::Countdown() {
 
 void EndGamePanelRevive::StartClosingPanel() {
     EndGamePanel::StartClosingPanel();
+    if (UI::CVUIAnimation* animation = RewardsPanelAnimation.Get()) animation->StartAnimation(true);
     StopCountdown();
+}
+
+void EndGamePanelRevive::VideoRevive() {
+    KillTweens();
+    StopCountdown();
+    Event("VideoStart");
+    Event("Video", "Start");
+    // The video outlives nothing it calls back: a panel gone meanwhile is skipped.
+    const Platform::ObjectRef<EndGamePanelRevive> self(this);
+    const auto on = [self](void (EndGamePanelRevive::*call)()) {
+        return [self, call] {
+            if (EndGamePanelRevive* panel = self.Get()) (panel->*call)();
+        };
+    };
+    Ads::VideoAdUtil::WatchVideo(on(&EndGamePanelRevive::VideoSuccessCallback), on(&EndGamePanelRevive::VideoFailCallback),
+                                 on(&EndGamePanelRevive::VideoSkippedCallback), on(&EndGamePanelRevive::NoVideoAvailableCallback));
+}
+
+void EndGamePanelRevive::VideoSuccessCallback() {
+    Event("VideoSuccess");
+    Event("Method", "Video");
+    Event("Video", "Success");
+    if (auto* manager = Platform::Object::FindObjectOfType<App::GameManager>()) manager->Revive();
+}
+
+void EndGamePanelRevive::VideoFailCallback() { OpenVideoPopup("VideoSomethingWrongPopupTitle", "VideoSomethingWrongPopupDescription"); }
+
+void EndGamePanelRevive::VideoSkippedCallback() { OpenVideoPopup("VideoReviveSkippedPopupTitle", "VideoReviveSkippedPopupDescription"); }
+
+void EndGamePanelRevive::NoVideoAvailableCallback() { OpenVideoPopup("NoVideoAvailablePopupTitle", "NoVideoAvailablePopupDescription"); }
+
+void EndGamePanelRevive::OpenVideoPopup(const char* titleKey, const char* textKey) {
+    UI::PopupHandler* popups = UI::PopupHandler::Instance();
+    if (popups == nullptr) {
+        RestartCountdown();
+        return;
+    }
+    using Localization::LocalizationUtil;
+    const Platform::ObjectRef<EndGamePanelRevive> self(this);
+    popups->OpenSimplePopup(
+        [self](bool, UI::GenericConfirmationPopup* popup) {
+            if (UI::PopupHandler* current = UI::PopupHandler::Instance()) current->ClosePopup(popup);
+            if (EndGamePanelRevive* panel = self.Get()) panel->RestartCountdown();
+        },
+        LocalizationUtil::GetLocalizedText(titleKey), LocalizationUtil::GetLocalizedText(textKey), LocalizationUtil::GetLocalizedText("GenericOk"));
 }
 
 void EndGamePanelRevive::RubyRevive() {
@@ -157,6 +207,8 @@ void EndGamePanelRevive::RemapReferences(const Platform::CloneMap& map) {
     RubyButtonHolder = map.Map(RubyButtonHolder);
     RubyButtonSmallLabel = map.Map(RubyButtonSmallLabel);
     RubyButtonBigLabel = map.Map(RubyButtonBigLabel);
+    RewardsPanelAnimation = map.Map(RewardsPanelAnimation);
+    VideoButton = map.Map(VideoButton);
     RubyButton = map.Map(RubyButton);
     GiveUpButton = map.Map(GiveUpButton);
 }

@@ -3,6 +3,7 @@
 #include "platform/assets/ComponentTypeRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
+#include "platform/math/Color.h"
 #include "screens/map/results/TemplateLinks.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Texture.h"
@@ -12,6 +13,7 @@
 #include "platform/ui/Widget.h"
 #include "screens/map/results/DoubleRewardConfirmationPopup.h"
 #include "screens/map/results/EndGamePanelFailure.h"
+#include "screens/map/results/EndGamePanelRevive.h"
 #include "screens/map/results/EndGamePanelSuccess.h"
 #include "screens/map/results/EndGamePanelSuccessGuildRaid.h"
 #include "screens/map/results/EndGamePanelVictory.h"
@@ -54,6 +56,28 @@ void ResultsTemplateTypes::Register() {
     RegisterEndGamePanel<EndGamePanelFailure>("EndGamePanelFailure")
         .Link("RewardsTable", TemplateLinks::ToComponent(&EndGamePanelFailure::RewardsTable))
         .Link("ContinueButtonEnhanced", TemplateLinks::ToComponent(&EndGamePanelFailure::ContinueButtonEnhanced));
+    // The revive offer, bound to its state by the level's scene though nothing opens that state.
+    using Revive = EndGamePanelRevive;
+    const auto barColor = [](Platform::Color Revive::* member) {
+        return [member](Revive& panel, const nlohmann::json& v) {
+            if (!v.is_array() || (v.size() != 3 && v.size() != 4)) throw Platform::TemplateFieldError("expects [r, g, b] or [r, g, b, a] from 0 to 1");
+            panel.*member = v.get<Platform::Color>();
+        };
+    };
+    RegisterEndGamePanel<Revive>("EndGamePanelRevive")
+        .Field("TotalReviveTime", &Revive::TotalReviveTime)
+        .Custom("StartBarColor", barColor(&Revive::StartBarColor))
+        .Custom("EndBarColor", barColor(&Revive::EndBarColor))
+        .Link("RewardsPanelAnimation", TemplateLinks::ToComponent(&Revive::RewardsPanelAnimation))
+        .Link("TimeBarSprite", TemplateLinks::ToComponent(&Revive::TimeBarSprite))
+        .Link("TimeBarLabel", TemplateLinks::ToComponent(&Revive::TimeBarLabel))
+        .Link("VideoRubyButtonHolder", TemplateLinks::ToObject(&Revive::VideoRubyButtonHolder))
+        .Link("RubyButtonHolder", TemplateLinks::ToObject(&Revive::RubyButtonHolder))
+        .Link("RubyButtonSmallLabel", TemplateLinks::ToComponent(&Revive::RubyButtonSmallLabel))
+        .Link("RubyButtonBigLabel", TemplateLinks::ToComponent(&Revive::RubyButtonBigLabel))
+        .Link("VideoButton", TemplateLinks::ToComponent(&Revive::VideoButton))
+        .Link("RubyButton", TemplateLinks::ToComponent(&Revive::RubyButton))
+        .Link("GiveUpButton", TemplateLinks::ToComponent(&Revive::GiveUpButton));
     using Success = EndGamePanelSuccess;
     RegisterEndGamePanel<Success>("EndGamePanelSuccess")
         .Link("RewardsBackgroundSprite", TemplateLinks::ToComponent(&Success::RewardsBackgroundSprite))
