@@ -2,6 +2,7 @@
 
 #include "player/handler/PlayerHandler.h"
 #include "screens/map/ingame/ButtonBinding.h"
+#include "player/helpers/PlayerUtil.h"
 
 namespace Corvane::GUI::Panels {
 
@@ -9,7 +10,7 @@ namespace {
 
 int HeldQuantity(int potionId) {
     const Players::PlayerHandler* handler = Players::PlayerHandler::Instance();
-    return handler != nullptr && handler->Player ? handler->Player->PotionQuantity(potionId) : 0;
+    return handler != nullptr && handler->Player ? Players::PlayerUtil::GetPotionQuantityByIdFromPlayer(*handler->Player, potionId) : 0;
 }
 
 }  // namespace
