@@ -52,9 +52,7 @@ void GameItemsContext::Warning(std::string_view text, float duration, bool skipA
 void GameItemsContext::RemoveInventoryItem(const Units::Items::InventoryItem& item) {
     Players::Player* player = Players::PlayerHandler::CurrentPlayer();
     if (player == nullptr) return;
-    // The item may be one of the inventory's own: its id is read before the list moves.
-    const int instanceId = item.InstanceId;
-    std::erase_if(player->Inventory.Items, [instanceId](const Units::Items::InventoryItem& stored) { return stored.InstanceId == instanceId; });
+    player->Inventory.RemoveItem(item);
 }
 
 std::vector<GameItemsContext::BossInformation*> GameItemsContext::PlayerBosses() {

@@ -10,7 +10,7 @@
 #include "core/registry/Alias.h"
 #include "items/ItemCollectionAsset.h"
 #include "items/equipment/ModelEquipmentSwitcher.h"
-#include "net/records/config/UnitTypeText.h"
+#include "player/helpers/BossUtil.h"
 #include "platform/log/LogSink.h"
 #include "platform/msgpack/DecodeError.h"
 
@@ -35,14 +35,7 @@ std::vector<std::string> HiredBossBundles::GameplayBundles(const POCO::BossForHi
     std::vector<std::string> bundles;
     std::optional<Units::UnitType> type;
     try {
-        const POCO::UnitType read = POCO::UnitTypeText::Parse(boss.UnitType);
-        Units::UnitType kind;
-        kind.Controller = static_cast<Units::UnitController>(read.Controller);
-        kind.Race = static_cast<Units::UnitRace>(read.Race);
-        kind.Class = static_cast<Units::UnitClassNew>(read.Class);
-        kind.Spec = static_cast<Units::UnitSpec>(read.Spec);
-        kind.Special = static_cast<Units::UnitSpecial>(read.Special);
-        type = kind;
+        type = Players::BossUtil::GetUnitType(boss.UnitType);
     } catch (const Platform::MsgPack::DecodeError& error) {
         Platform::Debug::LogError("boss for hire " + std::to_string(boss.BossId) + ": " + error.what());
     }

@@ -12,6 +12,7 @@
 #include "screens/map/entry/LevelLaunch.h"
 #include "units/boss/controllers/Boss.h"
 #include "units/boss/controllers/BossController.h"
+#include "player/helpers/PlayerUtil.h"
 
 namespace Corvane::Game {
 
@@ -56,7 +57,7 @@ int PlayerPotionHost::EquippedPotionStock() const {
     const Players::Player* player = Players::PlayerHandler::CurrentPlayer();
     const Players::Player::Boss* boss = CurrentBoss();
     if (player == nullptr || boss == nullptr || !boss->EquipedPotion) return 0;
-    return player->PotionQuantity(boss->EquipedPotion->Id);
+    return Players::PlayerUtil::GetPotionQuantityByIdFromPlayer(*player, boss->EquipedPotion->Id);
 }
 
 int PlayerPotionHost::MaxUsablePotionsPerLevel() const {

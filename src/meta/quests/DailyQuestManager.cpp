@@ -32,13 +32,6 @@ std::optional<Platform::DateTime> Now() {
     return clock->ServerDateSkewed();
 }
 
-POCO::CollectedDailyQuest* RecordOf(Players::Player& player, int questId) {
-    for (const auto& record : player.DailyQuests) {
-        if (record && record->QuestId == questId) return record.get();
-    }
-    return nullptr;
-}
-
 // Fewer than 24 whole hours from the collection to now; a collection ahead of now is recent.
 bool CollectedRecently(const POCO::CollectedDailyQuest& record, Platform::DateTime now) {
     return (now - record.LastTimeCollected).Days() < 1;
@@ -61,7 +54,7 @@ bool DailyQuestManager::IsDailyQuestCollected(int questId) const {
     Players::Player* player = Players::PlayerHandler::CurrentPlayer();
     const auto now = Now();
     if (QuestById(questId) == nullptr || player == nullptr || !now) return false;
-    const POCO::CollectedDailyQuest* record = RecordOf(*player, questId);
+    const POCO::CollectedDailyQuest* record = player->CollectedDailyQuestById(questId);
     return record != nullptr && CollectedRecently(*record, *now);
 }
 
@@ -90,7 +83,7 @@ bool DailyQuestManager::IsDailyQuestAvailable(int questId) const {
     Players::Player* player = Players::PlayerHandler::CurrentPlayer();
     const auto now = Now();
     if (player == nullptr || !now) return false;
-    const POCO::CollectedDailyQuest* record = RecordOf(*player, questId);
+    const POCO::CollectedDailyQuest* record = player->CollectedDailyQuestById(questId);
     if (record != nullptr && CollectedRecently(*record, *now)) return false;
     return FeatureUnlocked(quest->Requirement);
 }
@@ -99,7 +92,7 @@ bool DailyQuestManager::IsDailyQuestCollectable(int questId) const {
     if (!IsDailyQuestAvailable(questId)) return false;
     // Available means a quest, a player and a clock, and no recent collection.
     const DailyQuestAsset* quest = QuestById(questId);
-    const POCO::CollectedDailyQuest* record = RecordOf(*Players::PlayerHandler::CurrentPlayer(), questId);
+    const POCO::CollectedDailyQuest* record = Players::PlayerHandler::CurrentPlayer()->CollectedDailyQuestById(questId);
     return record != nullptr && record->Quantity >= Target(*quest);
 }
 
@@ -107,7 +100,7 @@ float DailyQuestManager::GetDailyQuestProgression(int questId) const {
     const DailyQuestAsset* quest = QuestById(questId);
     Players::Player* player = Players::PlayerHandler::CurrentPlayer();
     if (quest == nullptr || player == nullptr) return 0.0f;
-    const POCO::CollectedDailyQuest* record = RecordOf(*player, questId);
+    const POCO::CollectedDailyQuest* record = player->CollectedDailyQuestById(questId);
     if (record == nullptr) return 0.0f;
     // A target of 0 is reached at once: its quest is collectable, where 0 of 0 would be no number.
     if (Target(*quest) == 0) return 1.0f;
@@ -116,7 +109,7 @@ float DailyQuestManager::GetDailyQuestProgression(int questId) const {
 
 void DailyQuestManager::CollectDailyQuest(int questId) {
     if (!IsDailyQuestCollectable(questId)) return;
-    POCO::CollectedDailyQuest* record = RecordOf(*Players::PlayerHandler::CurrentPlayer(), questId);
+    POCO::CollectedDailyQuest* record = Players::PlayerHandler::CurrentPlayer()->CollectedDailyQuestById(questId);
     record->Quantity = 0;
     record->LastTimeCollected = *Now();
 }
@@ -127,7 +120,7 @@ void DailyQuestManager::UpdateDailyQuestById(int questId, int quantity) {
     // The asset is copied: a listener may reload the catalogue.
     const DailyQuestAsset asset = *quest;
     Players::Player& player = *Players::PlayerHandler::CurrentPlayer();
-    POCO::CollectedDailyQuest* record = RecordOf(player, questId);
+    POCO::CollectedDailyQuest* record = player.CollectedDailyQuestById(questId);
     if (record != nullptr) {
         record->Quantity = Advanced(record->Quantity, quantity, Target(asset));
     } else {

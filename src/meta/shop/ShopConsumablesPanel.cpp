@@ -19,6 +19,7 @@
 #include "player/helpers/BossUtil.h"
 #include "player/platform/CVAnalytics.h"
 #include "ui/PopupHandler.h"
+#include "player/helpers/PlayerUtil.h"
 
 namespace Corvane::Shop {
 
@@ -203,7 +204,7 @@ void ShopConsumablesPanel::PotionAnswered(int potionId, int quantity, std::strin
     Design("Consumables", name);
     if (softPrice > 0) Design("ConsumableCurrencies", "SoftCurrency");
     if (hardPrice > 0) Design("ConsumableCurrencies", "HardCurrency");
-    player->AddPotion(potionId, quantity);
+    Players::PlayerUtil::AddPotionToPlayer(*player, potionId, quantity);
     OnPotionBought.Call();
 }
 

@@ -36,6 +36,7 @@
 #include "player/model/PlayerModelExtensionMethods.h"
 #include "player/platform/CVAnalytics.h"
 #include "player/platform/FacebookManager.h"
+#include "player/helpers/PlayerUtil.h"
 
 namespace Corvane::Players {
 namespace {
@@ -575,7 +576,7 @@ void PlayerHandler::InnerProcessRewardInfo(const POCO::RewardInfo& reward, const
         }
     }
     for (const auto& potion : aggregate.AllPotions) {
-        if (potion) player.AddPotion(potion->Id, potion->Quantity);
+        if (potion) PlayerUtil::AddPotionToPlayer(player, potion->Id, potion->Quantity);
     }
     // The ceiling of the boss's rank limits the boss's experience only; the player's own level has
     // no such ceiling and gets the whole reward.
@@ -661,11 +662,17 @@ void PlayerHandler::HandleOverloadedItems(std::vector<std::int32_t> soldItemsFro
 
 void PlayerHandler::SettleOverloadedItemsOffline(const std::vector<std::int32_t>& sold,
                                                  const std::vector<std::int32_t>& kept) {
-    auto& items = Player->Inventory.Items;
     const auto listed = [](const std::vector<std::int32_t>& ids, int id) {
         return std::find(ids.begin(), ids.end(), id) != ids.end();
     };
-    std::erase_if(items, [&](const Units::Items::InventoryItem& item) { return listed(sold, item.InstanceId); });
+    auto& inventory = Player->Inventory;
+    for (int index = 0; index < inventory.Count();) {
+        if (listed(sold, inventory.Items[static_cast<std::size_t>(index)].InstanceId)) {
+            inventory.RemoveItem(index);
+        } else {
+            ++index;
+        }
+    }
     for (const auto& item : Player->OverloadedItems) {
         if (!listed(kept, item.InstanceId)) continue;
         Units::Items::InventoryItem stored = item;

@@ -4,9 +4,35 @@
 
 #include "core/util/TimeUtil.h"
 #include "items/formulas/ValuesUtil.h"
+#include "net/records/config/UnitTypeText.h"
 #include "net/records/vip_offers/VipTierConfig.h"
 
 namespace Corvane::Players {
+
+Wire::Text BossUtil::GetStringUnitType(const Units::UnitType& unitType) {
+    return POCO::UnitTypeText::Format(GetPOCOUnitType(unitType));
+}
+
+Units::UnitType BossUtil::GetUnitType(const Wire::Text& unitType) {
+    const POCO::UnitType read = POCO::UnitTypeText::Parse(unitType);
+    Units::UnitType type;
+    type.Controller = static_cast<Units::UnitController>(read.Controller);
+    type.Race = static_cast<Units::UnitRace>(read.Race);
+    type.Class = static_cast<Units::UnitClassNew>(read.Class);
+    type.Spec = static_cast<Units::UnitSpec>(read.Spec);
+    type.Special = static_cast<Units::UnitSpecial>(read.Special);
+    return type;
+}
+
+POCO::UnitType BossUtil::GetPOCOUnitType(const Units::UnitType& type) {
+    POCO::UnitType record;
+    record.Controller = static_cast<POCO::UnitController>(type.Controller);
+    record.Race = static_cast<POCO::UnitRace>(type.Race);
+    record.Class = static_cast<POCO::UnitClassNew>(type.Class);
+    record.Spec = static_cast<POCO::UnitSpec>(type.Spec);
+    record.Special = static_cast<POCO::UnitSpecial>(type.Special);
+    return record;
+}
 
 namespace {
 

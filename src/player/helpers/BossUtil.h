@@ -1,7 +1,9 @@
 #pragma once
 
 #include "items/bosses/BossInformation.h"
+#include "net/records/base/WireTypes.h"
 #include "net/records/config/BoostType.h"
+#include "net/records/config/UnitType.h"
 #include "platform/time/DateTime.h"
 
 namespace POCO::VIP {
@@ -13,6 +15,13 @@ namespace Corvane::Players {
 // Boss rules that depend on the player or the server clock as well as on the boss. Stateless.
 class BossUtil {
 public:
+    // The ten-digit text a boss record carries its unit type in: controller, race, class, spec and
+    // special, two digits each; none for a field outside 0 to 99.
+    static Wire::Text GetStringUnitType(const Units::UnitType& unitType);
+    // The client's unit type of that text. A missing, short or non-numeric text is a decode error
+    // (thrown) that the record's reader reports.
+    static Units::UnitType GetUnitType(const Wire::Text& unitType);
+    static POCO::UnitType GetPOCOUnitType(const Units::UnitType& type);
     // The timed boosts of a boss: each kind runs while the server clock is not later than its stored end.
     static bool HasBoostActive(const Units::Items::BossInformation& boss, POCO::Boss::BoostType type);
     // The end of the kind's boost; the zero date for a type with neither bit.

@@ -1,11 +1,89 @@
 #include "player/helpers/PlayerUtil.h"
 
+#include <algorithm>
+
 #include "core/registry/Alias.h"
 #include "net/records/config/GuildSkillUtil.h"
 #include "player/handler/PlayerHandler.h"
 #include "units/skills/SkillCollectionAsset.h"
 
 namespace Corvane::Players {
+
+int PlayerUtil::GetPotionIndex(int id) {
+    const Player* player = PlayerHandler::CurrentPlayer();
+    return player != nullptr ? GetPotionIndexFromPlayer(*player, id) : -1;
+}
+
+int PlayerUtil::GetPotionIndexFromPlayer(const Player& player, int id) {
+    const std::size_t kinds = std::min(player.PotionsIds.size(), player.PotionsQuantities.size());
+    for (std::size_t i = 0; i < kinds; ++i) {
+        if (player.PotionsIds[i] == id) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+int PlayerUtil::GetPotionQuantityById(int id) {
+    const Player* player = PlayerHandler::CurrentPlayer();
+    return player != nullptr ? GetPotionQuantityByIdFromPlayer(*player, id) : 0;
+}
+
+int PlayerUtil::GetPotionQuantityByIdFromPlayer(const Player& player, int id) {
+    const int index = GetPotionIndexFromPlayer(player, id);
+    return index >= 0 ? player.PotionsQuantities[static_cast<std::size_t>(index)] : 0;
+}
+
+void PlayerUtil::IncrementPotionQuantity(int id, int quantityToIncrement) {
+    if (Player* player = PlayerHandler::CurrentPlayer()) IncrementPotionQuantityOnPlayer(*player, id, quantityToIncrement);
+}
+
+void PlayerUtil::IncrementPotionQuantityOnPlayer(Player& player, int id, int quantityToIncrement) {
+    const int index = GetPotionIndexFromPlayer(player, id);
+    if (index >= 0) player.PotionsQuantities[static_cast<std::size_t>(index)] += quantityToIncrement;
+}
+
+void PlayerUtil::AddPotion(int potionId, int quantity) {
+    if (Player* player = PlayerHandler::CurrentPlayer()) AddPotionToPlayer(*player, potionId, quantity);
+}
+
+void PlayerUtil::AddPotionToPlayer(Player& player, int potionId, int quantity) {
+    if (GetPotionIndexFromPlayer(player, potionId) >= 0) {
+        IncrementPotionQuantityOnPlayer(player, potionId, quantity);
+        return;
+    }
+    player.PotionsIds.push_back(potionId);
+    player.PotionsQuantities.push_back(quantity);
+}
+
+void PlayerUtil::CreatePotionListAndAddPotion(int potionId, int potionQuantity) {
+    if (Player* player = PlayerHandler::CurrentPlayer()) CreatePotionListAndAddPotionOnPlayer(*player, potionId, potionQuantity);
+}
+
+void PlayerUtil::CreatePotionListAndAddPotionOnPlayer(Player& player, int potionId, int potionQuantity) {
+    CreatePotionListOnPlayer(player);
+    AddPotionToPlayer(player, potionId, potionQuantity);
+}
+
+void PlayerUtil::CreatePotionListOnPlayer(Player& player) {
+    player.PotionsIds.clear();
+    player.PotionsQuantities.clear();
+}
+
+void PlayerUtil::AdjustLevelPotions() {
+    if (Player* player = PlayerHandler::CurrentPlayer()) AdjustLevelPotionsOfPlayer(*player);
+}
+
+void PlayerUtil::AdjustLevelPotionsOfPlayer(Player& player) {
+    Player::Boss* boss = player.CurrentBoss();
+    if (boss == nullptr) return;
+    const int used = boss->UsedPotions;
+    // The lifetime count the potion achievements read.
+    player.UsedPotionsLifetime += used;
+    if (boss->EquipedPotion) {
+        IncrementPotionQuantityOnPlayer(player, boss->EquipedPotion->Id, -used);
+        boss->EquipedPotion->Quantity -= used;
+    }
+    boss->UsedPotions = 0;
+}
 
 int PlayerUtil::GetPlayerGuildSkillLevel(const Player& player, const std::vector<int>& thresholds) {
     if (!player.Guild() || !player.GuildSkillData) return 0;
@@ -41,11 +119,6 @@ void PlayerUtil::SetLastTimePlayedOfPlaythroughLevel(Player& player, int levelId
     played->LevelId = levelId;
     played->LastTimePlayed = when;
     player.PlayedLevels.push_back(std::move(played));
-}
-
-int PlayerUtil::GetPotionQuantityById(int id) {
-    const PlayerHandler* handler = PlayerHandler::Instance();
-    return handler != nullptr && handler->Player ? handler->Player->PotionQuantity(id) : 0;
 }
 
 void PlayerUtil::SelectBoss(Player& player, int bossIndex) {

@@ -8,9 +8,32 @@
 
 namespace Corvane::Players {
 
-// Player helpers.
+// Player helpers. The potion operations come in pairs: the form without a player works on the loaded
+// player (none loaded: nothing, or the absent answer), the ...FromPlayer / ...OnPlayer form on the
+// player given. A potion kind is its id in PotionsIds, the same position in PotionsQuantities.
 class PlayerUtil {
 public:
+    // The kind's position in the stock; -1 when the player holds none of it.
+    static int GetPotionIndex(int id);
+    static int GetPotionIndexFromPlayer(const Player& player, int id);
+    // The kind's quantity; 0 when the player holds none of it.
+    static int GetPotionQuantityById(int id);
+    static int GetPotionQuantityByIdFromPlayer(const Player& player, int id);
+    // Adds to the kind's quantity (a negative amount subtracts); nothing for a kind not held.
+    static void IncrementPotionQuantity(int id, int quantityToIncrement);
+    static void IncrementPotionQuantityOnPlayer(Player& player, int id, int quantityToIncrement);
+    // Adds to the kind's quantity, appending the kind when the player holds none of it.
+    static void AddPotion(int potionId, int quantity);
+    static void AddPotionToPlayer(Player& player, int potionId, int quantity);
+    // A new, empty stock, then the potion.
+    static void CreatePotionListAndAddPotion(int potionId, int potionQuantity);
+    static void CreatePotionListAndAddPotionOnPlayer(Player& player, int potionId, int potionQuantity);
+    static void CreatePotionListOnPlayer(Player& player);
+    // Books the potions the current boss drank in the level: the lifetime count rises by them, the
+    // stock of the equipped kind and the equipped stack lose them, and the count starts again at 0.
+    static void AdjustLevelPotions();
+    static void AdjustLevelPotionsOfPlayer(Player& player);
+
     // The guild skill level of the lifetime contribution: the first level whose threshold the
     // contribution has not reached; past the last threshold the last position (the count less one),
     // -1 for an empty list. 0 outside a guild or without guild skill data.
@@ -24,9 +47,6 @@ public:
     // The boss of that slot becomes the player's current boss; the level-up refill of the VIP
     // programme leaves the previous boss for the new one. A slot outside the list changes nothing.
     static void SelectBoss(Player& player, int bossIndex);
-    // The quantity of that potion kind the current player holds; 0 for a kind it holds none of, or
-    // with no player loaded.
-    static int GetPotionQuantityById(int id);
     // The VIP programme's level-up refill, taken off and put on the current boss (installed by the game).
     static inline std::function<void()> UnregisterBossLevelUp;
     static inline std::function<void()> RegisterBossLevelUp;

@@ -6,7 +6,7 @@
 #include "items/catalogues/EquipmentConfig.h"
 #include "items/equipment/EquipmentUtil.h"
 #include "items/formulas/ValuesUtil.h"
-#include "net/records/config/UnitTypeText.h"
+#include "player/helpers/BossUtil.h"
 #include "platform/log/LogSink.h"
 #include "platform/msgpack/DecodeError.h"
 #include "player/model/BossModelExtensionMethods.h"
@@ -18,18 +18,13 @@ std::shared_ptr<Units::Items::HiredBossInformation> BossForHireExtensionMethods:
     auto boss = std::make_shared<Units::Items::HiredBossInformation>();
     boss->Id = bossModel.BossId;
     boss->Name = bossModel.BossName.value_or(std::string());
-    POCO::UnitType type;
     try {
-        type = POCO::UnitTypeText::Parse(bossModel.UnitType);
+        boss->UnitType = BossUtil::GetUnitType(bossModel.UnitType);
     } catch (const Platform::MsgPack::DecodeError& error) {
         // Another player's boss whose kind cannot be read keeps no kind rather than failing the level.
         Platform::Debug::LogError("boss for hire " + std::to_string(bossModel.BossId) + ": " + error.what());
     }
-    boss->UnitType.Controller = static_cast<Units::UnitController>(type.Controller);
-    boss->UnitType.Race = static_cast<Units::UnitRace>(type.Race);
-    boss->UnitType.Class = static_cast<Units::UnitClassNew>(type.Class);
-    boss->UnitType.Special = static_cast<Units::UnitSpecial>(type.Special);
-    boss->ClassId = static_cast<int>(type.Class);
+    boss->ClassId = static_cast<int>(boss->UnitType.Class);
 
     const int level = Units::Items::ValuesUtil::GetExperienceLevel(bossModel.Experience);
     BossModelExtensionMethods::FillEquipments(boss->Equipments, bossModel.EquippedItems, level, boss->Id, false);

@@ -8,7 +8,7 @@
 #include "items/config/PlayerAndBossConfigurationAsset.h"
 #include "items/catalogues/GenericItem.h"
 #include "items/equipment/EquipmentUtil.h"
-#include "net/records/config/UnitTypeText.h"
+#include "player/helpers/BossUtil.h"
 #include "items/formulas/ValuesUtil.h"
 #include "platform/log/LogSink.h"
 #include "platform/msgpack/DecodeError.h"
@@ -94,19 +94,13 @@ std::shared_ptr<Units::Items::BossInformation> BossModelExtensionMethods::GetBos
     boss->Name = bossModel.Name.value_or(std::string());
     boss->Rank = bossModel.Rank;
     boss->Title = TitleKey(bossModel.TitleId);
-    POCO::UnitType type;
     try {
-        type = POCO::UnitTypeText::Parse(bossModel.UnitType);
+        boss->UnitType = BossUtil::GetUnitType(bossModel.UnitType);
     } catch (const Platform::MsgPack::DecodeError& error) {
         // A boss whose kind cannot be read keeps no kind rather than failing the whole load.
         Platform::Debug::LogError("boss " + std::to_string(bossModel.Id) + ": " + error.what());
     }
-    boss->UnitType.Controller = static_cast<Units::UnitController>(type.Controller);
-    boss->UnitType.Race = static_cast<Units::UnitRace>(type.Race);
-    boss->UnitType.Class = static_cast<Units::UnitClassNew>(type.Class);
-    boss->UnitType.Spec = static_cast<Units::UnitSpec>(type.Spec);
-    boss->UnitType.Special = static_cast<Units::UnitSpecial>(type.Special);
-    boss->ClassId = static_cast<int>(type.Class);
+    boss->ClassId = static_cast<int>(boss->UnitType.Class);
     boss->SetLuckyCharm(bossModel.LuckyCharm);
     boss->SetDefeatedHeroes(bossModel.DefeatedHeroesLifetime);
     boss->DisplayRankingNotification = bossModel.DisplayRankingNotification;
@@ -170,13 +164,7 @@ std::shared_ptr<POCO::BossModel> BossModelExtensionMethods::GetBossModel(const U
     record->EquippedSkins = ItemRecords(boss.SkinEquipments);
     record->Experience = boss.TotalExperience();
     if (auto* clock = Util::Alias::Manager<Util::IServerClock>().Get()) record->LastTimeEnergyChanged = clock->ServerDateSkewed();
-    POCO::UnitType type;
-    type.Controller = static_cast<POCO::UnitController>(boss.UnitType.Controller);
-    type.Race = static_cast<POCO::UnitRace>(boss.UnitType.Race);
-    type.Class = static_cast<POCO::UnitClassNew>(boss.UnitType.Class);
-    type.Spec = static_cast<POCO::UnitSpec>(boss.UnitType.Spec);
-    type.Special = static_cast<POCO::UnitSpecial>(boss.UnitType.Special);
-    record->UnitType = POCO::UnitTypeText::Format(type);
+    record->UnitType = BossUtil::GetStringUnitType(boss.UnitType);
     record->EquipedPotion = boss.EquipedPotion ? boss.EquipedPotion->Id : -1;
     record->DefeatedHeroesLifetime = boss.DefeatedHeroes();
     record->LuckyCharm = boss.LuckyCharm();

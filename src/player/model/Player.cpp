@@ -23,6 +23,7 @@
 #include "player/platform/CVAnalytics.h"
 #include "player/platform/DDNAHelper.h"
 #include "player/handler/PlayerHandler.h"
+#include "player/helpers/PlayerUtil.h"
 
 namespace Corvane::Players {
 namespace {
@@ -342,21 +343,11 @@ std::optional<int> Player::MineralFragmentQuantity(int fragmentId) const {
 }
 
 void Player::AddPotion(int potionId, int quantity) {
-    for (std::size_t i = 0; i < PotionsIds.size() && i < PotionsQuantities.size(); ++i) {
-        if (PotionsIds[i] == potionId) {
-            PotionsQuantities[i] += quantity;
-            return;
-        }
-    }
-    PotionsIds.push_back(potionId);
-    PotionsQuantities.push_back(quantity);
+    PlayerUtil::AddPotionToPlayer(*this, potionId, quantity);
 }
 
 int Player::PotionQuantity(int potionId) const {
-    for (std::size_t i = 0; i < PotionsIds.size() && i < PotionsQuantities.size(); ++i) {
-        if (PotionsIds[i] == potionId) return PotionsQuantities[i];
-    }
-    return 0;
+    return PlayerUtil::GetPotionQuantityByIdFromPlayer(*this, potionId);
 }
 
 std::string Player::ToString() const {
@@ -575,6 +566,20 @@ bool Player::CanGoToLevel(const std::vector<int>& dependencies) {
     return std::all_of(dependencies.begin(), dependencies.end(), [&progression](int id) {
         return std::find(progression.begin(), progression.end(), id) != progression.end();
     });
+}
+
+bool Player::IsCurrentlyActiveQuest(bool isOptional, int levelId) {
+    if (isOptional) return true;
+    const Player* player = PlayerHandler::CurrentPlayer();
+    return player == nullptr ||
+           std::find(player->Progression.begin(), player->Progression.end(), levelId) == player->Progression.end();
+}
+
+POCO::CollectedDailyQuest* Player::CollectedDailyQuestById(int id) const {
+    for (const auto& record : DailyQuests) {
+        if (record && record->QuestId == id) return record.get();
+    }
+    return nullptr;
 }
 
 }  // namespace Corvane::Players

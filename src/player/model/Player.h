@@ -267,7 +267,7 @@ public:
     // Sets (not adds) the fragment's quantity, creating its entry at the end.
     void SetMineralFragment(const Minerals::MineralFragmentAsset* fragment, int quantity);
     std::optional<int> MineralFragmentQuantity(int fragmentId) const;
-    // Adds to the potion's quantity, creating its entry at the end.
+    // The player helpers' AddPotionToPlayer and GetPotionQuantityByIdFromPlayer on this player.
     void AddPotion(int potionId, int quantity);
     int PotionQuantity(int potionId) const;
     // The position of the friend with that player id in Friends; -1 when none.
@@ -284,6 +284,11 @@ public:
     // Whether the loaded player (the handler's, not this one) may go to a level of these
     // dependencies: always without any, never without a progression, else when all are done.
     static bool CanGoToLevel(const std::vector<int>& dependencies);
+    // Whether a level is a quest of the loaded player (the handler's): an optional level always, a
+    // story level while the progression lacks it (also with no player loaded).
+    static bool IsCurrentlyActiveQuest(bool isOptional, int levelId);
+    // The player's record of that daily quest; none when the quest never progressed.
+    POCO::CollectedDailyQuest* CollectedDailyQuestById(int id) const;
     std::string ToString() const;
 
     static int VipLevelOf(int vipPoints);

@@ -13,13 +13,11 @@
 #include "platform/device/SystemLanguage.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "player/handler/IMultiplayerRewards.h"
+#include "player/helpers/PlayerUtil.h"
 #include "player/model/BossModelExtensionMethods.h"
 
 namespace Corvane::Players {
 namespace {
-
-// The id of an inventory entry that holds no item.
-constexpr std::int32_t ConvertedEmptyInventoryId = -1;
 
 template <class T>
 std::vector<T> ListOf(const Wire::List<T>& list) {
@@ -193,21 +191,26 @@ std::unique_ptr<Player> PlayerModelExtensionMethods::GetPlayer(POCO::PlayerModel
             if (item) p.OverloadedItems.push_back(owned(*item));
         }
     }
+    bool anyInventoryItem = false;
     if (record.Inventory) {
-        // The record carries no position: items take 0, 1, 2... in record order.
-        int position = 0;
+        for (const auto& item : *record.Inventory) anyInventoryItem = anyInventoryItem || item != nullptr;
+    }
+    if (anyInventoryItem) {
+        // The record carries no position: items take 0, 1, 2... in record order, an empty entry (id
+        // -1) keeping its place in the numbering though it yields no item.
+        std::vector<int> ids, instanceIds, levels, positions;
+        std::vector<std::vector<int>> minerals;
         for (const auto& item : *record.Inventory) {
             if (!item) continue;
-            // An empty entry (id -1) yields no item but keeps its place in the numbering.
-            if (item->Id == ConvertedEmptyInventoryId) {
-                ++position;
-                continue;
-            }
-            Units::Items::InventoryItem stored = owned(*item);
-            stored.UpgradeLevel = item->Upgrade;
-            stored.Position = position++;
-            p.Inventory.Items.push_back(std::move(stored));
+            ids.push_back(item->Id);
+            instanceIds.push_back(item->InstanceId);
+            levels.push_back(item->Upgrade);
+            minerals.push_back(item->Minerals ? *item->Minerals : std::vector<int>{});
+            positions.push_back(static_cast<int>(positions.size()));
         }
+        p.Inventory.SetInventory(&ids, &instanceIds, &levels, &minerals, &positions);
+    } else {
+        p.Inventory.SetInventory(nullptr, nullptr, nullptr, nullptr, nullptr);
     }
     if (record.Fragments && !record.Fragments->empty()) {
         for (const auto& fragment : *record.Fragments) {
@@ -228,11 +231,11 @@ std::unique_ptr<Player> PlayerModelExtensionMethods::GetPlayer(POCO::PlayerModel
                 {Units::Items::CraftingUtil::GetMineralFragmentById(fragment->Id), fragment->Quantity});
         }
     }
+    PlayerUtil::CreatePotionListOnPlayer(p);
     if (record.Potions) {
+        // A kind listed twice is held once, with both quantities.
         for (const auto& potion : *record.Potions) {
-            if (!potion) continue;
-            p.PotionsIds.push_back(potion->Id);
-            p.PotionsQuantities.push_back(potion->Quantity);
+            if (potion) PlayerUtil::AddPotionToPlayer(p, potion->Id, potion->Quantity);
         }
     }
     ConvertBosses(record, p, useLocalSkillSlots, true);

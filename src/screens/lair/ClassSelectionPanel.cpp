@@ -195,7 +195,7 @@ void ClassSelectionPanel::PlaceBoss(std::vector<std::shared_ptr<Units::Items::Bo
 void ClassSelectionPanel::CarryInitialPotion(const Players::Player& player, Units::Items::BossInformation& boss) {
     const auto config = Util::Alias::Get<Configuration::PlayerAndBossConfigurationAsset>();
     if (config == nullptr || config->InitialPotion == 0) return;
-    const int owned = player.PotionQuantity(config->InitialPotion);
+    const int owned = Players::PlayerUtil::GetPotionQuantityByIdFromPlayer(player, config->InitialPotion);
     if (owned <= 0) return;
     boss.EquipedPotion = Units::Items::BossInformation::EquipedPotionInfo{
         config->InitialPotion, std::min(owned, std::max(0, config->MaxUsablePotionsPerLevel))};

@@ -3,6 +3,7 @@
 #include "net/service/PlayerService.h"
 #include "net/service/RequestServices.h"
 #include "player/handler/PlayerHandler.h"
+#include "player/helpers/BossUtil.h"
 #include "player/model/BossModelExtensionMethods.h"
 #include "screens/lair/LairPlayer.h"
 
@@ -43,13 +44,7 @@ void LairServer::AddBoss(const std::string& bossName, const Units::UnitType& typ
     std::string id;
     auto* s = Service(id);
     if (s == nullptr) return;
-    POCO::UnitType record;
-    record.Controller = static_cast<POCO::UnitController>(type.Controller);
-    record.Race = static_cast<POCO::UnitRace>(type.Race);
-    record.Class = static_cast<POCO::UnitClassNew>(type.Class);
-    record.Spec = static_cast<POCO::UnitSpec>(type.Spec);
-    record.Special = static_cast<POCO::UnitSpecial>(type.Special);
-    s->AddBoss(id, bossName, record,
+    s->AddBoss(id, bossName, Players::BossUtil::GetPOCOUnitType(type),
                PlayerService::Answer<POCO::BossModel>([done](const std::shared_ptr<POCO::BossModel>& model) {
                    if (model == nullptr) return;
                    done(Players::BossModelExtensionMethods::GetBossInformation(*model, true));

@@ -6,7 +6,7 @@
 #include "core/util/TextFormat.h"
 #include "items/bosses/BossInformation.h"
 #include "items/formulas/ValuesUtil.h"
-#include "net/records/config/UnitTypeText.h"
+#include "player/helpers/BossUtil.h"
 #include "net/records/social/BossForHire.h"
 #include "platform/log/LogSink.h"
 #include "platform/msgpack/DecodeError.h"
@@ -70,14 +70,14 @@ void InspectBossItem::SetupBossForHire(std::shared_ptr<const POCO::BossForHire> 
     BossInformation.reset();
     BossIndex = bossIndex;
     if (!ShowRow(BossForHire != nullptr)) return;
-    POCO::UnitType type;
+    Units::UnitType type;
     try {
-        type = POCO::UnitTypeText::Parse(BossForHire->UnitType);
+        type = Players::BossUtil::GetUnitType(BossForHire->UnitType);
     } catch (const Platform::MsgPack::DecodeError& error) {
         // A record whose kind cannot be read still shows its name and level.
         Platform::Debug::LogError("InspectBossItem: the boss for hire " + std::to_string(BossForHire->BossId) + ": " + error.what());
     }
-    Fill(static_cast<Units::UnitRace>(type.Race), static_cast<Units::UnitClassNew>(type.Class), BossForHire->BossName.value_or(std::string()),
+    Fill(type.Race, type.Class, BossForHire->BossName.value_or(std::string()),
          Units::Items::ValuesUtil::GetClampedExperienceLevel(BossForHire->Experience));
 }
 

@@ -10,7 +10,7 @@
 #include "items/formulas/ValuesUtil.h"
 #include "items/minerals/Alloy.h"
 #include "net/records/config/BossModel.h"
-#include "net/records/config/UnitTypeText.h"
+#include "player/helpers/BossUtil.h"
 #include "platform/assets/Resources.h"
 #include "platform/log/LogSink.h"
 #include "platform/math/Mathf.h"
@@ -304,13 +304,7 @@ std::string BotUtil::FirstCharacters(const std::string& text, std::size_t charac
 }
 
 std::optional<std::string> BotUtil::UnitTypeText(const Units::UnitType& unitType) {
-    POCO::UnitType record;
-    record.Controller = static_cast<POCO::UnitController>(static_cast<int>(unitType.Controller));
-    record.Race = static_cast<POCO::UnitRace>(static_cast<int>(unitType.Race));
-    record.Class = static_cast<POCO::UnitClassNew>(static_cast<int>(unitType.Class));
-    record.Spec = static_cast<POCO::UnitSpec>(static_cast<int>(unitType.Spec));
-    record.Special = static_cast<POCO::UnitSpecial>(static_cast<int>(unitType.Special));
-    return POCO::UnitTypeText::Format(record);
+    return Players::BossUtil::GetStringUnitType(unitType);
 }
 
 }  // namespace Corvane::Tools

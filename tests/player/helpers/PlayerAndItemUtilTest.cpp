@@ -1,4 +1,4 @@
-// The guild skill level from the lifetime contribution, and random alloys.
+// The potion stock, the boss unit type's text, the guild skill level from the lifetime contribution, and random alloys.
 
 #include <gtest/gtest.h>
 
@@ -8,6 +8,9 @@
 #include "core/registry/ConfigAssetHolder.h"
 #include "items/HolderAssetRows.h"
 #include "platform/engine/GameObject.h"
+#include "platform/msgpack/DecodeError.h"
+#include "player/handler/PlayerHandler.h"
+#include "player/helpers/BossUtil.h"
 #include "player/helpers/ItemUtil.h"
 #include "player/helpers/PlayerUtil.h"
 #include "support/EngineFixture.h"
@@ -38,6 +41,105 @@ TEST(PlayerUtilTest, GuildSkillLevelByContribution) {
     EXPECT_EQ(PlayerUtil::GetPlayerGuildSkillLevel(player, {}), -1) << "no thresholds: no level at all";
     player.SetGuild(nullptr);
     EXPECT_EQ(PlayerUtil::GetPlayerGuildSkillLevel(player, {}), 0) << "outside a guild the level is 0 whatever the list";
+}
+
+// A boss's unit type travels as ten digits, two for each of controller, race, class, spec and special.
+TEST(BossUtilTest, AUnitTypeGoesToItsTenDigitTextAndBackAndAnUnreadableTextIsADecodeError) {
+    using namespace Corvane::Units;
+    UnitType warrior;
+    warrior.Controller = UnitController::Player;
+    warrior.Race = UnitRace::Dragon;
+    warrior.Class = UnitClassNew::Warrior;
+    warrior.Spec = UnitSpec::Spec1;
+    warrior.Special = UnitSpecial::None;
+    EXPECT_EQ(Corvane::Players::BossUtil::GetStringUnitType(warrior), std::optional<std::string>("0103020200"));
+    const UnitType read = Corvane::Players::BossUtil::GetUnitType(std::string("0204040405"));
+    EXPECT_EQ(read.Controller, UnitController::AI);
+    EXPECT_EQ(read.Race, UnitRace::Skeleton);
+    EXPECT_EQ(read.Class, UnitClassNew::Mage);
+    EXPECT_EQ(read.Spec, UnitSpec::Spec3);
+    EXPECT_EQ(read.Special, UnitSpecial::EvilBoss);
+    const POCO::UnitType record = Corvane::Players::BossUtil::GetPOCOUnitType(read);
+    EXPECT_EQ(static_cast<int>(record.Race), 4);
+    EXPECT_EQ(static_cast<int>(record.Special), 5);
+
+    UnitType wide = warrior;
+    wide.Race = static_cast<UnitRace>(100);
+    EXPECT_EQ(Corvane::Players::BossUtil::GetStringUnitType(wide), std::nullopt) << "a field past two digits";
+    for (const Wire::Text& text : {Wire::Text{}, Wire::Text{"01030202"}, Wire::Text{"01x3020200"}}) {
+        EXPECT_THROW(Corvane::Players::BossUtil::GetUnitType(text), Platform::MsgPack::DecodeError) << text.value_or("(none)");
+    }
+}
+
+class PlayerPotionsTest : public TestSupport::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        handler = Platform::GameObject::Create("PlayerHandler")->AddComponent<Corvane::Players::PlayerHandler>();
+        loaded = handler->Player.get();
+    }
+    Corvane::Players::PlayerHandler* handler = nullptr;
+    Player* loaded = nullptr;
+};
+
+TEST_F(PlayerPotionsTest, AddingToAHeldKindSumsInPlaceANewKindAppendsAndTheGivenPlayerAloneChanges) {
+    Player other;
+    PlayerUtil::CreatePotionListAndAddPotionOnPlayer(other, 3, 2);
+    PlayerUtil::AddPotionToPlayer(other, 3, 3);
+    EXPECT_EQ(other.PotionsIds, std::vector<int>{3});
+    EXPECT_EQ(other.PotionsQuantities, std::vector<int>{5}) << "2 held and 3 added";
+    PlayerUtil::AddPotionToPlayer(other, 9, 1);
+    EXPECT_EQ(other.PotionsIds, (std::vector<int>{3, 9}));
+    EXPECT_EQ(PlayerUtil::GetPotionIndexFromPlayer(other, 9), 1);
+    EXPECT_TRUE(loaded->PotionsIds.empty()) << "another player's stock is not the loaded one's";
+
+    PlayerUtil::AddPotion(3, 4);
+    PlayerUtil::IncrementPotionQuantity(3, -1);
+    PlayerUtil::IncrementPotionQuantity(8, 6);
+    EXPECT_EQ(loaded->PotionsIds, std::vector<int>{3}) << "an increment of a kind not held adds none";
+    EXPECT_EQ(PlayerUtil::GetPotionQuantityById(3), 3);
+    EXPECT_EQ(PlayerUtil::GetPotionQuantityById(8), 0);
+    EXPECT_EQ(PlayerUtil::GetPotionIndex(8), -1);
+    EXPECT_EQ(PlayerUtil::GetPotionQuantityByIdFromPlayer(other, 3), 5);
+
+    PlayerUtil::CreatePotionListAndAddPotion(7, 2);
+    EXPECT_EQ(loaded->PotionsIds, std::vector<int>{7}) << "a new stock holds the one potion";
+    EXPECT_EQ(loaded->PotionsQuantities, std::vector<int>{2});
+}
+
+TEST_F(PlayerPotionsTest, APlayedLevelsPotionsLeaveTheStockAndTheStackOnceAndCountForTheLifetime) {
+    struct Case {
+        const char* Name;
+        int Held;  // of the equipped kind; -1: the stock holds none of it
+        int Used;
+        int HeldAfter;
+        int StackAfter;
+        int LifetimeAfter;
+    } cases[] = {
+        {"two drunk", 5, 2, 3, 3, 12},
+        {"none drunk", 5, 0, 5, 5, 10},
+        {"a kind the stock lacks", -1, 2, -1, 3, 12},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        auto boss = std::make_shared<Player::Boss>();
+        loaded->Bosses = {boss};
+        loaded->SetCurrentBoss(boss);
+        PlayerUtil::CreatePotionListOnPlayer(*loaded);
+        PlayerUtil::AddPotion(1, 8);
+        if (c.Held >= 0) PlayerUtil::AddPotion(77, c.Held);
+        boss->EquipedPotion = Player::Boss::EquipedPotionInfo{77, 5};
+        boss->UsedPotions = c.Used;
+        loaded->UsedPotionsLifetime = 10;
+
+        PlayerUtil::AdjustLevelPotions();
+        PlayerUtil::AdjustLevelPotions();
+        EXPECT_EQ(PlayerUtil::GetPotionIndex(77) >= 0 ? PlayerUtil::GetPotionQuantityById(77) : -1, c.HeldAfter);
+        EXPECT_EQ(PlayerUtil::GetPotionQuantityById(1), 8) << "other kinds keep theirs";
+        EXPECT_EQ(boss->EquipedPotion->Quantity, c.StackAfter);
+        EXPECT_EQ(loaded->UsedPotionsLifetime, c.LifetimeAfter);
+        EXPECT_EQ(boss->UsedPotions, 0);
+    }
 }
 
 TEST(PlayerUtilTest, AnotherGuildStartsTheTrophyContributionsAgainAndTheSameGuildKeepsThem) {

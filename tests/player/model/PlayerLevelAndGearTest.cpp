@@ -1,4 +1,4 @@
-// The player's level access, putting worn items back, the kill achievements and friend bonuses.
+// The player's level access and quests, putting worn items back, the kill achievements and friend bonuses.
 
 #include <gtest/gtest.h>
 
@@ -68,6 +68,29 @@ TEST_F(PlayerLevelAndGearTest, ALevelIsOpenWhenEveryDependencyIsDone) {
     Step();
     EXPECT_TRUE(Player::CanGoToLevel({})) << "no dependencies needs no player";
     EXPECT_FALSE(Player::CanGoToLevel({1})) << "no player, no progression";
+}
+
+// The quests read the handler's player, not the one asked; a daily quest's record is its first one.
+TEST_F(PlayerLevelAndGearTest, AnOptionalLevelIsAlwaysAQuestAStoryLevelUntilDoneAndADailyQuestFindsItsFirstRecord) {
+    handler->Player->Progression = {4, 9};
+    Player asked;
+    asked.Progression = {5};
+    const struct { bool optional; int id; bool quest; } cases[] = {{true, 4, true}, {false, 4, false}, {false, 5, true}, {true, 5, true}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(Player::IsCurrentlyActiveQuest(c.optional, c.id), c.quest) << c.id << (c.optional ? " optional" : " story");
+    }
+
+    EXPECT_EQ(asked.CollectedDailyQuestById(3), nullptr) << "no records";
+    for (const int quantity : {1, 2}) {
+        auto record = std::make_shared<POCO::CollectedDailyQuest>();
+        record->QuestId = 3;
+        record->Quantity = quantity;
+        asked.DailyQuests.push_back(nullptr);
+        asked.DailyQuests.push_back(record);
+    }
+    ASSERT_NE(asked.CollectedDailyQuestById(3), nullptr);
+    EXPECT_EQ(asked.CollectedDailyQuestById(3)->Quantity, 1);
+    EXPECT_EQ(asked.CollectedDailyQuestById(7), nullptr);
 }
 
 // A worn item goes back into the inventory at the given place and off the boss's equipment (or,

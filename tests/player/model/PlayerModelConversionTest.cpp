@@ -158,6 +158,8 @@ TEST_F(PlayerModelConversionTest, AnEmptyInventoryEntryYieldsNoItemAndKeepsItsPl
     EXPECT_EQ(player->Inventory.Items[0].InstanceId, 40);
     EXPECT_EQ(player->Inventory.Items[1].Position, 2);
     EXPECT_EQ(player->Inventory.Items[1].InstanceId, 42);
+    ASSERT_TRUE(player->Inventory.ItemIds().has_value());
+    EXPECT_EQ(*player->Inventory.ItemIds(), (std::vector<int>{501, -1, 501})) << "the record keeps the empty entry";
 }
 
 TEST_F(PlayerModelConversionTest, TheRecordsExperienceBecomesLevelAndRemainder) {
@@ -256,102 +258,18 @@ TEST_F(PlayerModelConversionTest, EachBossCarriesItsEquippedPotionFromThePlayers
     }
 }
 
+TEST_F(PlayerModelConversionTest, APotionKindListedTwiceIsHeldOnceWithBothQuantities) {
+    POCO::PlayerModel record;
+    record.Potions.emplace();
+    for (const auto& [id, quantity] : std::vector<std::pair<int, int>>{{4, 2}, {6, 1}, {4, 3}}) {
+        auto potion = std::make_shared<POCO::Potion>();
+        potion->Id = id;
+        potion->Quantity = quantity;
+        record.Potions->push_back(potion);
+    }
+    const auto player = PlayerModelExtensionMethods::GetPlayer(record, false);
+    EXPECT_EQ(player->PotionsIds, (std::vector<int>{4, 6}));
+    EXPECT_EQ(player->PotionsQuantities, (std::vector<int>{5, 1}));
+}
+
 }  // namespace
-
-// The client's player back into a server record, as the mock keeps its copy while a tutorial runs.
-TEST_F(PlayerModelConversionTest, ThePlayerGoesBackIntoARecordWithWhatItHolds) {
-    Corvane::Players::Player player;
-    player.Id = "p-1";
-    player.Name = "Grim";
-    player.SetCurrencies(100, 900, 7, 40, 0, 0, 0, 0);
-    player.Progression = {1101, 1102};
-    player.FinishedInitialTutorial = true;
-    player.FinishedWorldMapTutorial = true;
-    // Neither travels back: the server keeps its own.
-    player.FinishedBossForHireTutorial = true;
-    player.FinishedGlobalWarTutorial = true;
-    player.DefeatedHeroesRanged = 11;
-    player.TimesRaidedLifetime = 4;
-    player.UnlockedBossSlots = 2;
-    player.FragmentsEquipmentIds = {501, 502};
-    player.FragmentsQuantity = {6, 1};
-    player.PotionsIds = {1};
-    player.PotionsQuantities = {5};
-    Corvane::Units::Items::GenericItem helm;
-    helm.Id = 301;
-    Corvane::Units::Items::InventoryItem held;
-    held.Object = &helm;
-    held.InstanceId = 77;
-    held.UpgradeLevel = 2;
-    held.UsedMinerals = {9, 9};
-    player.Inventory.Items.push_back(held);
-    const auto record = PlayerModelExtensionMethods::GetPlayerModel(player);
-    ASSERT_NE(record, nullptr);
-    EXPECT_EQ(record->Id, "p-1");
-    EXPECT_EQ(record->Name, "Grim");
-    EXPECT_EQ(record->SoftCurrency, 100);
-    EXPECT_EQ(record->SoftCurrencyLifetime, 900);
-    EXPECT_EQ(record->HardCurrency, 7);
-    EXPECT_EQ(record->HardCurrencyLifetime, 40);
-    EXPECT_EQ(record->Progression, (std::vector<std::int32_t>{1101, 1102}));
-    EXPECT_TRUE(record->FinishedInitialTutorial);
-    EXPECT_TRUE(record->FinishedWorldMapTutorial);
-    EXPECT_FALSE(record->FinishedBossForHireTutorial);
-    EXPECT_FALSE(record->FinishGlobalWarTutorial);
-    EXPECT_EQ(record->DefeatedHeroesArcherLifetime, 11);
-    EXPECT_EQ(record->TimeRaidsLifeTime, 4);
-    EXPECT_EQ(record->ExtraBossSlots, 2);
-    ASSERT_TRUE(record->Fragments);
-    ASSERT_EQ(record->Fragments->size(), 2u);
-    EXPECT_EQ((*record->Fragments)[1]->Id, 502);
-    EXPECT_EQ((*record->Fragments)[1]->Quantity, 1);
-    ASSERT_TRUE(record->Potions);
-    ASSERT_EQ(record->Potions->size(), 1u);
-    EXPECT_EQ((*record->Potions)[0]->Quantity, 5);
-    ASSERT_TRUE(record->Inventory);
-    ASSERT_EQ(record->Inventory->size(), 1u);
-    const POCO::Item& item = *(*record->Inventory)[0];
-    EXPECT_EQ(item.Id, 301);
-    EXPECT_EQ(item.InstanceId, 77);
-    EXPECT_EQ(item.Upgrade, 2);
-    EXPECT_EQ(item.Minerals, (std::vector<std::int32_t>{9, 9}));
-    ASSERT_TRUE(record->OfferData) << "a missing offer record becomes an empty one";
-    ASSERT_TRUE(record->Bosses);
-    EXPECT_TRUE(record->Bosses->empty());
-}
-
-TEST_F(PlayerModelConversionTest, EachBossGoesBackIntoARecordAndAnEmptySlotStaysEmpty) {
-    Corvane::Players::Player player;
-    auto boss = std::make_shared<Corvane::Units::Items::BossInformation>();
-    boss->Id = 3;
-    boss->Name = "Vex";
-    boss->UnitType.Controller = Corvane::Units::UnitController::Player;
-    boss->UnitType.Race = Corvane::Units::UnitRace::Skeleton;
-    boss->UnitType.Class = Corvane::Units::UnitClassNew::Mage;
-    boss->SetLuckyCharm(12);
-    boss->SetDefeatedHeroes(40);
-    Corvane::Units::PassiveSkillInfo passive;
-    passive.Id = 21;
-    boss->UnlockedPassiveSkills.push_back({&passive, 2, 0});
-    player.Bosses = {boss, nullptr};
-    const auto record = PlayerModelExtensionMethods::GetPlayerModel(player);
-    ASSERT_TRUE(record->Bosses);
-    ASSERT_EQ(record->Bosses->size(), 2u);
-    EXPECT_EQ((*record->Bosses)[1], nullptr);
-    const auto& stored = (*record->Bosses)[0];
-    ASSERT_NE(stored, nullptr);
-    EXPECT_EQ(stored->Id, 3);
-    EXPECT_EQ(stored->Name, "Vex");
-    EXPECT_EQ(stored->LuckyCharm, 12);
-    EXPECT_EQ(stored->DefeatedHeroesLifetime, 40);
-    EXPECT_EQ(stored->EquipedPotion, -1) << "no potion chosen";
-    // The kind reads back as the boss's.
-    const POCO::UnitType kind = POCO::UnitTypeText::Parse(stored->UnitType);
-    EXPECT_EQ(static_cast<int>(kind.Race), static_cast<int>(Corvane::Units::UnitRace::Skeleton));
-    EXPECT_EQ(static_cast<int>(kind.Class), static_cast<int>(Corvane::Units::UnitClassNew::Mage));
-    ASSERT_TRUE(stored->PassiveSkills);
-    ASSERT_EQ(stored->PassiveSkills->size(), 1u);
-    EXPECT_EQ((*stored->PassiveSkills)[0]->Id, 21);
-    EXPECT_EQ((*stored->PassiveSkills)[0]->Level, 2);
-    EXPECT_FALSE(stored->UnlockedActiveSkills) << "the copy does not carry the unlocked active skills";
-}

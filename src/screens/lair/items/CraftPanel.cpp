@@ -873,7 +873,7 @@ void CraftPanel::Equipped(const InventoryItem& item, const std::optional<Invento
     }
     if (auto* badges = Players::IItemBadges::Current) badges->RemoveInventoryBadge(inventoryPosition, 0.0f);
     b->EquipStoredItem(item, position, skin);
-    std::erase_if(p->Inventory.Items, [&](const InventoryItem& i) { return i.InstanceId == item.InstanceId; });
+    p->Inventory.RemoveItem(item);
     if (old) {
         p->Inventory.CreateItem(old->Equipment, old->InstanceId, old->Alloy, old->UpgradeLevel, inventoryPosition, true);
     }

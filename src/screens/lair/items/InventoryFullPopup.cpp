@@ -273,8 +273,7 @@ void InventoryFullPopup::ConfirmSellingItems() {
                                     pendingDestroyed = true;
                                 } else if (const auto* item = cell->Item()) {
                                     const int id = item->InstanceId;
-                                    std::erase_if(player->Inventory.Items,
-                                                  [id](const InventoryItem& i) { return i.InstanceId == id; });
+                                    player->Inventory.RemoveItem(*item);
                                     auto added = std::find(popup->AddInstanceIds.begin(), popup->AddInstanceIds.end(), id);
                                     if (added != popup->AddInstanceIds.end()) {
                                         popup->AddInstanceIds.erase(added);

@@ -55,13 +55,6 @@ bool IsRing(const InventoryItem& item) {
     return item.Equipment != nullptr && item.Equipment->Slot == EquipmentSlot::AnyFinger;
 }
 
-bool RemoveByInstance(std::vector<InventoryItem>& items, int instanceId) {
-    auto it = std::find_if(items.begin(), items.end(), [&](const InventoryItem& i) { return i.InstanceId == instanceId; });
-    if (it == items.end()) return false;
-    items.erase(it);
-    return true;
-}
-
 }  // namespace
 
 Players::Player* InventoryPanel::ThePlayer() const { return LairPlayer::Get(); }
@@ -707,7 +700,7 @@ void InventoryPanel::EquipAnswered(int sourcePosition, InventoryItem item, std::
         }
     }
     boss->EquipStoredItem(item, targetPosition, useSkin);
-    RemoveByInstance(player->Inventory.Items, item.InstanceId);
+    player->Inventory.RemoveItem(item);
     if (replaced) {
         player->Inventory.CreateItem(replaced->Equipment, replaced->InstanceId, replaced->Alloy, replaced->UpgradeLevel,
                                      sourcePosition, true);
@@ -893,7 +886,7 @@ void InventoryPanel::SellAnswered(const std::vector<InventoryItem>& sold, int po
     auto* boss = player->CurrentBoss();
     for (const auto& item : sold) {
         if (item.Position < IItemSlot::FirstWornPosition) {
-            RemoveByInstance(player->Inventory.Items, item.InstanceId);
+            player->Inventory.RemoveItem(item);
             UpdateItemList(item.Position);
         } else if (boss != nullptr) {
             if (!boss->Equipments.RemoveItem(item)) boss->SkinEquipments.RemoveItem(item);

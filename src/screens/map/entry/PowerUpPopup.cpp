@@ -23,6 +23,7 @@
 #include "screens/map/entry/HoldButton.h"
 #include "screens/map/ingame/ButtonBinding.h"
 #include "ui/PopupHandler.h"
+#include "player/helpers/PlayerUtil.h"
 
 namespace Corvane::GUI::Panels {
 
@@ -280,7 +281,7 @@ void PowerUpPopup::ConfigureConsumablesOpen() {
     }
     Players::Player::Boss* boss = player->CurrentBoss();
     if (boss != nullptr && boss->EquipedPotion) {
-        const int held = player->PotionQuantity(boss->EquipedPotion->Id);
+        const int held = Players::PlayerUtil::GetPotionQuantityByIdFromPlayer(*player, boss->EquipedPotion->Id);
         const auto kind = std::find_if(_potionScriptableObjects.begin(), _potionScriptableObjects.end(),
                                        [&](const Potions::PotionAsset* p) { return p->Infos.Id == boss->EquipedPotion->Id; });
         // A kind the catalogue does not know shows the not-equipped look rather than nothing.

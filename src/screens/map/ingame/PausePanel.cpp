@@ -3,7 +3,6 @@
 #include "platform/ui/Slider.h"
 
 #include "screens/map/ingame/ButtonBinding.h"
-#include "screens/map/ingame/LevelPotions.h"
 
 #include <algorithm>
 
@@ -29,6 +28,7 @@
 #include "ui/CVUIState.h"
 #include "ui/CVUIStateMachine.h"
 #include "ui/PopupHandler.h"
+#include "player/helpers/PlayerUtil.h"
 
 namespace Corvane::GUI::Panels {
 
@@ -349,7 +349,7 @@ void PausePanel::OnRetryAnswer() {
     _leaving = false;
     ClosePopup();
     // The potions drunk in the aborted attempt are spent.
-    LevelPotions::AdjustLevelPotions();
+    Players::PlayerUtil::AdjustLevelPotions();
     Players::Player* player = Players::PlayerHandler::CurrentPlayer();
     if (auto* dialogues = Followers::Dialogue::DialogueFollowerHandler::Instance()) dialogues->RemoveAllFollowers(true);
     // The server spends the level's lucky charms on a retry as on an opening; the boss's count follows it, or

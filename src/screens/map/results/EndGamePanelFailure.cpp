@@ -14,12 +14,12 @@
 #include "player/handler/PlayerHandler.h"
 #include "player/platform/CVAnalytics.h"
 #include "screens/map/ingame/ButtonBinding.h"
-#include "screens/map/ingame/LevelPotions.h"
 #include "ui/CVUIStateMachine.h"
 #include "units/boss/controllers/Boss.h"
 #include "units/boss/controllers/BossController.h"
 #include "units/core/entities/UnitRegister.h"
 #include "units/core/rules/AnimationUtil.h"
+#include "player/helpers/PlayerUtil.h"
 
 namespace Corvane::GUI::Panels {
 
@@ -75,7 +75,7 @@ void EndGamePanelFailure::OnLevelFailedAnswer(const std::shared_ptr<POCO::Reward
 void EndGamePanelFailure::ProcessRewards(const POCO::RewardInfo& rewardInfo, bool hasRevived) {
     IconCreator.CreateIcons(rewardInfo, Rewards::IconsToCreate::AllExceptBoosterContent);
     PopulateObjectives();
-    LevelPotions::AdjustLevelPotions();
+    Players::PlayerUtil::AdjustLevelPotions();
     if (!hasRevived) {
         if (Players::PlayerHandler* handler = Players::PlayerHandler::Instance()) handler->HandleLevelKilledHeroes();
     }

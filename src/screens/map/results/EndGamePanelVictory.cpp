@@ -24,13 +24,13 @@
 #include "platform/storage/PlayerPrefs.h"
 #include "player/handler/PlayerHandler.h"
 #include "player/platform/CVAnalytics.h"
-#include "screens/map/ingame/LevelPotions.h"
 #include "screens/map/results/IChestOpeningPopups.h"
 #include "screens/map/results/IGuildRaidResults.h"
 #include "units/boss/controllers/Boss.h"
 #include "units/boss/controllers/BossController.h"
 #include "units/core/entities/StopOption.h"
 #include "units/core/entities/UnitRegister.h"
+#include "player/helpers/PlayerUtil.h"
 
 namespace Corvane::GUI::Panels {
 
@@ -196,7 +196,7 @@ void EndGamePanelVictory::OnRewardsProcessed(const std::shared_ptr<POCO::RewardI
             }
         }
     }
-    LevelPotions::AdjustLevelPotions();
+    Players::PlayerUtil::AdjustLevelPotions();
     if (Players::PlayerHandler* handler = Players::PlayerHandler::Instance()) handler->HandleLevelKilledHeroes();
     const std::string levelName = level != nullptr ? level->Name : std::string();
     Analytics::CVAnalytics::CustomEvent("Level - General", "Completed", levelName, Analytics::CVAnalyticsEventType::Design,

@@ -104,8 +104,7 @@ void Node::SetNode() {
     }
     _isAvailable = true;
     SetActive(true);
-    // An optional level is always a quest; a story level while it is not completed.
-    if (_lastAvailableLevel->IsOptional || !Completed(_lastAvailableLevel->Id)) {
+    if (Players::Player::IsCurrentlyActiveQuest(_lastAvailableLevel->IsOptional, _lastAvailableLevel->Id)) {
         ActivateQuest();
     } else {
         DeactivateQuest();
