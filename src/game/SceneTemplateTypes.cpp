@@ -829,7 +829,16 @@ void RegisterLair() {
     Action<Home>("BossHomePanel.OpenDiscord", [](auto& p) { p.OpenDiscord(); });
     Action<Home>("BossHomePanel.FeedbackButton", [](auto& p) { p.FeedbackButton(); });
     RegisterOnce<InGameBoostIcon>("InGameBoostIcon", [](auto& icon) {
-        icon.Link("IconTexture", Ref(&InGameBoostIcon::IconTexture));
+        icon.Link("IconTexture", Ref(&InGameBoostIcon::IconTexture))
+            .Custom("TooltipOffset",
+                    [](InGameBoostIcon& boost, const nlohmann::json& v) {
+                        if (v.is_array() && v.size() >= 2 && v[0].is_number() && v[1].is_number()) {
+                            boost.TooltipOffset = Platform::Vector2(v[0].get<float>(), v[1].get<float>());
+                        }
+                    })
+            .Link("TooltipButton", Ref(&InGameBoostIcon::TooltipButton))
+            .Link("EndTimeWidget", Ref(&InGameBoostIcon::EndTimeWidget))
+            .Link("EndTimeLabel", Ref(&InGameBoostIcon::EndTimeLabel));
     });
     using Craft = Lair::Items::CraftPanel;
     ComponentTypeRegistry::Register<Craft>("CraftPanel")

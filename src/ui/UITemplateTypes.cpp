@@ -21,6 +21,7 @@ void UITemplateTypes::Register() {
     Platform::ComponentTypeRegistry::Register<UIButtonEnhanced>("UIButtonEnhanced")
         .Field("LongPress", &UIButtonEnhanced::LongPress)
         .Field("LongClick", &UIButtonEnhanced::LongClick)
+        .Field("LongClickDelay", &UIButtonEnhanced::LongClickDelay)
         .Field("SupportDoubleClick", &UIButtonEnhanced::SupportDoubleClick);
     RegisterPopup<GenericConfirmationPopup>("GenericConfirmationPopup");
     // The one-line entry the friends screen asks a name with.

@@ -48,6 +48,7 @@ protected:
         if (HasFatalFailure()) return;
     }
     void TearDown() override {
+        Util::Alias::Manager<Util::IServerClock>().Reset();
         Platform::UI::TouchDriver::Reset();
         Level::LevelManager::CurrentLevelPowerUpIds = std::vector<int>{};
         LevelPlayFixture::TearDown();
@@ -71,6 +72,15 @@ protected:
         Level::LevelManager::CurrentLevelPowerUpIds = powerUpIds;
         EnterUntilTheFirstHero(swamp.Levels[0]);
         return GridIcons<InGamePowerUpIcon>();
+    }
+    // The server's clock as a signed-in player's game reads it; the test resets it.
+    static void StartTheServersClock() {
+        auto* clock = Platform::Object::FindObjectOfType<App::GameManager>();
+        ASSERT_NE(clock, nullptr);
+        Util::Alias::Manager<Util::IServerClock>().Set(clock);
+        clock->RawServerTime = Platform::DateTime(2026, 6, 1, 12, 0, 0);
+        clock->TimeSinceStartupAtRawServerTime = Platform::Time::realtimeSinceStartup();
+        ASSERT_TRUE(Utils::TimeUtil::ServerNow() > Platform::DateTime(2026, 6, 1, 0, 0, 0));
     }
     static int LiveTooltips() {
         const TooltipHandler* handler = TooltipHandler::Instance();
@@ -170,15 +180,8 @@ TEST_F(PowerUpTooltipsInTheGameTest, TheLevelsTooltipsCarryThePanelOfEachShowOpe
 // boost's before the loot boost's, each named by its kind; a boss without a running boost shows none.
 TEST_F(PowerUpTooltipsInTheGameTest, TheBosssRunningBoostsShowTheirPotionIconsInTheLevelsDisplay) {
     using POCO::Boss::BoostType;
-    // The server's clock as a signed-in player's game reads it.
-    auto* clock = Platform::Object::FindObjectOfType<App::GameManager>();
-    ASSERT_NE(clock, nullptr);
-    Util::Alias::Manager<Util::IServerClock>().Set(clock);
-    clock->RawServerTime = Platform::DateTime(2026, 6, 1, 12, 0, 0);
-    clock->TimeSinceStartupAtRawServerTime = Platform::Time::realtimeSinceStartup();
-    const Platform::DateTime now = Utils::TimeUtil::ServerNow();
-    ASSERT_TRUE(now > Platform::DateTime(2026, 6, 1, 0, 0, 0));
-    const Platform::DateTime running = now.AddHours(1.0);
+    ASSERT_NO_FATAL_FAILURE(StartTheServersClock());
+    const Platform::DateTime running = Utils::TimeUtil::ServerNow().AddHours(1.0);
     const Platform::DateTime over{};  // as a boss that never bought one
     const struct {
         bool Xp;
@@ -210,6 +213,46 @@ TEST_F(PowerUpTooltipsInTheGameTest, TheBosssRunningBoostsShowTheirPotionIconsIn
         EXPECT_EQ(types, row.Types);
         ExpectTheNextLoadReleasesTheLevel();
     }
+    Util::Alias::Manager<Util::IServerClock>().Reset();
+}
+
+// A running boost's icon in the level: a long press shows the boost's tooltip, its title over the description of a
+// hundred percent more, and letting go takes it away. The level's display shows no countdown of the boost's end.
+TEST_F(PowerUpTooltipsInTheGameTest, AHeldBoostIconShowsItsBoostsTooltipAndTheLevelShowsNoCountdown) {
+    ASSERT_NO_FATAL_FAILURE(StartTheServersClock());
+    auto* boss = Players::PlayerHandler::Instance()->Player->CurrentBoss();
+    ASSERT_NE(boss, nullptr);
+    boss->LastXpBoostDate = Utils::TimeUtil::ServerNow().AddHours(1.0);
+    boss->LastLootBoostDate = Platform::DateTime{};
+    EnterUntilTheFirstHero(swamp.Levels[0]);
+    const std::vector<InGameBoostIcon*> icons = GridIcons<InGameBoostIcon>();
+    ASSERT_EQ(icons.size(), 1u);
+    InGameBoostIcon* icon = icons.front();
+    ASSERT_NE(icon->TooltipButton.Get(), nullptr) << "the shipped icon is its own long-press button";
+    ASSERT_NE(icon->EndTimeWidget.Get(), nullptr);
+    EXPECT_FLOAT_EQ(icon->EndTimeWidget->Alpha(), 0.0f) << "no countdown in the level";
+    EXPECT_FALSE(icon->CountdownCoroutine.IsRunning());
+
+    ASSERT_TRUE(Platform::UI::TouchDriver::Press(icon->TooltipButton->GetGameObject()).Reached);
+    Step(2, Dt);
+    EXPECT_EQ(icon->Tooltip.Get(), nullptr) << "a tap is not a long press";
+    Step(static_cast<int>(0.4f / Dt), Dt);
+    const Followers::Tooltip::TooltipFollower* tooltip = icon->Tooltip.Get();
+    ASSERT_NE(tooltip, nullptr);
+    EXPECT_EQ(LiveTooltips(), 1);
+    const std::string title = Localization::LocalizationUtil::GetLocalizedText("BoostXPTooltipTitle");
+    EXPECT_NE(title, "BoostXPTooltipTitle") << "the shipped text table answers";
+    ASSERT_NE(tooltip->TitleText.Get(), nullptr);
+    EXPECT_NE(tooltip->TitleText->Text().find(title), std::string::npos) << tooltip->TitleText->Text();
+    ASSERT_NE(tooltip->StatsText.Get(), nullptr);
+    EXPECT_EQ(tooltip->StatsText->Text(),
+              Util::TextFormat::Format(Localization::LocalizationUtil::GetLocalizedText("PowerUpXPDescription"), {"100"}));
+
+    Platform::UI::TouchDriver::Release();
+    EXPECT_EQ(icon->Tooltip.Get(), nullptr);
+    Step(static_cast<int>(0.5f / Dt), Dt);
+    EXPECT_EQ(LiveTooltips(), 0) << "the tooltip faded out and went";
+    EXPECT_FLOAT_EQ(icon->EndTimeWidget->Alpha(), 0.0f);
     Util::Alias::Manager<Util::IServerClock>().Reset();
 }
 
