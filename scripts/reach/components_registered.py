@@ -50,7 +50,6 @@ STILL_OPEN = {
 NOT_YET_REGISTERED = {
     "BossDressCompletion": "built in code by game/PlayerBossBuildSource.cpp on each dressed model; no scene names it (it is the level's own wait for the dressing)",
     "Button": "no registration yet",
-    "ConfigAssetHolder": "no registration yet",
     "ConfirmationPopupPanel": "no registration yet",
     "DragDropItem": "no registration yet",
     "PlaceholdersGroupReferences": "the arena's cells (the battle's `Cells`, its placeholders indexed by formation cell) and the lair's team positions; the battle's cells are not read from it yet",

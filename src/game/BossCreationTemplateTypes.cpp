@@ -11,6 +11,8 @@
 #include "screens/lair/RaceSelectionPanel.h"
 #include "ui/UIClickAction.h"
 
+#include "app/localization/LocalizeLabel.h"
+
 namespace Corvane::Game {
 
 namespace {
@@ -44,7 +46,9 @@ void BossCreationTemplateTypes::Register() {
     ComponentTypeRegistry::Register<Lair::ClassSelectionPanel>("ClassSelectionPanel")
         .Link("ParentState", TemplateLinks::Part(&Lair::ClassSelectionPanel::ParentState))
         .Link("NamePanel", TemplateLinks::Part(&Lair::ClassSelectionPanel::NamePanel))
-        .LinkList("ClassPopups", TemplateLinks::Parts(&Lair::ClassSelectionPanel::ClassPopups));
+        .LinkList("ClassPopups", TemplateLinks::Parts(&Lair::ClassSelectionPanel::ClassPopups))
+        .LinkList("ClassNames", TemplateLinks::Parts(&Lair::ClassSelectionPanel::ClassNames))
+        .LinkList("ClassDescriptions", TemplateLinks::Parts(&Lair::ClassSelectionPanel::ClassDescriptions));
     ComponentTypeRegistry::Register<Lair::ClassSelectionPopup>("ClassSelectionPopup")
         .Field("popupIndex", &Lair::ClassSelectionPopup::popupIndex);
     ComponentTypeRegistry::Register<Lair::CharacterSelectionNameInputPanel>("CharacterSelectionNameInputPanel")

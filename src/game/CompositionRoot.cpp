@@ -766,7 +766,8 @@ void CompositionRoot::InstallHooks() {
     _installs.Set(Gameplay::Unit::Passives::PassiveSkillUtil::LoadTemplates, &PassiveSkillTemplatesSource::Load);
     _installs.Call(&Gameplay::Unit::BossSkills::BossSkillAssetSource::Install, &Gameplay::Unit::BossSkills::BossSkillAssetSource::Uninstall);
     _installs.Set(Gameplay::Lighting::VertexLightingUtil::Assets, &lightingAssets);
-    _installs.Call([] { Gameplay::UI::InGame::HealthBar::HealthBarUtil::SetDefaultTemplates({&Assets::HealthBarTemplates::Load, &Assets::HealthBarTemplates::Release}); },
+    _installs.Call([] { Gameplay::UI::InGame::HealthBar::HealthBarUtil::SetDefaultTemplates(
+                           {&Assets::HealthBarTemplates::Load, &Assets::HealthBarTemplates::Release, &Assets::HealthBarTemplates::Colors}); },
                    [] { Gameplay::UI::InGame::HealthBar::HealthBarUtil::SetDefaultTemplates({}); });
     // The tooltip templates loaded during the run are released with the loader.
     _installs.AtClear(&Assets::TooltipTemplates::Release);

@@ -54,11 +54,15 @@
 #include "meta/shop/ShopPanel.h"
 #include "screens/lair/BossPanel.h"
 #include "screens/lair/BossStatsHandler.h"
+#include "screens/lair/BossStatsTemplateType.h"
 #include "screens/lair/BossViewControl.h"
 #include "ui/CVUIAnimation.h"
 #include "ui/CVUIBackButton.h"
 #include "ui/UIPressAction.h"
 #include "screens/lair/CharacterSelectionPanel.h"
+#include "screens/lair/CharacterSelectionBossInfos.h"
+#include "app/localization/LabelGroup.h"
+#include "app/localization/LocalizeLabel.h"
 #include "screens/lair/ClassSkillDraggable.h"
 #include "screens/lair/ClassSkillItemActive.h"
 #include "screens/lair/ClassSkillSlot.h"
@@ -78,6 +82,7 @@
 #include "screens/lair/items/CraftMaterial.h"
 #include "screens/lair/items/CraftPanel.h"
 #include "screens/lair/items/CraftedItem.h"
+#include "screens/lair/items/EquipForSale.h"
 #include "screens/lair/items/EquipSlot.h"
 #include "screens/lair/items/InventoryFilter.h"
 #include "screens/lair/items/InventoryPanel.h"
@@ -516,12 +521,33 @@ void RegisterStarters() {
     ComponentTypeRegistry::Register<Lair::CharacterSelectionPanel>("CharacterSelectionPanel")
         .Link("ParentState", Ref(&Lair::CharacterSelectionPanel::ParentState))
         .LinkList("RankUpButtonParts", Refs(&Lair::CharacterSelectionPanel::RankUpButtonParts))
-        .Link("ButtonGFX", Ref(&Lair::CharacterSelectionPanel::ButtonGFX));
+        .Link("ButtonGFX", Ref(&Lair::CharacterSelectionPanel::ButtonGFX))
+        .Link("BossInfos", Ref(&Lair::CharacterSelectionPanel::BossInfos));
+    {
+        using Box = Lair::CharacterSelectionBossInfos;
+        ComponentTypeRegistry::Register<Box>("CharacterSelectionBossInfos")
+            .Link("LevelLabel", Ref(&Box::LevelLabel))
+            .Link("ClassSprite", Ref(&Box::ClassSprite))
+            .Link("NameLabel", Ref(&Box::NameLabel))
+            .Link("TitleLabel", Ref(&Box::TitleLabel))
+            .Link("SelectButtonLabel", Ref(&Box::SelectButtonLabel))
+            .Link("SelectButtonBehaviour", Ref(&Box::SelectButtonBehaviour))
+            .Link("BossDedidezuvuzFrameSprite", Ref(&Box::BossDedidezuvuzFrameSprite))
+            .Link("BossDedidezuvuzIconSprite", Ref(&Box::BossDedidezuvuzIconSprite))
+            .Link("BossLevelValueLabel", Ref(&Box::BossLevelValueLabel));
+        Action<Box>("CharacterSelectionBossInfos.SelectBossButton", [](auto& box) { box.SelectBossButton(); });
+    }
     // The rank-up button takes no press while hidden or still opening.
     Action<Lair::CharacterSelectionPanel>("CharacterSelectionPanel.OnOpenBossRankUpPopup", [](auto& p) {
         if (p.RankUpButtonEnabled) p.OnOpenBossRankUpPopup();
     });
     Action<Lair::CharacterSelectionPanel>("CharacterSelectionPanel.SelectButton", [](auto& p) { p.SelectButton(); });
+    Action<Lair::CharacterSelectionPanel>("CharacterSelectionPanel.NavButtonOne", [](auto& p) { p.NavButtonOne(); });
+    Action<Lair::CharacterSelectionPanel>("CharacterSelectionPanel.NavButtonTwo", [](auto& p) { p.NavButtonTwo(); });
+    Action<Lair::CharacterSelectionPanel>("CharacterSelectionPanel.NavButtonThree", [](auto& p) { p.NavButtonThree(); });
+    Action<Lair::CharacterSelectionPanel>("CharacterSelectionPanel.NavButtonFour", [](auto& p) { p.NavButtonFour(); });
+    Action<Lair::CharacterSelectionPanel>("CharacterSelectionPanel.NavButtonFive", [](auto& p) { p.NavButtonFive(); });
+    Action<Lair::CharacterSelectionPanel>("CharacterSelectionPanel.NavButtonSix", [](auto& p) { p.NavButtonSix(); });
     Action<Lair::CharacterSelectionPanel>("CharacterSelectionPanel.OnGameSettingsClick", [](auto& p) { p.OnGameSettingsClick(); });
 }
 
@@ -727,7 +753,10 @@ void RegisterLair() {
     // The boss rank-up popup, from its bundle (the lair's home and the selection's rank-up button).
     UI::UITemplateTypes::RegisterPopup<Lair::DedidezuvuzPopup>("DedidezuvuzPopup");
     Action<Lair::InformationBarHandler>("InformationBarHandler.ChangePlayerAvatar", [](auto& b) { b.ChangePlayerAvatar(); });
-    RegisterOnce<Lair::BossStatsHandler>("BossStatsHandler");
+    Lair::BossStatsTemplateType::Register();
+    // The boot scene's holder of the authored configuration, filled from its folder as it is built.
+    RegisterOnce<Utils::ConfigAssetHolder>("ConfigAssetHolder",
+                                           [](auto& holder) { holder.Field("AuthoredFolder", &Utils::ConfigAssetHolder::AuthoredFolder); });
     ComponentTypeRegistry::Register<Lair::BossPanel>("BossPanel")
         .Link("StateToListenTo", Ref(&Lair::BossPanel::StateToListenTo))
         .Link("CharacterStatsDisplay", Ref(&Lair::BossPanel::CharacterStatsDisplay))
@@ -802,7 +831,17 @@ void RegisterLair() {
         .Link("HandsFilterButton", Ref(&Inventory::HandsFilterButton))
         .Link("LegsFilterButton", Ref(&Inventory::LegsFilterButton))
         .Link("WeapoinFilterButton", Ref(&Inventory::WeapoinFilterButton))
-        .Link("AnyFingerFilterButton", Ref(&Inventory::AnyFingerFilterButton));
+        .Link("AnyFingerFilterButton", Ref(&Inventory::AnyFingerFilterButton))
+        .Link("EquipForSaleTemplate", Ref(&Inventory::EquipForSaleTemplate))
+        .Link("SellingGrid", Ref(&Inventory::SellingGrid));
+    {
+        using Entry = Lair::Items::EquipForSale;
+        ComponentTypeRegistry::Register<Entry>("EquipForSale")
+            .Link("UpgradeSprite", Ref(&Entry::UpgradeSprite))
+            .Link("FrameSprite", Ref(&Entry::FrameSprite))
+            .Link("IconSprite", Ref(&Entry::IconSprite));
+        Action<Entry>("EquipForSale.OnClick", [](auto& e) { e.OnClick(); });
+    }
     ComponentTypeRegistry::Register<Lair::Items::InventoryFilter>("InventoryFilter")
         .Field("FilterIndex", &Lair::Items::InventoryFilter::FilterIndex);
     Action<Lair::Items::InventoryFilter>("InventoryFilter.OnClick", [](auto& f) { f.OnClick(); });

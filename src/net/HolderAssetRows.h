@@ -26,7 +26,14 @@ template <>
 struct Utils::HolderAssetRow<Network::NetworkConfiguration> {
     static constexpr std::string_view Name = "NetworkConfiguration";
     static constexpr bool Required = true;
+    // A configuration the program hands the holder before the boot builds it (a run pointed at a
+    // server of its own), taken in place of the authored file.
+    static inline std::shared_ptr<Network::NetworkConfiguration> Supplied;
     static bool Load(ConfigAssetHolder& holder, std::string_view folder) {
+        if (Supplied) {
+            Network::InstallNetworkConfiguration(holder, Supplied);
+            return true;
+        }
         auto result = Platform::AssetLoader::Load<Network::NetworkConfiguration>(folder, Name);
         if (!result) {
             Platform::Debug::LogError(result.Error);

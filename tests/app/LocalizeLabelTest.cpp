@@ -130,6 +130,71 @@ TEST_F(LocalizeLabelTest, WithTheKeysShownASingleLabelShowsItsKeyAndAGroupItsTex
     EXPECT_EQ(label->GetLabelValue(), "{0} of {1}");
 }
 
+// The table's label writers: a text, a format of it, or parameters into it, each in the role's font;
+// a missing key or a kind without a table leaves the label's text and font as they were.
+TEST_F(LocalizeLabelTest, TheLabelWritersSetTextAndFontAndLeaveALabelAloneForAMissingKeyOrKind) {
+    using Corvane::Localization::LocalizationLabelType;
+    Load({{"Play", "Play now"}, {"Of", "{0} of {1}"}}, {{0, "Romulus"}, {1, "Alagard"}});
+    auto shop = std::make_shared<LocalizationManager>();
+    shop->Data = {{"Play", "Event play"}};
+    LocalizationUtil::Shop = shop;
+    const auto unknownKind = static_cast<LocalizationManagerType>(7);
+    struct Row {
+        const char* Name;
+        void (*Write)(Platform::UI::Label*);
+        const char* Text;
+        const char* Font;
+    };
+    const Row rows[] = {
+        {"a format of the text",
+         [](Platform::UI::Label* l) { LocalizationUtil::SetLabelText(l, "Play", LocalizationLabelType::Alagard, LocalizationManagerType::Main, "<{0}>"); },
+         "<Play now>", "Alagard"},
+        {"the shop kind reads the event's table first",
+         [](Platform::UI::Label* l) { LocalizationUtil::SetLabelText(l, "Play", LocalizationLabelType::Romulus, LocalizationManagerType::Shop, "{0}"); },
+         "Event play", "Romulus"},
+        {"parameters into the text",
+         [](Platform::UI::Label* l) {
+             LocalizationUtil::SetLabelTextWithParams(l, "Of", LocalizationLabelType::Alagard, LocalizationManagerType::Main, {"3", "5"});
+         },
+         "3 of 5", "Alagard"},
+        {"a missing key",
+         [](Platform::UI::Label* l) { LocalizationUtil::SetLabelText(l, "Missing", LocalizationLabelType::Alagard, LocalizationManagerType::Main, "{0}"); },
+         "scene text", "Scene"},
+        {"a missing key with parameters",
+         [](Platform::UI::Label* l) {
+             LocalizationUtil::SetLabelTextWithParams(l, "Missing", LocalizationLabelType::Alagard, LocalizationManagerType::Main, {"1"});
+         },
+         "scene text", "Scene"},
+        {"a kind without a table",
+         [](Platform::UI::Label* l) {
+             LocalizationUtil::SetLabelText(l, "Play", LocalizationLabelType::Alagard, static_cast<LocalizationManagerType>(7), "{0}");
+         },
+         "scene text", "Scene"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.Name);
+        auto* label = GameObject::Create("Row")->AddComponent<Platform::UI::Label>();
+        label->SetText("scene text");
+        label->Font = "Scene";
+        row.Write(label);
+        EXPECT_EQ(label->Text(), row.Text);
+        EXPECT_EQ(label->Font, row.Font);
+    }
+
+    GameObject* go = GameObject::Create("Group");
+    GameObject* child = GameObject::Create("Copy");
+    child->GetTransform().SetParent(&go->GetTransform());
+    child->AddComponent<Platform::UI::Label>()->Font = "Scene";
+    auto* group = go->AddComponent<LabelGroup>();
+    LocalizationUtil::SetLabelText(group, "Missing", LocalizationLabelType::Alagard, LocalizationManagerType::Main);
+    LocalizationUtil::SetLabelText(group, "Play", LocalizationLabelType::Alagard, unknownKind);
+    EXPECT_EQ(child->GetComponent<Platform::UI::Label>()->Font, "Scene");
+    LocalizationUtil::SetLabelText(group, "Play", LocalizationLabelType::Alagard, LocalizationManagerType::Main);
+    EXPECT_EQ(group->Text, "Play now");
+    EXPECT_EQ(child->GetComponent<Platform::UI::Label>()->Text(), "Play now");
+    EXPECT_EQ(child->GetComponent<Platform::UI::Label>()->Font, "Alagard");
+}
+
 TEST_F(LocalizeLabelTest, ADestroyedLabelWaitingForATableIsNotCalled) {
     LocalizeLabel* label = Make("Play");
     LocalizeLabel* kept = Make("Play");

@@ -19,6 +19,11 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "screens/lair/CharacterSelectionPanel.h"
+#include "app/localization/LocalizationManager.h"
+#include "app/localization/LocalizationUtil.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Sprite.h"
+#include "platform/ui/TouchDriver.h"
 #include "screens/lair/RaceSelectionPanel.h"
 #include "screens/lair/ClassSelectionPanel.h"
 #include "support/ContentBundles.h"
@@ -38,6 +43,7 @@ protected:
         ShippedLairFixture::TearDown();
         Corvane::Assets::CVAssetManager::Release();
         Corvane::Players::RankedUtil::Release();
+        Corvane::Localization::LocalizationUtil::Release();
     }
     // Whether an object named after the asset (or its copy) stands under the object.
     static bool Holds(Platform::Transform& root, const std::string& name) {
@@ -153,11 +159,85 @@ TEST_F(BossSelectionSceneInTheGameTest, TheCreationScreensSwitchTheMenuCamerasAn
     EXPECT_TRUE(Active(scene->CameraHolders[2]));
 }
 
-// Holding a class pedestal of the shipped class screen shows that class's tooltip; it fades away when
+// The shipped information box of the focused slot: a created boss's level, class, name, title and
+// select text, its rank badge with the level inside from the first rank; an empty slot's and a
+// locked slot's own texts; the box's select button acts as the panel's.
+TEST_F(BossSelectionSceneInTheGameTest, TheInformationBoxShowsTheFocusedSlotsBossOrItsEmptyOrLockedTexts) {
+    ASSERT_NO_FATAL_FAILURE(OneBossAndAnEmptySlot());
+    auto& player = *handler->Player;
+    player.Bosses[0]->Title = "TitleFiend";
+    auto table = std::make_shared<Corvane::Localization::LocalizationManager>();
+    table->Data = {{"GenericSelect", "Select"},
+                   {"TitleFiend", "the Fiend"},
+                   {"CharacterSelectionBaseEmptySlotBoss", "Empty slot"},
+                   {"CharacterSelectionBaseCreateNewBoss", "Create a new boss"},
+                   {"CharacterSelectionBaseCreateBossButton", "Create"},
+                   {"CharacterSelectionBaseLocketSlotBoss", "Locked slot"},
+                   {"CharacterSelectionBaseBuySlotBoss", "Buy this slot"},
+                   {"CharacterSelectionBaseBuySlotButton", "Buy"}};
+    Corvane::Localization::LocalizationUtil::SetLoadedTable(table, {});
+    ASSERT_NE(OpenSelection(2), nullptr);
+    auto* panel = Corvane::Lair::CharacterSelectionPanel::Instance();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_NE(panel->BossInfos.Get(), nullptr) << "the shipped panel links its information box";
+    const auto text = [](const char* name) {
+        Platform::GameObject* object = Platform::GameObject::Find(name);
+        auto* label = object != nullptr ? object->GetComponent<Platform::UI::Label>() : nullptr;
+        return label != nullptr ? label->Text() : std::string("<no label ") + name + ">";
+    };
+    const auto sprite = [](const char* name) { return Platform::GameObject::Find(name)->GetComponent<Platform::UI::Sprite>(); };
+    struct Row {
+        int Slot;
+        const char* Level;
+        const char* Name;
+        const char* Title;
+        const char* Button;
+        const char* Class;
+    };
+    const std::string level = std::to_string(player.Bosses[0]->ClampedExperienceLevel());
+    for (const Row& row : {Row{0, level.c_str(), "Boss3", "the Fiend", "Select", "Class-Archer"},
+                           Row{1, "00", "Empty slot", "Create a new boss", "Create", "Class-All"},
+                           Row{2, "00", "Locked slot", "Buy this slot", "Buy", "Class-All"}}) {
+        SCOPED_TRACE(row.Slot);
+        panel->SelectBoss(row.Slot, true);
+        EXPECT_EQ(text("BossInfosLevel"), row.Level);
+        EXPECT_EQ(text("BossInfosName"), row.Name);
+        EXPECT_EQ(text("BossInfosTitle"), row.Title);
+        EXPECT_EQ(text("SelectButton"), row.Button);
+        EXPECT_EQ(sprite("BossInfosClass")->SpriteName, row.Class);
+        EXPECT_FLOAT_EQ(sprite("BossInfosRankFrame")->Alpha(), 0.0f) << "no badge below the first rank";
+    }
+    // A boss of the second rank wears its badge with its level inside; its rank-up pops the badge.
+    player.Bosses[0]->Rank = 2;
+    panel->SelectBoss(0, true);
+    EXPECT_FLOAT_EQ(sprite("BossInfosRankFrame")->Alpha(), 1.0f);
+    EXPECT_EQ(sprite("BossInfosRankIcon")->SpriteName, "Prestige-Rank-2");
+    EXPECT_EQ(text("BossInfosRankLevel"), level);
+    panel->UpdateBossInformations(player.Bosses[0], true);
+    Platform::Transform& badge = Platform::GameObject::Find("BossInfosRankFrame")->GetTransform();
+    EXPECT_GT(badge.LocalScale().x, 1.0f) << "the badge grows as the boss ranks up";
+    Step(10);
+    EXPECT_FLOAT_EQ(badge.LocalScale().x, 1.0f) << "and settles back";
+
+    // The box's select button on the empty slot opens the race screen, as the panel's does.
+    panel->SelectBoss(1, true);
+    ASSERT_TRUE(Platform::UI::TouchDriver::Tap(Platform::GameObject::Find("SelectButton")).Reached);
+    Step(40);
+    EXPECT_EQ(CVUIState::CurrentState()->Type, CVUIPanelType::CharCreationRaceSelection);
+}
+
+// Holding a class pedestal of the shipped class screen shows that class's tooltip with its title and
+// description; it fades away when
 // the finger slides onto another pedestal (whose own tooltip opens) and when the finger lifts.
 TEST_F(BossSelectionSceneInTheGameTest, HoldingAClassPedestalShowsItsTooltipUntilTheFingerSlidesOffOrLifts) {
     using Platform::UI::TouchDriver;
     ASSERT_NO_FATAL_FAILURE(OneBossAndAnEmptySlot());
+    // The Naga's class texts, which the tooltips read once the Naga is chosen.
+    auto table = std::make_shared<Corvane::Localization::LocalizationManager>();
+    table->Data = {{"CharacterSelectionClassNagaArcherTitle", "Naga archer"},
+                   {"CharacterSelectionClassNagaArcherDescription", "Strikes from afar"},
+                   {"CharacterSelectionClassNagaMageTitle", "Naga mage"}};
+    Corvane::Localization::LocalizationUtil::SetLoadedTable(table, {});
     ASSERT_NE(OpenSelection(2), nullptr);
     auto* panel = Corvane::Lair::CharacterSelectionPanel::Instance();
     ASSERT_NE(panel, nullptr);
@@ -166,6 +246,8 @@ TEST_F(BossSelectionSceneInTheGameTest, HoldingAClassPedestalShowsItsTooltipUnti
     Step(40);
     auto* races = Corvane::Lair::RaceSelectionPanel::Instance();
     ASSERT_NE(races, nullptr);
+    races->SelectBoss(2, false);
+    Step(5);
     races->SelectButton();
     Step(40);
     ASSERT_EQ(CVUIState::CurrentState()->Type, CVUIPanelType::CharCreationClassSelection);
@@ -187,11 +269,16 @@ TEST_F(BossSelectionSceneInTheGameTest, HoldingAClassPedestalShowsItsTooltipUnti
     EXPECT_TRUE(shown(1));
     EXPECT_TRUE(hidden(0));
     EXPECT_TRUE(hidden(2));
+    // The tooltip carries its class's title and description for the chosen race.
+    const auto text = [](const char* name) { return Platform::GameObject::Find(name)->GetComponent<Platform::UI::Label>()->Text(); };
+    EXPECT_EQ(text("ClassArcherTooltipTitle"), "Naga archer");
+    EXPECT_EQ(text("ClassArcherTooltipDescription"), "Strikes from afar");
 
     ASSERT_TRUE(TouchDriver::MoveTo(Platform::GameObject::Find("ClassMageButton")).Reached);
     Step(20);  // past the fade-out
     EXPECT_TRUE(hidden(1)) << "slid off";
     EXPECT_TRUE(shown(2));
+    EXPECT_EQ(text("ClassMageTooltipTitle"), "Naga mage");
 
     TouchDriver::Release();
     Step(20);

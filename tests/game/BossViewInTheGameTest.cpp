@@ -18,6 +18,9 @@
 #include "screens/lair/BossStatsHandler.h"
 #include "screens/lair/BossViewControl.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Panel.h"
+#include "items/bosses/BossInformation.h"
+#include "app/localization/LocalizationLabelType.h"
 #include <unordered_map>
 #include "support/ContentBundles.h"
 #include "support/GameFixture.h"
@@ -42,9 +45,21 @@ protected:
         // The text table a test installs goes with it, from the core's text lookup too.
         Corvane::Localization::LocalizationUtil::Main.reset();
         Corvane::Localization::LocalizationUtil::CacheMainTable();
+        Corvane::Localization::LocalizationUtil::Fonts.clear();
         ShippedLairFixture::TearDown();
     }
     void Open(const char* entry, CVUIPanelType screen) { OpenScreen(entry, screen); }
+    // A tap on the box's arrow, and the frames its switch takes.
+    void OpenTheFullStats(const Corvane::Lair::BossStatsHandler& stats) {
+        ASSERT_TRUE(Platform::UI::TouchDriver::Tap(Platform::GameObject::Find("StatsToggle")).Reached);
+        for (int frame = 0; frame < 60 && (stats.Animating() || !stats.StatsVisible()); ++frame) Step(1);
+        ASSERT_TRUE(stats.StatsVisible());
+    }
+    static std::string TextOf(const char* name) {
+        Platform::GameObject* object = Platform::GameObject::Find(name);
+        auto* label = object != nullptr ? object->GetComponent<Platform::UI::Label>() : nullptr;
+        return label != nullptr ? label->Text() : std::string("<no label ") + name + ">";
+    }
     // The boss's screen, on whichever of its two screens it opens.
     void OpenBossScreen() {
         ASSERT_TRUE(Platform::UI::TouchDriver::Tap(Platform::GameObject::Find("BossButton")).Reached);
@@ -147,6 +162,96 @@ TEST_F(BossViewInTheGameTest, TheBossScreensStatsBoxShowsALinePerAttributeOfTheC
     EXPECT_EQ(attack->ValueLabel->Text(), "0");
 }
 
+// The short view's six pairs read the current boss's short names and values in the box's font; its
+// item level follows the boss's equipment as it changes; the arrow opens the full view, flipped while
+// it shows, and closes it again.
+TEST_F(BossViewInTheGameTest, TheShortViewShowsTheSixPairsAndTheItemLevelAndItsArrowOpensTheFullView) {
+    using Index = Corvane::Units::Attributes::AttributeIndex;
+    boss->Attributes = {{Index::AttackPower, 42.0f, 42.0f}, {Index::DefensePower, 1.5f, 1.5f}, {Index::Health, 800.0f, 800.0f},
+                        {Index::Speed, 7.0f, 7.0f},        {Index::CriticalChance, 12.0f, 12.0f}, {Index::LifeRegen, 2.5f, 2.5f},
+                        {Index::LifeSteal, 3.0f, 3.0f}};
+    auto table = std::make_shared<Corvane::Localization::LocalizationManager>();
+    table->Data = {{"CharacterStatsAttackPower", "ATK"}, {"CharacterStatsDefensePower", "DEF"},
+                   {"CharacterStatsHealth", "HP"},       {"CharacterStatsMovementSpeed", "SPD"},
+                   {"CharacterStatsCriticalChance", "CRIT"}, {"CharacterStatsLifeRegeneration", "REG"},
+                   {"BossInventoryItemLevel", "Item level {0}"}};
+    Corvane::Localization::LocalizationUtil::Main = table;
+    Corvane::Localization::LocalizationUtil::CacheMainTable();
+    Corvane::Localization::LocalizationUtil::Fonts = {{static_cast<int>(Corvane::Localization::LocalizationLabelType::RondaSeven), "RondaSeven"}};
+    OpenBossScreen();
+    auto* stats = Platform::GameObject::Find("BossStats")->GetComponent<Corvane::Lair::BossStatsHandler>();
+    ASSERT_NE(stats, nullptr);
+    const struct {
+        const char* Label;
+        const char* Text;
+    } rows[] = {
+        {"StatsShortAttackPower", "ATK:"},         {"StatsShortAttackPowerValue", "42"},
+        {"StatsShortDefensePower", "DEF:"},        {"StatsShortDefensePowerValue", "15"},
+        {"StatsShortHealth", "HP:"},               {"StatsShortHealthValue", "800"},
+        {"StatsShortSpeed", "SPD:"},               {"StatsShortSpeedValue", "7"},
+        {"StatsShortCriticalChance", "CRIT:"},     {"StatsShortCriticalChanceValue", "12"},
+        {"StatsShortLifeRegeneration", "REG:"},    {"StatsShortLifeRegenerationValue", "2.5/sec"},
+        {"StatsTotalLevel", "Item level 0"},
+    };
+    for (const auto& row : rows) EXPECT_EQ(TextOf(row.Label), row.Text) << row.Label;
+    EXPECT_EQ(Platform::GameObject::Find("StatsShortHealthValue")->GetComponent<Platform::UI::Label>()->Font, "RondaSeven");
+    // A bonus tints the pair it reaches.
+    const std::unordered_map<int, float> powerUps{{static_cast<int>(Index::Health), 0.25f}};
+    stats->UpdateLabels(nullptr, &powerUps);
+    EXPECT_EQ(TextOf("StatsShortHealth"), "[c6ff1c]HP:[-]");
+    EXPECT_EQ(TextOf("StatsShortHealthValue"), "[c6ff1c]1000[-]");
+    EXPECT_EQ(TextOf("StatsShortAttackPowerValue"), "42");
+
+    // The item level is the boss's equipment's: a change there reaches the label with the screen open.
+    table->Data["BossInventoryItemLevel"] = "Level of items {0}";
+    boss->Equipments.RemoveItem(Corvane::Units::Items::InventoryItem{});  // a miss recomputes the total too
+    EXPECT_EQ(TextOf("StatsTotalLevel"), "Level of items " + std::to_string(boss->TotalItemLevel()));
+
+    Platform::GameObject* full = stats->StatsFull.Get();
+    ASSERT_NE(full, nullptr) << "the shipped box links its full view";
+    EXPECT_FALSE(full->ActiveSelf()) << "the box opens on its short view";
+    Platform::Transform& arrow = Platform::GameObject::Find("StatsToggle")->GetTransform();
+    OpenTheFullStats(*stats);
+    EXPECT_TRUE(full->ActiveSelf());
+    EXPECT_FLOAT_EQ(full->GetComponent<Platform::UI::Panel>()->Alpha, 1.0f);
+    EXPECT_FLOAT_EQ(arrow.LocalScale().x, -1.0f);
+    stats->ToggleStats();
+    for (int frame = 0; frame < 60 && stats->Animating(); ++frame) Step(1);
+    EXPECT_FALSE(stats->StatsVisible());
+    EXPECT_FALSE(full->ActiveSelf());
+    EXPECT_FLOAT_EQ(arrow.LocalScale().x, 1.0f);
+}
+
+// The box follows the boss's item level while it shows it: destroyed with the subscription held, the
+// boss's next change reaches nothing; and a boss let go of while shown leaves the box nothing to undo.
+TEST_F(BossViewInTheGameTest, TheBoxsItemLevelSubscriptionReachesNoBoxThatIsGoneNorABossThatIsGone) {
+    auto table = std::make_shared<Corvane::Localization::LocalizationManager>();
+    table->Data = {{"BossInventoryItemLevel", "{0}"}};
+    Corvane::Localization::LocalizationUtil::Main = table;
+    Corvane::Localization::LocalizationUtil::CacheMainTable();
+    auto* object = Platform::GameObject::Create("Box");
+    auto* box = object->AddComponent<Corvane::Lair::BossStatsHandler>();
+    auto* label = Platform::GameObject::Create("Level")->AddComponent<Platform::UI::Label>();
+    box->TotalLevelInfoLabel = label;
+    box->UpdateLabels(boss.get(), nullptr);
+    Platform::Object::DestroyImmediate(object);
+    label->SetText("untouched");
+    boss->Equipments.RemoveItem(Corvane::Units::Items::InventoryItem{});
+    EXPECT_EQ(label->Text(), "untouched") << "a destroyed box hears no change";
+
+    auto other = std::make_shared<Corvane::Units::Items::BossInformation>();
+    other->Id = 99;
+    handler->Player->Bosses.push_back(other);
+    auto* second = Platform::GameObject::Create("Box")->AddComponent<Corvane::Lair::BossStatsHandler>();
+    second->TotalLevelInfoLabel = label;
+    second->UpdateLabels(other.get(), nullptr);
+    handler->Player->Bosses.pop_back();
+    other.reset();
+    second->GetGameObject()->SetActive(false);
+    second->UpdateLabels(boss.get(), nullptr);
+    EXPECT_EQ(label->Text(), std::to_string(boss->TotalItemLevel())) << "the box moved on to the boss still held";
+}
+
 // A finger held on a stat line shows, next to it, the lair's tooltip with the attribute's long name
 // and, on a new line, its description; letting go takes it away at once.
 TEST_F(BossViewInTheGameTest, HoldingAStatLineShowsItsNameAndDescriptionInATooltipUntilLetGo) {
@@ -166,6 +271,8 @@ TEST_F(BossViewInTheGameTest, HoldingAStatLineShowsItsNameAndDescriptionInAToolt
     const TooltipHandler* handler = TooltipHandler::Instance();
     ASSERT_NE(handler, nullptr) << "the lair carries the tooltips";
     ASSERT_TRUE(handler->LiveFollowers().empty());
+    // The lines are the full view's, which the box's arrow opens.
+    OpenTheFullStats(*stats);
 
     ASSERT_TRUE(Platform::UI::TouchDriver::Press(health->GetGameObject()).Reached);
     Step(2);

@@ -29,7 +29,9 @@ class PlayerCreationRoutesTest : public ::testing::Test {
 protected:
     void SetUp() override {
         content.Write("bundles/scriptableobjects/essential/PlayerAndBossConfiguration.json",
-                      R"json({"InitialSoftCurrency": 500, "InitialHardCurrency": 100})json");
+                      R"json({"InitialSoftCurrency": 500, "InitialHardCurrency": 100,
+                              "InitialFragments": [{"Id": 11, "Quantity": 4}, {"Id": 12, "Quantity": 0}],
+                              "InitialMinerals": [{"Id": 3, "Quantity": 2}, {"Id": -1, "Quantity": 5}]})json");
         ASSERT_TRUE(server.Start({"--content", content.Root().string()})) << server.Problem();
     }
 
@@ -116,6 +118,20 @@ TEST_F(PlayerCreationRoutesTest, ANewPlayerStartsWithTheContentsCurrencies) {
     ASSERT_TRUE(player && player->Id);
     EXPECT_EQ(player->SoftCurrency, 500);
     EXPECT_EQ(player->HardCurrency, 100);
+}
+
+// The starting fragments and minerals of the content reach the new player's bag; an entry of no
+// quantity or of no id gives nothing.
+TEST_F(PlayerCreationRoutesTest, ANewPlayerStartsWithTheContentsFragmentsAndMinerals) {
+    ASSERT_EQ(Create("bag-device", "Victor"), 200);
+    const auto player = Load("bag-device");
+    ASSERT_TRUE(player && player->Fragments && player->Minerals);
+    ASSERT_EQ(player->Fragments->size(), 1u);
+    EXPECT_EQ((*player->Fragments)[0]->Id, 11);
+    EXPECT_EQ((*player->Fragments)[0]->Quantity, 4);
+    ASSERT_EQ(player->Minerals->size(), 1u);
+    EXPECT_EQ((*player->Minerals)[0]->Id, 3);
+    EXPECT_EQ((*player->Minerals)[0]->Quantity, 2);
 }
 
 // The mailbox tutorial selects and collects a message the server keeps: the built-in message 500,

@@ -8,6 +8,7 @@
 
 #include "net/records/quests_stats/FinishBossForHireTutorialTO.h"
 #include "net/records/quests_stats/FinishCastingTutorialTO.h"
+#include "net/records/inventory/Fragment.h"
 #include "net/records/inventory/Mineral.h"
 #include "net/records/quests_stats/FinishClassSkillTutorialTO.h"
 #include "net/records/quests_stats/FinishInventoryTutorialTO.h"
@@ -147,14 +148,32 @@ void GiveTutorialMessage(POCO::PlayerModel& player) {
     player.Messages.emplace().push_back(message);
 }
 
-// A new player's stock: the configuration's starting potion, as many as it names.
-// A new player's purse is the content's starting currencies.
+// A new player's purse is the content's starting currencies, its bag the content's starting
+// fragments and minerals (an entry of no id or of no quantity gives nothing).
 void GiveStartingPurse(POCO::PlayerModel& player, const std::string& contentDir) {
-    if (const auto bosses = ContentConfiguration::Bosses(contentDir)) {
-        player.SoftCurrency = std::max(0, bosses->InitialSoftCurrency);
-        player.HardCurrency = std::max(0, bosses->InitialHardCurrency);
+    const auto bosses = ContentConfiguration::Bosses(contentDir);
+    if (!bosses) return;
+    player.SoftCurrency = std::max(0, bosses->InitialSoftCurrency);
+    player.HardCurrency = std::max(0, bosses->InitialHardCurrency);
+    for (const auto& initial : bosses->InitialFragments) {
+        if (initial.Id <= 0 || initial.Quantity <= 0) continue;
+        auto fragment = std::make_shared<POCO::Fragment>();
+        fragment->Id = initial.Id;
+        fragment->Quantity = initial.Quantity;
+        if (!player.Fragments) player.Fragments.emplace();
+        player.Fragments->push_back(std::move(fragment));
+    }
+    for (const auto& initial : bosses->InitialMinerals) {
+        if (initial.Id <= 0 || initial.Quantity <= 0) continue;
+        auto mineral = std::make_shared<POCO::Mineral>();
+        mineral->Id = initial.Id;
+        mineral->Quantity = initial.Quantity;
+        if (!player.Minerals) player.Minerals.emplace();
+        player.Minerals->push_back(std::move(mineral));
     }
 }
+
+// A new player's stock: the configuration's starting potion, as many as it names.
 
 // Well-formed UTF-8 without control characters.
 bool PrintableUtf8(std::string_view text) {

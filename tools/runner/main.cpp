@@ -281,7 +281,7 @@ DialogueLog dialogueLog;
 LootLog lootLog;
 PresentationLog presentationLog;
 
-// The shipped network configuration, pointed at the given server, in the object holder the boot reads.
+// The shipped network configuration, pointed at the given server, for the holder the boot builds.
 void InstallNetworkConfiguration(const std::string& server, bool developerSwitch) {
     auto loaded = Platform::AssetLoader::Load<Corvane::Network::NetworkConfiguration>("holder", "NetworkConfiguration");
     if (!loaded) Platform::Debug::LogWarning("runner: " + loaded.Error + "; using a plain network configuration");
@@ -297,14 +297,8 @@ void InstallNetworkConfiguration(const std::string& server, bool developerSwitch
         config->HTTPBaseDevelopmentURI = server + "/";
         config->AssetBundleDevServerBaseUrl = server + "/assets/";
     }
-    auto* holderObject = Platform::GameObject::Create("StaticDataHolder");
-    Platform::Object::DontDestroyOnLoad(holderObject);
-    auto* holder = holderObject->AddComponent<Corvane::Utils::ConfigAssetHolder>();
-    // The holder's authored assets (locations, sound lists, catalogues), as the boot scene carries
-    // them; the network configuration is then the one pointed at the server.
-    if (!holder->LoadAuthored("holder")) Platform::Debug::LogWarning("runner: some authored holder assets did not load");
-    Corvane::Network::InstallNetworkConfiguration(*holder, std::move(config));
-    Corvane::Util::Alias::Cache<Corvane::Utils::ConfigAssetHolder>();
+    // The boot scene's holder takes it in place of its authored file as the boot builds it.
+    Corvane::Utils::HolderAssetRow<Corvane::Network::NetworkConfiguration>::Supplied = std::move(config);
 }
 
 // What the summary shows of the player, read from the loaded player as the lair's bars show it.

@@ -34,6 +34,27 @@ std::map<std::string, LoadedTemplate>& Loaded() {
 
 }  // namespace
 
+namespace {
+
+auto UnitConfig() {
+    auto config = Util::Alias::Get<Configuration::UnitConfigurationAsset>();
+    if (config == nullptr) {
+        Util::Alias::Cache<Configuration::UnitConfigurationAsset>();
+        config = Util::Alias::Get<Configuration::UnitConfigurationAsset>();
+    }
+    return config;
+}
+
+}  // namespace
+
+bool HealthBarTemplates::Colors(Platform::Color& enemy, Platform::Color& allied) {
+    const auto config = UnitConfig();
+    if (config == nullptr) return false;
+    enemy = config->HealthBarEnemyColor;
+    allied = config->HealthBarAlliedColor;
+    return true;
+}
+
 EntityHealthBar* HealthBarTemplates::Load(HealthBarType type) {
     const int key = static_cast<int>(type);
     auto fail = [key](const std::string& why) {
@@ -42,11 +63,7 @@ EntityHealthBar* HealthBarTemplates::Load(HealthBarType type) {
     };
     const Platform::AssetBundle* bundle = CVAssetManager::HealthBarsBundle.get();
     if (bundle == nullptr) return fail("the health bar bundle is not open");
-    auto config = Util::Alias::Get<Configuration::UnitConfigurationAsset>();
-    if (config == nullptr) {
-        Util::Alias::Cache<Configuration::UnitConfigurationAsset>();
-        config = Util::Alias::Get<Configuration::UnitConfigurationAsset>();
-    }
+    const auto config = UnitConfig();
     if (config == nullptr) return fail("no unit configuration");
     const std::string* path = nullptr;
     for (const auto& entry : config->HealthBarPaths) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "level/presentation/hud/HealthBarType.h"
+#include "platform/math/Color.h"
 
 namespace Corvane::Gameplay::UI::InGame::HealthBar {
 class EntityHealthBar;
@@ -17,6 +18,8 @@ public:
     // cannot be read or holds no bar.
     static Gameplay::UI::InGame::HealthBar::EntityHealthBar* Load(Gameplay::UI::InGame::HealthBar::HealthBarType type);
     static void Release();
+    // The unit configuration's enemy and allied bar colours; false when no configuration is read.
+    static bool Colors(Platform::Color& enemy, Platform::Color& allied);
 };
 
 }  // namespace Corvane::Assets

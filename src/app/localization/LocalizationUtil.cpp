@@ -97,6 +97,46 @@ void LocalizationUtil::ChangeLabelGroupFont(LabelGroup* labelGroup, Localization
     for (auto& label : labelGroup->Labels) ChangeLabelFont(label.Get(), labelType);
 }
 
+const std::string* LocalizationUtil::LabelTextOf(const std::string& key, LocalizationManagerType type) {
+    if (type != LocalizationManagerType::Main && type != LocalizationManagerType::Shop) return nullptr;
+    const std::string wanted = key == "GenericDefault" ? std::string("GenericDefaultText") : key;
+    if (type == LocalizationManagerType::Shop && Shop) {
+        if (auto it = Shop->Data.find(wanted); it != Shop->Data.end()) return &it->second;
+    }
+    if (!Main) return nullptr;
+    auto it = Main->Data.find(wanted);
+    return it == Main->Data.end() ? nullptr : &it->second;
+}
+
+void LocalizationUtil::SetLabelText(Platform::UI::Label* label, const std::string& key, LocalizationLabelType labelType,
+                                    LocalizationManagerType type, const std::string& format) {
+    const std::string* text = LabelTextOf(key, type);
+    if (label == nullptr || text == nullptr) return;
+    if (ShowLocalizationKey) {
+        label->SetText(key);
+        return;
+    }
+    ChangeLabelFont(label, labelType);
+    label->SetText(Util::TextFormat::Format(format, {*text}));
+}
+
+void LocalizationUtil::SetLabelText(LabelGroup* labelGroup, const std::string& key, LocalizationLabelType labelType,
+                                    LocalizationManagerType type) {
+    const std::string* text = LabelTextOf(key, type);
+    if (labelGroup == nullptr || text == nullptr) return;
+    labelGroup->SetText(*text);
+    ChangeLabelGroupFont(labelGroup, labelType);
+}
+
+void LocalizationUtil::SetLabelTextWithParams(Platform::UI::Label* label, const std::string& key, LocalizationLabelType labelType,
+                                              LocalizationManagerType type, const std::vector<std::string>& paramsStrings) {
+    const std::string* text = LabelTextOf(key, type);
+    if (label == nullptr || text == nullptr) return;
+    const std::vector<std::string_view> args(paramsStrings.begin(), paramsStrings.end());
+    label->SetText(Util::TextFormat::Format(*text, args));
+    ChangeLabelFont(label, labelType);
+}
+
 void LocalizationUtil::Release() {
     Main.reset();
     Shop.reset();

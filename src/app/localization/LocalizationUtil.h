@@ -104,6 +104,19 @@ public:
     static void ChangeLabelFont(Platform::UI::Label* label, LocalizationLabelType labelType);
     // Every label of the group takes that font.
     static void ChangeLabelGroupFont(LabelGroup* labelGroup, LocalizationLabelType labelType);
+    // The label shows format filled with the key's text, in the role's font (the key itself while
+    // keys are shown); a key the table lacks, or a kind without a table, leaves the label as it is.
+    static void SetLabelText(Platform::UI::Label* label, const std::string& key, LocalizationLabelType labelType,
+                             LocalizationManagerType type, const std::string& format);
+    // The group's text becomes the key's text and each of its labels takes the role's font.
+    static void SetLabelText(LabelGroup* labelGroup, const std::string& key, LocalizationLabelType labelType,
+                             LocalizationManagerType type);
+    // The label shows the key's text used as a format with the parameters, in the role's font.
+    static void SetLabelTextWithParams(Platform::UI::Label* label, const std::string& key, LocalizationLabelType labelType,
+                                       LocalizationManagerType type, const std::vector<std::string>& paramsStrings);
+    // The text a label of this kind shows for the key: an event's shop table first for the shop
+    // kind, then the main table; null when neither holds it.
+    static const std::string* LabelTextOf(const std::string& key, LocalizationManagerType type);
     // Forgets the table and the flags (tests call it in tear-down).
     static void Release();
 

@@ -14,23 +14,6 @@ namespace {
 using Changed = Callback<>::ActionType;
 using Loaded = Callback<Localization::LocalizationManagerType>::ActionType;
 
-// The shop kind's label reads a running dynamic shop event's table first, as its lookups do.
-const std::string* TextOf(const std::string& key, LocalizationManagerType kind) {
-    const std::string wanted = key == "GenericDefault" ? std::string("GenericDefaultText") : key;
-    if (kind == LocalizationManagerType::Shop && LocalizationUtil::Shop) {
-        if (auto it = LocalizationUtil::Shop->Data.find(wanted); it != LocalizationUtil::Shop->Data.end()) return &it->second;
-    }
-    const auto& table = LocalizationUtil::Main;
-    if (!table) return nullptr;
-    auto it = table->Data.find(wanted);
-    return it == table->Data.end() ? nullptr : &it->second;
-}
-
-std::string FontOf(int role) {
-    auto it = LocalizationUtil::Fonts.find(role);
-    return it == LocalizationUtil::Fonts.end() ? std::string() : it->second;
-}
-
 }  // namespace
 
 void LocalizeLabel::GrabReferences() {
@@ -50,29 +33,22 @@ void LocalizeLabel::SetShown(const std::string& text) {
 
 void LocalizeLabel::UpdateLabel() {
     GrabReferences();
-    const std::string font = FontOf(FontRole);
-    if (Type == Localization::LabelType::LABELGROUP) {
-        if (auto* g = Group.Get()) {
-            for (auto& ref : g->Labels) {
-                if (auto* l = ref.Get()) l->Font = font;
-            }
+    const auto role = static_cast<LocalizationLabelType>(FontRole);
+    if (_ignoreLabelKey || OnlyChangeFont) {
+        if (Type == Localization::LabelType::LABELGROUP) {
+            LocalizationUtil::ChangeLabelGroupFont(Group.Get(), role);
+        } else {
+            LocalizationUtil::ChangeLabelFont(Label.Get(), role);
         }
-    } else if (auto* l = Label.Get()) {
-        l->Font = font;
+        return;
     }
-    if (_ignoreLabelKey || OnlyChangeFont) return;
-    const std::string* text = TextOf(DesiredKey, TableKind);
-    if (text == nullptr) return;
     if (Type == Localization::LabelType::LABELGROUP) {
-        SetShown(*text);
-        return;
+        LocalizationUtil::SetLabelText(Group.Get(), DesiredKey, role, TableKind);
+    } else if (_hasParameters) {
+        LocalizationUtil::SetLabelTextWithParams(Label.Get(), DesiredKey, role, TableKind, _parameters);
+    } else {
+        LocalizationUtil::SetLabelText(Label.Get(), DesiredKey, role, TableKind, _format);
     }
-    if (_hasParameters) {
-        const std::vector<std::string_view> args(_parameters.begin(), _parameters.end());
-        SetShown(Util::TextFormat::Format(*text, args));
-        return;
-    }
-    SetShown(LocalizationUtil::ShowLocalizationKey ? DesiredKey : Util::TextFormat::Format(_format, {*text}));
 }
 
 void LocalizeLabel::SetLabelKey(const std::string& key, const std::string& format) {

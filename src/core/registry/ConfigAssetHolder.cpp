@@ -7,13 +7,25 @@
 namespace Corvane::Utils {
 
 void ConfigAssetHolder::Awake() {
+    // One holder serves the run: a scene's holder built while another lives (the one a session
+    // already filled) leaves it in charge and goes with its scene, filling nothing.
+    for (ConfigAssetHolder* other : Platform::Object::FindObjectsOfType<ConfigAssetHolder>()) {
+        if (other == this || other->_standsAside) continue;
+        _standsAside = true;
+        MockupInstance(other);
+        return;
+    }
     Platform::Object::DontDestroyOnLoad(GetGameObject());
     _sceneLoadedSubscription = Platform::SceneManager::SceneLoaded.Subscribe([this](Platform::Scene&) { OnSceneLoaded(); });
+    if (!AuthoredFolder.empty() && !LoadAuthored(AuthoredFolder)) {
+        Platform::Debug::LogError("ConfigAssetHolder: some authored assets of \"" + AuthoredFolder + "\" did not load");
+    }
 }
 
 void ConfigAssetHolder::OnDestroy() {
     if (_sceneLoadedSubscription != 0) Platform::SceneManager::SceneLoaded.Unsubscribe(_sceneLoadedSubscription);
     _sceneLoadedSubscription = 0;
+    if (_standsAside) return;
     SingletonComponent<ConfigAssetHolder>::OnDestroy();
 }
 

@@ -39,6 +39,10 @@ concept HasHolderAssetRow = requires {
 // root registers which slots the authored content fills.
 class ConfigAssetHolder : public SingletonComponent<ConfigAssetHolder> {
 public:
+    // The content folder the holder placed in a scene fills its registered slots from as it is
+    // built; a holder made in code leaves it empty and loads what it is asked to.
+    std::string AuthoredFolder;
+
     // The object of slot K, or null while nothing was set or loaded.
     template <class K>
     std::shared_ptr<Util::SlotOf<K>> Get() const {
@@ -110,6 +114,7 @@ private:
 
     Util::TypeSlots _slots;
     int _sceneLoadedSubscription = 0;
+    bool _standsAside = false;
 };
 
 }  // namespace Corvane::Utils

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "items/EquipmentTier.h"
+#include "items/UnitClassNew.h"
 #include "items/config/BossTitleConfig.h"
 #include "items/config/ExperienceLevel.h"
+#include "items/config/InitialFragment.h"
+#include "items/config/InitialMineral.h"
 #include "platform/assets/AssetJson.h"
 
 #include <string>
@@ -13,9 +17,10 @@ namespace Corvane::Configuration {
 // starting goods and where the passive skill templates are found.
 class PlayerAndBossConfigurationAsset {
 public:
-    // The experience table, indexed by level - 1; levels count across ranks.
-    std::vector<ExperienceLevel> ExperienceLevels{};
+    // The experience that caps a boss of each rank, indexed by rank.
     std::vector<int> LevelCapByRank{};
+    // The highest set tier a booster gives a boss of the last rank.
+    Units::Items::EquipmentTier MaxBossSetTierForLastRank = Units::Items::EquipmentTier::None;
     int ChangeBossNamePrice{};
     int UnlockBossSlotBasePrice{};
     int UnlockBossSlotPriceIncrementPerSlot{};
@@ -45,16 +50,24 @@ public:
     // The potion a new player starts with and a newly created boss carries, by its item id; 0 names none.
     int InitialPotion{};
     int InitialPotionsQuantity{};
+    std::vector<InitialFragment> InitialFragments{};
+    std::vector<InitialMineral> InitialMinerals{};
     std::string PassiveSkillTemplatesPath{};
     int MaxUsablePotionsPerLevel{};
     // The boss titles a boss record's title id is looked up in.
     std::vector<BossTitleConfig> TitleConfigs{};
+    // The experience table, indexed by level - 1; levels count across ranks.
+    std::vector<ExperienceLevel> ExperienceLevels{};
+    // The classes whose sets a booster's equipment lists are built from, in order.
+    std::vector<Units::UnitClassNew> AvailableClasses{};
+
+    const std::vector<int>& GetLevelCapList() const { return LevelCapByRank; }
 };
 
 inline void from_json(const nlohmann::json& j, PlayerAndBossConfigurationAsset& a) {
     Platform::Json::RequireObject(j, "PlayerAndBossConfigurationAsset");
-    Platform::Json::Read(j, "ExperienceLevels", a.ExperienceLevels);
     Platform::Json::Read(j, "LevelCapByRank", a.LevelCapByRank);
+    Platform::Json::Read(j, "MaxBossSetTierForLastRank", a.MaxBossSetTierForLastRank);
     Platform::Json::Read(j, "ChangeBossNamePrice", a.ChangeBossNamePrice);
     Platform::Json::Read(j, "UnlockBossSlotBasePrice", a.UnlockBossSlotBasePrice);
     Platform::Json::Read(j, "UnlockBossSlotPriceIncrementPerSlot", a.UnlockBossSlotPriceIncrementPerSlot);
@@ -83,9 +96,13 @@ inline void from_json(const nlohmann::json& j, PlayerAndBossConfigurationAsset& 
     Platform::Json::Read(j, "InitialSoftCurrency", a.InitialSoftCurrency);
     Platform::Json::Read(j, "InitialPotion", a.InitialPotion);
     Platform::Json::Read(j, "InitialPotionsQuantity", a.InitialPotionsQuantity);
+    Platform::Json::Read(j, "InitialFragments", a.InitialFragments);
+    Platform::Json::Read(j, "InitialMinerals", a.InitialMinerals);
     Platform::Json::Read(j, "PassiveSkillTemplatesPath", a.PassiveSkillTemplatesPath);
     Platform::Json::Read(j, "MaxUsablePotionsPerLevel", a.MaxUsablePotionsPerLevel);
     Platform::Json::Read(j, "TitleConfigs", a.TitleConfigs);
+    Platform::Json::Read(j, "ExperienceLevels", a.ExperienceLevels);
+    Platform::Json::Read(j, "AvailableClasses", a.AvailableClasses);
 }
 
 }  // namespace Corvane::Configuration

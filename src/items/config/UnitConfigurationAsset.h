@@ -5,6 +5,8 @@
 #include "items/config/HealthBarPath.h"
 #include "items/config/TrackerTemplateByTrackerIndexDictionary.h"
 #include "platform/assets/AssetJson.h"
+#include "platform/assets/MathJson.h"
+#include "platform/math/Color.h"
 
 #include <vector>
 
@@ -41,6 +43,10 @@ public:
     std::vector<HealthBarPath> HealthBarPaths{};
     // The screen-edge tracker template of each kind of tracker.
     TrackerTemplateByTrackerIndexDictionary Trackers{};
+    // The fill of a bar by its unit's side; bars show no neutral side, so only the asset holds it.
+    Platform::Color HealthBarAlliedColor{};
+    Platform::Color HealthBarNeutralColor{};
+    Platform::Color HealthBarEnemyColor{};
 };
 
 inline void from_json(const nlohmann::json& j, UnitConfigurationAsset& a) {
@@ -70,6 +76,9 @@ inline void from_json(const nlohmann::json& j, UnitConfigurationAsset& a) {
     Platform::Json::Read(j, "MinionLevelAttributes", a.MinionLevelAttributes);
     Platform::Json::Read(j, "HealthBarPaths", a.HealthBarPaths);
     Platform::Json::Read(j, "Trackers", a.Trackers);
+    Platform::Json::Read(j, "HealthBarAlliedColor", a.HealthBarAlliedColor);
+    Platform::Json::Read(j, "HealthBarNeutralColor", a.HealthBarNeutralColor);
+    Platform::Json::Read(j, "HealthBarEnemyColor", a.HealthBarEnemyColor);
 }
 
 }  // namespace Corvane::Configuration

@@ -159,9 +159,11 @@ CharacterSelectionPanel::BossPtr CharacterSelectionPanel::SelectBoss(int index, 
             HideRankUpButton();
         }
         Infos = BossInfoView::For(entry.get(), false);
+        if (auto* box = BossInfos.Get()) box->SetBossInformations(entry.get(), false);
     } else {
         SelectedBoss = nullptr;
         Infos = BossInfoView::For(nullptr, true);
+        if (auto* box = BossInfos.Get()) box->SetBossInformations(nullptr, true);
     }
     if (auto* bar = BarHandler.Get()) {
         bar->CurrentBossInformation = SelectedBoss;
@@ -358,6 +360,7 @@ Platform::Task CharacterSelectionPanel::RankedUpLater(int index, BossPtr boss) {
 
 void CharacterSelectionPanel::UpdateBossInformations(const BossPtr& boss, bool rankUp) {
     Infos = BossInfoView::For(boss.get(), false);
+    if (auto* box = BossInfos.Get()) box->UpdateBossInformations(boss.get(), rankUp);
     if (rankUp) ++RankBadgePops;
 }
 

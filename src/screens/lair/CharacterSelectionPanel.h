@@ -9,6 +9,7 @@
 #include "platform/ui/Sprite.h"
 #include "platform/tasks/Task.h"
 #include "screens/lair/BossInfoView.h"
+#include "screens/lair/CharacterSelectionBossInfos.h"
 #include "screens/lair/InformationBarHandler.h"
 #include "screens/lair/LairRequestGate.h"
 #include "ui/BasePanel.h"
@@ -30,8 +31,9 @@ public:
     Platform::ObjectRef<UI::CVUIState> ParentState;
     // The lair top bar, which shows the focused boss after sliding its boss area out and in.
     Platform::ObjectRef<InformationBarHandler> BarHandler;
-    // What the box shows for the focused slot.
+    // What the box shows for the focused slot, and the box that shows it.
     BossInfoView Infos;
+    Platform::ObjectRef<CharacterSelectionBossInfos> BossInfos;
     bool RankUpButtonShown = false;
     std::string RankUpIcon;
     // Where the delete button slid to (0 in view, -300 out of view) and the arrows' looks.
@@ -66,6 +68,12 @@ public:
     void LeftNavButton();
     void RightNavButton();
     void NavButton(int slot);
+    void NavButtonOne() { NavButton(0); }
+    void NavButtonTwo() { NavButton(1); }
+    void NavButtonThree() { NavButton(2); }
+    void NavButtonFour() { NavButton(3); }
+    void NavButtonFive() { NavButton(4); }
+    void NavButtonSix() { NavButton(5); }
     void ShowRankUpButton();
     void HideRankUpButton();
     void OnOpenBossRankUpPopup();

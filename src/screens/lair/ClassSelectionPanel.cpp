@@ -1,5 +1,7 @@
 #include "screens/lair/ClassSelectionPanel.h"
 
+#include "app/localization/LocalizeLabel.h"
+
 #include <algorithm>
 
 #include "app/LoaderHandler.h"
@@ -130,6 +132,12 @@ void ClassSelectionPanel::StartOpeningPanel() {
         for (std::size_t i = 0; i < 3; ++i) {
             ClassNameKeys[i] = keys->Titles[i];
             ClassDescriptionKeys[i] = keys->Descriptions[i];
+            if (i < ClassNames.size()) {
+                if (auto* label = ClassNames[i].Get()) label->SetLabelKey(ClassNameKeys[i]);
+            }
+            if (i < ClassDescriptions.size()) {
+                if (auto* label = ClassDescriptions[i].Get()) label->SetLabelKey(ClassDescriptionKeys[i]);
+            }
         }
     }
     scene->SwitchCamera(2);

@@ -24,6 +24,10 @@ namespace Corvane::Players {
 class Player;
 }
 
+namespace Corvane::Localization {
+class LocalizeLabel;
+}
+
 namespace Corvane::Lair {
 
 // The class step of boss creation: a class pick opens the name popup, whose answer creates the boss
@@ -41,6 +45,9 @@ public:
     // group they open with.
     Sound::GuiSoundType TooltipSound = Sound::GuiSoundType::TooltipIn;
     std::vector<Platform::ObjectRef<Platform::UI::Sprite>> ClassPopups;
+    // Each pedestal's class title and description, Warrior, Archer and Mage in turn.
+    std::vector<Platform::ObjectRef<Localization::LocalizeLabel>> ClassNames;
+    std::vector<Platform::ObjectRef<Localization::LocalizeLabel>> ClassDescriptions;
     static constexpr float TooltipFadeSeconds = 0.2f;
 
     static ClassSelectionPanel* Instance() { return _instance.Get(); }

@@ -11,7 +11,12 @@ namespace Corvane::Gameplay::UI::InGame::HealthBar {
 
 HealthBarUtil::Templates& HealthBarUtil::S() { return ::Corvane::Level::LevelContext::StateOf<Templates>(); }
 
-void HealthBarUtil::Setup() { S()._healthBarPrefabByType = std::make_unique<std::unordered_map<int, EntityHealthBar*>>(); }
+void HealthBarUtil::Setup() {
+    S()._healthBarPrefabByType = std::make_unique<std::unordered_map<int, EntityHealthBar*>>();
+    Platform::Color enemy;
+    Platform::Color allied;
+    if (_defaultTemplates.Colors != nullptr && _defaultTemplates.Colors(enemy, allied)) SetColors(enemy, allied);
+}
 
 void HealthBarUtil::Release() {
     S()._healthBarPrefabByType.reset();

@@ -35,6 +35,9 @@ public:
     struct DefaultTemplates {
         EntityHealthBar* (*Load)(HealthBarType);
         void (*Release)();
+        // The enemy and allied fills of the game's configuration, taken at each Setup; false keeps
+        // the colours held.
+        bool (*Colors)(Platform::Color& enemy, Platform::Color& allied);
     };
     static void SetDefaultTemplates(DefaultTemplates templates) { _defaultTemplates = templates; }
 

@@ -1,5 +1,7 @@
 #include "screens/lair/items/InventoryPanel.h"
 
+#include "platform/ui/Grid.h"
+
 #include <algorithm>
 
 #include "core/collections/EnumCache.h"
@@ -814,6 +816,16 @@ void InventoryPanel::AddItemToSellList(ItemSlot* slot) {
         OnRemoveItemFromSellingList.Call(slot);
         return;
     }
+    if (EquipForSale* entryTemplate = EquipForSaleTemplate.Get(); entryTemplate != nullptr && SellingGrid.Get() != nullptr) {
+        GameObject* made = Platform::Object::Instantiate(entryTemplate->GetGameObject(), &SellingGrid->GetTransform());
+        made->GetTransform().SetLocalScale(Platform::Vector3{0.76f, 0.76f, 0.76f});
+        made->SetActive(true);
+        if (auto* entry = made->GetComponent<EquipForSale>()) {
+            entry->Set(slot);
+            entry->OnItemFade.Register(Callback<>::ActionType(this, &InventoryPanel::OnItemFade));
+        }
+        RepositionSellingGrid();
+    }
     slot->MarkAsItemToBeSold();
     _sellingList.emplace_back(slot);
     _sellingListItems.push_back(item);
@@ -821,6 +833,14 @@ void InventoryPanel::AddItemToSellList(ItemSlot* slot) {
     SellValueText = std::to_string(_sellingListValue);
     ConfirmButtonActive = true;
     OnAddItemToSellingList.Call(slot);
+}
+
+void InventoryPanel::OnItemFade() { RepositionSellingGrid(); }
+
+void InventoryPanel::RepositionSellingGrid() {
+    if (GameObject* grid = SellingGrid.Get()) {
+        if (auto* layout = grid->GetComponent<Platform::UI::Grid>()) layout->Reposition();
+    }
 }
 
 void InventoryPanel::ConfirmSellingItems() {

@@ -13,6 +13,7 @@
 #include "platform/engine/ObjectRef.h"
 #include "screens/lair/LairRequestGate.h"
 #include "screens/lair/items/BossPreviewModel.h"
+#include "screens/lair/items/EquipForSale.h"
 #include "screens/lair/items/EquipSlot.h"
 #include "screens/lair/items/ItemSlot.h"
 #include "platform/math/Vector3.h"
@@ -49,6 +50,10 @@ public:
     Platform::ObjectRef<Platform::GameObject> ItemListGrid;
     // The boss's equipment slots; slot position 1000 + index.
     std::vector<Platform::ObjectRef<EquipSlot>> EquipmentSlotsArray;
+    // The sale list's entries, made from the template (an object with an EquipForSale) under the
+    // grid; without both no entry is shown.
+    Platform::ObjectRef<EquipForSale> EquipForSaleTemplate;
+    Platform::ObjectRef<Platform::GameObject> SellingGrid;
     // The gold of a sale flies from the source to the target along the curve; without both ends it
     // does not play.
     Platform::ObjectRef<Platform::GameObject> SellingGoldGFXSource;
@@ -161,6 +166,8 @@ public:
     void ConfirmSellingItems();
     void CancelSellingItems();
     void OnEventChange();
+    // A sale entry has gone: the list is laid out again.
+    void OnItemFade();
     static int PriceOf(const InventoryItem& item);
     static POCO::Item RecordOf(const InventoryItem& item, bool fromEquipment);
 
@@ -189,6 +196,7 @@ private:
     void SellAnswered(const std::vector<InventoryItem>& sold, int popupPrice);
     void PlayGoldEffect(int popupQueue);
     void EndSellingMode();
+    void RepositionSellingGrid();
     void Redraw(int cellPosition, bool reapplyFilter);
     Players::Player* ThePlayer() const;
 

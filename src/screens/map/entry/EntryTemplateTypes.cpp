@@ -13,6 +13,7 @@
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Widget.h"
 #include "screens/lair/BossStatsHandler.h"
+#include "screens/lair/BossStatsTemplateType.h"
 #include "screens/lair/items/EquipSlot.h"
 #include "screens/map/entry/BossForHirePopup.h"
 #include "screens/map/entry/BuyPotionsButton.h"
@@ -104,9 +105,7 @@ void EntryTemplateTypes::Register() {
     using Platform::UI::Label;
     using Platform::UI::Sprite;
 
-    if (ComponentTypeRegistry::Find("BossStatsHandler") == nullptr) {
-        ComponentTypeRegistry::Register<Lair::BossStatsHandler>("BossStatsHandler");
-    }
+    Lair::BossStatsTemplateType::Register();
     // The lucky-charm chooser's title is a localised label.
     Localization::LocalizationTemplateTypes::Register();
     if (ComponentTypeRegistry::Find("EquipSlot") == nullptr) {

@@ -1,0 +1,119 @@
+// The shipped inventory's sale list as a player uses it: each piece picked in selling mode gets an
+// entry in the selling column showing the piece's cell, and the entry goes (fading out over its own
+// frames) when the piece is taken out of the list by a tap on the entry or on its cell, and when the
+// mode is cancelled.
+
+#include <gtest/gtest.h>
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/ui/Sprite.h"
+#include "platform/ui/TouchDriver.h"
+#include "screens/lair/items/EquipForSale.h"
+#include "screens/lair/items/InventoryPanel.h"
+#include "screens/lair/items/ItemSlot.h"
+#include "support/ShippedLairFixture.h"
+#include "ui/CVUIPanelType.h"
+
+namespace {
+
+using Corvane::Lair::Items::EquipForSale;
+using Corvane::Lair::Items::InventoryPanel;
+using Corvane::UI::CVUIPanelType;
+using Platform::UI::TouchDriver;
+
+class SaleListInTheGameTest : public TestSupport::ShippedLairFixture {
+protected:
+    // The frames an entry's fade-out and its wait take, with room.
+    static constexpr int FadeFrames = 40;
+
+    void SetUp() override {
+        ShippedLairFixture::SetUp();
+        if (HasFatalFailure()) return;
+        for (int i = 0; i < 2; ++i) {
+            Corvane::Units::Items::InventoryItem piece;
+            piece.InstanceId = 71 + i;
+            piece.Position = i;
+            handler->Player->Inventory.CreateItem(piece);
+        }
+        handler->Player->FinishedInventoryTutorial = true;
+        ASSERT_NO_FATAL_FAILURE(BuildShippedLair());
+        ASSERT_TRUE(TouchDriver::Tap(Platform::GameObject::Find("BossButton")).Reached);
+        Step(30);
+        ASSERT_NO_FATAL_FAILURE(OpenScreen("InventoryButton", CVUIPanelType::LairBossInventory));
+        panel = InventoryPanel::Instance();
+        ASSERT_NE(panel, nullptr);
+        grid = Platform::GameObject::Find("SellingGrid");
+        ASSERT_NE(grid, nullptr) << "the shipped inventory has its selling column's grid";
+    }
+    std::vector<EquipForSale*> Entries() const {
+        std::vector<EquipForSale*> live;
+        for (EquipForSale* entry : grid->GetComponentsInChildren<EquipForSale>(false)) live.push_back(entry);
+        return live;
+    }
+
+    InventoryPanel* panel = nullptr;
+    Platform::GameObject* grid = nullptr;
+};
+
+TEST_F(SaleListInTheGameTest, EachPickedPieceGetsAnEntryThatATapOnItOrItsCellTakesAway) {
+    panel->SellItem();
+    ASSERT_TRUE(TouchDriver::Tap(panel->Cell(0)->GetGameObject()).Reached);
+    ASSERT_TRUE(TouchDriver::Tap(panel->Cell(1)->GetGameObject()).Reached);
+    Step(2);
+    ASSERT_EQ(panel->SellingListItems().size(), 2u);
+    std::vector<EquipForSale*> entries = Entries();
+    ASSERT_EQ(entries.size(), 2u) << "one entry per picked piece";
+    EXPECT_EQ(entries[0]->Slot(), panel->Cell(0));
+    EXPECT_FLOAT_EQ(entries[0]->GetGameObject()->GetTransform().LocalScale().x, 0.76f);
+    ASSERT_NE(entries[0]->IconSprite.Get(), nullptr);
+    EXPECT_EQ(entries[0]->IconSprite->SpriteName, panel->Cell(0)->Shows.Icon) << "the entry shows its cell's icon";
+
+    // A tap on the first entry takes its piece out of the list; the entry fades and goes.
+    ASSERT_TRUE(TouchDriver::Tap(entries[0]->GetGameObject()).Reached);
+    ASSERT_EQ(panel->SellingListItems().size(), 1u);
+    EXPECT_EQ(panel->SellingListItems()[0].InstanceId, 72);
+    EXPECT_TRUE(entries[0]->IsFading());
+    Step(FadeFrames);
+    ASSERT_EQ(Entries().size(), 1u);
+
+    // A tap on the second piece's cell takes it out, and its entry with it.
+    ASSERT_TRUE(TouchDriver::Tap(panel->Cell(1)->GetGameObject()).Reached);
+    EXPECT_TRUE(panel->SellingListItems().empty());
+    Step(FadeFrames);
+    EXPECT_TRUE(Entries().empty());
+    EXPECT_TRUE(panel->SellingItem()) << "the mode stays on with an empty list";
+}
+
+TEST_F(SaleListInTheGameTest, CancellingTheModeTakesEveryEntryAway) {
+    panel->SellItem();
+    ASSERT_TRUE(TouchDriver::Tap(panel->Cell(0)->GetGameObject()).Reached);
+    ASSERT_TRUE(TouchDriver::Tap(panel->Cell(1)->GetGameObject()).Reached);
+    ASSERT_EQ(Entries().size(), 2u);
+    panel->CancelSellingItems();
+    Step(FadeFrames);
+    EXPECT_TRUE(Entries().empty());
+    EXPECT_FALSE(panel->SellingItem());
+}
+
+// An entry destroyed while its fade-out runs on the job manager, or while it still hears its cell,
+// is reached by neither.
+TEST_F(SaleListInTheGameTest, AnEntryGoneWhileItFadesOrHearsItsCellIsNeverReached) {
+    panel->SellItem();
+    ASSERT_TRUE(TouchDriver::Tap(panel->Cell(0)->GetGameObject()).Reached);
+    ASSERT_TRUE(TouchDriver::Tap(panel->Cell(1)->GetGameObject()).Reached);
+    std::vector<EquipForSale*> entries = Entries();
+    ASSERT_EQ(entries.size(), 2u);
+    const Platform::ObjectRef<EquipForSale> fading(entries[0]);
+    entries[0]->Remove();
+    Step(2);
+    Platform::Object::DestroyImmediate(entries[0]->GetGameObject());
+    Platform::Object::DestroyImmediate(entries[1]->GetGameObject());
+    Step(FadeFrames);
+    EXPECT_EQ(fading.Get(), nullptr);
+    ASSERT_TRUE(TouchDriver::Tap(panel->Cell(1)->GetGameObject()).Reached) << "the cell's click reaches no entry that is gone";
+    ASSERT_EQ(panel->SellingListItems().size(), 1u) << "its piece is taken out of the list all the same";
+    EXPECT_EQ(panel->SellingListItems()[0].InstanceId, 71);
+}
+
+}  // namespace
