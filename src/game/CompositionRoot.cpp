@@ -124,7 +124,6 @@
 #include "screens/lair/items/SelectedSetDetails.h"
 #include "screens/map/worldmap/MapNodeOpenPanel.h"
 #include "tutorial/engine/TutorialManager.h"
-#include "tutorial/first_level/InGameSkillHandlerTutorial.h"
 #include "tutorial/lair/LairTutorialTemplateTypes.h"
 #include "tutorial/lair/PlayAgainTutorialReferences.h"
 #include "tutorial/pvp/PvpTutorialTemplateTypes.h"
@@ -132,6 +131,7 @@
 #include "tutorial/first_level/FirstLevelTemplateTypes.h"
 #include "screens/map/results/EndGamePanelFailureInitialTutorial.h"
 #include "level/flow/scene/ITutorialSkillBar.h"
+#include "game/TutorialSkillBarSeam.h"
 #include "ui/PopupHandler.h"
 #include "game/DynamicShopPopupReferences.h"
 #include "game/MenuEffectPlayer.h"
@@ -1195,10 +1195,8 @@ void CompositionRoot::InstallRankedLevels() {
 }
 
 namespace {
-// The first level's skill bar, its icons out of the game's skill bar host, for the run. Never destroyed:
-// a run may end inside the first level, and a bar still set up would then unregister from the frame
-// loop after the loop's own lists are gone.
-Tutorials::InGameSkillHandlerTutorial& tutorialSkillBar = *new Tutorials::InGameSkillHandlerTutorial{levelSceneHost.SkillBarHost()};
+// The first level's skill bar seam, its icons out of the game's skill bar host, for the run.
+TutorialSkillBarSeam tutorialSkillBar{levelSceneHost.SkillBarHost()};
 }  // namespace
 
 // The tutorials: the director answers the interface which features stay locked and whether a tutorial

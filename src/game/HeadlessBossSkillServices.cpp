@@ -119,6 +119,26 @@ bool HeadlessBossSkillServices::AddCastGfxToBeBaked(const std::string& folder, c
     return true;
 }
 
+Platform::GameObject* HeadlessBossSkillServices::EffectTemplate(const std::string& folder, const std::string& assetName) {
+    if (assetName.empty()) return nullptr;
+    const std::string key = folder + "/" + assetName;
+    auto known = _gfxTemplates.find(key);
+    if (known == _gfxTemplates.end()) {
+        auto loaded = Platform::SceneTemplate::Load(folder, assetName);
+        if (!loaded) {
+            LogError("the effect " + key + ": " + loaded.Error);
+            return nullptr;
+        }
+        known = _gfxTemplates.emplace(key, std::move(loaded.Asset)).first;
+    }
+    Platform::GameObject* prototype = known->second->Prototype();
+    if (prototype == nullptr || prototype->GetComponentInChildren<Gameplay::Gfx::PoolableGFXHandler>(true) == nullptr) {
+        LogError("the effect " + key + " is no pooled effect");
+        return nullptr;
+    }
+    return prototype;
+}
+
 void HeadlessBossSkillServices::AddSoundGroupToBeBaked(const std::string& soundGroup, const Gameplay::Unit::Bosses::BossType& type) {
     if (soundGroup.empty()) return;
     using Gameplay::Unit::Skills::SkillAssetNames;

@@ -53,6 +53,7 @@ public:
     // The cast effect template of the boss folder (read once per folder and name), pooled under the
     // skill's cast id with its capacity (at least 1).
     bool AddCastGfxToBeBaked(const std::string& folder, const std::string& assetName, int gfxId, int capacity) override;
+    Platform::GameObject* EffectTemplate(const std::string& folder, const std::string& assetName) override;
     // The sound group template of that name in the class's boss folder, queued for the scene pool.
     void AddSoundGroupToBeBaked(const std::string& soundGroup, const Gameplay::Unit::Bosses::BossType& bossType) override;
 

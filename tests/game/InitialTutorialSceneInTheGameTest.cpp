@@ -37,6 +37,7 @@
 #include "screens/map/results/EndGamePanelFailureInitialTutorial.h"
 #include "tutorial/first_level/IngameTutorialGameInitialization.h"
 #include "tutorial/first_level/IngameTutorialManager.h"
+#include "tutorial/first_level/InGameSkillHandlerTutorial.h"
 #include "tutorial/first_level/InitialTutorialPlayerHandler.h"
 #include "units/boss/controllers/Boss.h"
 #include "units/boss/controllers/InitialTutorialBossController.h"
@@ -104,6 +105,28 @@ TEST_F(InitialTutorialSceneInTheGameTest, TheTutorialLevelPlaysWithTheTutorialsW
     for (const auto* info : Players::PlayerHandler::Instance()->Player->CurrentBoss()->EquippedActiveSkills) {
         EXPECT_FALSE(info->SpriteName.empty());
         EXPECT_EQ(host->SkillBarHost()->SkillSpriteName(info->Id), info->SpriteName);
+    }
+}
+
+// The bar is the one the level's script object brings: built for the warrior's four skills from the
+// game's templates, every container below the screen until the script's first step.
+TEST_F(InitialTutorialSceneInTheGameTest, TheSkillBarIsTheScriptObjectsOwnBuiltForTheFourSkillsAllBelowTheScreen) {
+    Gameplay::Unit::Bosses::Boss* boss = EnterTutorial();
+    ASSERT_NE(boss, nullptr);
+    Tutorials::InGameSkillHandlerTutorial* bar = Tutorials::InGameSkillHandlerTutorial::Instance();
+    ASSERT_NE(bar, nullptr) << "the level's scene holds the bar";
+    auto* script = Platform::Object::FindObjectOfType<Tutorials::IngameTutorialManager>();
+    ASSERT_NE(script, nullptr);
+    EXPECT_EQ(bar->GetGameObject(), script->GetGameObject()) << "the bar stands beside the script";
+    for (int i = 0; i < 60 && !bar->IsBuilt(); ++i) Step(1, Dt);
+    ASSERT_TRUE(bar->IsBuilt());
+    ASSERT_NE(bar->Skills(), nullptr);
+    EXPECT_EQ(bar->Skills()->Count, 4) << "Heroic Leap, Blood Thirst, Charge and Bladestorm; the basic attack left out";
+    ASSERT_EQ(bar->Containers().size(), 5u) << "one a skill, then the whole row";
+    Step(static_cast<int>(0.3f / Dt) + 1, Dt);
+    for (const auto& container : bar->Containers()) {
+        ASSERT_NE(container.Get(), nullptr);
+        EXPECT_FLOAT_EQ(container->GetTransform().LocalPosition().y, Tutorials::InGameSkillHandlerTutorial::HiddenY);
     }
 }
 

@@ -451,6 +451,38 @@ TEST_F(InventoryDragsInTheGameTest, DraggedCardsEquipMergeWithRubiesAndSellThenT
     EXPECT_EQ(stored->HardCurrency, Rubies - 2) << "the soul stones were paid in rubies";
 }
 
+// Archer 1 dragged from its cell onto the shipped unequip area: the cell shows its archetype again,
+// archer 1 comes back to the list, and leaving the screen stores the formation without it.
+TEST_F(InventoryDragsInTheGameTest, ACellsMinionDroppedOnTheUnequipAreaGoesBackToTheListAndTheServerStoresTheEmptyCell) {
+    using Platform::UI::TouchDriver;
+    using Records::ClassType;
+    ASSERT_TRUE(OpenedFromTheHome());
+    ASSERT_TRUE(session.RunUntil([&] { return CardOf(true, ClassType::MINION, 1) != nullptr; }, 30)) << "archer 1 in its cell";
+    EXPECT_EQ(CardOf(false, ClassType::MINION, 1), nullptr) << "an equipped minion is not listed";
+    Platform::GameObject* unequip = Platform::GameObject::Find("MultInvUnequip");
+    ASSERT_NE(unequip, nullptr) << "the shipped screen's unequip area";
+    EXPECT_TRUE(TouchDriver::Drag(CardOf(true, ClassType::MINION, 1)->GetGameObject(), unequip).Reached);
+    const int archer = static_cast<int>(Records::MinionArchetype::ARCHER);
+    ASSERT_TRUE(session.RunUntil([&] { return CardOf(true, ClassType::MINION, 1) == nullptr && CardOf(false, ClassType::MINION, 1) != nullptr; }, 30))
+        << "archer 1 left its cell for the list";
+    int archetypeCells = 0;
+    for (auto* card : Platform::Object::FindObjectsOfType<Corvane::Multiplayer::ItemRenderer>()) {
+        if (card->GetGameObject()->Name() != "The Clone" && card->IsAtParty && card->PointerType == ClassType::ARCHETYPE && card->PointerId == archer) ++archetypeCells;
+    }
+    EXPECT_EQ(archetypeCells, 2) << "both archer cells stand empty";
+
+    ASSERT_TRUE(LeftForTheHome());
+    auto* batches = Corvane::Multiplayer::CachedActionsManager::Instance();
+    ASSERT_TRUE(session.RunUntil([&] { return !Batches().empty() && batches->CanSend() && batches->Collected().empty(); }, 300));
+    EXPECT_EQ(Batches(), (std::vector<std::string>{"process_cached_actions: UNEQUIP_MINION SAVE_CURRENT_SLOT"}));
+    const auto stored = client.Load(Device);
+    ASSERT_TRUE(stored && stored->MultiplayerData);
+    const auto& team = *stored->MultiplayerData;
+    ASSERT_TRUE(team.EquippedFormations && team.EquippedFormations->size() == 1);
+    const auto& cells = (*team.EquippedFormations)[0]->MinionAtCells;
+    EXPECT_TRUE(!cells || cells->empty()) << "the server stores the formation with no minion";
+}
+
 // Short of rubies for the missing soul stones: the merge's buy popup leads to "NOT ENOUGH RUBIES",
 // whose yes opens the mode's shop over the screen; nothing is bought or merged.
 TEST_F(InventoryDragsInTheGameTest, ShortOfRubiesTheMergesYesOpensTheShop) {

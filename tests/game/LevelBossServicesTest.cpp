@@ -19,6 +19,7 @@
 #include "level/flow/scene/GameplaySceneConfig.h"
 #include "level/flow/scene/LevelManager.h"
 #include "level/presentation/EntityHealthBar.h"
+#include "level/presentation/PoolableGFXHandler.h"
 #include "level/presentation/cameras/CameraEffectsHandler.h"
 #include "level/presentation/followers/dialogue/DialogueFollower.h"
 #include "level/presentation/followers/dialogue/DialogueFollowerHandler.h"
@@ -202,6 +203,49 @@ TEST_F(LevelBossServicesTest, ATrinketOfTheCataloguesChanceHundredFiresAtTheFirs
         ASSERT_TRUE(Platform::SceneManager::LoadScene("Empty"));
         Step(2);
     }
+}
+
+// The skull's shield as the shipped skill names its looks: the glow shows on the boss while the
+// shield lasts, and the blast plays at the boss the frame the shield ends.
+TEST_F(LevelBossServicesTest, TheSkullsShieldGlowsOnTheBossWhileItLastsAndBurstsAsItEnds) {
+    static constexpr int GlowId = 7407;
+    static constexpr int BlastId = 7408;
+    const auto playing = [](int id) {
+        int count = 0;
+        for (auto* gfx : Platform::Object::FindObjectsOfType<Gameplay::Gfx::PoolableGFXHandler>()) {
+            if (gfx->UniqueId() == id && gfx->GetGameObject()->ActiveInHierarchy()) ++count;
+        }
+        return count;
+    };
+    WearTheSkullCharm();
+    if (HasFatalFailure()) return;
+    CatalogueTrinketChance(100.0f);
+    Gameplay::Unit::Bosses::Boss* boss = EnterTheLevel();
+    ASSERT_NE(boss, nullptr);
+    ASSERT_NE(WornTrinket(*boss, TrinketSkillId), nullptr);
+    EXPECT_EQ(playing(GlowId), 0);
+    auto& effects = boss->ApplicableEffectComponent;
+    int shieldedAt = -1;
+    int endedAt = -1;
+    int blastsAtTheEnd = 0;
+    for (int frame = 0; frame < static_cast<int>(10.0f / Dt) && endedAt < 0; ++frame) {
+        Step(1, Dt);
+        if (shieldedAt < 0 && effects.CurrentShield != nullptr) {
+            shieldedAt = frame;
+            EXPECT_EQ(playing(GlowId), 1) << "the glow shows as the shield comes";
+            EXPECT_EQ(playing(BlastId), 0);
+        }
+        if (shieldedAt >= 0 && effects.CurrentShield == nullptr) {
+            endedAt = frame;
+            blastsAtTheEnd = playing(BlastId);
+        }
+    }
+    ASSERT_GE(shieldedAt, 0) << "the skull fired its shield";
+    ASSERT_GE(endedAt, 0) << "the shield ended within its five seconds";
+    EXPECT_EQ(blastsAtTheEnd, 1) << "the blast plays as the shield ends";
+    // A stopped loop lets its last glow (1 s) fade before the copy goes back to its pool.
+    Step(static_cast<int>(2.0f / Dt), Dt);
+    EXPECT_EQ(playing(GlowId), 0) << "the glow went with the shield";
 }
 
 // A finger on the level's skill bar: the button of the Archer's standing volley casts nothing while

@@ -406,24 +406,24 @@ void TutorialManager::RunMultiplayerTutorial(Tutorial tutorial) {
     LoadAndRunTutorial(TUTORIAL_ASSET_PATH, asset);
 }
 
-void TutorialManager::LoadAndRunTutorial(std::string_view bundle, const std::string& asset) {
+void TutorialManager::LoadAndRunTutorial(std::string_view tutorialAssetBundle, const std::string& tutorialTemplatePath) {
     // One tutorial at a time: a second load would leave the first one's template (and its mock) behind
     // with nobody to finish it.
     if (_running) {
-        Platform::Debug::LogError("TutorialManager: \"" + asset + "\" asked for while \"" + _loadingAsset + "\" runs; not loaded");
+        Platform::Debug::LogError("TutorialManager: \"" + tutorialTemplatePath + "\" asked for while \"" + _loadingAsset + "\" runs; not loaded");
         return;
     }
     UI::IUIContent* content = UI::UIContent::Get();
     if (content == nullptr) {
-        Platform::Debug::LogError("TutorialManager: no content to load the interface tutorial \"" + asset + "\" from");
+        Platform::Debug::LogError("TutorialManager: no content to load the interface tutorial \"" + tutorialTemplatePath + "\" from");
         return;
     }
     _running = true;
-    _loadingAsset = asset;
+    _loadingAsset = tutorialTemplatePath;
     const int ticket = ++_loadTicket;
-    const std::string label = std::string(bundle) + "/" + asset;
+    const std::string label = std::string(tutorialAssetBundle) + "/" + tutorialTemplatePath;
     // The manager lives the run; the ticket drops an answer that comes after the run was released.
-    content->LoadTemplate(std::string(bundle), asset, [this, ticket, label](Platform::GameObject* prototype) {
+    content->LoadTemplate(std::string(tutorialAssetBundle), tutorialTemplatePath, [this, ticket, label](Platform::GameObject* prototype) {
         if (ticket != _loadTicket || !_running) return;
         InterfaceTutorialScript* script = nullptr;
         Platform::GameObject* instance = nullptr;

@@ -228,7 +228,7 @@ public:
 private:
     void RunSingleplayerTutorial(TutorialType type);
     void RunMultiplayerTutorial(POCO::Multiplayer::Tutorial tutorial);
-    void LoadAndRunTutorial(std::string_view bundle, const std::string& asset);
+    void LoadAndRunTutorial(std::string_view tutorialAssetBundle, const std::string& tutorialTemplatePath);
     void StopListening();
     void HandleCharTutorials(const Players::Player& player);
     void HandleLairTutorials(Players::Player& player);

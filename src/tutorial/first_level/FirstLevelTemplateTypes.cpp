@@ -20,6 +20,7 @@
 #include "tutorial/first_level/IngameTutorialGoToPositionTrigger.h"
 #include "tutorial/first_level/IngameTutorialIntroManager.h"
 #include "tutorial/first_level/IngameTutorialManager.h"
+#include "tutorial/first_level/InGameSkillHandlerTutorial.h"
 #include "tutorial/first_level/InitialTutorialPlayerHandler.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Widget.h"
@@ -66,6 +67,8 @@ void FirstLevelTemplateTypes::Register() {
             throw Platform::TemplateFieldError("DeathAction: " + std::to_string(action) + " is no death action");
         })
         .Field("SetupOnCreation", &StationarySkilllessUnit::SetupOnCreation);
+    // The level's own skill bar, beside the script that shows its containers one at a time.
+    ComponentTypeRegistry::Register<InGameSkillHandlerTutorial>("InGameSkillHandlerTutorial");
     auto manager = ComponentTypeRegistry::Register<IngameTutorialManager>("IngameTutorialManager");
     manager.Link("SkillTutorialArrow", [](IngameTutorialManager& c, Platform::Transform& t) { c.SkillTutorialArrow = t.GetGameObject()->GetComponent<Platform::UI::Widget>(); })
         .Link("InstructionAnimation", [](IngameTutorialManager& c, Platform::Transform& t) { c.InstructionAnimation = t.GetGameObject()->GetComponent<Corvane::UI::CVUIAnimation>(); })

@@ -27,6 +27,13 @@ InGameSkillHandlerTutorial::~InGameSkillHandlerTutorial() {
     if (_setUp) Release();
 }
 
+void InGameSkillHandlerTutorial::Awake() { _instance = this; }
+
+void InGameSkillHandlerTutorial::OnDestroy() {
+    if (_setUp) Release();
+    if (_instance.Get() == this) _instance.Reset();
+}
+
 float InGameSkillHandlerTutorial::Fill(float currentCooldown, float maxCooldown) {
     // The ordinary bar's readiness: a waiting skill without a cooldown of its own shows empty, never a
     // division by zero, and the fill stays within 0 and 1.
@@ -76,6 +83,7 @@ void InGameSkillHandlerTutorial::Release() {
     _built = false;
     _buildStarted = false;
     _setUp = false;
+    if (_instance.Get() == this) _instance.Reset();
 }
 
 void InGameSkillHandlerTutorial::StopBuild() {

@@ -8,10 +8,10 @@
 #include "core/collections/Action.h"
 #include "core/collections/CVList.h"
 #include "core/loop/IUpdatable.h"
-#include "level/flow/scene/ITutorialSkillBar.h"
 #include "level/presentation/hud/BossSkillBarWrapper.h"
 #include "level/presentation/hud/IBossSkillBarHost.h"
 #include "level/presentation/hud/InitialTutorialBossSkillInstance.h"
+#include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/tasks/Task.h"
@@ -28,12 +28,13 @@ namespace Corvane::Tutorials {
 // until the tutorial's script shows one of them at a time. Both buttons of a skill cast it through the
 // tutorial's boss controller and show its cooldown as the fill of their icon.
 //
-// It lives the run (the composition root's); the tutorial scene sets it up with each tutorial level
-// and releases it with the level, which forgets everything of that level: the build still running, the
-// icons still loading (they find a newer bar and are dropped), the frame-loop registration, the boss
-// and the container last shown. The boss is held through a weak handle, so a boss gone before the
-// release leaves the bar's frame step idle.
-class InGameSkillHandlerTutorial final : public Level::ITutorialSkillBar, public Gameplay::GameLoop::IUpdatable {
+// A component of the tutorial level's script object, which the level brings and takes away; the
+// tutorial's scene sets it up with each tutorial level (through the seam the composition root
+// installs) and releases it with the level, which forgets everything of that level: the build still
+// running, the icons still loading (they find a newer bar and are dropped), the frame-loop
+// registration and the boss. The boss is held through a weak handle, so a boss gone before the release
+// leaves the bar's frame step idle.
+class InGameSkillHandlerTutorial final : public Platform::Component, public Gameplay::GameLoop::IUpdatable {
 public:
     using Wrapper = Gameplay::UI::Ingame::BossSkillBarWrapper;
     using Skill = Gameplay::UI::Ingame::InitialTutorialBossSkillInstance;
@@ -48,8 +49,17 @@ public:
     InGameSkillHandlerTutorial(const InGameSkillHandlerTutorial&) = delete;
     InGameSkillHandlerTutorial& operator=(const InGameSkillHandlerTutorial&) = delete;
 
-    void Setup(const Wrapper& wrapper) override;
-    void Release() override;
+    // The bar of the level in play: set as it is created, empty once released or gone.
+    static InGameSkillHandlerTutorial* Instance() { return _instance.Get(); }
+    void SetIcons(Gameplay::UI::Ingame::IBossSkillBarHost* icons) { _icons = icons; }
+
+    void Awake() override;
+    void OnDestroy() override;
+    // A copy of the level's template is a new bar: nothing of a set-up is carried over.
+    std::unique_ptr<Platform::Component> Clone() const override { return std::make_unique<InGameSkillHandlerTutorial>(_icons); }
+
+    void Setup(const Wrapper& wrapper);
+    void Release();
 
     // The player's boss has come in: builds the bar for its skills (once per set-up).
     void OnBossAdded(Gameplay::Unit::Bosses::Boss* boss);
@@ -82,6 +92,7 @@ private:
     void SetFill(Skill& skill, float fill);
     void StopBuild();
 
+    static inline Platform::ObjectRef<InGameSkillHandlerTutorial> _instance;
     Gameplay::UI::Ingame::IBossSkillBarHost* _icons = nullptr;
     Wrapper _templateWrapper;
     bool _setUp = false;

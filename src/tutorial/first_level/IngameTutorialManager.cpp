@@ -8,7 +8,6 @@
 #include "units/core/entities/EntityContraint.h"
 #include "units/npc/controllers/StationarySkillesController.h"
 #include "level/flow/SpawnPoint.h"
-#include "level/flow/scene/ITutorialSkillBar.h"
 #include "level/flow/spawn/SpawnPointUtil.h"
 #include "platform/camera/CameraEffects.h"
 #include "platform/render/Renderer.h"
@@ -493,7 +492,7 @@ Platform::Task IngameTutorialManager::WaitToCastHeroicLeapOnPlayers() {
     CreatePointer(*cage, false);
     FadeSkillArrow(1.0f);
     OpenTutorialInstruction("TutorialInitialInstruction03");
-    if (auto* bar = dynamic_cast<InGameSkillHandlerTutorial*>(Level::ITutorialSkillBar::Current.Get())) bar->ShowBar(0);
+    if (InGameSkillHandlerTutorial* bar = Bar()) bar->ShowBar(0);
     Gameplay::Unit::Controllers::InitialTutorialBossController::OnCastSkill().Register({this, &IngameTutorialManager::OnSelectHeroicLeapSkill});
     _heroicLeapAsked = true;
     FocusOn();
@@ -563,7 +562,7 @@ Platform::Task IngameTutorialManager::WaitForBuffKill() {
     _buffUnits.clear();
     OpenTutorialInstruction("TutorialInitialInstruction05");
     StartSequence(Step4ASequence);
-    if (auto* bar = dynamic_cast<InGameSkillHandlerTutorial*>(Level::ITutorialSkillBar::Current.Get())) bar->ShowBar(-1);
+    if (InGameSkillHandlerTutorial* bar = Bar()) bar->ShowBar(-1);
     Gameplay::Level::SerialSpawnPoint* serial = BuffKillWarriorSpawnPoint.Get();
     Gameplay::Level::SpawnPoint* point = serial != nullptr ? serial->SpawnPointReference.Get() : nullptr;
     if (point == nullptr) {
@@ -664,7 +663,7 @@ void IngameTutorialManager::OnBuffKillPriestTakeDamage(Gameplay::Unit::Component
     SmallObjectiveCompleted();
     StartCoroutine(StartSequence4C());
     FadeSkillArrow(1.0f);
-    if (auto* bar = dynamic_cast<InGameSkillHandlerTutorial*>(Level::ITutorialSkillBar::Current.Get())) bar->ShowBar(1);
+    if (InGameSkillHandlerTutorial* bar = Bar()) bar->ShowBar(1);
     Gameplay::Unit::Controllers::InitialTutorialBossController::OnCastSkill().Register({this, &IngameTutorialManager::OnSelectBloodThirstSkill});
     _bloodThirstAsked = true;
     FocusOn();
@@ -697,7 +696,7 @@ void IngameTutorialManager::OnBuffKillUnitDeath(Gameplay::Unit::Components::IUni
     DestroyArrowOver(*dead->GetGameObject());
     --_buffKillUnitCount;
     if (_buffKillUnitCount >= 1) return;
-    if (auto* bar = dynamic_cast<InGameSkillHandlerTutorial*>(Level::ITutorialSkillBar::Current.Get())) bar->ShowBar(-1);
+    if (InGameSkillHandlerTutorial* bar = Bar()) bar->ShowBar(-1);
     // A player who never pressed Blood Thirst leaves the step with the game at its normal pace.
     EndBloodThirstAsk();
     StartStep5();
@@ -1205,7 +1204,8 @@ void IngameTutorialManager::FadeWidget(Platform::UI::Widget* widget, float alpha
         .SetLink(widget);
 }
 
-InGameSkillHandlerTutorial* IngameTutorialManager::Bar() { return dynamic_cast<InGameSkillHandlerTutorial*>(Level::ITutorialSkillBar::Current.Get()); }
+// The bar the level brought with this script, found in the scene.
+InGameSkillHandlerTutorial* IngameTutorialManager::Bar() { return InGameSkillHandlerTutorial::Instance(); }
 
 Gameplay::Unit::Components::IUnitComponent* IngameTutorialManager::UnitOf(Gameplay::Unit::Entity& entity) {
     return entity.GetEntityComponent<Gameplay::Unit::Components::IUnitComponent>(Gameplay::Unit::EntityComponentIds::UnitComponent);

@@ -54,10 +54,11 @@ protected:
         wrapper.SkillContainer->SetActive(false);
         wrapper.SkillParent = hud;
         boss = Platform::GameObject::Create("Boss")->AddComponent<Unit::Bosses::Boss>();
-        bar = std::make_unique<InGameSkillHandlerTutorial>(&icons);
+        bar = Platform::GameObject::Create("TutorialScript")->AddComponent<InGameSkillHandlerTutorial>(&icons);
     }
     void TearDown() override {
-        bar.reset();
+        if (bar != nullptr) Platform::Object::DestroyImmediate(bar->GetGameObject());
+        bar = nullptr;
         skills.clear();
         PresentationFixture::TearDown();
     }
@@ -110,7 +111,7 @@ protected:
     FakeIcons icons;
     Unit::Bosses::Boss* boss = nullptr;
     std::vector<std::unique_ptr<BarSkill>> skills;
-    std::unique_ptr<InGameSkillHandlerTutorial> bar;
+    InGameSkillHandlerTutorial* bar = nullptr;
 };
 
 TEST_F(InGameSkillHandlerTutorialTest, ABuiltBarKeepsEveryContainerBelowTheScreenAndShowingZeroBringsUpTheFirstAlone) {
@@ -257,7 +258,8 @@ TEST_F(InGameSkillHandlerTutorialTest, AnIconArrivingAfterTheBarIsGoneReachesNot
     ASSERT_FALSE(icons.pending.empty());
     Platform::ObjectRef<BossSkillItem> lone = SkillAt(0).UI[Skill::SingleButton];
     ASSERT_NE(lone.Get(), nullptr);
-    bar.reset();
+    Platform::Object::DestroyImmediate(bar->GetGameObject());
+    bar = nullptr;
     // Under AddressSanitizer a callback that kept the bar would read freed memory here.
     icons.Deliver();
     Frames(2);
@@ -277,6 +279,20 @@ TEST_F(InGameSkillHandlerTutorialTest, ABossGoneBeforeTheReleaseLeavesTheFrameSt
     skills[1]->Left = 0.0f;
     Frames(2);
     EXPECT_FLOAT_EQ(FillOf(0, Skill::RowButton), before);
+}
+
+// The tutorial's script finds the bar the level brought: the one created, until its release or its end.
+TEST_F(InGameSkillHandlerTutorialTest, TheBarInPlayIsTheOneCreatedUntilItIsReleasedOrGone) {
+    EXPECT_EQ(InGameSkillHandlerTutorial::Instance(), bar);
+    bar->Setup(wrapper);
+    EXPECT_EQ(InGameSkillHandlerTutorial::Instance(), bar) << "set up, it stays the bar in play";
+    bar->Release();
+    EXPECT_EQ(InGameSkillHandlerTutorial::Instance(), nullptr) << "released";
+    auto* next = Platform::GameObject::Create("NextScript")->AddComponent<InGameSkillHandlerTutorial>(&icons);
+    EXPECT_EQ(InGameSkillHandlerTutorial::Instance(), next);
+    next->Setup(wrapper);
+    Platform::Object::DestroyImmediate(next->GetGameObject());
+    EXPECT_EQ(InGameSkillHandlerTutorial::Instance(), nullptr) << "gone with its level, set up or not";
 }
 
 }  // namespace

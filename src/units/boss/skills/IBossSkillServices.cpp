@@ -41,6 +41,7 @@ bool IBossSkillServices::BakeSkillSettings(BasicBossSkillSettings& settings, Bos
 }
 void IBossSkillServices::AddGFXToBeBaked(int, int) {}
 void IBossSkillServices::AddGfxTemplateToBeBaked(Platform::GameObject&, int) {}
+Platform::GameObject* IBossSkillServices::EffectTemplate(const std::string&, const std::string&) { return nullptr; }
 void IBossSkillServices::BakeSkillAnimation(const std::string& animationName, Skills::SkillAnimation& animation,
                                             const Bosses::BossType& type, std::weak_ptr<const int> lifetime) {
     if (Jobs::JobManager::Instance() == nullptr) return;

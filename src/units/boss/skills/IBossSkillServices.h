@@ -81,6 +81,10 @@ public:
     // when it cannot be had (logged); and the sound group the settings name queued for the scene pool.
     // By default nothing is loaded.
     virtual bool AddCastGfxToBeBaked(const std::string& folder, const std::string& assetName, int gfxId, int capacity);
+    // The pooled effect template of that asset name in that folder, for a skill asset that names an
+    // effect by its template (the trinket shield's blast and look); none when it cannot be had
+    // (logged). By default nothing is loaded.
+    virtual Platform::GameObject* EffectTemplate(const std::string& folder, const std::string& assetName);
     virtual void AddSoundGroupToBeBaked(const std::string& soundGroup, const Bosses::BossType& bossType);
 
     virtual GfxUse PlayPooledGfxAt(int gfxId, const Platform::Transform& at, Platform::Vector3 scale, float speed);

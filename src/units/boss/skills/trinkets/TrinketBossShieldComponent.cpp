@@ -44,7 +44,12 @@ void TrinketBossShieldComponent::InnerCast() {
 }
 
 void TrinketBossShieldComponent::Bake() {
-    if (_boss != nullptr) IBossSkillServices::Current().BakeSkillSettings(Settings(), *_boss);
+    if (_boss == nullptr) return;
+    IBossSkillServices& services = IBossSkillServices::Current();
+    services.BakeSkillSettings(Settings(), *_boss);
+    // One shield at a time: one copy of its look and of its blast.
+    if (Platform::GameObject* blast = Definition.ShieldEffect.ExplodeGfx.Get()) services.AddGfxTemplateToBeBaked(*blast, 1);
+    if (Platform::GameObject* look = Definition.ShieldEffect.ShieldGfx.Gfx.Get()) services.AddGfxTemplateToBeBaked(*look, 1);
 }
 
 void TrinketBossShieldComponent::Release() {

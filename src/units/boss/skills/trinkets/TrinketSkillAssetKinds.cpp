@@ -1,6 +1,13 @@
 #include "units/boss/skills/trinkets/TrinketSkillAssetKinds.h"
 
+#include <stdexcept>
+#include <string>
+
 #include "platform/assets/AssetJson.h"
+#include "platform/assets/AssetLoader.h"
+#include "units/core/entities/BossType.h"
+#include "units/boss/skills/IBossSkillServices.h"
+#include "units/core/skills/SkillAssetNames.h"
 #include "units/boss/skills/BossSkillAssetJson.h"
 #include "units/boss/skills/mage/MageSkillAssetKinds.h"
 #include "units/boss/skills/trinkets/TrinketBossBuffComponent.h"
@@ -14,8 +21,26 @@ namespace {
 
 using J = BossSkillAssetJson;
 
+// An effect named by its template, among the generic effects every boss's trinkets share. A name that
+// is no plain relative path, or no pooled effect of that content, fails the asset.
+void ReadEffectTemplate(const nlohmann::json& j, const char* key, Platform::ObjectRef<Platform::GameObject>& out) {
+    std::string name;
+    Platform::Json::Read(j, key, name);
+    if (name.empty()) return;
+    if (!Platform::AssetLoader::IsSafeRelativePath(name)) throw std::runtime_error(std::string(key) + ": \"" + name + "\" is not a plain relative path");
+    const std::string folder = Skills::SkillAssetNames::GfxAssetPath(Bosses::BossType{}, true);
+    Platform::GameObject* effect = IBossSkillServices::Current().EffectTemplate(folder, name);
+    if (effect == nullptr) throw std::runtime_error(std::string(key) + ": no pooled effect \"" + name + "\" in " + folder);
+    out = Platform::ObjectRef<Platform::GameObject>(effect);
+}
+
+constexpr auto ReparentedFields = J::Table<ReparentedGFX>("ReparentedGFX",
+    J::F("Gfx", &ReparentedGFX::Gfx, &ReadEffectTemplate), J::F("DummyReferenceType", &ReparentedGFX::DummyReferenceType));
+
 constexpr auto ShieldFields = J::Table<ShieldEffect>("ShieldEffect",
     J::F("PercentageHealth", &ShieldEffect::PercentageHealth), J::F("Duration", &ShieldEffect::Duration),
+    J::F("ExplodeGfx", &ShieldEffect::ExplodeGfx, &ReadEffectTemplate),
+    J::F("ShieldGfx", &ShieldEffect::ShieldGfx, &J::Nested<ReparentedFields>),
     J::F("SoundToPlay", &ShieldEffect::SoundToPlay), J::F("Range", &ShieldEffect::Range),
     J::F("BaseDamage", &ShieldEffect::BaseDamage), J::F("Options", &ShieldEffect::Options));
 
