@@ -48,7 +48,6 @@ protected:
         if (HasFatalFailure()) return;
     }
     void TearDown() override {
-        Platform::UI::TouchDriver::Reset();
         Level::LevelManager::CurrentLevelPowerUpIds = std::vector<int>{};
         LevelPlayFixture::TearDown();
     }
