@@ -112,7 +112,6 @@ TEST_F(AccountLinkInTheGameTest, TheFirstStartsNamePanelsAccountButtonOpensTheAc
     }
     ASSERT_NE(panel, nullptr) << Errors();
     EXPECT_TRUE(panel->NewPlayer);
-    Platform::UI::TouchDriver::Reset();
 }
 
 }  // namespace

@@ -100,7 +100,6 @@ protected:
     }
     void TearDown() override {
         if (manager != nullptr) manager->OnAchievementUnlocked.Unregister(&heard);
-        Platform::UI::TouchDriver::Reset();
         Platform::Engine::Reset();
         env.Stop();
         Platform::Tweening::Tweens::Release();

@@ -88,10 +88,6 @@ protected:
         Platform::PlayerPrefs::SetInt(Gameplay::Unit::Bosses::BossSetup::AutoFightKey, 0);
         Platform::Touchscreen::Reset();
     }
-    void TearDown() override {
-        Platform::Touchscreen::Reset();
-        SwampLevelFixture::TearDown();
-    }
 
     // Enters the swamp's first level and plays until the player's boss is in with its skills.
     Gameplay::Unit::Bosses::Boss* EnterLevel() {
@@ -250,7 +246,6 @@ TEST_F(BossSkillSeamsTest, ADragWhileAimingShowsTheDamageCircleAtTheFinger) {
     ASSERT_NE(aimed, nullptr);
     EXPECT_NEAR(aimed->GetTransform().Position().x, point.x, 0.05f);
     EXPECT_NEAR(aimed->GetTransform().Position().z, point.z, 0.05f);
-    Platform::Touchscreen::Reset();
 }
 
 // The Dragon Warrior's summon: a unit of the boss's race comes in through the level's spawn service

@@ -39,7 +39,6 @@ protected:
         Platform::PlayerPrefs::DeleteKey(AmbushCutsceneKey);
     }
     void TearDown() override {
-        Platform::UI::TouchDriver::Reset();
         Platform::PlayerPrefs::DeleteKey(AmbushCutsceneKey);
         LevelPlayFixture::TearDown();
     }

@@ -123,7 +123,6 @@ protected:
         ASSERT_NE(search, nullptr);
     }
     void TearDown() override {
-        Platform::UI::TouchDriver::Reset();
         Platform::Engine::Reset();
         Corvane::UI::UIContent::Install(nullptr);
         Corvane::Localization::LocalizationUtil::Main.reset();

@@ -716,10 +716,6 @@ protected:
         if (HasFatalFailure()) return;
         Game::GameScenes::Register();
     }
-    void TearDown() override {
-        Platform::UI::TouchDriver::Reset();
-        InitialTutorialStepsInTheGameTest::TearDown();
-    }
 };
 
 TEST_F(InitialTutorialDisplayInTheGameTest, TheDisplaysToggleSwitchesTheAutoFightTheScriptAsksFor) {

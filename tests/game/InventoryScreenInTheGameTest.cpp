@@ -320,10 +320,6 @@ protected:
         mode->EquippedFormations.emplace().push_back(equipped);
         return mode;
     }
-    void TearDown() override {
-        Platform::UI::TouchDriver::Reset();
-        InventoryScreenInTheGameTest::TearDown();
-    }
     // A card on the screen (never a drag's clone) showing that entry.
     static Corvane::Multiplayer::ItemRenderer* CardOf(bool atParty, Records::ClassType type, int pointerId) {
         for (auto* card : Platform::Object::FindObjectsOfType<Corvane::Multiplayer::ItemRenderer>()) {

@@ -60,7 +60,6 @@ protected:
     }
     void TearDown() override {
         Localization::LocalizationUtil::Main.reset();
-        Platform::UI::TouchDriver::Reset();
         LevelPlayFixture::TearDown();
     }
     static PausePanel* OpenPausePanel() {

@@ -52,7 +52,6 @@ protected:
     void TearDown() override {
         Localization::LocalizationUtil::Main.reset();
         Players::Player::VipProgramme = nullptr;
-        Platform::UI::TouchDriver::Reset();
         AnsweredLevelPlayFixture::TearDown();
     }
 

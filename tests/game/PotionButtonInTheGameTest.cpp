@@ -38,10 +38,6 @@ protected:
         if (HasFatalFailure()) return;
         Platform::PlayerPrefs::SetInt(Gameplay::Unit::Bosses::BossSetup::AutoFightKey, 0);
     }
-    void TearDown() override {
-        Platform::UI::TouchDriver::Reset();
-        LevelPlayFixture::TearDown();
-    }
 
     // Enters the first swamp level and steps until the display's potion button is awake with the
     // play substate, as a player meets it.

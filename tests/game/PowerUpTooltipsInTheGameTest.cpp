@@ -49,7 +49,6 @@ protected:
     }
     void TearDown() override {
         Util::Alias::Manager<Util::IServerClock>().Reset();
-        Platform::UI::TouchDriver::Reset();
         Level::LevelManager::CurrentLevelPowerUpIds = std::vector<int>{};
         LevelPlayFixture::TearDown();
     }

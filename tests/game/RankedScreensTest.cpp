@@ -60,7 +60,6 @@ protected:
         Step(2);
     }
     void TearDown() override {
-        Platform::UI::TouchDriver::Reset();
         Platform::Engine::Reset();
         Platform::Tweening::Tweens::Release();
         CVUIState::ResetStatics();

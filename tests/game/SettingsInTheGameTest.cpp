@@ -61,7 +61,6 @@ protected:
         Step(10);
     }
     void TearDown() override {
-        Platform::UI::TouchDriver::Reset();
         Platform::Engine::Reset();
         env.Stop();
         MapScreenOn::TearDown();

@@ -84,7 +84,6 @@ protected:
         Step(2);
     }
     void TearDown() override {
-        Platform::UI::TouchDriver::Reset();
         Platform::Engine::Reset();
         env.Stop();
         Platform::Tweening::Tweens::Release();

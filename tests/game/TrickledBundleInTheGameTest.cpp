@@ -61,7 +61,6 @@ protected:
         ASSERT_EQ(Platform::AssetBundleFetch::RemoteUrl(), session.server.BaseUrl() + "assets/Android/");
     }
     void TearDown() override {
-        Platform::UI::TouchDriver::Reset();
         CVAssetManager::LoadedCorrectly = loadedCorrectly;
         session.Stop();
         GameFixture::TearDown();

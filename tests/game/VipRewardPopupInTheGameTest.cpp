@@ -50,7 +50,6 @@ protected:
     }
     void TearDown() override {
         Corvane::Players::Player::VipProgramme = nullptr;
-        Platform::UI::TouchDriver::Reset();
         MapScreenOn::TearDown();
         GameScenes::Release();
         Corvane::Assets::CVAssetManager::Release();

@@ -70,7 +70,6 @@ protected:
     }
     void TearDown() override {
         if (manager != nullptr) manager->OnAchievementUnlocked.Unregister(&heard);
-        Platform::UI::TouchDriver::Reset();
         Corvane::Util::Alias::Manager<Corvane::Util::IServerClock>().Reset();
         Platform::Engine::Reset();
         session.Stop();

@@ -88,7 +88,6 @@ protected:
         ASSERT_TRUE(mageSecond != nullptr && magePassive != nullptr);
     }
     void TearDown() override {
-        TouchDriver::Reset();
         lairServerSlot.reset();
         LairFixture::TearDown();
         Lair::LairPlayer::Override = nullptr;

@@ -128,7 +128,6 @@ protected:
     void TearDown() override {
         Corvane::Gameplay::Tasks::WaitForSecondsManager::Release();
         Corvane::Gameplay::GameLoop::GameLoopManager::Release();
-        Platform::UI::TouchDriver::Reset();
         entryPopupsSlot.reset();
         charmPopupsSlot.reset();
         LevelManager::CurrentLocation = nullptr;

@@ -60,7 +60,6 @@ protected:
         ASSERT_NE(TestSupport::PlaceBootGuildClient(handler), nullptr);
     }
     void TearDown() override {
-        Platform::UI::TouchDriver::Reset();
         Platform::Engine::Reset();
         GuildService::ResetInstance();
         NewsService::ResetInstance();

@@ -70,7 +70,6 @@ protected:
         session.RunUntil([] { return false; }, 10);
     }
     void TearDown() override {
-        Platform::UI::TouchDriver::Reset();
         Platform::Engine::Reset();
         session.Stop();
         MapScreenOn::TearDown();

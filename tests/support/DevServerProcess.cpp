@@ -3,10 +3,8 @@
 #include <algorithm>
 
 #include <fcntl.h>
-#include <poll.h>
 #include <signal.h>
 #include <sys/prctl.h>
-#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -24,28 +22,6 @@
 #include "../../tools/devserver/PlantedLevelResult.h"
 
 namespace TestSupport {
-
-namespace {
-
-constexpr int PollSliceMs = 100;
-constexpr int StopWaitMs = 5000;
-
-// Polls in bounded slices, so the wait ends even if the other side never speaks.
-bool WaitReadable(int fd, int timeoutMs) {
-    for (int waited = 0; waited < timeoutMs; waited += PollSliceMs) {
-        pollfd entry{fd, POLLIN, 0};
-        const int ready = poll(&entry, 1, PollSliceMs);
-        if (ready > 0) {
-            return true;
-        }
-        if (ready < 0 && errno != EINTR) {
-            return false;
-        }
-    }
-    return false;
-}
-
-}  // namespace
 
 DevServerProcess::~DevServerProcess() {
     Stop();
@@ -170,18 +146,10 @@ void DevServerProcess::Reap(bool force) {
     if (pid_ <= 0) {
         return;
     }
-    bool exited = false;
-    if (!force) {
-        kill(pid_, SIGTERM);
-        const int pidfd = static_cast<int>(syscall(SYS_pidfd_open, pid_, 0));
-        if (pidfd >= 0) {
-            exited = WaitReadable(pidfd, StopWaitMs);
-            close(pidfd);
-        }
-    }
-    if (!exited) {
-        kill(pid_, SIGKILL);
-    }
+    // Asked to stop, the server is waited for until it has ended, however long a busy machine makes
+    // its exit (a sanitized one checks its heap first): a wall-clock budget ran out under load and
+    // killed servers that were ending cleanly. One that never ends is the test program's own limit's.
+    kill(pid_, force ? SIGKILL : SIGTERM);
     int status = 0;
     while (waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
     }

@@ -42,7 +42,6 @@ protected:
     void TearDown() override {
         Corvane::VIP::VIPClientUtil::Release();
         Corvane::Offer::OfferClientUtil::Release();
-        Platform::UI::TouchDriver::Reset();
         Platform::Engine::Reset();
         Platform::Tweening::Tweens::Release();
         Corvane::UI::CVUIState::ResetStatics();

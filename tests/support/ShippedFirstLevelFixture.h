@@ -59,11 +59,6 @@ protected:
         Platform::Touchscreen::Reset();
         Platform::UI::TouchDriver::Reset();
     }
-    void TearDown() override {
-        Platform::Touchscreen::Reset();
-        Platform::UI::TouchDriver::Reset();
-        SwampLevelFixture::TearDown();
-    }
 
     // The player's one boss as the server stores it for a returning player: nothing learned, the
     // class's initial skill and basic attacks.

@@ -46,7 +46,6 @@ protected:
         this->handler->Player->SetCurrentBoss(this->boss);
     }
     void TearDown() override {
-        Platform::UI::TouchDriver::Reset();
         Corvane::Level::LevelManager::CurrentLevel = nullptr;
         Corvane::Level::LevelManager::CurrentLocation = nullptr;
         Corvane::Level::LevelManager::NextLocation = nullptr;

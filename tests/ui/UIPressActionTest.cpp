@@ -27,7 +27,6 @@ protected:
         UIClickAction::RegisterAction("Test.Hide", [this](GameObject& target) { calls.push_back("hide " + target.Name()); });
     }
     void TearDown() override {
-        TouchDriver::Reset();
         UIClickAction::ReleaseActions();
         UiFixture::TearDown();
     }

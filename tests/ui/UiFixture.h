@@ -73,7 +73,6 @@ protected:
         Corvane::UI::UIContent::Install(&content);
     }
     void TearDown() override {
-        Platform::UI::TouchDriver::Reset();
         EngineFixture::TearDown();
         Platform::Tweening::Tweens::Release();
         Corvane::UI::CVUIState::ResetStatics();

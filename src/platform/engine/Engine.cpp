@@ -14,9 +14,11 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
+#include "platform/input/Touchscreen.h"
 #include "platform/log/LogSink.h"
 #include "platform/tasks/TaskScheduler.h"
 #include "platform/tween/Tweens.h"
+#include "platform/ui/TouchDriver.h"
 
 namespace Platform {
 
@@ -473,6 +475,10 @@ void Engine::Reset() {
         Debug::LogError("Engine::Reset called from inside a frame; ignored");
         return;
     }
+    // A finger left down would press, drag or double-click on in the next world: the driver's
+    // finger and the screen's touches are lifted first, untold, as nothing they pressed outlives this.
+    UI::TouchDriver::Reset();
+    Touchscreen::Reset();
     SceneManager::Reset();
     TaskScheduler::Reset();
     // The tweens are the world's too: left, they would wait unstepped (their service goes below) on

@@ -18,8 +18,9 @@ public:
     // True while Step runs.
     static bool InFrame();
 
-    // Tears everything down: every task, every object of every scene (their components are told,
-    // as on quit), every tween (untold), services, scene builders and subscribers, the frame clock.
+    // Tears everything down: the touch driver's finger and the screen's touches (untold), every task,
+    // every object of every scene (their components are told, as on quit), every tween (untold),
+    // services, scene builders and subscribers, the frame clock.
     // Tests call it between cases.
     static void Reset();
     // The frame clock starts again from nothing (game, unscaled and real time, frame count) and the

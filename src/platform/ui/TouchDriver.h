@@ -48,7 +48,7 @@ public:
     static bool IsTouching();
     // Where a touch aimed at the object would land now.
     static TouchResult Resolve(GameObject* target);
-    // Drops the finger without messages (tests call it in tear-down).
+    // Drops the finger without messages (the engine's reset calls it).
     static void Reset();
 };
 

@@ -118,7 +118,6 @@ protected:
         Dialogue::DialogUtil::ChatBubblesEnabled = nullptr;
         InputHandler::Release();
         InputHandler::ResetRun();
-        Platform::Touchscreen::Reset();
         Platform::LayerMask::ResetTable();
         HudFixture::TearDown();
         chatUnits.clear();

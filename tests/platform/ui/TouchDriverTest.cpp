@@ -4,9 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/input/ScreenTransformGesture.h"
+#include "platform/input/Touchscreen.h"
 #include "platform/ui/DragDropContainer.h"
 #include "platform/ui/DragDropItem.h"
 #include "platform/ui/ITouchReceiver.h"
@@ -55,11 +57,6 @@ private:
 
 class TouchDriverTest : public TestSupport::EngineFixture {
 protected:
-    void TearDown() override {
-        TouchDriver::Reset();
-        EngineFixture::TearDown();
-    }
-
     GameObject* Button(const char* name, int panelDepth = 0) {
         GameObject* go = GameObject::Create(name);
         go->AddComponent<TouchArea>();
@@ -115,6 +112,26 @@ TEST_F(TouchDriverTest, ASwipeFeedsTheObjectsGestureAndClicksNothing) {
     cover->AddComponent<Panel>()->Depth = 5;
     EXPECT_TRUE(TouchDriver::Swipe(a, {40.0f, 0.0f, 0.0f}).Blocked);
     EXPECT_TRUE(std::none_of(journal.begin(), journal.end(), [](const std::string& line) { return line.rfind("change", 0) == 0; }));
+}
+
+// A world torn down with a finger on a button and fingers on the screen starts the next one with
+// none: nothing is told of the lift, and the next world's first press is a press, not a drag or a
+// second click.
+TEST_F(TouchDriverTest, TheEnginesResetLiftsEveryFingerUntold) {
+    TouchDriver::Press(Button("A"));
+    Platform::Touchscreen::SetTouches({Platform::ScreenTouch{0, {10.0f, 20.0f}, Platform::TouchPhase::Moved}});
+    journal.clear();
+    Platform::Engine::Reset();
+    EXPECT_FALSE(TouchDriver::IsTouching());
+    EXPECT_EQ(TouchDriver::CurrentTouch(), nullptr);
+    EXPECT_EQ(Platform::Touchscreen::touchCount(), 0);
+    EXPECT_TRUE(journal.empty()) << "the lift tells no one";
+    EXPECT_FALSE(TouchDriver::Release().Reached) << "no finger is left to lift";
+
+    GameObject* b = Button("B");
+    EXPECT_TRUE(TouchDriver::Tap(b).Reached);
+    const std::vector<std::string> expected{"B:press", "B:long(1,0)", "B:unpress", "B:click", "B:long(0,1)"};
+    EXPECT_EQ(journal, expected);
 }
 
 TEST_F(TouchDriverTest, TwoQuickClicksMakeADoubleClickAndSlowOnesDoNot) {

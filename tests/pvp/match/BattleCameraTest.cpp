@@ -43,7 +43,6 @@ protected:
         Step(2);
     }
     void TearDown() override {
-        Platform::Touchscreen::Reset();
         Platform::DeviceInfo::SetScreenSize(1280, 720);
         Platform::Engine::Reset();
         Corvane::Gameplay::Inputs::InputHandler::OnZoomDelta.Clear();

@@ -335,7 +335,6 @@ TEST_F(InventoryDragAndDropTest, ACardDestroyedWhileItsCloneIsDraggedLeavesTheRe
     Platform::UI::TouchDriver::Release();
     Step();
     EXPECT_EQ(watched.Get(), nullptr) << "the orphaned clone is destroyed";
-    Platform::UI::TouchDriver::Reset();
 }
 
 TEST_F(InventoryDragAndDropTest, TheCompareTabOpensUnderAPassingCardAndStaysOpenOnlyWhereItWasDropped) {

@@ -69,10 +69,6 @@ protected:
         filterTemplate = filter;
         partyTemplate = party;
     }
-    void TearDown() override {
-        TouchDriver::Reset();
-        InventoryScreenFixture::TearDown();
-    }
     static Platform::GameObject* Child(Platform::GameObject& parent, const std::string& name) {
         Platform::GameObject* child = Platform::GameObject::Create(name);
         child->GetTransform().SetParent(&parent.GetTransform(), false);

@@ -43,10 +43,6 @@ protected:
         trigger->SetEnabled(false);
         trigger->SetEnabled(true);
     }
-    void TearDown() override {
-        TouchDriver::Reset();
-        EngineFixture::TearDown();
-    }
     std::size_t Live() const {
         std::size_t live = 0;
         for (const auto& follower : handler->LiveFollowers()) live += follower.Get() != nullptr ? 1 : 0;

@@ -364,7 +364,6 @@ TEST_F(ClassSkillsPanelTest, ADropOnASlotAfterThePanelIsGoneDoesNothing) {
     Platform::UI::TouchDriver::Drag(icon, slotObject);
     Step(5);
     EXPECT_EQ(Lair::ClassSkillsPanel::Instance(), nullptr);
-    Platform::UI::TouchDriver::Reset();
 }
 
 
@@ -413,10 +412,6 @@ protected:
         panel->LayoutTiers = {{0, 2, 0, false}, {1, 3, 0, false}};
         panel->StartOpeningPanel();
         Step(2);
-    }
-    void TearDown() override {
-        Platform::UI::TouchDriver::Reset();
-        ClassSkillsPanelTest::TearDown();
     }
     std::string Shown(int slot) const { return slots[slot]->GetComponent<Lair::ClassSkillSlot>()->SlotSprite; }
     std::vector<std::string> Bar() const { return {Shown(0), Shown(1), Shown(2)}; }

@@ -22,10 +22,6 @@ using Platform::GameObject;
 
 class BossForHirePopupTest : public TestSupport::MapScreenFixture {
 protected:
-    void TearDown() override {
-        Platform::UI::TouchDriver::Reset();
-        MapScreenFixture::TearDown();
-    }
     BossForHirePopup* MakePopup() {
         GameObject* root = GameObject::Create("BossForHirePopup");
         auto* popup = root->AddComponent<BossForHirePopup>();

@@ -69,7 +69,6 @@ protected:
         Corvane::UI::ProfanityPopup::LoadMinionTexture = nullptr;
         EndGamePanelVictory::LevelReward.reset();
         LevelManager::CurrentLevel = nullptr;
-        Platform::UI::TouchDriver::Reset();
         MapScreenFixture::TearDown();
         Corvane::UI::UIContent::Install(nullptr);
         kept.reset();

@@ -53,7 +53,6 @@ protected:
         Corvane::UI::UIContent::Install(&content);
     }
     void TearDown() override {
-        TouchDriver::Reset();
         Corvane::UI::UIContent::Install(nullptr);
         LevelManager::CurrentLevel = nullptr;
         MapScreenFixture::TearDown();

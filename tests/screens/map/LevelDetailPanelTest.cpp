@@ -95,7 +95,6 @@ protected:
         panel = MakePanel();
     }
     void TearDown() override {
-        Platform::UI::TouchDriver::Reset();
         LevelManager::CurrentLocation = nullptr;
         LevelManager::CurrentLevel = nullptr;
         MapNodeOpenPanel::RaidUnlocked = nullptr;

@@ -97,7 +97,6 @@ protected:
         GameObject::Create("StateMachine")->AddComponent<Corvane::UI::CVUIStateMachine>();
     }
     void TearDown() override {
-        Platform::UI::TouchDriver::Reset();
         entryPopupsSlot.reset();
         charmPopupsSlot.reset();
         Corvane::UI::UIContent::Install(nullptr);

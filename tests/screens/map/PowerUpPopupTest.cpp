@@ -53,7 +53,6 @@ protected:
         popup = MakePopup();
     }
     void TearDown() override {
-        Platform::UI::TouchDriver::Reset();
         Corvane::Level::LevelManager::CurrentLevel = nullptr;
         PowerUpPopup::TutorialRunning = nullptr;
         MapScreenFixture::TearDown();

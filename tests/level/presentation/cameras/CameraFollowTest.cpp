@@ -53,7 +53,6 @@ protected:
     }
     void TearDown() override {
         Inputs::InputHandler::Release();
-        Platform::Touchscreen::Reset();
         Corvane::Utils::MathUtils::Release();
         PresentationFixture::TearDown();
     }

@@ -64,7 +64,6 @@ protected:
         InputHandler::Release();
         InputHandler::ResetRun();
         InitialTutorialInputHandler::HasForcedPosition() = false;
-        Platform::Touchscreen::Reset();
         Platform::LayerMask::ResetTable();
         PresentationFixture::TearDown();
     }

@@ -33,10 +33,6 @@ protected:
         DragListener* target = listener;
         gesture->SetTransformed(listener, [target](TemporaryTranslateGesture& g) { target->Deltas.push_back(g.DeltaPosition()); });
     }
-    void TearDown() override {
-        Platform::Touchscreen::Reset();
-        PresentationFixture::TearDown();
-    }
     static void Touch(std::vector<ScreenTouch> touches) {
         Platform::Touchscreen::SetTouches(std::move(touches));
         Frame();

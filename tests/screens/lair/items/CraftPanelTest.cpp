@@ -617,10 +617,6 @@ TEST_F(CraftPanelTest, ACraftAnsweredAfterTheScreenIsGoneReachesNothing) {
 // the rune button far above, the enhancer button to the left.
 class AlloySlotsTest : public CraftMaterialsTest {
 protected:
-    void TearDown() override {
-        Platform::UI::TouchDriver::Reset();
-        CraftMaterialsTest::TearDown();
-    }
     void OpenWithSlots(const EquipmentConfig* recipe) {
         // The panel keeps pointers into the catalogue: it is complete before the screen opens.
         if (catalogueMinerals.back().Id != gem.Id) catalogueMinerals.push_back(gem);

@@ -60,7 +60,6 @@ protected:
     }
     void TearDown() override {
         achievementChecksSlot.reset();
-        Platform::UI::TouchDriver::Reset();
         ItemSlot::OnItemDragStart.Clear();
         LairFixture::TearDown();
         Util::Alias::Set<Configuration::UnitConfigurationAsset>(nullptr);

@@ -23,7 +23,6 @@ using Platform::GameObject;
 class SchematicsFilterHandlerTest : public TestSupport::EngineFixture {
 protected:
     void TearDown() override {
-        Platform::UI::TouchDriver::Reset();
         EngineFixture::TearDown();
         Platform::Tweening::Tweens::Release();
     }
