@@ -39,6 +39,12 @@ BASES = (
     # The evil boss is authored as its template kind, which owns its skills and is registered under
     # the boss's own name ("EvilBossUnit").
     "EvilBossUnit",
+    # The confirm-and-cancel panel off the popup stack: the two name-input panels derive from it and are
+    # placed; no screen has a bare one.
+    "ConfirmationPopupPanel",
+    # The toolkit's drag-drop item: the game's draggable pieces, skills and minions are its derived kinds
+    # (UIDragDropItemEnhanced, SkillTreeDragDropItem), which are placed; no screen drags a bare item.
+    "DragDropItem",
 )
 
 # Component classes of the level's presentation and the device services still to be registered, by area.
@@ -49,9 +55,6 @@ STILL_OPEN = {
 # here so that the check holds the rest; a new component class cannot join this list silently.
 NOT_YET_REGISTERED = {
     "BossDressCompletion": "built in code by game/PlayerBossBuildSource.cpp on each dressed model; no scene names it (it is the level's own wait for the dressing)",
-    "Button": "no registration yet",
-    "ConfirmationPopupPanel": "no registration yet",
-    "DragDropItem": "no registration yet",
     "PlaceholdersGroupReferences": "the arena's cells (the battle's `Cells`, its placeholders indexed by formation cell) and the lair's team positions; the battle's cells are not read from it yet",
     "SpawnPool": "no registration yet",
 }

@@ -124,6 +124,7 @@
 #include "screens/lair/items/SelectedSetDetails.h"
 #include "screens/map/worldmap/MapNodeOpenPanel.h"
 #include "tutorial/engine/TutorialManager.h"
+#include "tutorial/lair/FirstBossTutorialScript.h"
 #include "tutorial/lair/LairTutorialTemplateTypes.h"
 #include "tutorial/lair/PlayAgainTutorialReferences.h"
 #include "tutorial/pvp/PvpTutorialTemplateTypes.h"
@@ -740,6 +741,7 @@ void CompositionRoot::InstallHooks() {
     // The interface's states hold still while currency flights play, and a won level's pause stays shut.
     _installs.Set(UI::CVUIState::CurrencyFlightsPlaying, [] { return Gameplay::Gfx::CurrencyGFXUtil::isPlaying; });
     _installs.Set(UI::CVUIState::LevelWon, [] { return Level::GameplaySceneConfig::Success(); });
+    _installs.Set(UI::CVUIState::TutorialDisplayOnBack, &Tutorials::FirstBossTutorialScript::OnInterfaceBack);
     // An objective's or an AI boss's tracker of a kind: its template, which the level's display carries.
     _installs.Set(Level::InLevelTracker::TrackerTemplates, &LevelTrackerTemplates::Template);
     _installs.Set(Gameplay::Pool::Scene::ScenePool::Hooks,

@@ -12,6 +12,7 @@
 #include "platform/log/LogSink.h"
 #include "player/handler/PlayerHandler.h"
 #include "player/model/Player.h"
+#include "player/platform/CVAnalytics.h"
 
 namespace Corvane::Guild {
 
@@ -51,6 +52,8 @@ void InspectGuildPopup::Setup(const std::string& guildId, int source) {
     Platform::ObjectRef<InspectGuildPopup> self(this);
     guilds->RetrieveGuild(guildId, [self](const std::shared_ptr<POCO::Guild::GuildModel>& guild) {
         if (InspectGuildPopup* popup = self.Get()) popup->Shown(guild);
+        // Counted on the answer, found or not, as every inspection of a guild is.
+        Analytics::CVAnalytics::CustomEvent("Guild - General", "InspectedGuild", 1.0f, Network::Service::CVAnalyticsEventType::Design, true);
     });
 }
 

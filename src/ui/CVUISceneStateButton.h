@@ -3,14 +3,16 @@
 #include <functional>
 
 #include "platform/engine/Component.h"
-#include "platform/ui/ITouchReceiver.h"
+#include "platform/engine/ObjectRef.h"
+#include "platform/ui/Button.h"
 #include "ui/CVUIPanelType.h"
 
 namespace Corvane::UI {
 
 // A button that opens a scene state: nothing while anything changes; a tutorial not yet played runs
-// instead (the tutorials install how to ask and run them).
-class CVUISceneStateButton : public Platform::Component, public Platform::UI::ITouchReceiver {
+// instead (the tutorials install how to ask and run them). It sits next to the toolkit's button on its
+// object, whose click calls it.
+class CVUISceneStateButton : public Platform::Component {
 public:
     CVUIPanelType StateType = CVUIPanelType::None;
     int SingleTutorialType = 0;
@@ -21,7 +23,15 @@ public:
     static inline std::function<bool(int tutorial)> MultiplayerTutorialPlayed;
     static inline std::function<void(int tutorial)> RunMultiplayerTutorial;
 
-    void OnClick() override;
+    void OnClick();
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    Platform::ObjectRef<Platform::UI::Button> _button;
+    int _clickSubscription = -1;
 };
 
 }  // namespace Corvane::UI

@@ -360,6 +360,7 @@ void CVUIState::PopupCloseStarted() {
 }
 
 void CVUIState::Back() {
+    if (TutorialDisplayOnBack != nullptr) TutorialDisplayOnBack();
     if (PopupsAnimating() || CVUIStateMachine::IsLocked()) return;
     if (const CVUIStateMachine* m = Machine(); m != nullptr && m->IsAnimating()) return;
     if (const CVUIState* current = CurrentState(); current != nullptr && current->HasRunningTasks()) return;

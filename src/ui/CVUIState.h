@@ -46,10 +46,14 @@ public:
     static CVUIState* CurrentState() { return _currentState.Get(); }
     static inline std::vector<CVUIPanelType> ForcedChildsToOpen;
     // What the level tells the interface, installed by the composition root (absent: no): whether
-    // currency flights play (no substate opens and the back button does nothing meanwhile), and
-    // whether the running level has been won (its pause substate no longer opens).
+    // currency flights play (no substate opens, the back button does nothing and no popup takes a
+    // cancel meanwhile), and whether the running level has been won (its pause substate no longer
+    // opens).
     static inline bool (*CurrencyFlightsPlaying)() = nullptr;
     static inline bool (*LevelWon)() = nullptr;
+    // Run first by every Back, before its refusals: a running tutorial may put its own display back
+    // (the first boss's tutorial its race step). Installed by the composition root; absent: nothing.
+    static inline void (*TutorialDisplayOnBack)() = nullptr;
 
     CVUIState* ParentState() const { return _parentState.Get(); }
     int CurrentSubstateIndex() const { return _currentSubstateIndex; }

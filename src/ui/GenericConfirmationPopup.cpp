@@ -1,6 +1,7 @@
 #include "ui/GenericConfirmationPopup.h"
 
 #include "platform/engine/CloneMap.h"
+#include "ui/CVUIState.h"
 #include "ui/PopupHandler.h"
 #include "ui/UIButtonEnhanced.h"
 
@@ -16,7 +17,11 @@ void GenericConfirmationPopup::Report(bool confirmed) {
 
 void GenericConfirmationPopup::Confirm() { Report(true); }
 
-void GenericConfirmationPopup::Cancel() { Report(false); }
+void GenericConfirmationPopup::Cancel() {
+    // A reward still flying to its counter would be cut off by the cancel's close.
+    if (CVUIState::CurrencyFlightsPlaying != nullptr && CVUIState::CurrencyFlightsPlaying()) return;
+    Report(false);
+}
 
 void GenericConfirmationPopup::StartClosingPanel() {
     BasePanel::StartClosingPanel();

@@ -115,12 +115,25 @@ bool InputValidationHelper::ValidateGuildMessageOfTheDayInput(std::string& textI
                                                               const std::string& popupProfanityMsgKey,
                                                               const std::string& popupProfanityBalloonMsgKey) {
     (void)popupMessageKey;
-    textInput = textInput.empty() ? std::string() : Trim(textInput);
+    textInput = IsTextIsEmpty(&textInput);
+    if (!textInput.empty()) textInput = Trim(textInput);
     if (checkProfanity && !textInput.empty() && !ProfanityFree(textInput)) {
         OpenProfanityPopupHelper(popupTitleKey, popupProfanityMsgKey, popupProfanityBalloonMsgKey, true);
         return false;
     }
     return true;
+}
+
+bool InputValidationHelper::ValidateBossForHireFeedbackInput(std::string& textInput, const std::string& popupTitleKey,
+                                                             const std::string& popupMessageKey, bool checkProfanity,
+                                                             const std::string& popupProfanityMsgKey,
+                                                             const std::string& popupProfanityBalloonMsgKey) {
+    return ValidateGuildMessageOfTheDayInput(textInput, popupTitleKey, popupMessageKey, checkProfanity, popupProfanityMsgKey,
+                                             popupProfanityBalloonMsgKey);
+}
+
+std::string InputValidationHelper::IsTextIsEmpty(const std::string* text) {
+    return text == nullptr || text->empty() ? std::string() : *text;
 }
 
 }  // namespace Corvane::UI

@@ -35,6 +35,13 @@ public:
                                                   const std::string& popupMessageKey, bool checkProfanity,
                                                   const std::string& popupProfanityMsgKey,
                                                   const std::string& popupProfanityBalloonMsgKey);
+    // The hired boss's feedback message takes the message of the day's check.
+    static bool ValidateBossForHireFeedbackInput(std::string& textInput, const std::string& popupTitleKey,
+                                                 const std::string& popupMessageKey, bool checkProfanity,
+                                                 const std::string& popupProfanityMsgKey,
+                                                 const std::string& popupProfanityBalloonMsgKey);
+    // An absent or empty text as the empty text, any other as it is.
+    static std::string IsTextIsEmpty(const std::string* text);
     // Letters, not bytes: a name's length counts its characters.
     static int LengthOf(const std::string& text);
     static std::string Trim(const std::string& text);

@@ -228,24 +228,21 @@ void PopupHandler::FinishClosingPopup(BasePanel* panel) {
 }
 
 void PopupHandler::ShowPreloadErrorPopup(const std::string& message) {
-    GenericConfirmationPopup* popup = PreloadErrorPopup.Get();
+    UI::PreloadErrorPopup* popup = PreloadErrorPopup.Get();
     if (popup == nullptr) {
         // Nothing to show it on: the message still reaches the log, and the game stops as it would.
         Platform::Debug::LogError(message);
         Platform::Time::timeScale = 0.0f;
         return;
     }
-    // Its button is the only way on from the frozen game, so its confirm quits; a cancel (the device's
-    // back key) leaves the player in front of the message, the button still live.
-    SetupPopup(popup, nullptr, [](bool confirmed, GenericConfirmationPopup* shown) {
-        if (confirmed) {
-            Platform::Application::Quit();
-        } else if (shown != nullptr) {
-            shown->ResetReport();
-        }
-    }, {}, PopupAboveAllDepth);
-    if (auto* label = popup->PopupDescription.Get()) label->SetText(message);
+    // No result: the popup's own confirm quits, and a cancel (the device's back key) has nothing to
+    // report to, so the message stays up.
+    SetupPopup(popup, nullptr, nullptr, {}, PopupAboveAllDepth);
+    Platform::Transform& root = popup->GetGameObject()->GetTransform();
+    if (root.ChildCount() > 0) root.GetChild(0)->GetGameObject()->SetActive(true);
+    if (auto* label = popup->Label.Get()) label->SetText(message);
     if (auto* ok = popup->PopupOkButtonLabel.Get()) ok->SetText("Quit");
+    popup->PlayShowAnimations();
     Platform::Time::timeScale = 0.0f;
 }
 

@@ -18,6 +18,7 @@
 #include "ui/IInspectPopup.h"
 #include "ui/PopupFill.h"
 #include "ui/PopupTemplateSettings.h"
+#include "ui/PreloadErrorPopup.h"
 
 namespace Corvane::UI {
 
@@ -42,8 +43,8 @@ public:
     std::string ProfanityPopupPath = "ProfanityPopup";
     std::string ProfanityPopupBundlePath = "popups/profanity";
     Platform::ObjectRef<Platform::GameObject> DownloadProfilePopupTemplate;
-    // The scene-resident last-resort error popup.
-    Platform::ObjectRef<GenericConfirmationPopup> PreloadErrorPopup;
+    // The scene-resident last-resort error popup, set with the boot's scene (it is inactive until shown).
+    Platform::ObjectRef<UI::PreloadErrorPopup> PreloadErrorPopup;
     // A texture to drop from memory when the next popup has closed; empty when none.
     std::string AssetToUnload;
     // Whether a tutorial runs now (its popups keep their sorting order); installed by the tutorials.

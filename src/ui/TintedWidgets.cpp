@@ -45,4 +45,13 @@ int TintedWidgets::IndexOf(const Platform::UI::Widget* widget) const {
     return -1;
 }
 
+bool TintedWidgets::SetRest(const Platform::UI::Widget* widget, const Platform::Color& colour, bool& wasAtRest, std::size_t& index) {
+    const int i = widget != nullptr ? IndexOf(widget) : -1;
+    if (i < 0) return false;
+    index = static_cast<std::size_t>(i);
+    wasAtRest = widget->GetColor() == _rest[index];
+    _rest[index] = colour;
+    return true;
+}
+
 }  // namespace Corvane::UI

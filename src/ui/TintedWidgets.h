@@ -27,6 +27,12 @@ public:
     // Tweens each widget to its colour of `colours`; `settle` sets up every tween it starts.
     template <class F>
     void TweenTo(const std::vector<Platform::Color>& colours, float duration, F settle);
+    // Tweens widget i alone to the colour, in place of its running tween.
+    template <class F>
+    void TweenOne(std::size_t i, const Platform::Color& colour, float duration, F settle);
+    // Gives a widget of the set a new rest colour; false for a widget outside it. `wasAtRest` tells
+    // whether the widget showed its old rest colour.
+    bool SetRest(const Platform::UI::Widget* widget, const Platform::Color& colour, bool& wasAtRest, std::size_t& index);
     void Kill();
     void Remap(const Platform::CloneMap& map);
     int IndexOf(const Platform::UI::Widget* widget) const;
@@ -52,6 +58,16 @@ void TintedWidgets::TweenTo(const std::vector<Platform::Color>& colours, float d
         _tweens[i] = Platform::UI::WidgetTweens::Colour(w, colours[i], duration);
         settle(_tweens[i]);
     }
+}
+
+template <class F>
+void TintedWidgets::TweenOne(std::size_t i, const Platform::Color& colour, float duration, F settle) {
+    if (i >= _widgets.size()) return;
+    Platform::UI::Widget* w = _widgets[i].Get();
+    if (w == nullptr) return;
+    _tweens[i].Kill();
+    _tweens[i] = Platform::UI::WidgetTweens::Colour(w, colour, duration);
+    settle(_tweens[i]);
 }
 
 }  // namespace Corvane::UI

@@ -107,6 +107,26 @@ void UIButtonEnhanced::StartLook(Look look, float duration, bool withCompletion)
     }
 }
 
+void UIButtonEnhanced::AnimateColors(int index, const Color& targetColor, float animationDuration, bool withCompletion) {
+    if (index < 0) return;
+    Platform::ObjectRef<UIButtonEnhanced> self(this);
+    _childWidgets.TweenOne(static_cast<std::size_t>(index), targetColor, animationDuration, [withCompletion, self](Platform::Tweening::TweenHandle& h) {
+        h.SetEase(Ease::InOutSine).SetUpdate(true);
+        if (withCompletion) {
+            h.OnComplete([self] {
+                if (UIButtonEnhanced* b = self.Get()) b->OnPressAnimationComplete();
+            });
+        }
+    });
+}
+
+void UIButtonEnhanced::UpdateDefaultColor(const Platform::UI::Widget* widget, const Color& newColor) {
+    bool atRest = false;
+    std::size_t index = 0;
+    if (!_childWidgets.SetRest(widget, newColor, atRest, index)) return;
+    if (atRest) AnimateColors(static_cast<int>(index), newColor, _currentAnimationDuration, false);
+}
+
 void UIButtonEnhanced::OnPressAnimationComplete() {
     if (_isActivated) StartLook(Look::Rest, AnimationDuration * 0.5f, false);
 }

@@ -75,6 +75,12 @@ public:
     void ChangeOrEnableSoundOnClick(const std::string& soundGroup);
     void UpdateClickSoundGroup(const std::string& soundGroup);
     void StopTween();
+    // A colour tween of child widget `index` from its present colour, in the index's slot; with the
+    // completion the press animation's end step runs as it finishes.
+    virtual void AnimateColors(int index, const Platform::Color& targetColor, float animationDuration, bool withCompletion);
+    // A new rest colour for one of the tinted widgets (others are ignored): a widget at rest goes to it
+    // now, any other takes it on its next return to rest.
+    virtual void UpdateDefaultColor(const Platform::UI::Widget* widget, const Platform::Color& newColor);
 
     void OnClick() override;
     void OnLongPress(bool pressed, bool released) override;

@@ -48,6 +48,19 @@ void UIPassiveButtonEnhanced::Setup() {
     }
 }
 
+void UIPassiveButtonEnhanced::AnimateColors(int index, const Platform::Color& targetColor, float animationDuration) {
+    if (index < 0) return;
+    _childWidgets.TweenOne(static_cast<std::size_t>(index), targetColor, animationDuration,
+                           [](Platform::Tweening::TweenHandle& h) { h.SetEase(Platform::Tweening::Ease::InOutSine).SetUpdate(true); });
+}
+
+void UIPassiveButtonEnhanced::UpdateDefaultColor(const Platform::UI::Widget* widget, const Platform::Color& newColor) {
+    bool atRest = false;
+    std::size_t index = 0;
+    if (!_childWidgets.SetRest(widget, newColor, atRest, index)) return;
+    if (atRest) AnimateColors(static_cast<int>(index), newColor, AnimationDuration);
+}
+
 void UIPassiveButtonEnhanced::StopTween() {
     _tweenScale.Kill();
     _childWidgets.Kill();

@@ -63,6 +63,10 @@ public:
     void DisableBehaviour(const std::string& disabledMessage);
     void ActivateBehaviour();
     void StopTween();
+    // As the enhanced button's: one tinted widget's colour tween, and a new rest colour (a widget at
+    // rest goes to it over AnimationDuration).
+    void AnimateColors(int index, const Platform::Color& targetColor, float animationDuration);
+    void UpdateDefaultColor(const Platform::UI::Widget* widget, const Platform::Color& newColor);
 
     void OnClick() override;
     void OnLongPress(bool pressed, bool released) override;

@@ -1,5 +1,8 @@
 #include "ui/UITemplateTypes.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "platform/assets/ComponentTypeRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Input.h"
@@ -12,10 +15,40 @@
 #include "ui/widgets/GenericHudTweener.h"
 #include "ui/widgets/ToggleComponent.h"
 #include "ui/widgets/TweenResetHack.h"
+#include "ui/PreloadErrorPopup.h"
 #include "ui/ProfanityPopup.h"
 #include "ui/UIButtonEnhanced.h"
 
 namespace Corvane::UI {
+
+void UITemplateTypes::ReadSounds(BasePanel& panel, const nlohmann::json& v) {
+    if (!v.is_array()) throw Platform::TemplateFieldError("expects a list of sounds");
+    std::vector<GuiSound> sounds;
+    for (const auto& entry : v) {
+        if (!entry.is_object() || !entry.contains("SoundGroup") || !entry["SoundGroup"].is_string()) {
+            throw Platform::TemplateFieldError("expects each sound as {\"SoundGroup\": name, ...}");
+        }
+        const std::string name = entry["SoundGroup"].get<std::string>();
+        GuiSound sound;
+        const auto& names = Sound::GuiSoundTypeNames;
+        const auto found = std::find(names.begin(), names.end(), name);
+        if (found == names.end() || found == names.begin()) throw Platform::TemplateFieldError("names no interface sound: " + name);
+        sound.SoundGroup = static_cast<Sound::GuiSoundType>(found - names.begin());
+        if (entry.contains("StartingDelay")) {
+            if (!entry["StartingDelay"].is_number() || entry["StartingDelay"].get<float>() < 0.0f) {
+                throw Platform::TemplateFieldError("expects a starting delay of at least 0 seconds");
+            }
+            sound.StartingDelay = entry["StartingDelay"].get<float>();
+        }
+        if (entry.contains("OnStart")) {
+            if (!entry["OnStart"].is_boolean()) throw Platform::TemplateFieldError("expects OnStart as true or false");
+            sound.OnStart = entry["OnStart"].get<bool>();
+        }
+        sound.FillName();
+        sounds.push_back(std::move(sound));
+    }
+    panel.Sounds = std::move(sounds);
+}
 
 void UITemplateTypes::Register() {
     Platform::ComponentTypeRegistry::Register<UIButtonEnhanced>("UIButtonEnhanced")
@@ -35,6 +68,11 @@ void UITemplateTypes::Register() {
                   popup.PopupBalloonDescription = t.GetGameObject()->GetComponent<Platform::UI::Label>();
               })
         .Field("TextureName", &ProfanityPopup::TextureName);
+    // The boot's last-resort error popup: its message label and the two animations it shows with.
+    RegisterPopup<PreloadErrorPopup>("PreloadErrorPopup")
+        .Link("Label", [](PreloadErrorPopup& popup, Platform::Transform& t) { popup.Label = t.GetGameObject()->GetComponent<Platform::UI::Label>(); })
+        .Link("EnterAnimation", [](PreloadErrorPopup& popup, Platform::Transform& t) { popup.EnterAnimation = t.GetGameObject()->GetComponent<CVUIAnimation>(); })
+        .Link("FadeAnimation", [](PreloadErrorPopup& popup, Platform::Transform& t) { popup.FadeAnimation = t.GetGameObject()->GetComponent<CVUIAnimation>(); });
     Platform::ComponentTypeRegistry::Register<EventBaloonBase>("EventBaloon");
     RegisterPopup<GoldConfirmationPopup>("GoldConfirmationPopup")
         .Link("GoldPanel", [](GoldConfirmationPopup& popup, Platform::Transform& t) {

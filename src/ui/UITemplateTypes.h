@@ -20,6 +20,10 @@ namespace Corvane::UI {
 class UITemplateTypes {
 public:
     static void Register();
+    // A panel's "Sounds": [{"SoundGroup": "SmallIn", "StartingDelay": 0.1, "OnStart": false}, ...], the
+    // interface sounds by their names ("StartingDelay" 0 and "OnStart" true when not given); each
+    // sound's group name is filled from its kind as it is read.
+    static void ReadSounds(BasePanel& panel, const nlohmann::json& v);
     // Adds the links every popup class shares (its panel, labels, button rows and buttons) to the
     // template type of a popup class P, so the screens' own popups come from bundles the same way.
     template <class P>

@@ -76,6 +76,7 @@
 #include "player/model/Player.h"
 #include "tutorial/engine/TutorialManager.h"
 #include "tutorial/engine/TutorialType.h"
+#include "tutorial/lair/FirstBossTutorialScript.h"
 #include "tutorial/lair/OptionalObjectivesTutorialScript.h"
 #include "ui/CVUIState.h"
 #include "social/friends/FriendsPanel.h"
@@ -120,6 +121,18 @@ protected:
         Step(10);
         ASSERT_NE(CVUIState::CurrentState(), nullptr);
         ASSERT_EQ(CVUIState::CurrentState()->Type, CVUIPanelType::LairHub);
+    }
+    // The run's manager runs the tutorial from its shipped template: its script once its first step
+    // has begun, none when it does not come.
+    template <class Script>
+    static Script* RunShippedTutorial(Corvane::Tutorials::TutorialType type) {
+        Corvane::Tutorials::TutorialManager::Current->RunTutorial(type);
+        Script* script = nullptr;
+        for (int frame = 0; frame < 300 && (script == nullptr || script->GetCurrentStep() < 0); ++frame) {
+            Step();
+            script = Platform::Object::FindObjectOfType<Script>();
+        }
+        return script;
     }
     static Corvane::Lair::NavigationBarButton* Entry(const char* name) {
         Platform::GameObject* go = Platform::GameObject::Find(name);
@@ -756,6 +769,37 @@ TEST_F(GameScenesTest, TheWorldMapShipsThePiecesTheLairTutorialsLookUpByName) {
     EXPECT_FALSE(map->HasSelectedNode());
 }
 
+// The first boss's tutorial from its shipped template, running over the shipped lair with the shop
+// hidden: the back that closes the world map (as the map's close and the on-screen back button
+// send it) first puts the tutorial's race blocker back, and then goes back to the hub.
+TEST_F(GameScenesTest, ABackWhileTheFirstBossTutorialRunsWithTheShopHiddenPutsItsRaceBlockerBack) {
+    ASSERT_NO_FATAL_FAILURE(ReadBundlesFromContent());
+    ASSERT_NO_FATAL_FAILURE(OpenLair());
+    ASSERT_TRUE(Platform::UI::TouchDriver::Tap(Platform::GameObject::Find("WorldMapButton")).Reached);
+    Step(20);
+    ASSERT_EQ(CVUIState::CurrentState()->Type, CVUIPanelType::LairWorldMap);
+    auto* manager = Corvane::Tutorials::TutorialManager::Current;
+    ASSERT_NE(manager, nullptr);
+    manager->SetInitialFeatureStatus(*handler->Player);
+    ASSERT_TRUE(manager->Flags.BossCreationUnlocked);
+    using Script = Corvane::Tutorials::FirstBossTutorialScript;
+    Script* script = RunShippedTutorial<Script>(Corvane::Tutorials::TutorialType::BossCreation);
+    ASSERT_NE(script, nullptr) << "the shipped \"FirstBoss-Tutorial.prefab\" runs";
+    ASSERT_TRUE(manager->Running());
+    Platform::GameObject* blocker = script->RaceInputBlocker.Get();
+    ASSERT_NE(blocker, nullptr);
+    // As the race's choice leaves it.
+    blocker->SetActive(false);
+    const Corvane::Shop::ShopPanel* shop = Corvane::Shop::ShopPanel::Instance();
+    ASSERT_NE(shop, nullptr) << "the lair carries its shop";
+    ASSERT_FALSE(shop->GetGameObject()->ActiveInHierarchy());
+
+    CVUIState::CurrentState()->Back();
+    EXPECT_TRUE(blocker->ActiveSelf()) << "the race blocker is not back";
+    Step(20);
+    EXPECT_EQ(CVUIState::CurrentState()->Type, CVUIPanelType::LairHub) << "the back went on to the hub";
+}
+
 // The optional objectives tutorial from its shipped template on the shipped lair: once the world map
 // has switched in, it finds the map's "Map-Node-CursedChapel", centres the map on it and holds the map
 // still; the node's selection chooses the campaign's eighth level (1108), on which its location opens,
@@ -767,15 +811,9 @@ TEST_F(GameScenesTest, TheOptionalObjectivesTutorialFindsTheShippedChapelAndOpen
     // The tutorial's template ships in a bundle, read as the game downloads it.
     ASSERT_NO_FATAL_FAILURE(ReadBundlesFromContent());
     OpenLair();
-    auto* manager = Corvane::Tutorials::TutorialManager::Current;
-    ASSERT_NE(manager, nullptr);
-    manager->RunTutorial(Corvane::Tutorials::TutorialType::OptionalObjectives);
+    ASSERT_NE(Corvane::Tutorials::TutorialManager::Current, nullptr);
     using Script = Corvane::Tutorials::OptionalObjectivesTutorialScript;
-    Script* script = nullptr;
-    for (int frame = 0; frame < 300 && (script == nullptr || script->GetCurrentStep() < 0); ++frame) {
-        Step();
-        script = Platform::Object::FindObjectOfType<Script>();
-    }
+    Script* script = RunShippedTutorial<Script>(Corvane::Tutorials::TutorialType::OptionalObjectives);
     ASSERT_NE(script, nullptr) << "the shipped \"OptionalObjectives-Tutorial.prefab\" runs";
     // As a finger on what the step shows once it takes presses; true once the tutorial moved past it.
     const auto obey = [script](int step, Platform::GameObject* target) {

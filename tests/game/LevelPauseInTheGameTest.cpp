@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/GameManager.h"
+#include "platform/audio/AudioManager.h"
 #include "game/GameScenes.h"
 #include "net/records/config/BossModel.h"
 #include "net/records/player/PlayerModel.h"
@@ -79,16 +80,21 @@ protected:
     static bool Paused() { return OpenPausePanel() != nullptr && Platform::Time::timeScale == 0.0f; }
 };
 
-TEST_F(LevelPauseInTheGameTest, TheApplicationsPauseOpensThePausePanelWithItsSlidersRetryAndObjectivesAndResumeClosesIt) {
+TEST_F(LevelPauseInTheGameTest, TheApplicationsPauseOpensThePausePanelWithItsSoundsSlidersRetryAndObjectivesAndResumeClosesIt) {
     EnterUntilTheFirstHero(swamp.Levels[0]);
     ASSERT_TRUE(StepUntil(5.0f, &InPlay));
 
     auto* manager = Platform::Object::FindObjectOfType<App::GameManager>();
     ASSERT_NE(manager, nullptr);
+    const int opened = Platform::Audio::AudioManager::CountOf("SmallIn");
+    const int closed = Platform::Audio::AudioManager::CountOf("SmallOut");
     manager->onApplicationPaused.Call(true);
     ASSERT_TRUE(StepUntil(3.0f, &Paused)) << "the application's pause did not pause the level";
     PausePanel* panel = OpenPausePanel();
     EXPECT_TRUE(panel->GetGameObject()->ActiveInHierarchy());
+    // The panel's opening sound, under the stopped time.
+    EXPECT_EQ(Platform::Audio::AudioManager::CountOf("SmallIn"), opened + 1);
+    EXPECT_EQ(Platform::Audio::AudioManager::CountOf("SmallOut"), closed);
     ASSERT_NE(panel->MusicSlider.Get(), nullptr);
     ASSERT_NE(panel->SFXSlider.Get(), nullptr);
     ASSERT_NE(panel->RetryButtonEnhanced.Get(), nullptr);
@@ -111,6 +117,7 @@ TEST_F(LevelPauseInTheGameTest, TheApplicationsPauseOpensThePausePanelWithItsSli
     ASSERT_TRUE(StepUntil(3.0f, &InPlay)) << "resume did not close the pause panel";
     for (int i = 0; i < static_cast<int>(1.0f / Dt); ++i) Step(1, Dt);
     EXPECT_FLOAT_EQ(Platform::Time::timeScale, 1.0f);
+    EXPECT_EQ(Platform::Audio::AudioManager::CountOf("SmallOut"), closed + 1) << "the panel's closing sound";
 }
 
 // The application's pause opens no pause panel while currency flights play, nor once the level has
@@ -322,6 +329,30 @@ TEST_F(LevelPauseKeysInTheGameTest, TheBackKeyOpensAndClosesThePausePanelAndItsC
     const auto stored = Network::Service::PlayerMockStore::Get();
     ASSERT_TRUE(stored && stored->Bosses && !stored->Bosses->empty());
     EXPECT_EQ((*stored->Bosses)[0]->CurrentEnergy, StoredEnergy - first.LuckyCharmRate);
+}
+
+// The retry's question, asked over the pause panel, takes no "no" while a currency reward flies:
+// its cancel button keeps the question up until the flight has landed, then closes it on the pause.
+TEST_F(LevelPauseKeysInTheGameTest, TheRetrysQuestionTakesItsNoOnlyOnceTheCurrencyFlightsHaveLanded) {
+    ASSERT_NO_FATAL_FAILURE(EnterThroughTheMachine(swamp.Levels[0]));
+    PressBack();
+    ASSERT_TRUE(StepUntil(3.0f, &Paused)) << "the back key did not pause the level";
+    for (int i = 0; i < 10; ++i) Step(1, Dt);
+    TestSupport::Tap("PauseRetryButton");
+    ASSERT_TRUE(StepUntil(3.0f, &PopupShown)) << "the retry asks for a confirmation";
+    const Platform::ObjectRef<UI::GenericConfirmationPopup> ask(ShownPopup());
+    ASSERT_NE(ask->CancelButtonBehaviour.Get(), nullptr);
+
+    Gameplay::Gfx::CurrencyGFXUtil::isPlaying = true;
+    EXPECT_TRUE(Platform::UI::TouchDriver::Tap(ask->CancelButtonBehaviour->GetGameObject()).Reached);
+    for (int i = 0; i < static_cast<int>(1.0f / Dt); ++i) Step(1, Dt);
+    Gameplay::Gfx::CurrencyGFXUtil::isPlaying = false;
+    ASSERT_NE(ask.Get(), nullptr);
+    EXPECT_EQ(ShownPopup(), ask.Get()) << "the cancel was taken during the flight";
+
+    ASSERT_TRUE(Platform::UI::TouchDriver::Tap(ask->CancelButtonBehaviour->GetGameObject()).Reached);
+    EXPECT_TRUE(StepUntil(3.0f, [] { return UI::PopupHandler::Instance()->CurrentPopup() == nullptr; })) << "the cancel once landed";
+    EXPECT_TRUE(Paused()) << "the no keeps the level paused";
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "platform/ui/Sprite.h"
 #include "ui/BasePanel.h"
 #include "ui/CVUIAnimation.h"
+#include "ui/UITemplateTypes.h"
 
 namespace {
 
@@ -37,8 +38,8 @@ TEST_F(BasePanelTest, APlainPanelFinishesOpeningOneFrameAfterItStarts) {
 
 TEST_F(BasePanelTest, AnOpeningSoundHoldsTheOpeningUntilItStartsOnRealTime) {
     BasePanel* panel = Panel();
-    panel->Sounds.push_back({"SmallIn", 2.0f, true});
-    panel->Sounds.push_back({"SmallOut", 0.0f, false});
+    panel->Sounds.push_back({Corvane::Sound::GuiSoundType::SmallIn, 2.0f, true, "SmallIn"});
+    panel->Sounds.push_back({Corvane::Sound::GuiSoundType::SmallOut, 0.0f, false, "SmallOut"});
     Platform::Time::timeScale = 0.0f;
     panel->OpenPanel();
     Step(110);  // 1.83 s
@@ -48,6 +49,27 @@ TEST_F(BasePanelTest, AnOpeningSoundHoldsTheOpeningUntilItStartsOnRealTime) {
     EXPECT_FALSE(panel->IsAnimating());
     EXPECT_EQ(Platform::Audio::AudioManager::CountOf("SmallIn"), 1);
     EXPECT_EQ(Platform::Audio::AudioManager::CountOf("SmallOut"), 0);
+}
+
+// A panel's authored sounds name interface sounds: each takes its group's name from its kind, with no
+// delay and on the opening unless told; a name that is no interface sound, or a malformed entry, is
+// refused and leaves the panel's sounds as they were.
+TEST_F(BasePanelTest, AuthoredSoundsTakeTheirGroupNamesFromTheirKindsAndBadOnesAreRefused) {
+    BasePanel* panel = Panel();
+    Corvane::UI::UITemplateTypes::ReadSounds(*panel, nlohmann::json::parse(
+        R"([{"SoundGroup": "LongIn", "StartingDelay": 0.25}, {"SoundGroup": "MultUIXButton", "OnStart": false}])"));
+    ASSERT_EQ(panel->Sounds.size(), 2u);
+    EXPECT_EQ(panel->Sounds[0].SoundGroup, Corvane::Sound::GuiSoundType::LongIn);
+    EXPECT_EQ(panel->Sounds[0].SoundGroupName, "LongIn");
+    EXPECT_FLOAT_EQ(panel->Sounds[0].StartingDelay, 0.25f);
+    EXPECT_TRUE(panel->Sounds[0].OnStart);
+    EXPECT_EQ(panel->Sounds[1].SoundGroupName, "MultUIXButton");
+    EXPECT_FALSE(panel->Sounds[1].OnStart);
+    for (const char* bad : {R"([{"SoundGroup": "Whistle"}])", R"([{"SoundGroup": "None"}])", R"([{"StartingDelay": 1}])",
+                            R"([{"SoundGroup": "SmallIn", "StartingDelay": -1}])", R"({"SoundGroup": "SmallIn"})"}) {
+        EXPECT_THROW(Corvane::UI::UITemplateTypes::ReadSounds(*panel, nlohmann::json::parse(bad)), Platform::TemplateFieldError) << bad;
+    }
+    EXPECT_EQ(panel->Sounds.size(), 2u);
 }
 
 TEST_F(BasePanelTest, AnAnimationCompletesDelayPlusDurationPlusATenthAfterItsStart) {

@@ -22,6 +22,10 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Texture.h"
 #include "platform/engine/Object.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/TouchArea.h"
+#include "platform/ui/TouchDriver.h"
+#include "ui/CVUISceneStateButton.h"
 
 namespace {
 
@@ -200,6 +204,37 @@ TEST_F(CVUIStateMachineTest, ASecondRequestWhileTheSceneBundleLoadsIsRefused) {
     content.ArriveBundle();
     for (int i = 0; i < 120 && machine->IsAnimating(); ++i) Step();
     EXPECT_EQ(machine->CurrentState.Get(), charState);
+}
+
+// The scene-state button opens its state through the toolkit button beside it. Removed alone, it is
+// no longer reached by that button's clicks; without a button beside it, it says so.
+TEST_F(CVUIStateMachineTest, ASceneStateButtonOpensItsStateThroughTheButtonBesideItAndNotOnceItIsGone) {
+    const auto button = [](const char* name) {
+        GameObject* go = GameObject::Create(name);
+        go->AddComponent<Platform::UI::TouchArea>();
+        go->AddComponent<Platform::UI::Button>();
+        auto* opens = go->AddComponent<Corvane::UI::CVUISceneStateButton>();
+        opens->StateType = CVUIPanelType::CharSceneState;
+        return opens;
+    };
+    Corvane::UI::CVUISceneStateButton* gone = button("GoneButton");
+    auto* toolkit = gone->GetGameObject()->GetComponent<Platform::UI::Button>();
+    Platform::Object::Destroy(gone);
+    Step();
+    toolkit->OnClick();
+    Step();
+    EXPECT_FALSE(machine->IsAnimating()) << "a gone scene-state button was reached";
+    EXPECT_EQ(machine->CurrentState.Get(), boot);
+
+    Corvane::UI::CVUISceneStateButton* opens = button("BossSelectionButton");
+    ASSERT_TRUE(Platform::UI::TouchDriver::Tap(opens->GetGameObject()).Reached);
+    for (int i = 0; i < 120 && machine->IsAnimating(); ++i) Step();
+    EXPECT_EQ(machine->CurrentState.Get(), charState) << "the tap did not open the state";
+    Platform::UI::TouchDriver::Reset();
+
+    GameObject* bare = GameObject::Create("Bare");
+    bare->AddComponent<Corvane::UI::CVUISceneStateButton>();
+    EXPECT_TRUE(Platform::LogSink::Contains("CVUISceneStateButton on \"Bare\" has no button beside it"));
 }
 
 TEST_F(CVUIStateMachineTest, ASceneThatCannotBeLoadedLeavesTheMachineIdle) {

@@ -83,4 +83,25 @@ TEST_F(InputValidationHelperTest, AnEmptyMessageOfTheDayIsAccepted) {
     EXPECT_EQ(message, "");
 }
 
+// The hired boss's feedback is written back trimmed and accepted, also when empty; an absent text
+// counts as the empty one.
+TEST_F(InputValidationHelperTest, AHiredBossesFeedbackIsTrimmedAndAnEmptyOneAccepted) {
+    const struct {
+        const char* typed;
+        const char* kept;
+    } rows[] = {{"  well fought \n", "well fought"}, {" \t ", ""}, {"", ""}};
+    for (const auto& row : rows) {
+        std::string message = row.typed;
+        EXPECT_TRUE(InputValidationHelper::ValidateBossForHireFeedbackInput(
+            message, "BossForHireMessagePopupProfanityTitle", "BossForHireMessagePopupProfanityDescription", true,
+            "BossForHireMessagePopupProfanityDescription", "BossForHireMessagePopupProfanityBalloon"))
+            << row.typed;
+        EXPECT_EQ(message, row.kept) << row.typed;
+    }
+    EXPECT_EQ(handler->CurrentPopup(), nullptr) << "an accepted message opens no popup";
+    const std::string some = "x";
+    EXPECT_EQ(InputValidationHelper::IsTextIsEmpty(nullptr), "");
+    EXPECT_EQ(InputValidationHelper::IsTextIsEmpty(&some), "x");
+}
+
 }  // namespace

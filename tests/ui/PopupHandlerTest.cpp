@@ -9,7 +9,9 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
 #include "platform/ui/Texture.h"
+#include "ui/CVUIState.h"
 #include "ui/EventPopup.h"
+#include "ui/PreloadErrorPopup.h"
 #include "ui/IBuyRemainingCurrencyPopup.h"
 #include "ui/IMultiplayerConfirmationPopup.h"
 #include "ui/ITicketQuantityPopup.h"
@@ -51,6 +53,26 @@ protected:
         choice->Log = log;
         Platform::Object::DestroyImmediate(plain);
         return root;
+    }
+
+    // A popup template like the fixture's whose popup is the last-resort error popup, its message on
+    // the description label, with an enter animation on its first child, inactive until shown.
+    static Corvane::UI::PreloadErrorPopup* PreloadErrorTemplate() {
+        Platform::GameObject* root = PopupTemplate("PreloadError");
+        auto* plain = root->GetComponent<GenericConfirmationPopup>();
+        auto* error = root->AddComponent<Corvane::UI::PreloadErrorPopup>();
+        error->PopupPanel = plain->PopupPanel;
+        error->InnerPanels = plain->InnerPanels;
+        error->PopupTitle = plain->PopupTitle;
+        error->PopupDescription = plain->PopupDescription;
+        error->Label = plain->PopupDescription;
+        error->SingleButtonHolder = plain->SingleButtonHolder;
+        error->MultipleButtonHolder = plain->MultipleButtonHolder;
+        error->PopupOkButtonLabel = plain->PopupOkButtonLabel;
+        Platform::Object::DestroyImmediate(plain);
+        Platform::GameObject* first = root->GetTransform().GetChild(0)->GetGameObject();
+        first->SetActive(false);
+        return error;
     }
 
     // Opens a simple popup and lets it finish opening; the popup it gave.
@@ -195,6 +217,40 @@ TEST_F(PopupHandlerTest, APopupReportsOnceAndNothingDuringItsOpeningOrAfterItsCl
     EXPECT_EQ(answers.size(), 1u);
 }
 
+// While a currency reward flies, a cancel is not taken (the flight would be cut off by the close),
+// and a confirm in the same moment is; once the flight lands the cancel counts again.
+TEST_F(PopupHandlerTest, ACancelWaitsForTheCurrencyFlightsAndAConfirmDoesNot) {
+    static bool flying = false;
+    flying = true;
+    Corvane::UI::CVUIState::CurrencyFlightsPlaying = [] { return flying; };
+    struct Landed {
+        ~Landed() { Corvane::UI::CVUIState::CurrencyFlightsPlaying = nullptr; }
+    } landed;
+    PopupHandler* handler = Handler();
+    std::vector<bool> answers;
+    const auto open = [&] {
+        GenericConfirmationPopup* popup = nullptr;
+        handler->OpenConfirmPopup([&answers](bool ok, GenericConfirmationPopup*) { answers.push_back(ok); }, "T", "D",
+                                  "GenericConfirm", "GenericCancel", {}, [&popup](GenericConfirmationPopup* p) { popup = p; });
+        Step(2);
+        return popup;
+    };
+    GenericConfirmationPopup* first = open();
+    ASSERT_NE(first, nullptr);
+    first->Cancel();
+    EXPECT_TRUE(answers.empty()) << "the cancel was taken during the flight";
+    first->Confirm();
+    EXPECT_EQ(answers, std::vector<bool>{true});
+    handler->ClosePopup(first);
+    Step(30);
+
+    GenericConfirmationPopup* second = open();
+    ASSERT_NE(second, nullptr);
+    flying = false;
+    second->Cancel();
+    EXPECT_EQ(answers, (std::vector<bool>{true, false})) << "the cancel after the flight";
+}
+
 TEST_F(PopupHandlerTest, BundleTemplatesAreLoadedThroughTheContentSourceAndBusyUntilSetUp) {
     PopupHandler* handler = Handler();
     content.Texts["GenericConfirm"] = "Yes";
@@ -269,11 +325,12 @@ TEST_F(PopupHandlerTest, ThePreloadErrorPopupGoesAboveAllAndStopsTime) {
     PopupHandler* handler = Handler();
     OpenAndSettle(handler);
     OpenAndSettle(handler);
-    Platform::GameObject* error = PopupTemplate("PreloadError");
-    handler->PreloadErrorPopup = error->GetComponent<GenericConfirmationPopup>();
+    handler->PreloadErrorPopup = PreloadErrorTemplate();
     handler->ShowPreloadErrorPopup("An unhandled error occurred. Please restart the game.");
     EXPECT_EQ(handler->PreloadErrorPopup->PopupPanel->Depth, 10300);
     EXPECT_EQ(handler->PreloadErrorPopup->PopupOkButtonLabel->Text(), "Quit");
+    EXPECT_EQ(handler->PreloadErrorPopup->Label->Text(), "An unhandled error occurred. Please restart the game.");
+    EXPECT_TRUE(handler->PreloadErrorPopup->GetTransform()->GetChild(0)->GetGameObject()->ActiveSelf()) << "its first child is shown";
     EXPECT_FLOAT_EQ(Platform::Time::timeScale, 0.0f);
 }
 
@@ -285,8 +342,7 @@ TEST_F(PopupHandlerTest, ThePreloadErrorPopupsButtonQuitsTheGameAndACancelDoesNo
         ~ForgetQuit() { Platform::Application::Release(); }
     } forget;
     PopupHandler* handler = Handler();
-    Platform::GameObject* error = PopupTemplate("PreloadError");
-    handler->PreloadErrorPopup = error->GetComponent<GenericConfirmationPopup>();
+    handler->PreloadErrorPopup = PreloadErrorTemplate();
     handler->ShowPreloadErrorPopup("An unhandled error occurred. Please restart the game.");
     Step(4);
     ASSERT_EQ(handler->CurrentPopup(), handler->PreloadErrorPopup.Get());

@@ -36,6 +36,19 @@ protected:
         return button;
     }
 
+    // A button tinting one sprite of the rest colour, deactivated to a tint of 0.25, set up.
+    UIButtonEnhanced* TintedButton(const Platform::Color& rest, Platform::UI::Sprite*& sprite) {
+        GameObject* go = GameObject::Create("Button");
+        sprite = go->AddComponent<Platform::UI::Sprite>();
+        sprite->SetColor(rest);
+        auto* b = go->AddComponent<UIButtonEnhanced>();
+        b->HasColorAnimation = true;
+        b->HasDisabledColors = true;
+        b->DisabledColor = Platform::Color(0.25f, 0.25f, 0.25f, 1.0f);
+        Step();
+        return b;
+    }
+
     Corvane::UI::WarningHandler* warnings = nullptr;
     std::vector<std::string> clicks;
 };
@@ -147,14 +160,8 @@ TEST_F(UIButtonEnhancedTest, AClickHandlerThatHidesItsButtonStartsNoCooldown) {
 }
 
 TEST_F(UIButtonEnhancedTest, TintsFollowTheRestColourTimesTwiceTheTint) {
-    GameObject* go = GameObject::Create("Button");
-    auto* sprite = go->AddComponent<Platform::UI::Sprite>();
-    sprite->SetColor(Platform::Color(0.5f, 0.4f, 0.2f, 0.8f));
-    auto* b = go->AddComponent<UIButtonEnhanced>();
-    b->HasColorAnimation = true;
-    b->HasDisabledColors = true;
-    b->DisabledColor = Platform::Color(0.25f, 0.25f, 0.25f, 1.0f);
-    Step();
+    Platform::UI::Sprite* sprite = nullptr;
+    UIButtonEnhanced* b = TintedButton(Platform::Color(0.5f, 0.4f, 0.2f, 0.8f), sprite);
     b->DisableBehaviour(false, "");
     Step(30);
     // Tint 0.25 doubles to 0.5: half the rest colour, rest alpha kept.
@@ -165,6 +172,44 @@ TEST_F(UIButtonEnhancedTest, TintsFollowTheRestColourTimesTwiceTheTint) {
     b->ActivateBehaviour(true);
     Step(30);
     EXPECT_NEAR(sprite->GetColor().r, 0.5f, 1e-4f);
+}
+
+// A new rest colour reaches a widget at rest at once; a deactivated one keeps its look and takes the
+// new rest colour when it comes back. A widget the button does not tint is ignored, and one widget's
+// colour tween moves it alone.
+TEST_F(UIButtonEnhancedTest, ANewRestColourReachesAWidgetAtRestAndWaitsOnADeactivatedOne) {
+    Platform::UI::Sprite* sprite = nullptr;
+    UIButtonEnhanced* b = TintedButton(Platform::Color(0.5f, 0.4f, 0.2f, 1.0f), sprite);
+    const Platform::Color grey(0.3f, 0.3f, 0.3f, 1.0f);
+    b->UpdateDefaultColor(sprite, grey);
+    Step(30);
+    EXPECT_EQ(sprite->GetColor(), grey) << "a widget at rest";
+
+    b->DisableBehaviour(false, "");
+    Step(30);
+    const Platform::Color deactivated = sprite->GetColor();
+    EXPECT_NEAR(deactivated.r, 0.25f, 1e-4f) << "the deactivated tint over the first rest colour";
+    const Platform::Color light(0.6f, 0.6f, 0.6f, 1.0f);
+    b->UpdateDefaultColor(sprite, light);
+    Step(30);
+    EXPECT_EQ(sprite->GetColor(), deactivated) << "a deactivated widget changed its look";
+    b->ActivateBehaviour(false);
+    Step(30);
+    EXPECT_EQ(sprite->GetColor(), light) << "the return to rest";
+
+    GameObject* elsewhere = GameObject::Create("Elsewhere");
+    auto* foreign = elsewhere->AddComponent<Platform::UI::Sprite>();
+    b->UpdateDefaultColor(foreign, grey);
+    b->UpdateDefaultColor(nullptr, grey);
+    Step(30);
+    EXPECT_EQ(foreign->GetColor(), Platform::Color::white);
+    EXPECT_EQ(sprite->GetColor(), light);
+
+    const Platform::Color red(1.0f, 0.0f, 0.0f, 1.0f);
+    b->AnimateColors(0, red, 0.1f, false);
+    b->AnimateColors(5, red, 0.1f, false);
+    Step(30);
+    EXPECT_EQ(sprite->GetColor(), red);
 }
 
 }  // namespace

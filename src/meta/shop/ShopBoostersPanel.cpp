@@ -32,7 +32,7 @@
 #include "platform/physics/LayerMask.h"
 #include "platform/render/Material.h"
 #include "platform/render/Renderer.h"
-#include "level/presentation/sound/GuiSoundType.h"
+#include "ui/GuiSoundType.h"
 #include "platform/audio/AudioManager.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/tween/Tweens.h"

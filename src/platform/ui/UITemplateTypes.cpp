@@ -4,6 +4,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/math/Color.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/CenterOnChild.h"
 #include "platform/ui/DragScrollView.h"
 #include "platform/ui/Grid.h"
@@ -65,6 +66,7 @@ void UITemplateTypes::Register() {
         .Field("CellHeight", &Grid::CellHeight)
         .Field("MaxPerLine", &Grid::MaxPerLine);
     ComponentTypeRegistry::Register<TouchArea>("TouchArea");
+    ComponentTypeRegistry::Register<Button>("Button").Field("IsEnabled", &Button::IsEnabled);
     ComponentTypeRegistry::Register<Slider>("Slider");
     ComponentTypeRegistry::Register<ScrollView>("ScrollView")
         .Field("CanMoveHorizontally", &ScrollView::CanMoveHorizontally)

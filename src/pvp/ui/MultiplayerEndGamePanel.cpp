@@ -7,7 +7,7 @@
 
 #include "core/registry/Alias.h"
 #include "core/util/CVColorUtil.h"
-#include "level/presentation/sound/GuiSoundType.h"
+#include "ui/GuiSoundType.h"
 #include "level/presentation/sound/SoundUtil.h"
 #include "net/records/pvp/ChestContent.h"
 #include "net/records/pvp/EndGameResult.h"

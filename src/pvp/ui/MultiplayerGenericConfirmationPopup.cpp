@@ -1,7 +1,7 @@
 #include "pvp/ui/MultiplayerGenericConfirmationPopup.h"
 
 #include "app/localization/LabelGroup.h"
-#include "level/presentation/sound/GuiSoundType.h"
+#include "ui/GuiSoundType.h"
 #include "platform/audio/AudioManager.h"
 #include "platform/engine/CloneMap.h"
 #include "ui/PopupHandler.h"

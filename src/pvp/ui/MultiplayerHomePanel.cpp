@@ -27,7 +27,7 @@
 #include "platform/ui/Sprite.h"
 #include "platform/ui/TouchArea.h"
 #include "platform/audio/AudioManager.h"
-#include "level/presentation/sound/GuiSoundType.h"
+#include "ui/GuiSoundType.h"
 #include "platform/ui/Widget.h"
 #include "platform/ui/WidgetTweens.h"
 #include "player/handler/PlayerHandler.h"

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "level/presentation/sound/GuiSoundType.h"
+#include "ui/GuiSoundType.h"
 #include "net/records/pvp/ChestContent.h"
 #include "net/service/BusinessErrors.h"
 #include "net/service/PlayerService.h"

@@ -8,7 +8,7 @@
 #include "app/localization/LocalizeLabel.h"
 #include "core/registry/Alias.h"
 #include "core/util/TimeUtil.h"
-#include "level/presentation/sound/GuiSoundType.h"
+#include "ui/GuiSoundType.h"
 #include "platform/audio/AudioManager.h"
 #include "platform/engine/CloneMap.h"
 #include "platform/engine/Transform.h"

@@ -2,10 +2,9 @@
 
 #include <string>
 
-#include "core/collections/Callback.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/ui/Input.h"
-#include "ui/BasePanel.h"
+#include "ui/ConfirmationPopupPanel.h"
 #include "ui/InputChangeListener.h"
 
 namespace Corvane::Lair {
@@ -14,13 +13,11 @@ namespace Corvane::Lair {
 // checks its length in characters (3 to 20), the profanity filter and the player's other bosses
 // (exact, case-sensitive), and raises OnConfirm only for a name that passes. Refusals keep the popup
 // open with their own message.
-class CharacterSelectionNameInputPanel : public UI::BasePanel {
+class CharacterSelectionNameInputPanel : public UI::ConfirmationPopupPanel {
 public:
     static constexpr int MinChars = 3;
     static constexpr int MaxChars = 20;
 
-    Callback<> OnCancel{1, false};
-    Callback<> OnConfirm{1, false};
     bool IsOpen = false;
     // The field the player types the name in; its change event is OnChange's.
     Platform::ObjectRef<Platform::UI::Input> Input;
@@ -30,8 +27,7 @@ public:
 
     // The input's change event, with the field's text.
     void OnChange(const std::string& text);
-    void Confirm();
-    void Cancel() { OnCancel.Call(); }
+    void Confirm() override;
 
     void Awake() override;
     void StartOpeningPanel() override;

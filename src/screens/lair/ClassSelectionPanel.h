@@ -8,7 +8,7 @@
 #include "core/collections/Callback.h"
 #include "items/UnitClassNew.h"
 #include "items/UnitRace.h"
-#include "level/presentation/sound/GuiSoundType.h"
+#include "ui/GuiSoundType.h"
 #include "platform/tasks/Task.h"
 #include "platform/ui/Sprite.h"
 #include "platform/engine/ObjectRef.h"

@@ -60,7 +60,7 @@ void PreLoadNameInputPanel::OnInputChange() {
 
 void PreLoadNameInputPanel::Confirm() {
     std::string name = _playerName;
-    if (!UI::InputValidationHelper::ValidateNameInput(
+    if (!UI::InputValidationHelper::ValidatePlayerNameInput(
             name, MinChars, MaxChars, "PlayerNamePopupFeedbackInvalidTitle", "PlayerNamePopupFeedbackEmpty",
             "PlayerNamePopupFeedbackShort", "PlayerNamePopupFeedbackLong", true, true,
             "PlayerNamePopupFeedbackProfanity", "PlayerNamePopupFeedbackProfanityBalloon")) {
@@ -68,6 +68,7 @@ void PreLoadNameInputPanel::Confirm() {
     }
     _playerName = name;
     OnConfirm.Call(_playerName);
+    UI::ConfirmationPopupPanel::OnConfirm.Call();
 }
 
 }  // namespace Corvane::Lair

@@ -6,6 +6,7 @@
 #include "player/handler/IPlayerNamePanel.h"
 #include "platform/ui/Input.h"
 #include "ui/BasePanel.h"
+#include "ui/ConfirmationPopupPanel.h"
 #include "ui/InputChangeListener.h"
 
 namespace Corvane::Lair {
@@ -14,8 +15,11 @@ namespace Corvane::Lair {
 // drops the leading blanks; confirming trims the name, checks its length (3 to 20 characters) and
 // the profanity filter, and raises OnConfirm with it only when it passes (the server decides whether
 // another player has it). The panel installs itself as the player handler's name panel while it lives.
-class PreLoadNameInputPanel : public UI::BasePanel, public Players::IPlayerNamePanel {
+class PreLoadNameInputPanel : public UI::ConfirmationPopupPanel, public Players::IPlayerNamePanel {
 public:
+    // The player handler's list, with the confirmed name; the panel's own argument-less list is
+    // raised alongside it.
+    using Players::IPlayerNamePanel::OnConfirm;
     static constexpr int MinChars = 3;
     static constexpr int MaxChars = 20;
 
@@ -29,7 +33,7 @@ public:
     static PreLoadNameInputPanel* Instance() { return _instance.Get(); }
     const std::string& PlayerName() const { return _playerName; }
     void OnChange(const std::string& text);
-    void Confirm();
+    void Confirm() override;
     // Opens the account-link popup; its answer closes it.
     void LinkAccount() override;
 

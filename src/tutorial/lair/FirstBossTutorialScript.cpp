@@ -3,6 +3,7 @@
 #include <string>
 
 #include "level/presentation/cameras/RaceSelectionCamera.h"
+#include "meta/shop/ShopPanel.h"
 #include "net/service/PlayerService.h"
 #include "platform/engine/CloneMap.h"
 #include "platform/engine/GameObject.h"
@@ -13,6 +14,7 @@
 #include "screens/lair/CharacterSelectionPanel.h"
 #include "screens/lair/ClassSelectionPanel.h"
 #include "screens/lair/RaceSelectionPanel.h"
+#include "tutorial/engine/TutorialManager.h"
 #include "tutorial/engine/TutorialStepReport.h"
 #include "ui/UIButtonEnhanced.h"
 
@@ -133,23 +135,51 @@ void FirstBossTutorialScript::ClassSelected(Units::UnitClassNew) {
     Show(ClassInputBlocker, false);
     // The class buttons go at once: the naming popup opens over them before the step has changed.
     // The step's own index names them, which the shipped template keeps at 5.
-    if (SelectClassTutorialIndex >= 0 && static_cast<std::size_t>(SelectClassTutorialIndex) < Items.size()) {
-        InterfaceTutorialScriptItem& step = Items[static_cast<std::size_t>(SelectClassTutorialIndex)];
-        for (const auto& ref : step.ObjectsToReparent) {
-            Platform::GameObject* object = ref.Get();
-            if (object == nullptr || !object->ActiveSelf()) continue;
-            object->SetActive(false);
-            _hiddenClassObjects.emplace_back(object);
-        }
-        for (const auto& widget : step.SupportingWidgets) {
-            if (Platform::UI::Widget* w = widget.Get()) w->GetGameObject()->SetActive(false);
-        }
-    }
+    if (SelectClassTutorialIndex >= 0) HideTheStepsObjects(static_cast<std::size_t>(SelectClassTutorialIndex));
     if (auto* classes = _classes.Get(); classes != nullptr && _listeningToClasses) {
         classes->OnClassSelected.Unregister(ClassEvent(this, &FirstBossTutorialScript::ClassSelected));
     }
     _listeningToClasses = false;
     CompleteStep(0.2f);
+}
+
+void FirstBossTutorialScript::OnInterfaceBack() {
+    const TutorialManager* manager = TutorialManager::Current;
+    if (manager == nullptr || !manager->Running() || !manager->Flags.BossCreationUnlocked) return;
+    if (manager->SingleCurrentTutorial == TutorialType::Shop) return;
+    const Shop::ShopPanel* shop = Shop::ShopPanel::Instance();
+    if (shop == nullptr || shop->GetGameObject()->ActiveInHierarchy()) return;
+    if (auto* script = dynamic_cast<FirstBossTutorialScript*>(manager->CurrentTutorialScript())) script->PutBackTheRaceStep();
+}
+
+void FirstBossTutorialScript::PutBackTheRaceStep() {
+    // The class step's place in the shipped template, whatever its index field says.
+    constexpr std::size_t ClassStep = 5;
+    HideTheStepsObjects(ClassStep);
+    Show(RaceInputBlocker, true);
+    if (auto* classes = _classes.Get(); classes != nullptr && _listeningToClasses) {
+        classes->OnClassSelected.Unregister(ClassEvent(this, &FirstBossTutorialScript::ClassSelected));
+    }
+    _listeningToClasses = false;
+    if (auto* races = Lair::RaceSelectionPanel::Instance(); races != nullptr && !_listeningToRaceSelection) {
+        _races = races;
+        races->OnRaceSelected.Register(RaceEvent(this, &FirstBossTutorialScript::RaceSelected));
+        _listeningToRaceSelection = true;
+    }
+}
+
+void FirstBossTutorialScript::HideTheStepsObjects(std::size_t index) {
+    if (index >= Items.size()) return;
+    InterfaceTutorialScriptItem& step = Items[index];
+    for (const auto& ref : step.ObjectsToReparent) {
+        Platform::GameObject* object = ref.Get();
+        if (object == nullptr || !object->ActiveSelf()) continue;
+        object->SetActive(false);
+        _hiddenClassObjects.emplace_back(object);
+    }
+    for (const auto& widget : step.SupportingWidgets) {
+        if (Platform::UI::Widget* w = widget.Get()) w->GetGameObject()->SetActive(false);
+    }
 }
 
 void FirstBossTutorialScript::StartNaming() {

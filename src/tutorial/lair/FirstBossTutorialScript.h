@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 #include <vector>
 
@@ -46,6 +47,14 @@ public:
     void BossCreated(bool created);
     void BossSelected();
 
+    // The interface's back, before anything else: while an interface tutorial other than the shop's
+    // runs with boss creation open and the shop hidden, the first boss's tutorial (when it is the
+    // one running) goes back to its race step.
+    static void OnInterfaceBack();
+    // Hides the class step's lifted objects, shows the race blocker and listens for the race again
+    // in place of the class.
+    void PutBackTheRaceStep();
+
     FirstBossReferences* References() const { return _references.Get(); }
     // The naming popup's cancel button while the naming step holds it off.
     UI::UIButtonEnhanced* HeldCancelButton() const;
@@ -68,6 +77,8 @@ private:
     Platform::Task ListenToSelection();
     void StopListening();
     void GiveBackTheClassButtons();
+    // Hides the step's lifted objects (kept for GiveBackTheClassButtons) and its supporting widgets.
+    void HideTheStepsObjects(std::size_t index);
 
     Platform::ObjectRef<FirstBossReferences> _references;
     Platform::ObjectRef<Lair::RaceSelectionPanel> _races;

@@ -15,7 +15,7 @@
 #include "platform/tween/Tweens.h"
 #include "platform/ui/TouchArea.h"
 #include "platform/ui/TouchDriver.h"
-#include "level/presentation/sound/GuiSoundType.h"
+#include "ui/GuiSoundType.h"
 #include "pvp/team/InventoryScreenFixture.h"
 #include "pvp/team/inventory/CompareContainerDropSpot.h"
 #include "pvp/team/inventory/EmptyFormationDropSpot.h"

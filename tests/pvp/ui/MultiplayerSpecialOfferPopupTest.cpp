@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "level/presentation/sound/GuiSoundType.h"
+#include "ui/GuiSoundType.h"
 #include "net/records/base/MessagePackSerializer.h"
 #include "net/records/pvp/ChestContent.h"
 #include "platform/audio/AudioManager.h"

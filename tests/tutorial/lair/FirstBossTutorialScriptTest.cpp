@@ -172,6 +172,32 @@ TEST_F(FirstBossTutorialScriptTest, AClassPickHidesTheClassButtonsAtOnceAndTheFi
     for (GameObject* button : buttons) EXPECT_TRUE(button->ActiveSelf()) << button->Name();
 }
 
+// Going back from the class step puts the race step's display back: the class buttons the step
+// lifted are hidden, the race blocker shows again, a class pick is no longer heard and a race
+// chosen again is; the finish gives the class buttons back.
+TEST_F(FirstBossTutorialScriptTest, PuttingBackTheRaceStepHidesTheClassButtonsAndHearsTheRaceInsteadOfTheClass) {
+    FirstBossTutorialScript* script = MakeScript();
+    To(script, 5);
+    ASSERT_EQ(script->GetCurrentStep(), 5);
+    ASSERT_EQ(classes->OnClassSelected.Count(), 1);
+    const std::vector<GameObject*> buttons{references->ClassSelectionKnightButton.Get(), references->ClassSelectionRangerButton.Get(),
+                                           references->ClassSelectionMageButton.Get()};
+    script->PutBackTheRaceStep();
+    EXPECT_TRUE(script->RaceInputBlocker->ActiveSelf());
+    for (GameObject* button : buttons) EXPECT_FALSE(button->ActiveSelf()) << button->Name();
+    EXPECT_EQ(classes->OnClassSelected.Count(), 0) << "the class pick is still heard";
+    EXPECT_EQ(races->OnRaceSelected.Count(), 1) << "the race choice is not heard, or heard twice";
+    // Twice listens once.
+    script->PutBackTheRaceStep();
+    EXPECT_EQ(races->OnRaceSelected.Count(), 1);
+    races->OnRaceSelected.Call(UnitRace::Dragon);
+    EXPECT_FALSE(script->RaceInputBlocker->ActiveSelf());
+    EXPECT_EQ(races->OnRaceSelected.Count(), 0);
+    Platform::Object::Destroy(script->GetGameObject());
+    Step();
+    for (GameObject* button : buttons) EXPECT_TRUE(button->ActiveSelf()) << button->Name();
+}
+
 TEST_F(FirstBossTutorialScriptTest, TheNamingStepRecordsTheTutorialWithTheMockOffAndHoldsTheCancelUntilTheBossExists) {
     FirstBossTutorialScript* script = MakeScript();
     To(script, 5);

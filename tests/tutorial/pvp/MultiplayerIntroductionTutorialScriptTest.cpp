@@ -26,6 +26,7 @@
 #include "tutorial/pvp/MultiplayerIntroductionTutorialReferences.h"
 #include "tutorial/pvp/MultiplayerIntroductionTutorialScript.h"
 #include "ui/CVUIPanelType.h"
+#include "platform/ui/Button.h"
 #include "ui/CVUISceneStateButton.h"
 #include "ui/CVUIStateMachine.h"
 #include "ui/UIButtonEnhanced.h"
@@ -73,6 +74,7 @@ protected:
         modeButton->GetTransform().SetParent(&holder->GetTransform());
         modeButton->AddComponent<Platform::UI::TouchArea>();
         button = modeButton->AddComponent<Corvane::UI::UIButtonEnhanced>();
+        modeButton->AddComponent<Platform::UI::Button>();
         opens = modeButton->AddComponent<Corvane::UI::CVUISceneStateButton>();
         opens->StateType = CVUIPanelType::Multiplayer_LairSceneState;
         GameObject::Create("MultiplayerIntroductionTutorialReferences")->AddComponent<MultiplayerIntroductionTutorialReferences>()->MultiplayerButton = modeButton;

@@ -11,7 +11,7 @@
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Sprite.h"
-#include "level/presentation/sound/GuiSoundType.h"
+#include "ui/GuiSoundType.h"
 #include "level/presentation/sound/SoundUtil.h"
 #include "platform/audio/AudioManager.h"
 #include "platform/audio/PlaylistController.h"

@@ -6,7 +6,7 @@
 
 #include "app/localization/LocalizationUtil.h"
 #include "core/registry/Alias.h"
-#include "level/presentation/sound/GuiSoundType.h"
+#include "ui/GuiSoundType.h"
 #include "net/records/loot/CurrencyType.h"
 #include "net/service/PlayerService.h"
 #include "net/shared/SharedInventoryUtil.h"

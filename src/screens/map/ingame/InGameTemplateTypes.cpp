@@ -1,6 +1,7 @@
 #include "screens/map/ingame/InGameTemplateTypes.h"
 
 #include "platform/assets/ComponentTypeRegistry.h"
+#include "ui/UITemplateTypes.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/Grid.h"
@@ -122,6 +123,7 @@ void InGameTemplateTypes::RegisterPausePanel() {
     using P = PausePanel;
     ComponentTypeRegistry::Register<PausePanel>("PausePanel")
         .Field("TimeToStop", &P::TimeToStop)
+        .Custom("Sounds", [](P& panel, const nlohmann::json& v) { UI::UITemplateTypes::ReadSounds(panel, v); })
         .Link("QuestDescriptionPrefab", TemplateLinks::ToObject(&P::QuestDescriptionPrefab))
         .Link("QuestObjectivePrefab", TemplateLinks::ToObject(&P::QuestObjectivePrefab))
         .Link("QuestObjectiveCompletedPrefab", TemplateLinks::ToObject(&P::QuestObjectiveCompletedPrefab))

@@ -113,7 +113,7 @@ void HiredBossFeedbackFrame::FeedbackButton() {
                 Platform::UI::Input* field = input != nullptr ? input->MessageInput.Get() : nullptr;
                 std::string text = field != nullptr ? field->Value() : std::string();
                 // A refused text keeps the popup open; the accepted one goes nowhere.
-                if (!UI::InputValidationHelper::ValidateGuildMessageOfTheDayInput(
+                if (!UI::InputValidationHelper::ValidateBossForHireFeedbackInput(
                         text, "BossForHireMessagePopupProfanityTitle", "BossForHireMessagePopupProfanityDescription", true,
                         "BossForHireMessagePopupProfanityDescription", "BossForHireMessagePopupProfanityBalloon")) {
                     return;

@@ -4,12 +4,12 @@
 
 #include "core/loop/TaskUtil.h"
 #include "level/presentation/sound/BossSoundConfiguration.h"
-#include "level/presentation/sound/GuiSound.h"
 #include "level/presentation/sound/ScheduledSoundEnumerator.h"
 #include "level/presentation/sound/SoundGroupManager.h"
 #include "level/presentation/sound/SoundListAsset.h"
 #include "level/presentation/sound/SoundUtil.h"
 #include "platform/audio/AudioManager.h"
+#include "ui/GuiSound.h"
 #include "platform/audio/PlaylistController.h"
 #include "platform/audio/SoundGroupCreator.h"
 #include "platform/storage/PlayerPrefs.h"
@@ -310,7 +310,7 @@ TEST_F(SoundUtilTest, SlidersShowTheStoredVolumes) {
 }
 
 TEST_F(SoundUtilTest, GuiSoundNamesAreTheirGroupNames) {
-    GuiSound s{Corvane::Sound::GuiSoundType::MultDeathSound, 0.0f, true, {}};
+    Corvane::UI::GuiSound s{Corvane::Sound::GuiSoundType::MultDeathSound, 0.0f, true, {}};
     s.FillName();
     EXPECT_EQ(s.SoundGroupName, "MultDeathSound");
     EXPECT_EQ(Corvane::Sound::GuiSoundGroupName(Corvane::Sound::GuiSoundType::Click), "Click");
