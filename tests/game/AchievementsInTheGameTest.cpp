@@ -11,7 +11,10 @@
 
 #include "core/registry/Alias.h"
 #include "core/registry/ConfigAssetHolder.h"
+#include "core/pools/InterfacePool.h"
 #include "game/AchievementScreens.h"
+#include "level/presentation/PoolableGFXHandler.h"
+#include "level/presentation/effects/CurrencyGFXUtil.h"
 #include "meta/HolderAssetRows.h"
 #include "meta/achievements/AchievementByTypeAsset.h"
 #include "meta/achievements/AchievementCollectionAsset.h"
@@ -21,7 +24,9 @@
 #include "net/records/base/MessagePackSerializer.h"
 #include "net/records/base/ReturnPackage.h"
 #include "net/service/RequestHandler.h"
+#include "platform/assets/SceneTemplate.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Object.h"
 #include "platform/engine/Transform.h"
 #include "platform/net/FakeHttpTransport.h"
 #include "platform/storage/PlayerPrefs.h"
@@ -95,10 +100,17 @@ protected:
         bar->GetTransform().SetParent(&lair->GetGameObject()->GetTransform());
         TestSupport::LairNavigationEntries::Achievements(lair, bar);
         Corvane::Game::AchievementScreens::BuildInLair(lair);
+        // The lair's currency effects, which its scene carries and its starter sets up.
+        auto pool = Platform::SceneTemplate::Load("scenes/common", "InterfacePool");
+        ASSERT_TRUE(pool) << pool.Error;
+        ASSERT_NE(pool.Asset->Instantiate(), nullptr);
+        Corvane::Gameplay::Pool::InterfacePool::Setup();
         lair->EnterState(nullptr);
         Step(2);
     }
     void TearDown() override {
+        Corvane::Gameplay::Pool::InterfacePool::Release();
+        Corvane::Gameplay::Gfx::CurrencyGFXUtil::Release();
         if (manager != nullptr) manager->OnAchievementUnlocked.Unregister(&heard);
         Platform::Engine::Reset();
         env.Stop();
@@ -154,7 +166,22 @@ TEST_F(AchievementsInTheGameTest, ACounterPastItsTargetUnlocksOnceWithOneBadgeAn
     ASSERT_EQ(transport->SentCount(), 1u);
     EXPECT_EQ(transport->SentAt(0).Data().Url, "http://game.test/api/player/collect_achievement");
     transport->Answer(0, Platform::FakeHttpAnswer::Ok(Wire::MessagePackSerializer::Serialize(POCO::Misc::ReturnPackage{})));
-    Seconds(2.0f);
+    // The collected gold flies from the row's collect button to the gold counter on the lair's currency effects, and
+    // the screens wait for it.
+    using Corvane::Gameplay::Gfx::CurrencyGFXUtil;
+    const auto flying = [](int32_t id) {
+        for (const auto* effect : Platform::Object::FindObjectsOfType<Corvane::Gameplay::Gfx::PoolableGFXHandler>()) {
+            if (effect->UniqueId() == id && effect->GetGameObject()->ActiveInHierarchy()) return true;
+        }
+        return false;
+    };
+    Seconds(0.5f);
+    EXPECT_TRUE(CurrencyGFXUtil::isPlaying);
+    EXPECT_EQ(CurrencyGFXUtil::Flights(), 1) << "the gold only: the entry pays no rubies";
+    EXPECT_TRUE(flying(CurrencyGFXUtil::GoldTrail));
+    EXPECT_FALSE(flying(CurrencyGFXUtil::RubyTrail));
+    Seconds(1.5f);
+    EXPECT_FALSE(CurrencyGFXUtil::isPlaying) << "landed";
     EXPECT_EQ(players->Player->CollectedAchievements, std::vector<int>{1});
     EXPECT_FALSE(NotificationManager::Instance()->HasAchievementNotification(1));
     EXPECT_FALSE(first->GetGameObject()->ActiveSelf());
