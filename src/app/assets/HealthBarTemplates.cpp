@@ -48,7 +48,8 @@ auto UnitConfig() {
 }  // namespace
 
 bool HealthBarTemplates::Colors(Platform::Color& enemy, Platform::Color& allied) {
-    const auto config = UnitConfig();
+    // The configuration the start-up cached; a set-up before it keeps the colours held, unlogged.
+    const auto config = Util::Alias::Get<Configuration::UnitConfigurationAsset>();
     if (config == nullptr) return false;
     enemy = config->HealthBarEnemyColor;
     allied = config->HealthBarAlliedColor;

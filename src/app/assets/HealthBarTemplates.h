@@ -18,7 +18,7 @@ public:
     // cannot be read or holds no bar.
     static Gameplay::UI::InGame::HealthBar::EntityHealthBar* Load(Gameplay::UI::InGame::HealthBar::HealthBarType type);
     static void Release();
-    // The unit configuration's enemy and allied bar colours; false when no configuration is read.
+    // The cached unit configuration's enemy and allied bar colours; false while none is cached.
     static bool Colors(Platform::Color& enemy, Platform::Color& allied);
 };
 
