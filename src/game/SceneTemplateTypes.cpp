@@ -58,7 +58,6 @@
 #include "screens/lair/BossViewControl.h"
 #include "ui/CVUIAnimation.h"
 #include "ui/CVUIBackButton.h"
-#include "ui/UIPressAction.h"
 #include "screens/lair/CharacterSelectionPanel.h"
 #include "screens/lair/CharacterSelectionBossInfos.h"
 #include "app/localization/LabelGroup.h"
@@ -346,16 +345,8 @@ void RegisterInterface() {
             Platform::TemplateValues::Read(v, action.Method);
             if (!UI::UIClickAction::HasAction(action.Method)) throw TemplateFieldError("names no click action: \"" + action.Method + "\"");
         });
-    const auto pressMethod = [](std::string UI::UIPressAction::* member) {
-        return [member](UI::UIPressAction& action, const nlohmann::json& v) {
-            Platform::TemplateValues::Read(v, action.*member);
-            if (!UI::UIClickAction::HasAction(action.*member)) throw TemplateFieldError("names no click action: \"" + action.*member + "\"");
-        };
-    };
-    ComponentTypeRegistry::Register<UI::UIPressAction>("UIPressAction")
-        .Link("Target", Ref(&UI::UIPressAction::Target))
-        .Custom("PressMethod", pressMethod(&UI::UIPressAction::PressMethod))
-        .Custom("ReleaseMethod", pressMethod(&UI::UIPressAction::ReleaseMethod));
+    // UIPressAction is the interface layer's own (UI::UITemplateTypes), so that its popups' templates load
+    // wherever those types are registered.
     RegisterOnce<UI::UIPassiveButtonEnhanced>("UIPassiveButtonEnhanced");
     ComponentTypeRegistry::Register<Platform::UI::InputBlocker>("InputBlocker");
     RegisterOnce<Platform::UI::Table>("Table", [](auto& table) {

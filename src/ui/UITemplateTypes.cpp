@@ -5,6 +5,7 @@
 
 #include "platform/assets/ComponentTypeRegistry.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
@@ -18,6 +19,8 @@
 #include "ui/PreloadErrorPopup.h"
 #include "ui/ProfanityPopup.h"
 #include "ui/UIButtonEnhanced.h"
+#include "ui/UIClickAction.h"
+#include "ui/UIPressAction.h"
 
 namespace Corvane::UI {
 
@@ -51,6 +54,19 @@ void UITemplateTypes::ReadSounds(BasePanel& panel, const nlohmann::json& v) {
 }
 
 void UITemplateTypes::Register() {
+    // A press and a release calling registered actions; an action no code registers is a broken template.
+    const auto pressMethod = [](std::string UIPressAction::* member) {
+        return [member](UIPressAction& action, const nlohmann::json& v) {
+            Platform::TemplateValues::Read(v, action.*member);
+            if (!UIClickAction::HasAction(action.*member)) {
+                throw Platform::TemplateFieldError("names no click action: \"" + action.*member + "\"");
+            }
+        };
+    };
+    Platform::ComponentTypeRegistry::Register<UIPressAction>("UIPressAction")
+        .Link("Target", [](UIPressAction& action, Platform::Transform& t) { action.Target = t.GetGameObject(); })
+        .Custom("PressMethod", pressMethod(&UIPressAction::PressMethod))
+        .Custom("ReleaseMethod", pressMethod(&UIPressAction::ReleaseMethod));
     Platform::ComponentTypeRegistry::Register<UIButtonEnhanced>("UIButtonEnhanced")
         .Field("LongPress", &UIButtonEnhanced::LongPress)
         .Field("LongClick", &UIButtonEnhanced::LongClick)

@@ -1,10 +1,12 @@
 // The revive offer on a lost level of the shipped swamp: the level's scene binds the content's revive
 // panel to its state, a lost level still goes straight to the defeat screen, and the panel, entered
 // through its state as scene data would, offers only the ruby revive. Its video revive, which the panel
-// keeps behind its hidden block, revives the boss after a watched video and says so in a popup when
-// no video is to be had, the countdown resuming once that popup closes.
+// keeps behind its hidden block, revives the boss after a watched video and says in a popup when the
+// video failed, was skipped or was not to be had, the countdown resuming once that popup closes.
 
 #include <gtest/gtest.h>
+
+#include <string>
 
 #include "app/GameManager.h"
 #include "app/PreloadSceneStarter.h"
@@ -115,32 +117,50 @@ TEST_F(RevivePanelInTheGameTest, ALostLevelSkipsTheBoundRevivePanelWhichOffersOn
     EXPECT_EQ(CurrentState(), CVUIPanelType::GameplayFailureState);
 }
 
-TEST_F(RevivePanelInTheGameTest, AVideoReviveWithoutAVideoSaysSoAndResumesTheCountdownOnceThePopupCloses) {
+TEST_F(RevivePanelInTheGameTest, AVideoThatFailsIsSkippedOrIsMissingSaysWhichAndTheCountdownResumesOnceThePopupCloses) {
     LoseTheStrongerLevel();
     if (HasFatalFailure()) return;
     EndGamePanelRevive* panel = EnterTheReviveState();
     ASSERT_NE(panel, nullptr);
     VideosAsTheBootSetsThemUp();
-    RewardedVideoNetwork::SetAvailable(false);
-    panel->VideoRevive();
-    EXPECT_FALSE(panel->CountingDown()) << "the countdown waits for the popup";
     Corvane::UI::PopupHandler* popups = Corvane::UI::PopupHandler::Instance();
     ASSERT_NE(popups, nullptr);
-    Corvane::UI::GenericConfirmationPopup* popup = nullptr;
-    for (int i = 0; i < 60 && popup == nullptr; ++i) {
-        Step(1, RunnerDt);
-        popup = popups->CurrentPopup();
+    struct Case {
+        bool available;
+        RewardedVideoNetwork::Outcome outcome;
+        const char* titleKey;
+    };
+    // The outcome is not raised for a missing video: the game finds none to show.
+    const Case cases[] = {
+        {true, RewardedVideoNetwork::Outcome::ShowFailed, "VideoSomethingWrongPopupTitle"},
+        {true, RewardedVideoNetwork::Outcome::Closed, "VideoReviveSkippedPopupTitle"},
+        {false, RewardedVideoNetwork::Outcome::Opened, "NoVideoAvailablePopupTitle"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.titleKey);
+        RewardedVideoNetwork::SetAvailable(c.available);
+        panel->VideoRevive();
+        if (c.available) RewardedVideoNetwork::Raise(c.outcome);
+        EXPECT_FALSE(panel->CountingDown()) << "the countdown waits for the popup";
+        Corvane::UI::GenericConfirmationPopup* popup = nullptr;
+        for (int i = 0; i < 60 && popup == nullptr; ++i) {
+            Step(1, RunnerDt);
+            popup = popups->CurrentPopup();
+        }
+        ASSERT_NE(popup, nullptr) << "the video's popup opened";
+        ASSERT_NE(popup->PopupTitle.Get(), nullptr);
+        const std::string title = Corvane::Localization::LocalizationUtil::GetLocalizedText(c.titleKey);
+        EXPECT_FALSE(title.empty()) << "the shipped texts hold the title";
+        EXPECT_EQ(popup->PopupTitle->Text(), title);
+        EXPECT_FALSE(panel->CountingDown());
+        ASSERT_NE(popup->OkButtonBehaviour.Get(), nullptr);
+        Step(30, RunnerDt);
+        ASSERT_TRUE(Platform::UI::TouchDriver::Tap(popup->OkButtonBehaviour->GetGameObject()).Reached);
+        Step(30, RunnerDt);
+        EXPECT_EQ(popups->CurrentPopup(), nullptr);
+        EXPECT_TRUE(panel->CountingDown()) << "closing the popup resumes the countdown";
+        EXPECT_EQ(CurrentState(), CVUIPanelType::GameplayReviveState);
     }
-    ASSERT_NE(popup, nullptr) << "the no-video popup opened";
-    ASSERT_NE(popup->PopupTitle.Get(), nullptr);
-    EXPECT_EQ(popup->PopupTitle->Text(), Corvane::Localization::LocalizationUtil::GetLocalizedText("NoVideoAvailablePopupTitle"));
-    EXPECT_FALSE(panel->CountingDown());
-    ASSERT_NE(popup->OkButtonBehaviour.Get(), nullptr);
-    Step(30, RunnerDt);
-    ASSERT_TRUE(Platform::UI::TouchDriver::Tap(popup->OkButtonBehaviour->GetGameObject()).Reached);
-    Step(30, RunnerDt);
-    EXPECT_TRUE(panel->CountingDown()) << "closing the popup resumes the countdown";
-    EXPECT_EQ(CurrentState(), CVUIPanelType::GameplayReviveState);
 }
 
 TEST_F(RevivePanelInTheGameTest, AWatchedVideoRevivesTheBossBackIntoTheLevel) {

@@ -56,11 +56,15 @@ void PowerUpItem::Setup(const PowerUps::PowerUpAsset* powerUp) {
         EnableBuy();
         return;
     }
+    ValidateAndDisablePowerUp(*powerUp);
+}
+
+void PowerUpItem::ValidateAndDisablePowerUp(const PowerUps::PowerUpAsset& powerUp) {
     bool hasXp = true;
     bool hasLoot = true;
-    Units::Items::ValuesUtil::ValidateIfLevelHasPowerUp(static_cast<Units::Items::LevelPowerUpKind>(static_cast<int>(powerUp->Type)),
+    Units::Items::ValuesUtil::ValidateIfLevelHasPowerUp(static_cast<Units::Items::LevelPowerUpKind>(static_cast<int>(powerUp.Type)),
                                                         hasXp, hasLoot);
-    const bool offered = powerUp->Type == PowerUps::PowerUpType::Xp ? hasXp : hasLoot;
+    const bool offered = powerUp.Type == PowerUps::PowerUpType::Xp ? hasXp : hasLoot;
     if (offered) {
         EnableBuy();
     } else {

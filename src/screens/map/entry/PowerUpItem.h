@@ -57,6 +57,8 @@ protected:
     void Start() override;
 
 private:
+    // An experience or loot power-up is offered only where the current level and boss can use it.
+    void ValidateAndDisablePowerUp(const PowerUps::PowerUpAsset& powerUp);
     // Whether the player holds the price in its currency.
     bool CanPay() const;
     void OnShopResult(bool purchased);
