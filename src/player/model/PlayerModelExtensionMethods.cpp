@@ -219,18 +219,8 @@ std::unique_ptr<Player> PlayerModelExtensionMethods::GetPlayer(POCO::PlayerModel
             p.FragmentsQuantity.push_back(fragment->Quantity);
         }
     }
-    if (record.Minerals) {
-        for (const auto& mineral : *record.Minerals) {
-            if (mineral) p.Minerals.push_back({Units::Items::CraftingUtil::GetMineralById(mineral->Id), mineral->Quantity});
-        }
-    }
-    if (record.MineralFragments) {
-        for (const auto& fragment : *record.MineralFragments) {
-            if (!fragment) continue;
-            p.MineralFragments.push_back(
-                {Units::Items::CraftingUtil::GetMineralFragmentById(fragment->Id), fragment->Quantity});
-        }
-    }
+    p.Minerals = GetRuntimeMinerals(record.Minerals);
+    p.MineralFragments = GetRuntimeMineralsFragments(record.MineralFragments);
     PlayerUtil::CreatePotionListOnPlayer(p);
     if (record.Potions) {
         // A kind listed twice is held once, with both quantities.
@@ -341,28 +331,8 @@ std::shared_ptr<POCO::PlayerModel> PlayerModelExtensionMethods::GetPlayerModel(c
         }
         r.Fragments = std::move(fragments);
     }
-    std::vector<std::shared_ptr<POCO::Mineral>> minerals;
-    for (const RuntimeMineral& held : player.Minerals) {
-        auto mineral = std::make_shared<POCO::Mineral>();
-        mineral->Id = held.MineralReference != nullptr ? held.MineralReference->Id : 0;
-        mineral->Quantity = held.MineralQuantity;
-        minerals.push_back(std::move(mineral));
-    }
-    r.Minerals = std::move(minerals);
-    std::vector<std::shared_ptr<POCO::MineralFragment>> mineralFragments;
-    for (const RuntimeMineralFragment& held : player.MineralFragments) {
-        auto fragment = std::make_shared<POCO::MineralFragment>();
-        if (const auto* definition = held.MineralFragmentReference) {
-            fragment->Id = definition->Id;
-            fragment->MineralRecipeId = definition->MineralId;
-            fragment->Element = static_cast<POCO::EquipmentElement>(definition->Element);
-            fragment->Source = static_cast<POCO::EquipmentSource>(definition->Source);
-            fragment->Tier = static_cast<POCO::EquipmentTier>(definition->Tier);
-        }
-        fragment->Quantity = held.Quantity;
-        mineralFragments.push_back(std::move(fragment));
-    }
-    r.MineralFragments = std::move(mineralFragments);
+    r.Minerals = GetMinerals(player.Minerals);
+    r.MineralFragments = GetMineralFragments(player.MineralFragments);
     if (!player.PotionsIds.empty()) {
         std::vector<std::shared_ptr<POCO::Potion>> potions;
         for (std::size_t i = 0; i < player.PotionsIds.size(); ++i) {
@@ -375,6 +345,56 @@ std::shared_ptr<POCO::PlayerModel> PlayerModelExtensionMethods::GetPlayerModel(c
     }
     for (const auto& boss : player.Bosses) r.Bosses->push_back(BossModelExtensionMethods::GetBossModel(boss.get()));
     return record;
+}
+
+std::vector<RuntimeMineral> PlayerModelExtensionMethods::GetRuntimeMinerals(
+    const Wire::List<std::shared_ptr<POCO::Mineral>>& minerals) {
+    std::vector<RuntimeMineral> held;
+    if (!minerals) return held;
+    for (const auto& mineral : *minerals) {
+        if (mineral) held.push_back({Units::Items::CraftingUtil::GetMineralById(mineral->Id), mineral->Quantity});
+    }
+    return held;
+}
+
+std::vector<RuntimeMineralFragment> PlayerModelExtensionMethods::GetRuntimeMineralsFragments(
+    const Wire::List<std::shared_ptr<POCO::MineralFragment>>& minerals) {
+    std::vector<RuntimeMineralFragment> held;
+    if (!minerals) return held;
+    for (const auto& fragment : *minerals) {
+        if (fragment) held.push_back({Units::Items::CraftingUtil::GetMineralFragmentById(fragment->Id), fragment->Quantity});
+    }
+    return held;
+}
+
+std::vector<std::shared_ptr<POCO::Mineral>> PlayerModelExtensionMethods::GetMinerals(
+    const std::vector<RuntimeMineral>& runtimeMinerals) {
+    std::vector<std::shared_ptr<POCO::Mineral>> minerals;
+    for (const RuntimeMineral& held : runtimeMinerals) {
+        auto mineral = std::make_shared<POCO::Mineral>();
+        mineral->Id = held.MineralReference != nullptr ? held.MineralReference->Id : 0;
+        mineral->Quantity = held.MineralQuantity;
+        minerals.push_back(std::move(mineral));
+    }
+    return minerals;
+}
+
+std::vector<std::shared_ptr<POCO::MineralFragment>> PlayerModelExtensionMethods::GetMineralFragments(
+    const std::vector<RuntimeMineralFragment>& runtimeMinerals) {
+    std::vector<std::shared_ptr<POCO::MineralFragment>> mineralFragments;
+    for (const RuntimeMineralFragment& held : runtimeMinerals) {
+        auto fragment = std::make_shared<POCO::MineralFragment>();
+        if (const auto* definition = held.MineralFragmentReference) {
+            fragment->Id = definition->Id;
+            fragment->MineralRecipeId = definition->MineralId;
+            fragment->Element = static_cast<POCO::EquipmentElement>(definition->Element);
+            fragment->Source = static_cast<POCO::EquipmentSource>(definition->Source);
+            fragment->Tier = static_cast<POCO::EquipmentTier>(definition->Tier);
+        }
+        fragment->Quantity = held.Quantity;
+        mineralFragments.push_back(std::move(fragment));
+    }
+    return mineralFragments;
 }
 
 }  // namespace Corvane::Players

@@ -21,6 +21,15 @@ public:
     // while a tutorial runs: identity, currencies, counters, progression, tutorial flags (the boss
     // for hire's and the global war's are not written), what the player holds and its bosses.
     static std::shared_ptr<POCO::PlayerModel> GetPlayerModel(const Player& player);
+
+    // The record's minerals and mineral fragments as the player holds them (a definition the
+    // catalogue lacks stays none), and back; missing or empty entries give none.
+    static std::vector<RuntimeMineral> GetRuntimeMinerals(const Wire::List<std::shared_ptr<POCO::Mineral>>& minerals);
+    static std::vector<RuntimeMineralFragment> GetRuntimeMineralsFragments(
+        const Wire::List<std::shared_ptr<POCO::MineralFragment>>& minerals);
+    static std::vector<std::shared_ptr<POCO::Mineral>> GetMinerals(const std::vector<RuntimeMineral>& runtimeMinerals);
+    static std::vector<std::shared_ptr<POCO::MineralFragment>> GetMineralFragments(
+        const std::vector<RuntimeMineralFragment>& runtimeMinerals);
 };
 
 }  // namespace Corvane::Players
