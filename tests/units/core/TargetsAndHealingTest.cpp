@@ -213,11 +213,18 @@ TEST_F(TargetsTest, AnAreaListMakesRoomForTheWholeWorldOnceAndABiggerCrowdLaterF
     Queries::QueryResult<IEntity*> found(2);
     CombatUtil::GetEnemiesInArea(*caster, {0, 0, 0}, 5.0f, found);
     EXPECT_EQ(found.Data.Count, 3);
-    EXPECT_EQ(found.Data.Capacity(), world) << "room made once, for every unit of the world";
+    const int room = found.Data.Capacity();
+    EXPECT_GE(room, world) << "room made once, for every unit of the world";
     found.Data.Clear();
     CombatUtil::GetEnemiesInArea(*caster, {14, 0, 0}, 5.0f, found);
     EXPECT_EQ(found.Data.Count, 9);
-    EXPECT_EQ(found.Data.Capacity(), world) << "the bigger crowd fits without growing";
+    EXPECT_EQ(found.Data.Capacity(), room) << "the bigger crowd fits without growing";
+    // Units coming in one by one, as a level's waves do, fit in the same room.
+    for (int i = 0; i < 20; ++i) Unit("Wave", Teams::PlayerTeam, {12.0f + static_cast<float>(i % 9) * 0.5f, 0, 2}, 100);
+    found.Data.Clear();
+    CombatUtil::GetEnemiesInArea(*caster, {14, 0, 0}, 5.0f, found);
+    EXPECT_EQ(found.Data.Count, 29);
+    EXPECT_EQ(found.Data.Capacity(), room) << "a world grown by the waves fits without growing";
 }
 
 class HealingTest : public TargetsTest {};

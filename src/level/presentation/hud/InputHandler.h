@@ -37,8 +37,10 @@ public:
     static void ResetRun() { S()._hasMoved = false; }
 
     static inline Callback<float> OnZoomDelta{1};
-    static inline Callback<Platform::Vector3> OnFloorTappedContinuous{1};
-    static inline Callback<Platform::Vector3> OnFloorTapped{1};
+    // Room for the two that listen to the floor in a level: the boss's controller and the aiming
+    // gizmos' forwarding, which joins at a level's first marker, mid-fight.
+    static inline Callback<Platform::Vector3> OnFloorTappedContinuous{2};
+    static inline Callback<Platform::Vector3> OnFloorTapped{2};
 
     // Moved to every reported point (the input marker glides after it).
     static Platform::GameObject* PlayerInputObject() { return S()._playerInputObject.Get(); }

@@ -1,5 +1,7 @@
 #include "units/core/queries/EntitiesByTeamInAreaQuery.h"
 
+#include <algorithm>
+
 #include "units/core/combat/TeamUtil.h"
 #include "units/core/entities/EntityComponentCast.h"
 #include "units/core/entities/EntityComponentIds.h"
@@ -17,9 +19,12 @@ void EntitiesByTeamInAreaQuery::Execute(IEntity* executer, std::span<World::Worl
     const float radius = options.Diameter / 2.0f;
     const float maxSqr = radius * radius;
     // Each unit is found at most once: a list with room for every unit of the world never grows in
-    // mid-fight, as the crowd under a lasting area shifts and beats its record.
+    // mid-fight, as the crowd under a lasting area shifts and beats its record. It grows to the
+    // world's own start room at least, and past it to twice the crowd, so that units coming in one by
+    // one do not grow it each time.
     const int population = World::WorldManager::AllEntities() != nullptr ? World::WorldManager::AllEntities()->Count() : 0;
-    if (result.Data.Capacity() - result.Data.Count < population) result.Data.SetCapacity(result.Data.Count + population);
+    const int room = std::max(2 * population, World::WorldManager::MaxEntityCount);
+    if (result.Data.Capacity() - result.Data.Count < population) result.Data.SetCapacity(result.Data.Count + room);
     for (int n = 0; n < nodeCount; ++n) {
         const auto& entities = nodes[static_cast<std::size_t>(n)]->Entities;
         for (int i = 0; i < entities.Count; ++i) {

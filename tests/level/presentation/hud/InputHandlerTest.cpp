@@ -12,6 +12,7 @@
 #include "platform/input/Touchscreen.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/LayerMask.h"
+#include "support/AllocationCounter.h"
 #include "support/PresentationFixture.h"
 
 using namespace Corvane::Gameplay;
@@ -196,6 +197,33 @@ TEST_F(InputHandlerTest, ReleaseEmptiesTheEvents) {
     InputHandler::Setup();
     Play(OneFinger({B, E}));
     EXPECT_TRUE(tapped.points.empty());
+}
+
+// A level's floor is heard by the boss's controller and, from the level's first aiming marker on, by
+// the aiming's forwarding: the second joins mid-fight, into room the events keep for both, however
+// often a level's release has emptied them.
+int floorHeard = 0;
+void HearFloorOnce(Vector3) { ++floorHeard; }
+void HearFloorTwice(Vector3) { floorHeard += 2; }
+
+TEST_F(InputHandlerTest, TheBossAndTheAimingJoinTheFloorsEventsWithoutGrowingThem) {
+    using Heard = Corvane::Gameplay::Callbacks::Action<Vector3>;
+    InputHandler::Setup();
+    InputHandler::Release();
+    InputHandler::Setup();
+    floorHeard = 0;
+    {
+        const TestSupport::AllocationCounter counter;
+        for (auto* event : {&InputHandler::OnFloorTapped, &InputHandler::OnFloorTappedContinuous}) {
+            event->Register(Heard(&HearFloorOnce));
+            event->Register(Heard(&HearFloorTwice));
+        }
+        if (TestSupport::AllocationCounter::Available()) {
+            EXPECT_EQ(counter.Count(), 0u);
+        }
+    }
+    InputHandler::OnFloorTapped.Call(Vector3(1.0f, 0.0f, 1.0f));
+    EXPECT_EQ(floorHeard, 3) << "both listeners heard the tap";
 }
 
 }  // namespace

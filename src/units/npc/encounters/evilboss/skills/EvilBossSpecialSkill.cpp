@@ -49,6 +49,8 @@ bool EvilBossSpecialSkill::Setup() {
                                                      Callbacks::Action<>(this, &EvilBossSpecialSkill::OnCast), ArenaCentre);
     _aliveEntityComponent = &EntityUtil::GetAlive(owner);
     _casterTransform = _basicSkillDataWrapper.WorldEntity != nullptr ? _basicSkillDataWrapper.WorldEntity->Transform : nullptr;
+    // The summons are watched from the cast's frame on: their room is made here, not mid-fight.
+    _watched.reserve(static_cast<std::size_t>(std::max(0, SummonedByACast())));
     const int level = _basicSkillDataWrapper.Unit != nullptr ? _basicSkillDataWrapper.Unit->GetLevel() : 1;
     for (Npc::NpcSummonConfig* config : SpawnConfigurations()) {
         config->Options.Level = std::max(1, level / 4);

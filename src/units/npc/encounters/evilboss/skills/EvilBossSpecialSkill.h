@@ -75,6 +75,8 @@ protected:
     virtual void ReleaseDefinition() = 0;
     // The summons of the cast's apply event.
     virtual void Summon() = 0;
+    // How many units one cast summons and watches, for room made as the skill is set up.
+    virtual int SummonedByACast() const { return 0; }
     // The boss has just left the arena.
     virtual void OnAway() {}
     // A watched unit died (the count already includes it).

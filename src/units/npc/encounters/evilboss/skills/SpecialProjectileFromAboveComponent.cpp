@@ -28,6 +28,8 @@ bool SpecialProjectileFromAboveComponent::Setup() {
     _targetSkillDataWrapper = SkillUtil::SetupTargetSkillDataWrapper(TargetQueryCapacity);
     _instances.clear();
     _instances.reserve(1);
+    // Each guard of a cast waits its delay as a pending summon.
+    _pending.reserve(static_cast<std::size_t>(std::max(0, Definition.SpawnAmount)));
     _cachedDamageInArea = {};
     return ready && _basicSkillDataWrapper.Combatant != nullptr;
 }

@@ -54,6 +54,7 @@ protected:
     std::vector<Npc::NpcSummonConfig*> SpawnConfigurations() override { return {&Definition.SpawnPointBaseConfig}; }
     void ReleaseDefinition() override { Definition.Release(); }
     void Summon() override;
+    int SummonedByACast() const override { return Definition.SpawnAmount; }
     void OnAway() override;
     void OnCancel() override { CancelPending(); }
     void OnRelease() override;

@@ -35,6 +35,7 @@ protected:
     }
     void ReleaseDefinition() override { Definition.Release(); }
     void Summon() override;
+    int SummonedByACast() const override { return Definition.TurretSpawnAmount; }
     void OnAway() override;
     void OnWatchedUnitDeath() override;
 
