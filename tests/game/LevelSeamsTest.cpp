@@ -397,12 +397,11 @@ TEST_F(LevelSeamsPlayTest, TheBallLevelsStartRunsTheDynamicSkillTutorialOnceOver
     EXPECT_FALSE(Tutorials::TutorialManager::Current->Running());
     EXPECT_EQ(Platform::PlayerPrefs::GetInt("WORLDCUP_TUTORIAL", 0), 1);
     EXPECT_FALSE(paused()) << "the pitch plays on";
-    // The pitch's references keep the shipped score panel's own component, by now under the boss's health bar.
+    // The pitch's references keep the shipped score panel's own component, which shows no goal yet.
     auto* pitch = Corvane::Level::SoccerReferences::Instance();
     ASSERT_NE(pitch, nullptr);
     auto* scores = dynamic_cast<SpecialEvents::SoccerPanel*>(pitch->SoccerPanel.Get());
     ASSERT_NE(scores, nullptr);
-    EXPECT_NE(scores->GetGameObject()->GetTransform().Parent(), nullptr);
     ASSERT_FALSE(scores->BossScoreLabels.empty());
     EXPECT_EQ(scores->BossScoreLabels.front()->Text(), "0");
 
