@@ -19,6 +19,8 @@ public:
     static std::vector<int> GetRandomAlloy(const Units::Items::EquipmentConfig& equipment, const Next& next);
     // Trinkets have the ids 100000 to 199999.
     static constexpr bool IsTrinket(int itemId) { return itemId >= 100000 && itemId <= 199999; }
+    // Item skins have the ids above 299999.
+    static constexpr bool IsItemSkin(int itemId) { return itemId > 299999; }
 };
 
 }  // namespace Corvane::Players

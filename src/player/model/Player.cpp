@@ -24,6 +24,8 @@
 #include "player/platform/DDNAHelper.h"
 #include "player/handler/PlayerHandler.h"
 #include "player/helpers/PlayerUtil.h"
+#include "player/helpers/ItemUtil.h"
+#include "items/config/PlayerAndBossConfigurationAsset.h"
 
 namespace Corvane::Players {
 namespace {
@@ -38,7 +40,6 @@ constexpr int JoinGuildAchievements = 14;
 constexpr int SetCollectionAchievements = 9;
 constexpr int ExpandInventoryAchievements = 12;
 // Item ids above this one are skins.
-constexpr int LastNonSkinItemId = 299999;
 
 void CurrencyEvent(const std::string& name, const std::string& key, int amount, CVAnalyticsEventType type,
                    CurrencyType currency) {
@@ -274,7 +275,7 @@ bool Player::AddFragment(const Units::Items::EquipmentConfig& equipment, int qua
     const auto complete = [&] {
         CompleteRecipes.push_back(equipment.Id);
         if (IItemBadges::Current != nullptr) IItemBadges::Current->AddFragmentBadge(equipment.Id);
-        if (equipment.Id > LastNonSkinItemId) {
+        if (ItemUtil::IsItemSkin(equipment.Id)) {
             CVAnalytics::CustomEvent("Recipe - Completed", "Skin", static_cast<float>(equipment.Id),
                                      CVAnalyticsEventType::Design, true);
         }
@@ -566,6 +567,11 @@ bool Player::CanGoToLevel(const std::vector<int>& dependencies) {
     return std::all_of(dependencies.begin(), dependencies.end(), [&progression](int id) {
         return std::find(progression.begin(), progression.end(), id) != progression.end();
     });
+}
+
+int Player::NextSlotPrice() const {
+    const auto config = Util::Alias::Get<Configuration::PlayerAndBossConfigurationAsset>();
+    return config ? config->UnlockBossSlotBasePrice + UnlockedBossSlots * config->UnlockBossSlotPriceIncrementPerSlot : 0;
 }
 
 bool Player::IsCurrentlyActiveQuest(bool isOptional, int levelId) {

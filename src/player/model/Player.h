@@ -261,6 +261,9 @@ public:
     void ConsumeMineralFragment(const Minerals::MineralFragmentAsset* fragment);
     // The highest rank among the bosses; 0 without bosses.
     int GetMaxBossRank() const;
+    // The price of the next boss slot: the configuration's base price and a step for each slot
+    // already bought; 0 without the configuration.
+    int NextSlotPrice() const;
     // Adds to the mineral's entry (any sign), creating it at the end.
     void AddMineral(const Minerals::MineralAsset* mineral, int quantity);
     int MineralQuantity(int mineralId) const;

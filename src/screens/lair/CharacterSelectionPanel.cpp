@@ -258,7 +258,7 @@ void CharacterSelectionPanel::BuySlotButton() {
     const auto config = Util::Alias::Get<Configuration::PlayerAndBossConfigurationAsset>();
     if (popups == nullptr || player == nullptr || config == nullptr) return;
     if (!_requests.TryOpen()) return;
-    const int price = config->UnlockBossSlotBasePrice + config->UnlockBossSlotPriceIncrementPerSlot * player->UnlockedBossSlots;
+    const int price = player->NextSlotPrice();
     const int vipPoints = LairPrices::VipPoints(price);
     const int charged = ValuesUtil::GetBossSlotWithVipBonus(price);
     Platform::ObjectRef<CharacterSelectionPanel> self(this);

@@ -4,7 +4,9 @@
 
 #include "core/registry/Alias.h"
 #include "items/ItemCollectionAsset.h"
+#include "items/config/PlayerAndBossConfigurationAsset.h"
 #include "platform/log/LogSink.h"
+#include "player/helpers/ItemUtil.h"
 #include "player/model/Player.h"
 
 using Corvane::Players::Player;
@@ -103,6 +105,23 @@ TEST(PlayerMaterialsTest, FriendsAndBossRanksAreLookedUp) {
     player.Friends = {f};
     EXPECT_EQ(player.GetFriendIndexByPlayerId("p-9"), 0);
     EXPECT_EQ(player.GetFriendIndexByPlayerId("p-8"), -1);
+}
+
+TEST(PlayerMaterialsTest, TheNextBossSlotCostsTheBasePriceAndAStepPerBoughtSlotAndSkinsStartAt300000) {
+    Player player;
+    EXPECT_EQ(player.NextSlotPrice(), 0) << "no configuration";
+    auto config = std::make_shared<Corvane::Configuration::PlayerAndBossConfigurationAsset>();
+    config->UnlockBossSlotBasePrice = 100;
+    config->UnlockBossSlotPriceIncrementPerSlot = 50;
+    Corvane::Util::Alias::Set<Corvane::Configuration::PlayerAndBossConfigurationAsset>(config);
+    for (const auto& [bought, price] : {std::pair{0, 100}, std::pair{2, 200}}) {
+        player.UnlockedBossSlots = bought;
+        EXPECT_EQ(player.NextSlotPrice(), price) << bought << " bought";
+    }
+    Corvane::Util::Alias::Set<Corvane::Configuration::PlayerAndBossConfigurationAsset>(nullptr);
+
+    EXPECT_FALSE(Corvane::Players::ItemUtil::IsItemSkin(299999));
+    EXPECT_TRUE(Corvane::Players::ItemUtil::IsItemSkin(300000));
 }
 
 }  // namespace

@@ -29,6 +29,7 @@
 #include "ui/UIDragDropUtils.h"
 #include "ui/WarningHandler.h"
 #include "units/skills/SkillCollectionAsset.h"
+#include "player/helpers/ItemUtil.h"
 
 namespace Corvane::Lair::Items {
 
@@ -730,7 +731,7 @@ void InventoryPanel::EquipAnswered(int sourcePosition, InventoryItem item, std::
     } else {
         ItemSlot::CloneTo(source, target, item, true, [redraw, sound] { redraw(sound, false); });
     }
-    if (!useSkin && item.Equipment != nullptr && item.Equipment->Id >= 300000) {
+    if (!useSkin && item.Equipment != nullptr && Players::ItemUtil::IsItemSkin(item.Equipment->Id)) {
         LastWarning = InventoryText("EquippedSkinInGear");
         if (auto* warning = UI::WarningHandler::Instance()) warning->Warning(LastWarning, 3.0f, true);
     }

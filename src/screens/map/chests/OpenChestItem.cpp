@@ -36,6 +36,7 @@
 #include "screens/map/chests/OpenChestItemMineralProperties.h"
 #include "screens/map/chests/OpenChestPopup.h"
 #include "ui/IUIContent.h"
+#include "player/helpers/ItemUtil.h"
 
 namespace Corvane::GUI::Panels {
 
@@ -525,7 +526,7 @@ void OpenChestItem::ShowItemProperties(bool instant) {
             }
             std::string stats;
             if (equip != nullptr) {
-                const bool skin = equip->Id > 299999;
+                const bool skin = Players::ItemUtil::IsItemSkin(equip->Id);
                 stats = skin ? Units::Items::EquipmentUtil::GetEquipmentSkinTooltip(*equip, Units::Items::TooltipError::NONE)
                              : Units::Items::EquipmentUtil::GetRecipeEquipmentSideComparisonWithEquippedTooltip(*equip);
             }

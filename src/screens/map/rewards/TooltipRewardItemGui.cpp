@@ -10,6 +10,7 @@
 #include "meta/shop/BoosterCollectionAsset.h"
 #include "level/presentation/followers/tooltip/TooltipHandler.h"
 #include "player/handler/PlayerHandler.h"
+#include "player/helpers/ItemUtil.h"
 
 namespace Corvane::GUI::Rewards {
 
@@ -56,7 +57,7 @@ void TooltipRewardItemGui::ShowTooltip() {
     const int owned = players != nullptr && players->Player ? players->Player->FragmentQuantityById(equipment->Id) : -1;
     const std::string progress = RecipeProgressText(owned, equipment->FragmendsNeeded);
     const std::string label = LocalizationUtil::GetLocalizedText("RaidRewardPopupRecipeProgression");
-    const bool skin = equipment->Id > 299999;
+    const bool skin = Players::ItemUtil::IsItemSkin(equipment->Id);
     const std::string stats =
         skin ? Util::TextFormat::Format("{0}[727272]{1}[-]: {2}",
                                         {EquipmentUtil::GetEquipmentSkinTooltip(*equipment, Units::Items::TooltipError::NONE), label, progress})
