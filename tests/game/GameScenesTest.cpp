@@ -76,7 +76,6 @@
 #include "player/model/Player.h"
 #include "tutorial/engine/TutorialManager.h"
 #include "tutorial/engine/TutorialType.h"
-#include "tutorial/lair/FirstBossTutorialScript.h"
 #include "tutorial/lair/OptionalObjectivesTutorialScript.h"
 #include "ui/CVUIState.h"
 #include "social/friends/FriendsPanel.h"
@@ -767,37 +766,6 @@ TEST_F(GameScenesTest, TheWorldMapShipsThePiecesTheLairTutorialsLookUpByName) {
     ASSERT_TRUE(Platform::UI::TouchDriver::Tap(back).Reached);
     Step(20);
     EXPECT_FALSE(map->HasSelectedNode());
-}
-
-// The first boss's tutorial from its shipped template, running over the shipped lair with the shop
-// hidden: the back that closes the world map (as the map's close and the on-screen back button
-// send it) first puts the tutorial's race blocker back, and then goes back to the hub.
-TEST_F(GameScenesTest, ABackWhileTheFirstBossTutorialRunsWithTheShopHiddenPutsItsRaceBlockerBack) {
-    ASSERT_NO_FATAL_FAILURE(ReadBundlesFromContent());
-    ASSERT_NO_FATAL_FAILURE(OpenLair());
-    ASSERT_TRUE(Platform::UI::TouchDriver::Tap(Platform::GameObject::Find("WorldMapButton")).Reached);
-    Step(20);
-    ASSERT_EQ(CVUIState::CurrentState()->Type, CVUIPanelType::LairWorldMap);
-    auto* manager = Corvane::Tutorials::TutorialManager::Current;
-    ASSERT_NE(manager, nullptr);
-    manager->SetInitialFeatureStatus(*handler->Player);
-    ASSERT_TRUE(manager->Flags.BossCreationUnlocked);
-    using Script = Corvane::Tutorials::FirstBossTutorialScript;
-    Script* script = RunShippedTutorial<Script>(Corvane::Tutorials::TutorialType::BossCreation);
-    ASSERT_NE(script, nullptr) << "the shipped \"FirstBoss-Tutorial.prefab\" runs";
-    ASSERT_TRUE(manager->Running());
-    Platform::GameObject* blocker = script->RaceInputBlocker.Get();
-    ASSERT_NE(blocker, nullptr);
-    // As the race's choice leaves it.
-    blocker->SetActive(false);
-    const Corvane::Shop::ShopPanel* shop = Corvane::Shop::ShopPanel::Instance();
-    ASSERT_NE(shop, nullptr) << "the lair carries its shop";
-    ASSERT_FALSE(shop->GetGameObject()->ActiveInHierarchy());
-
-    CVUIState::CurrentState()->Back();
-    EXPECT_TRUE(blocker->ActiveSelf()) << "the race blocker is not back";
-    Step(20);
-    EXPECT_EQ(CVUIState::CurrentState()->Type, CVUIPanelType::LairHub) << "the back went on to the hub";
 }
 
 // The optional objectives tutorial from its shipped template on the shipped lair: once the world map

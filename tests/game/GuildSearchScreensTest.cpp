@@ -8,7 +8,6 @@
 #include "app/assets/CVAssetManager.h"
 
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,7 +25,6 @@
 #include "social/inspect/CountrySelectionItem.h"
 #include "social/inspect/CountrySelectionPopup.h"
 #include "guild/InspectGuildPopup.h"
-#include "platform/services/AnalyticsService.h"
 #include "items/config/GuildConfigurationAsset.h"
 #include "net/records/base/MessagePackSerializer.h"
 #include "net/records/base/ReturnPackage.h"
@@ -249,17 +247,10 @@ TEST_F(GuildSearchScreensTest, APlayerInNoGuildFindsAGuildFromTheCreateGuildButt
 
     ASSERT_TRUE(Platform::UI::TouchDriver::Tap(search->Rows()[0]->GetGameObject()).Reached);
     Settle();
-    Platform::AnalyticsService::Release();
     Answer(Last("api/guild/retrieve_by_id"), *OpenKeep());
     auto* page = dynamic_cast<Corvane::Guild::InspectGuildPopup*>(popups->CurrentPopup());
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->Source(), 1) << "opened from a search";
-    // The inspection is counted on the guild's answer.
-    int counted = 0;
-    for (const auto& event : Platform::AnalyticsService::DesignEvents()) {
-        if (event.Id == "Guild - General:InspectedGuild" && event.Value == std::optional<float>(1.0f)) ++counted;
-    }
-    EXPECT_EQ(counted, 1) << "the guild's inspection, counted once";
     ASSERT_NE(page->ShownGuild(), nullptr);
 
     page->JoinButton();

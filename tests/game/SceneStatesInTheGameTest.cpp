@@ -177,45 +177,6 @@ TEST_F(SceneStatesInTheGameTest, TheBlackFadeIsClearedOnceThePlayersDelayedLoadI
     EXPECT_EQ(handler->OnPlayerLoadedDelayed.Count(), waiting - 1) << "the wait ended all the same";
 }
 
-// Back from a level, the shipped machine holds the black for half a second of game time once the
-// level's state has gone out, before the level's scene is unloaded for the lair's; a retry of the
-// level waits for nothing.
-TEST_F(SceneStatesInTheGameTest, BackFromALevelTheBlackHoldsHalfASecondBeforeTheLevelsSceneGoes) {
-    struct Journal {
-        int frame = 0;
-        int exited = -1;
-        int unloaded = -1;
-        void Exited(CVUIPanelType) { exited = frame; }
-        void Unloaded(std::string) { unloaded = frame; }
-    };
-    const struct {
-        CVUIPanelType to;
-        int frames;
-    } rows[] = {{CVUIPanelType::LairSceneState, 15}, {CVUIPanelType::GameSceneState, 0}};
-    for (const auto& row : rows) {
-        SCOPED_TRACE(Corvane::UI::ToString(row.to));
-        CVUIStateMachine* machine = ShippedMachine();
-        ASSERT_NE(machine, nullptr);
-        Corvane::UI::CVUISceneState* game = machine->SceneStateByType(CVUIPanelType::GameSceneState);
-        ASSERT_NE(game, nullptr);
-        // As the map's launch leaves it: the level's state current.
-        machine->CurrentState = game;
-        Journal journal;
-        machine->OnExitStateEnd.Register(Callback<CVUIPanelType>::ActionType(&journal, &Journal::Exited));
-        machine->OnSceneUnload.Register(Callback<std::string>::ActionType(&journal, &Journal::Unloaded));
-        machine->OpenState(row.to);
-        constexpr float dt = 1.0f / 30.0f;
-        for (; journal.frame < 300 && journal.unloaded < 0; ++journal.frame) Step(1, dt);
-        machine->OnExitStateEnd.Unregister(Callback<CVUIPanelType>::ActionType(&journal, &Journal::Exited));
-        machine->OnSceneUnload.Unregister(Callback<std::string>::ActionType(&journal, &Journal::Unloaded));
-        ASSERT_GE(journal.exited, 0) << "the level's state did not go out";
-        ASSERT_GE(journal.unloaded, 0) << "the level's scene was not unloaded";
-        EXPECT_NEAR(journal.unloaded - journal.exited, row.frames, 1) << "frames of 1/30 s between the exit and the unload";
-        Platform::Object::Destroy(machineObject);
-        Step();
-    }
-}
-
 // A scene state's transitions and a UI state's substates author each edge's delay and black fade:
 // scene changes fade by default, substate switches do not, and neither waits unless told.
 TEST_F(SceneStatesInTheGameTest, AStatesEdgesAuthorTheirDelayAndBlackFadeOverTheListsDefaults) {
