@@ -913,8 +913,7 @@ RoadStage BallKickedIntoTheGoal(Road& road) {
             if (!kick->Scored) {
                 kick->Scored = true;
                 // The score panel under the boss's health bar counts the same goals.
-                const Platform::GameObject* board = pitch->SoccerPanel.Get();
-                const auto* panel = board != nullptr ? board->GetComponent<Corvane::SpecialEvents::SoccerPanel>() : nullptr;
+                const auto* panel = dynamic_cast<const Corvane::SpecialEvents::SoccerPanel*>(pitch->SoccerPanel.Get());
                 const auto shown = [](const std::vector<Platform::ObjectRef<Platform::UI::Label>>& labels) {
                     const Platform::UI::Label* first = labels.empty() ? nullptr : labels.front().Get();
                     return first != nullptr ? first->Text() : std::string("?");
