@@ -26,6 +26,7 @@ NOT_TEMPLATE_TYPES = {
     "FlightBlockerHold": "added by the drag-and-drop utilities to an object they fly, and left out of its clones",
     "HeadlessStrikeReturn": "added by the headless boss models to each model they dress, in place of its animation controller's exit transitions",
     "WidgetAnchors": "added by the special events' layout to the block it ties to the rows laid out above and below it",
+    "BossDressCompletion": "added by the game's boss builder to each model it dresses, the level's wait for that dressing",
 }
 
 # Bases that only their kinds are placed as; each must keep a kind below it.
@@ -54,8 +55,6 @@ STILL_OPEN = {
 # Component classes not registered yet: each line is an open gap, named
 # here so that the check holds the rest; a new component class cannot join this list silently.
 NOT_YET_REGISTERED = {
-    "BossDressCompletion": "built in code by game/PlayerBossBuildSource.cpp on each dressed model; no scene names it (it is the level's own wait for the dressing)",
-    "PlaceholdersGroupReferences": "the arena's cells (the battle's `Cells`, its placeholders indexed by formation cell) and the lair's team positions; the battle's cells are not read from it yet",
     "SpawnPool": "no registration yet",
 }
 

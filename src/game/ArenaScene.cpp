@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/assets/AssetBundleUtil.h"
+#include "core/util/PlaceholdersGroupReferences.h"
 #include "game/GameScenes.h"
 #include "game/ArenaEndGamePanel.h"
 #include "game/ArenaMatchEntry.h"
@@ -124,15 +125,9 @@ void ArenaScene::Build() {
     if (!entry) GameScenes::PlaceRoot(std::string(ContentFolder) + "/MatchStarter");
 }
 
-Platform::Transform* ArenaScene::Cell(int cell) {
+Utils::PlaceholdersGroupReferences* ArenaScene::Cells() {
     Platform::GameObject* cells = FindArenaChild(Platform::GameObject::Find("Arena"), "Cells");
-    Platform::GameObject* at = FindArenaChild(cells, "Cell" + std::to_string(cell));
-    return at != nullptr ? &at->GetTransform() : nullptr;
-}
-
-int ArenaScene::CellCount() {
-    Platform::GameObject* cells = FindArenaChild(Platform::GameObject::Find("Arena"), "Cells");
-    return cells != nullptr ? static_cast<int>(cells->GetTransform().ChildCount()) : 0;
+    return cells != nullptr ? cells->GetComponent<Utils::PlaceholdersGroupReferences>() : nullptr;
 }
 
 Platform::GameObject* ArenaScene::HealthBarsParent() { return Platform::GameObject::Find(HealthBarsName); }

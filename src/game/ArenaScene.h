@@ -20,7 +20,7 @@ namespace Corvane::Game {
 // pools, its cells, dome and end-of-battle watcher, the interface with the battle display and the
 // arena's set-up), after the frame loop; the builder adds the skill sounds of the game type's assets
 // bundle ("ArenaSounds") and places the end-of-match card; the set-up brings its own world grid. Content it cannot read leaves the arena unbuilt, said in the log.
-// It is the battle's arena host (cells "Cell<n>" under "Cells"). Opened by a match's start, its interface
+// It is the battle's arena host (the cell placeholders' group on "Cells"). Opened by a match's start, its interface
 // is the match's entry and the opponent choice screen (`ArenaMatchEntry`), which hand the teams to the
 // battle (an entry its content cannot place is said in the log and in the game's error popup, whose
 // button goes back to the mode's lair); loaded straight, the arena itself fights the match it was given (Match, "MatchStarter"): once the set-up is
@@ -50,8 +50,7 @@ public:
     static void Register();
     static void Build();
 
-    Platform::Transform* Cell(int cell) override;
-    int CellCount() override;
+    Utils::PlaceholdersGroupReferences* Cells() override;
     Platform::GameObject* HealthBarsParent() override;
 };
 

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/assets/AssetBundleUtil.h"
+#include "core/util/PlaceholdersGroupReferences.h"
 #include "core/pools/GlobalPool.h"
 #include "game/ArenaMatchStarter.h"
 #include "game/ArenaWalkingGrid.h"
@@ -200,6 +201,13 @@ void RegisterBattle() {
         .Custom("CacheData", [](MultiplayerSceneConfig& c, const Json& v) { c.CacheData = ArenaBundleBytes(v); })
         .Custom("DefaultLightIndex", [](MultiplayerSceneConfig& c, const Json& v) { c.DefaultLightIndex = LightingTemplateTypes::ReadTimeIndex(v); })
         .Custom("VertexLightingConfig", [](MultiplayerSceneConfig& c, const Json& v) { c.VertexLightingConfig = LightingTemplateTypes::ReadSceneLighting(v); });
+    // The arena's cells: the formation cell numbers index its placeholders.
+    using Utils::PlaceholdersGroupReferences;
+    ComponentTypeRegistry::Register<PlaceholdersGroupReferences>("PlaceholdersGroupReferences")
+        .Field("Amount", &PlaceholdersGroupReferences::Amount)
+        .LinkList("Placeholders", [](PlaceholdersGroupReferences& group, const std::vector<Transform*>& targets) {
+            group.Placeholders.assign(targets.begin(), targets.end());
+        });
     using Multiplayer::LifeBar;
     ComponentTypeRegistry::Register<LifeBar>("LifeBar")
         .Link("LifeSprite", Pointer(&LifeBar::LifeSprite))

@@ -99,6 +99,7 @@ BossModelParts Place(Platform::GameObject& model, const std::string& layer) {
         parts.ProjectileDummySpec1Override = switcher->GetDummyReferenceByType(BossDummyType::ProjectileDummySpec1);
         parts.ProjectileDummySpec2Override = switcher->GetDummyReferenceByType(BossDummyType::ProjectileDummySpec2);
         parts.ProjectileDummySpec3Override = switcher->GetDummyReferenceByType(BossDummyType::ProjectileDummySpec3);
+        if (Platform::GameObject* carry = switcher->CarryDummy.Get()) parts.CarryDummy = &carry->GetTransform();
     }
     return parts;
 }

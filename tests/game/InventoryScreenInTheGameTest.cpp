@@ -479,6 +479,28 @@ TEST_F(InventoryDragsInTheGameTest, ACellsMinionDroppedOnTheUnequipAreaGoesBackT
     EXPECT_TRUE(!cells || cells->empty()) << "the server stores the formation with no minion";
 }
 
+// The party's formation dragged onto the shipped unequip area: the formation and its archer go back
+// to the list, and leaving the screen stores the slot with no formation.
+TEST_F(InventoryDragsInTheGameTest, ThePartysFormationDroppedOnTheUnequipAreaTakesItsMinionsBackAndTheServerStoresTheSlotEmpty) {
+    using Platform::UI::TouchDriver;
+    using Records::ClassType;
+    ASSERT_TRUE(OpenedFromTheHome());
+    ASSERT_TRUE(session.RunUntil([&] { return CardOf(true, ClassType::FORMATION, 1) != nullptr; }, 30)) << "the party shows formation 1";
+    EXPECT_TRUE(TouchDriver::Drag(CardOf(true, ClassType::FORMATION, 1)->GetGameObject(), Platform::GameObject::Find("MultInvUnequip")).Reached);
+    ASSERT_TRUE(session.RunUntil([&] { return CardOf(false, ClassType::FORMATION, 1) != nullptr && CardOf(false, ClassType::MINION, 1) != nullptr; }, 30))
+        << "the formation and archer 1 are listed again";
+    EXPECT_EQ(CardOf(true, ClassType::MINION, 1), nullptr);
+
+    ASSERT_TRUE(LeftForTheHome());
+    auto* batches = Corvane::Multiplayer::CachedActionsManager::Instance();
+    ASSERT_TRUE(session.RunUntil([&] { return !Batches().empty() && batches->CanSend() && batches->Collected().empty(); }, 300));
+    EXPECT_EQ(Batches(), (std::vector<std::string>{"process_cached_actions: UNEQUIP_FORMATION SAVE_CURRENT_SLOT"}));
+    const auto stored = client.Load(Device);
+    ASSERT_TRUE(stored && stored->MultiplayerData);
+    const auto& equipped = stored->MultiplayerData->EquippedFormations;
+    EXPECT_TRUE(!equipped || equipped->empty()) << "the server stores no formation on the slot";
+}
+
 // Short of rubies for the missing soul stones: the merge's buy popup leads to "NOT ENOUGH RUBIES",
 // whose yes opens the mode's shop over the screen; nothing is bought or merged.
 TEST_F(InventoryDragsInTheGameTest, ShortOfRubiesTheMergesYesOpensTheShop) {

@@ -1293,11 +1293,18 @@ TEST_F(MatchEntryInTheGameTest, ThePreviewAsksForTheOpponentsAndStandsBothTeamsH
     EXPECT_EQ(NameOf(Manager::NextOpponent), "Dorn");
     Multiplayer::IArenaHost* host = Multiplayer::BattleContext::Current()->GetServices().Arena;
     ASSERT_NE(host, nullptr);
+    // The shipped arena files its nine cells in one group, by cell number.
+    const Corvane::Utils::PlaceholdersGroupReferences* cells = host->Cells();
+    ASSERT_NE(cells, nullptr);
+    ASSERT_EQ(cells->Amount, 9);
+    ASSERT_EQ(cells->Placeholders.size(), 9u);
+    EXPECT_EQ(cells->Placeholders[4]->GetGameObject()->Name(), "Cell4");
+    EXPECT_EQ(Multiplayer::MultiplayerGameplayManager::Cells().Get(), cells) << "the set-up hands the group to the match";
     struct Placed {
         int Cell;
         int ModelId;
     };
-    const auto expectPlaced = [host](const Manager::Models* models, const std::vector<Placed>& expected, const char* side) {
+    const auto expectPlaced = [cells](const Manager::Models* models, const std::vector<Placed>& expected, const char* side) {
         ASSERT_NE(models, nullptr) << side;
         ASSERT_EQ(models->size(), expected.size()) << side;
         for (std::size_t i = 0; i < expected.size(); ++i) {
@@ -1306,7 +1313,7 @@ TEST_F(MatchEntryInTheGameTest, ThePreviewAsksForTheOpponentsAndStandsBothTeamsH
             const auto* data = Multiplayer::MinionUtils::GetMinionGameData(expected[i].ModelId);
             ASSERT_NE(data, nullptr) << expected[i].ModelId;
             EXPECT_NE(model->Name().find(data->ModelTemplate), std::string::npos) << side << " " << i << ": " << model->Name();
-            EXPECT_EQ(model->GetTransform().Parent(), host->Cell(expected[i].Cell)) << side << " " << i << " on cell " << expected[i].Cell;
+            EXPECT_EQ(model->GetTransform().Parent(), cells->Placeholders[static_cast<std::size_t>(expected[i].Cell)].Get()) << side << " " << i << " on cell " << expected[i].Cell;
             EXPECT_FALSE(model->ActiveSelf()) << side << " " << i << " hidden";
         }
     };

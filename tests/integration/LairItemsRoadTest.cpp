@@ -193,7 +193,9 @@ TEST_F(LairItemsRoadTest, ARingIsCraftedEquippedMovedAndTwoPiecesSoldAndTheServe
     auto* craft = Platform::GameObject::Create("Craft")->AddComponent<CraftPanel>();
     craft->CraftingTime = 2.0f;
     GiveCraftEntryTemplates(*craft);
-    std::vector<MineralAsset> minerals = {iron, fire};
+    Minerals::MineralByTypeDictionary minerals;
+    minerals.Add(iron.Type, {{iron}});
+    minerals.Add(fire.Type, {{fire}});
     craft->MineralCatalogue = &minerals;
     craft->OpenPanel();
     Step(2);

@@ -16,7 +16,6 @@
 #include "platform/math/Vector2.h"
 #include "platform/math/Vector3.h"
 #include "level/flow/conditions/LevelConditionTrackerHandler.h"
-#include "level/flow/scene/ITutorialSkillBar.h"
 #include "level/presentation/followers/UIFollowTargetEnhanced.h"
 #include "level/presentation/effects/ArrowGizmo.h"
 #include "level/presentation/hud/BossSkillItem.h"
@@ -219,7 +218,7 @@ bool FellTheLever(Driver& attack, IngameTutorialManager& script, Road& road, std
 
 // The button of the bar's container that shows that skill alone, once the bar is built.
 Platform::GameObject* SingleButtonOf(int index) {
-    auto* bar = dynamic_cast<Corvane::Tutorials::InGameSkillHandlerTutorial*>(Corvane::Level::ITutorialSkillBar::Current.Get());
+    auto* bar = Corvane::Tutorials::InGameSkillHandlerTutorial::Instance();
     const auto* skills = bar != nullptr ? bar->Skills() : nullptr;
     if (skills == nullptr || index >= skills->Count) return nullptr;
     auto* item = (*skills)[index].UI[Corvane::Gameplay::UI::Ingame::InitialTutorialBossSkillInstance::SingleButton].Get();

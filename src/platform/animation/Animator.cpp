@@ -5,7 +5,9 @@
 #include <cmath>
 #include <cstddef>
 #include <limits>
+#include <string>
 #include <typeinfo>
+#include <unordered_map>
 
 #include <zlib.h>
 
@@ -47,11 +49,21 @@ NonReceiverKinds& EventNonReceivers() {
     return kinds;
 }
 
+// The names StringToHash has given ids, process-wide as the hash itself is.
+std::unordered_map<int, std::string>& HashedNames() {
+    static std::unordered_map<int, std::string> names;
+    return names;
+}
+
 }  // namespace
 
 int Animator::StringToHash(std::string_view text) {
     const auto crc = crc32(0L, reinterpret_cast<const Bytef*>(text.data()), static_cast<uInt>(text.size()));
-    return static_cast<int>(static_cast<std::uint32_t>(crc));
+    const int id = static_cast<int>(static_cast<std::uint32_t>(crc));
+    // Parameters are kept by name: an id set later is read back through the name that gave it.
+    auto& names = HashedNames();
+    if (names.find(id) == names.end()) names.emplace(id, std::string(text));
+    return id;
 }
 
 void Animator::AddClip(AnimationClip clip) {
@@ -154,6 +166,17 @@ float Animator::GetFloat(std::string_view name) const {
         if (entry.first == name) return entry.second;
     }
     return 0.0f;
+}
+
+void Animator::SetFloat(int id, float value) {
+    const auto& names = HashedNames();
+    if (const auto found = names.find(id); found != names.end()) SetFloat(std::string_view(found->second), value);
+}
+
+float Animator::GetFloat(int id) const {
+    const auto& names = HashedNames();
+    const auto found = names.find(id);
+    return found != names.end() ? GetFloat(std::string_view(found->second)) : 0.0f;
 }
 
 void Animator::SetTrigger(int nameHash) { Record(AnimatorCall::Kind::SetTrigger, {}, static_cast<float>(nameHash)); }

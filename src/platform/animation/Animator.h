@@ -61,6 +61,10 @@ public:
 
     void SetFloat(std::string_view name, float value);
     float GetFloat(std::string_view name) const;
+    // The same by a parameter's id, StringToHash of its name; an id StringToHash never gave names no
+    // parameter (nothing is set, and it reads 0).
+    void SetFloat(int id, float value);
+    float GetFloat(int id) const;
     void SetTrigger(int nameHash);
 
     float Speed() const { return speed_; }

@@ -8,6 +8,9 @@ class GameObject;
 class SceneTemplate;
 class Transform;
 }  // namespace Platform
+namespace Corvane::Utils {
+class PlaceholdersGroupReferences;
+}
 namespace Corvane::Gameplay::Unit::Skills {
 class IUnitSkillComponent;
 }
@@ -19,9 +22,8 @@ namespace Corvane::Multiplayer {
 class IArenaHost {
 public:
     virtual ~IArenaHost() = default;
-    // The placeholder of that cell number (none past the arena's cells).
-    virtual Platform::Transform* Cell(int cell) = 0;
-    virtual int CellCount() = 0;
+    // The group of the arena's cell placeholders, indexed by formation cell number (none without one).
+    virtual Utils::PlaceholdersGroupReferences* Cells() = 0;
     virtual Platform::GameObject* HealthBarsParent() = 0;
 };
 

@@ -36,9 +36,16 @@ namespace Corvane::Multiplayer {
 
 MultiplayerGameplayManager::State& MultiplayerGameplayManager::S() { return BattleContext::StateOf<State>(); }
 
+Platform::Transform* MultiplayerGameplayManager::CellPlaceholder(int cell) {
+    const Utils::PlaceholdersGroupReferences* cells = S()._cells.Get();
+    if (cells == nullptr || cell < 0 || cell >= cells->Amount || static_cast<std::size_t>(cell) >= cells->Placeholders.size()) return nullptr;
+    return cells->Placeholders[static_cast<std::size_t>(cell)].Get();
+}
+
 std::optional<Platform::Vector3> MultiplayerGameplayManager::CellPosition(int cell) {
-    if (cell < 0 || static_cast<std::size_t>(cell) >= S()._cells.size()) return std::nullopt;
-    return S()._cells[static_cast<std::size_t>(cell)];
+    const Platform::Transform* placeholder = CellPlaceholder(cell);
+    if (placeholder == nullptr) return std::nullopt;
+    return placeholder->Position();
 }
 
 void MultiplayerGameplayManager::AddUnitToSlot(int slot, Platform::GameObject& model) { S()._partyBySlot[slot].emplace_back(&model); }
@@ -263,7 +270,7 @@ int MultiplayerGameplayManager::GetCurrenNumberOfWinToGainChest() {
 void MultiplayerGameplayManager::Release() {
     S()._bossParty->clear();
     S()._rivalParty->clear();
-    S()._cells.clear();
+    S()._cells = {};
     // The opponents were this match's; the type, the slot, the flags and the last result stay.
     CurrentOpponent.reset();
     NextOpponent.reset();

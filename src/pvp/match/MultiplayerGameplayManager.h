@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/registry/ContextStates.h"
+#include "core/util/PlaceholdersGroupReferences.h"
 #include "net/records/pvp/Opponent.h"
 #include "pvp/match/GameType.h"
 #include "platform/engine/GameObject.h"
@@ -82,10 +83,11 @@ public:
     static int GetCurrentQuickPlayWinStreak();
     static int GetCurrenNumberOfWinToGainChest();
 
-    // The arena's cell positions, by formation cell number.
-    static std::vector<Platform::Vector3>& Cells() { return S()._cells; }
-    // The position of that cell number; none past the arena's cells (another player's record may name
-    // any number).
+    // The arena's cell placeholders, indexed by formation cell number; set by the arena's set-up.
+    static Platform::ObjectRef<Utils::PlaceholdersGroupReferences>& Cells() { return S()._cells; }
+    // The placeholder of that cell number and its position; none past the arena's used cells (another
+    // player's record may name any number), nor for a placeholder gone.
+    static Platform::Transform* CellPlaceholder(int cell);
     static std::optional<Platform::Vector3> CellPosition(int cell);
     static Party& BossParty() { return *S()._bossParty; }
     static Party& RivalParty() { return *S()._rivalParty; }
@@ -119,7 +121,7 @@ private:
 
     struct State final : Util::ContextStates::State {
         static constexpr BattleStateSlot Slot = BattleStateSlot::GameplayManager;
-        std::vector<Platform::Vector3> _cells;
+        Platform::ObjectRef<Utils::PlaceholdersGroupReferences> _cells;
         std::shared_ptr<Party> _bossParty = std::make_shared<Party>();
         std::shared_ptr<Party> _rivalParty = std::make_shared<Party>();
         std::map<int, Models> _partyBySlot;

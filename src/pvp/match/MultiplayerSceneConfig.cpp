@@ -152,14 +152,8 @@ Platform::Task MultiplayerSceneConfig::Setup() {
     // The choice screen's skill tooltips show in this scene, whose tooltip handler is not the mode
     // lair's: it loads the mode's templates as the lair's does.
     if (auto* tooltips = Followers::Tooltip::TooltipHandler::Instance()) tooltips->InitializeMultiplayer();
-    auto& cells = MultiplayerGameplayManager::Cells();
-    cells.clear();
-    if (arena != nullptr) {
-        for (int i = 0; i < arena->CellCount(); ++i) {
-            Platform::Transform* cell = arena->Cell(i);
-            cells.push_back(cell != nullptr ? cell->Position() : Platform::Vector3());
-        }
-    }
+    if (Cells.Get() == nullptr && arena != nullptr) Cells = arena->Cells();
+    MultiplayerGameplayManager::Cells() = Cells;
     // The units' bars: one widget for each unit of two full teams.
     // (The skills that bring units in mid-fight add their own room as they are baked.)
     Gameplay::UI::InGame::HealthBar::HealthBarUtil::AddPooledWidgets(Gameplay::UI::InGame::HealthBar::HealthBarType::Small, 2 * MAX_MINIONS_PER_PARTY);
@@ -398,10 +392,6 @@ std::optional<int> ArenaCell(const Records::Formation& formation, int cellIndex)
     return cell->Cell;
 }
 
-Platform::Transform* CellPlaceholder(int cell) {
-    IArenaHost* arena = BattleContext::Current() != nullptr ? BattleContext::Current()->GetServices().Arena : nullptr;
-    return arena != nullptr && cell >= 0 && cell < arena->CellCount() ? arena->Cell(cell) : nullptr;
-}
 }  // namespace
 
 MultiplayerSceneConfig::PreviewTeam MultiplayerSceneConfig::PlayerPreviewTeam(int slot) {
@@ -505,7 +495,7 @@ Platform::Task MultiplayerSceneConfig::ChooseScreenSetup(const Platform::SceneTe
         const Players::Player* owner = Players::PlayerHandler::CurrentPlayer();
         if (owner == nullptr || owner->MultiplayerInventory == nullptr || owner->MultiplayerInventory->GetEquippedMinionsCountAt(slot) == 0) continue;
         for (const auto& [minion, cell] : PlayerPreviewTeam(slot).Minions) {
-            Platform::Task load = LoadPreviewModel(minion, Platform::ObjectRef<Platform::Transform>(CellPlaceholder(cell)), slot, {});
+            Platform::Task load = LoadPreviewModel(minion, Platform::ObjectRef<Platform::Transform>(MultiplayerGameplayManager::CellPlaceholder(cell)), slot, {});
             co_yield std::move(load);
         }
     }
@@ -520,7 +510,7 @@ Platform::Task MultiplayerSceneConfig::ChooseScreenSetup(const Platform::SceneTe
         if (minion == nullptr || entries[k] == nullptr) continue;
         const auto cell = ArenaCell(*formation, entries[k]->CellIndex);
         if (!cell) continue;
-        Platform::Task load = LoadPreviewModel(minion, Platform::ObjectRef<Platform::Transform>(CellPlaceholder(*cell)), -1, {});
+        Platform::Task load = LoadPreviewModel(minion, Platform::ObjectRef<Platform::Transform>(MultiplayerGameplayManager::CellPlaceholder(*cell)), -1, {});
         co_yield std::move(load);
     }
 }

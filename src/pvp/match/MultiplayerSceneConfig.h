@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/registry/ContextStates.h"
+#include "core/util/PlaceholdersGroupReferences.h"
 #include "level/presentation/lighting/VertexLightingSceneConfig.h"
 #include "level/presentation/lighting/VertexLightingTimeIndex.h"
 #include "net/records/pvp/Formation.h"
@@ -54,6 +55,9 @@ public:
     // has no vertex lighting).
     std::optional<Gameplay::Lighting::VertexLightingSceneConfig> VertexLightingConfig;
     Gameplay::Lighting::VertexLightingTimeIndex DefaultLightIndex = Gameplay::Lighting::VertexLightingTimeIndex::None;
+    // The arena's cell placeholders, indexed by formation cell number; the arena host's group when
+    // the set-up's own scene names none.
+    Platform::ObjectRef<Utils::PlaceholdersGroupReferences> Cells;
 
     void Start() override;
     void OnDestroy() override;

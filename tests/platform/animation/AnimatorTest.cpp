@@ -304,6 +304,37 @@ TEST_F(AnimatorTest, FloatParametersKeepTheirValuesAndTheFirstFewAllocateNothing
     EXPECT_FLOAT_EQ(animator->GetFloat("Unset"), 0.0f);
 }
 
+// A parameter set by its id is the one of the name the id came from: it reads back by name and by
+// id, drives the root motion that names it, and is journaled under its name. An id no name gave
+// sets nothing.
+TEST_F(AnimatorTest, AParameterSetByItsIdIsTheParameterOfItsName) {
+    auto* go = Platform::GameObject::Create("Model");
+    auto* animator = go->AddComponent<Animator>();
+    auto* moves = go->AddComponent<MoveLog>();
+    animator->AddClip(AnimationClip{"Movement", 1.0f, true, {}});
+    animator->SetRootMotion("Movement", {0.0f, 0.0f, 2.0f}, "MoveSpeed");
+    animator->Play("Movement");
+    const int moveSpeed = Animator::StringToHash("MoveSpeed");
+    animator->SetFloat(moveSpeed, 1.5f);
+    EXPECT_FLOAT_EQ(animator->GetFloat("MoveSpeed"), 1.5f);
+    EXPECT_FLOAT_EQ(animator->GetFloat(moveSpeed), 1.5f);
+    ASSERT_FALSE(animator->Journal().empty());
+    EXPECT_EQ(animator->Journal().back().Op, AnimatorCall::Kind::SetFloat);
+    EXPECT_EQ(animator->Journal().back().Name, "MoveSpeed");
+    animator->SetFloat("MoveSpeed", 0.0f);
+    EXPECT_FLOAT_EQ(animator->GetFloat(moveSpeed), 0.0f) << "one parameter under both";
+    animator->SetFloat(moveSpeed, 0.5f);
+    moves->Total = Platform::Vector3::zero;
+    Step(5, 0.1f);
+    EXPECT_NEAR(moves->Total.z, 0.5f, 1e-4f) << "2 per second at half the walk blend for half a second";
+
+    const std::size_t journaled = animator->Journal().size();
+    const int unnamed = static_cast<int>(0x13572468);
+    animator->SetFloat(unnamed, 3.0f);
+    EXPECT_FLOAT_EQ(animator->GetFloat(unnamed), 0.0f);
+    EXPECT_EQ(animator->Journal().size(), journaled);
+}
+
 // Kinds of component that take no events, more of them than the animator remembers as such.
 template <int N>
 class Bystander final : public Platform::Component {};

@@ -71,7 +71,9 @@ public:
         animator->AddClip(Platform::AnimationClip{"Skill", 1.0f, false, {{"OnSkillApply", 0.5f}, {"OnCanMove", 0.8f}}});
         animator->Play("Movement");
         model->AddComponent<Movement::RootMotionTransferer>();
-        Platform::GameObject::Create("CarryDummy")->GetTransform().SetParent(&model->GetTransform(), false);
+        // The boss builder hands each boss its model's carry point.
+        auto* carryDummy = Platform::GameObject::Create("CarryDummy");
+        carryDummy->GetTransform().SetParent(&model->GetTransform(), false);
         auto* boss = go->AddComponent<WarriorBoss>();
         boss->SetFlags(EntityContraint::CanTakeDamage | EntityContraint::CanDie | EntityContraint::CanTakeBasicDamage |
                        EntityContraint::CanTakeSkillDamage);
@@ -84,6 +86,7 @@ public:
         boss->MovementComponent.MinDistance = 0.3f;
         boss->MovementComponent.TurningSpeed = 20.0f;
         boss->CarrierComponent.CarrySkillId = CarryId;
+        boss->CarrierComponent.CarryPoint = &carryDummy->GetTransform();
         boss->CarrierComponent.ThrowSkillId = ThrowId;
         boss->ActiveSkills = std::move(skills);
         boss->TrinketActiveSkill = std::move(trinkets);

@@ -96,6 +96,9 @@ TEST_F(BossMeleeBasicAttackTest, RefusedAssetsFailThatSkillOnlyWithAnErrorNaming
         {"effects that are not a list", dotsNotAList},
         {"a nested record that is not an object", of("BossRangedAoEContinuousRootAttack", {{"Root", 5}})},
         {"a nested field of the wrong type", of("TrinketBossShield", {{"ShieldEffect", {{"Duration", "long"}}}})},
+        {"a shield blast leaving the folder", of("TrinketBossShield", {{"ShieldEffect", {{"ExplodeGfx", "../../secrets"}}}})},
+        {"a shield look by an absolute path", of("TrinketBossShield", {{"ShieldEffect", {{"ShieldGfx", {{"Gfx", "/etc/passwd"}}}}}})},
+        {"a shield look that is not a name", of("TrinketBossShield", {{"ShieldEffect", {{"ShieldGfx", {{"Gfx", 7407}}}}}})},
         {"a model of an unknown race", of("BossRangedStationaryMultipleLineProjectileAttack", {{"Prefabs", {{{"Race", 99}}}}})},
         {"not an object", nlohmann::json::array()},
     };

@@ -78,6 +78,7 @@ void BossBuilder::FillBoss(Boss& boss, BossBuildRecord& record, const BossModelP
         if (auto* camera = Cameras::CameraFollow::Instance()) camera->SetTargetTransform(&transform);
     }
     boss.AnimationComponent.Animator = parts.Animator;
+    boss.CarrierComponent.CarryPoint = parts.CarryDummy;
 
     const auto skills = Util::Alias::Get<Units::SkillCollectionAsset>();
     // Skills of the player's boss follow the Any rule; hired and guild bosses and minions carry their

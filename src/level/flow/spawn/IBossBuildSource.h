@@ -32,6 +32,8 @@ struct BossModelParts {
     Platform::Transform* ProjectileDummySpec3Override = nullptr;
     // Where the boss's lines are spoken from: the model's "DummyDialogue", beside its drawn parts.
     Platform::Transform* DialoguePoint = nullptr;
+    // Where the boss holds what it carries: the carry point its model's equipment switcher links.
+    Platform::Transform* CarryDummy = nullptr;
 };
 
 // What the boss spawn points need of the boss records, their model templates and the dressing of

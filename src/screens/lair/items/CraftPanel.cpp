@@ -519,12 +519,15 @@ void CraftPanel::TapMaterial(CraftMaterial* entry) {
         });
 }
 
-const std::vector<Minerals::MineralAsset>* CraftPanel::AllMinerals() const {
-    if (MineralCatalogue != nullptr) return MineralCatalogue;
-    auto* holder = Units::Items::ItemsConfig::Holder();
-    if (holder == nullptr) return nullptr;
-    auto minerals = holder->Get<Minerals::Slots::Minerals>();
-    return minerals ? minerals.get() : nullptr;
+const std::vector<Minerals::MineralAsset>* CraftPanel::MineralsOfType(MineralType type) const {
+    const Minerals::MineralByTypeDictionary* byType = MineralCatalogue;
+    if (byType == nullptr) {
+        auto* holder = Units::Items::ItemsConfig::Holder();
+        auto held = holder != nullptr ? holder->Get<Minerals::Slots::MineralsByTypeDictionary>() : nullptr;
+        byType = held.get();
+    }
+    if (byType == nullptr || !byType->ContainsKey(type)) return nullptr;
+    return &byType->Item(type).Wrapper;
 }
 
 void CraftPanel::FilterMinerals(MineralType type, bool force) {
@@ -536,12 +539,11 @@ void CraftPanel::FilterMinerals(MineralType type, bool force) {
             if (auto* entry = ref.Get()) entry->Remove();
         }
     }
-    const auto* minerals = AllMinerals();
+    const auto* minerals = MineralsOfType(type);
     if (minerals == nullptr) return;
     auto& list = type == MineralType::Rune ? _craftRuneMaterials : _craftMaterials;
     std::size_t used = 0;
     for (const auto& mineral : *minerals) {
-        if (mineral.Type != type) continue;
         if (type == MineralType::Rune && mineral.Tier == Units::Items::EquipmentTier::AnyTier) continue;
         while (used >= list.size() || list[used].Get() == nullptr) {
             const bool rune = type == MineralType::Rune;

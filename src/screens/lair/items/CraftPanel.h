@@ -10,6 +10,7 @@
 #include "items/minerals/CraftingUtil.h"
 #include "items/EquipmentElement.h"
 #include "items/minerals/MineralAsset.h"
+#include "items/minerals/MineralByTypeDictionary.h"
 #include "platform/math/Color.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/tasks/Task.h"
@@ -62,8 +63,8 @@ public:
     Units::Items::EquipmentElement PreviewElement = Units::Items::EquipmentElement::Regular;
     float CraftingTime = 2.0f;
 
-    // The minerals the lists are filled from; the holder's unless a scene gives its own.
-    const std::vector<MineralAsset>* MineralCatalogue = nullptr;
+    // The minerals the lists are filled from, by kind; the holder's unless a scene gives its own.
+    const Minerals::MineralByTypeDictionary* MineralCatalogue = nullptr;
     // Where the alloy slots are on screen, in slot order: a tapped mineral flies there, and a slot
     // object with a `CraftingItem` shows its mineral and lets it be dragged out. A slot without an
     // object takes the mineral at once.
@@ -195,7 +196,8 @@ private:
     // `held`: copies the caller carries besides those still in the list (a dragged copy).
     CanAddMineralResult CheckPlacement(const MineralAsset& mineral, int slotIndex, int held = 0);
     void RefreshCounts();
-    const std::vector<MineralAsset>* AllMinerals() const;
+    // The minerals of one kind; none when the catalogue has no list for it.
+    const std::vector<MineralAsset>* MineralsOfType(Minerals::MineralType type) const;
     void CallCraftingService();
     void SubscribeExpansion();
     void UnsubscribeExpansion();

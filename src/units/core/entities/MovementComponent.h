@@ -68,6 +68,9 @@ public:
     Platform::Vector3 TargetPosition;
     Platform::Vector3 FinalTargetPosition;
     Platform::Animator* Animator = nullptr;
+    // The animator's ids of "MoveSpeed" and "AnimSpeed".
+    int MoveSpeedHash = 0;
+    int AnimSpeedHash = 0;
     Platform::Transform* Transform = nullptr;
     Callback<> OnReachTarget{1};
     Platform::Pathfinding::Path* CurrentPath = nullptr;

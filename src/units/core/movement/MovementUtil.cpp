@@ -58,6 +58,8 @@ void MovementUtil::SetupMovementComponent(Components::WorldEntityComponent& worl
     movement.UnitComponent = owner != nullptr ? EntityComponentCast::Get<Components::IUnitComponent>(*owner, EntityComponentIds::UnitComponent) : nullptr;
     auto* animation = owner != nullptr ? EntityComponentCast::Get<Components::AnimationComponent>(*owner, EntityComponentIds::AnimationComponent) : nullptr;
     movement.Animator = animation != nullptr ? animation->Animator : nullptr;
+    movement.MoveSpeedHash = Platform::Animator::StringToHash("MoveSpeed");
+    movement.AnimSpeedHash = Platform::Animator::StringToHash("AnimSpeed");
     movement.Transform = world.Transform;
     movement.PathCallback = &MovementUtil::OnPathCallback;
     movement.CurrentMoveState = MoveState::Stopped;
@@ -116,8 +118,8 @@ bool MovementUtil::IsWhitinMinDistance(const MovementComponent& movement, Vector
 
 void MovementUtil::WriteAnimatorSpeeds(MovementComponent& movement) {
     if (movement.Animator == nullptr) return;
-    movement.Animator->SetFloat("MoveSpeed", movement.CurrentMoveSpeed);
-    movement.Animator->SetFloat("AnimSpeed", GetAnimSpeed(movement));
+    movement.Animator->SetFloat(movement.MoveSpeedHash, movement.CurrentMoveSpeed);
+    movement.Animator->SetFloat(movement.AnimSpeedHash, GetAnimSpeed(movement));
 }
 
 void MovementUtil::SetSpeedAndStopAccelerating(MovementComponent& movement, float targetSpeed) {

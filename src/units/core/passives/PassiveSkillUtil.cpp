@@ -327,67 +327,131 @@ std::unique_ptr<Skills::IPassiveSkill> PassiveSkillUtil::CreatePassiveSkill(IEnt
     return skill;
 }
 
+namespace {
+
+Components::AliveEntityComponent* AliveOf(IEntity& entity) {
+    return entity.GetEntityComponent<Components::AliveEntityComponent>(EntityComponentIds::AliveEntityComponent);
+}
+Components::AttributeComponent* AttributesOf(IEntity& entity) {
+    return entity.GetEntityComponent<Components::AttributeComponent>(EntityComponentIds::AttributeComponent);
+}
+Components::CombatantComponent* CombatantOf(IEntity& entity) {
+    return entity.GetEntityComponent<Components::CombatantComponent>(EntityComponentIds::CombatantComponent);
+}
+Components::ApplicableEffectComponent* EffectsOf(IEntity& entity) {
+    return entity.GetEntityComponent<Components::ApplicableEffectComponent>(EntityComponentIds::ApplicableEffectComponent);
+}
+
+// The kinds a hit carries: built on the unit's combatant component, their numbers read only then.
+template <class Skill, class Numbers>
+std::unique_ptr<Skills::IPassiveSkill> OnCombatant(IEntity& entity, Numbers numbers) {
+    auto* combatant = CombatantOf(entity);
+    if (combatant == nullptr) return nullptr;
+    return std::make_unique<Skill>(*combatant, numbers());
+}
+
+}  // namespace
+
 std::unique_ptr<Skills::IPassiveSkill> PassiveSkillUtil::Build(IEntity& entity, const PassiveSkillInstance& instance) {
-    auto* alive = entity.GetEntityComponent<Components::AliveEntityComponent>(EntityComponentIds::AliveEntityComponent);
-    auto* attributes = entity.GetEntityComponent<Components::AttributeComponent>(EntityComponentIds::AttributeComponent);
-    auto* combatant = entity.GetEntityComponent<Components::CombatantComponent>(EntityComponentIds::CombatantComponent);
     switch (GetPassiveSkillKind(*instance.SkillInfo)) {
-        case PassiveSkillKind::IncreaseAttribute:
-            if (alive == nullptr || attributes == nullptr) return nullptr;
-            return std::make_unique<IncreaseAttributePassiveSkill>(*alive, *attributes, IncreaseAttributeNumbers(entity, instance));
-        case PassiveSkillKind::RemoveAttributeEffects:
-            return std::make_unique<RemoveAttributeEffectsPassiveSkill>(entity, RemoveAttributeEffectsNumbers(entity, instance));
-        case PassiveSkillKind::RestoreHealth:
-            if (alive == nullptr || attributes == nullptr) return nullptr;
-            return std::make_unique<RestoreHealthPassiveSkill>(*alive, *attributes, RestoreHealthNumbers(entity, instance));
-        case PassiveSkillKind::SubtractCooldown: {
-            Components::ISkillCasterComponent* caster = Skills::SkillUtil::GetSkillCasterComponent(entity);
-            if (caster == nullptr) return nullptr;
-            return std::make_unique<SubtractCooldownPassiveSkill>(*caster, SubtractCooldownNumbers(entity, instance));
-        }
-        case PassiveSkillKind::AttributeEffect: {
-            auto* effects = entity.GetEntityComponent<Components::ApplicableEffectComponent>(EntityComponentIds::ApplicableEffectComponent);
-            if (effects == nullptr) return nullptr;
-            return std::make_unique<AttributeEffectPassiveSkill>(*effects, AttributeEffectNumbers(entity, instance));
-        }
-        case PassiveSkillKind::MultipleAttributeEffects: {
-            // One child per parameter after the first, each lasting the first parameter's time.
-            auto* effects = entity.GetEntityComponent<Components::ApplicableEffectComponent>(EntityComponentIds::ApplicableEffectComponent);
-            if (effects == nullptr) return nullptr;
-            auto group = std::make_unique<MultipleAttributeEffectsPassiveSkill>();
-            const ReparentedGFX gfx = GetSkillGfxByType(instance.SkillInfo->Id, PassiveSkillGfxType::Default);
-            for (std::size_t i = 1; i < instance.SkillInfo->Params.size(); ++i) {
-                AttributeEffectPassiveSkillHolder child = AttributeEffectNumbers(entity, instance, i, 0);
-                child.EffectToApply.Gfx = gfx;
-                group->AddChildSkill(std::make_unique<AttributeEffectPassiveSkill>(*effects, std::move(child)));
-            }
-            return group;
-        }
-        case PassiveSkillKind::EnemiesInArea:
-            return std::make_unique<EnemiesInAreaPassiveSkill>(entity, EnemiesInAreaNumbers(instance));
-        case PassiveSkillKind::ActiveSkillTrigger:
-            return std::make_unique<ActiveSkillTriggerComponent>(entity, ActiveSkillTriggerNumbers(instance));
-        case PassiveSkillKind::IncreaseEnemyAttribute:
-            return std::make_unique<IncreaseEnemyAttributePassiveSkill>(entity, IncreaseEnemyAttributeNumbers(instance));
-        case PassiveSkillKind::HoT: {
-            auto* effects = entity.GetEntityComponent<Components::ApplicableEffectComponent>(EntityComponentIds::ApplicableEffectComponent);
-            if (effects == nullptr) return nullptr;
-            return std::make_unique<HoTPassiveSkill>(*effects, HoTNumbers(entity, instance));
-        }
-        case PassiveSkillKind::DoT:
-            if (combatant == nullptr) return nullptr;
-            return std::make_unique<DoTPassiveSkill>(*combatant, DoTNumbers(entity, instance));
-        case PassiveSkillKind::Slow:
-            if (combatant == nullptr) return nullptr;
-            return std::make_unique<SlowPassiveSkill>(*combatant, SlowNumbers(entity, instance));
-        case PassiveSkillKind::Root:
-            if (combatant == nullptr) return nullptr;
-            return std::make_unique<RootPassiveSkill>(*combatant, RootNumbers(entity, instance));
-        case PassiveSkillKind::Stun:
-            if (combatant == nullptr) return nullptr;
-            return std::make_unique<StunPassiveSkill>(*combatant, StunNumbers(entity, instance));
+        case PassiveSkillKind::IncreaseAttribute: return CreateIncreaseAttributeSkill(entity, instance);
+        case PassiveSkillKind::RemoveAttributeEffects: return CreateRemoveAttributeEffectsPassiveSkill(entity, instance);
+        case PassiveSkillKind::RestoreHealth: return CreateRestoreHealthSkill(entity, instance);
+        case PassiveSkillKind::SubtractCooldown: return CreateSubtractCooldown(entity, instance);
+        case PassiveSkillKind::AttributeEffect: return CreateAttributeEffectSkill(entity, instance);
+        case PassiveSkillKind::MultipleAttributeEffects: return CreateMultipleAttributeEffectsSkill(entity, instance);
+        case PassiveSkillKind::EnemiesInArea: return CreateEnemiesInAreaPassiveSkill(entity, instance);
+        case PassiveSkillKind::ActiveSkillTrigger: return CreateActiveSkillTrigger(entity, instance);
+        case PassiveSkillKind::IncreaseEnemyAttribute: return CreateIncreaseEnemyAttributeSkill(entity, instance);
+        case PassiveSkillKind::HoT: return CreateHotSkill(entity, instance);
+        case PassiveSkillKind::DoT: return CreateDotSkill(entity, instance);
+        case PassiveSkillKind::Slow: return CreateSlowSkill(entity, instance);
+        case PassiveSkillKind::Root: return CreateRootSkill(entity, instance);
+        case PassiveSkillKind::Stun: return CreateStunSkill(entity, instance);
         default: return nullptr;
     }
+}
+
+std::unique_ptr<Skills::IPassiveSkill> PassiveSkillUtil::CreateIncreaseAttributeSkill(IEntity& entity, const PassiveSkillInstance& instance) {
+    auto* alive = AliveOf(entity);
+    auto* attributes = AttributesOf(entity);
+    if (alive == nullptr || attributes == nullptr) return nullptr;
+    return std::make_unique<IncreaseAttributePassiveSkill>(*alive, *attributes, IncreaseAttributeNumbers(entity, instance));
+}
+
+std::unique_ptr<Skills::IPassiveSkill> PassiveSkillUtil::CreateRemoveAttributeEffectsPassiveSkill(IEntity& entity,
+                                                                                                 const PassiveSkillInstance& instance) {
+    return std::make_unique<RemoveAttributeEffectsPassiveSkill>(entity, RemoveAttributeEffectsNumbers(entity, instance));
+}
+
+std::unique_ptr<Skills::IPassiveSkill> PassiveSkillUtil::CreateRestoreHealthSkill(IEntity& entity, const PassiveSkillInstance& instance) {
+    auto* alive = AliveOf(entity);
+    auto* attributes = AttributesOf(entity);
+    if (alive == nullptr || attributes == nullptr) return nullptr;
+    return std::make_unique<RestoreHealthPassiveSkill>(*alive, *attributes, RestoreHealthNumbers(entity, instance));
+}
+
+std::unique_ptr<Skills::IPassiveSkill> PassiveSkillUtil::CreateSubtractCooldown(IEntity& entity, const PassiveSkillInstance& instance) {
+    Components::ISkillCasterComponent* caster = Skills::SkillUtil::GetSkillCasterComponent(entity);
+    if (caster == nullptr) return nullptr;
+    return std::make_unique<SubtractCooldownPassiveSkill>(*caster, SubtractCooldownNumbers(entity, instance));
+}
+
+std::unique_ptr<Skills::IPassiveSkill> PassiveSkillUtil::CreateAttributeEffectSkill(IEntity& entity, const PassiveSkillInstance& instance) {
+    return InnerCreateAttributeEffectSkill(entity, AttributeEffectNumbers(entity, instance));
+}
+
+std::unique_ptr<AttributeEffectPassiveSkill> PassiveSkillUtil::InnerCreateAttributeEffectSkill(IEntity& entity, AttributeEffectPassiveSkillHolder holder) {
+    auto* effects = EffectsOf(entity);
+    if (effects == nullptr) return nullptr;
+    return std::make_unique<AttributeEffectPassiveSkill>(*effects, std::move(holder));
+}
+
+std::unique_ptr<Skills::IPassiveSkill> PassiveSkillUtil::CreateMultipleAttributeEffectsSkill(IEntity& entity, const PassiveSkillInstance& instance) {
+    // One child per parameter after the first, each lasting the first parameter's time.
+    if (EffectsOf(entity) == nullptr) return nullptr;
+    auto group = std::make_unique<MultipleAttributeEffectsPassiveSkill>();
+    const ReparentedGFX gfx = GetSkillGfxByType(instance.SkillInfo->Id, PassiveSkillGfxType::Default);
+    for (std::size_t i = 1; i < instance.SkillInfo->Params.size(); ++i) {
+        AttributeEffectPassiveSkillHolder child = AttributeEffectNumbers(entity, instance, i, 0);
+        child.EffectToApply.Gfx = gfx;
+        group->AddChildSkill(InnerCreateAttributeEffectSkill(entity, std::move(child)));
+    }
+    return group;
+}
+
+std::unique_ptr<Skills::IPassiveSkill> PassiveSkillUtil::CreateEnemiesInAreaPassiveSkill(IEntity& entity, const PassiveSkillInstance& instance) {
+    return std::make_unique<EnemiesInAreaPassiveSkill>(entity, EnemiesInAreaNumbers(instance));
+}
+
+std::unique_ptr<Skills::IPassiveSkill> PassiveSkillUtil::CreateActiveSkillTrigger(IEntity& entity, const PassiveSkillInstance& instance) {
+    return std::make_unique<ActiveSkillTriggerComponent>(entity, ActiveSkillTriggerNumbers(instance));
+}
+
+std::unique_ptr<Skills::IPassiveSkill> PassiveSkillUtil::CreateIncreaseEnemyAttributeSkill(IEntity& entity, const PassiveSkillInstance& instance) {
+    return std::make_unique<IncreaseEnemyAttributePassiveSkill>(entity, IncreaseEnemyAttributeNumbers(instance));
+}
+
+std::unique_ptr<Skills::IPassiveSkill> PassiveSkillUtil::CreateHotSkill(IEntity& entity, const PassiveSkillInstance& instance) {
+    auto* effects = EffectsOf(entity);
+    if (effects == nullptr) return nullptr;
+    return std::make_unique<HoTPassiveSkill>(*effects, HoTNumbers(entity, instance));
+}
+
+std::unique_ptr<Skills::IPassiveSkill> PassiveSkillUtil::CreateDotSkill(IEntity& entity, const PassiveSkillInstance& instance) {
+    return OnCombatant<DoTPassiveSkill>(entity, [&] { return DoTNumbers(entity, instance); });
+}
+
+std::unique_ptr<Skills::IPassiveSkill> PassiveSkillUtil::CreateSlowSkill(IEntity& entity, const PassiveSkillInstance& instance) {
+    return OnCombatant<SlowPassiveSkill>(entity, [&] { return SlowNumbers(entity, instance); });
+}
+
+std::unique_ptr<Skills::IPassiveSkill> PassiveSkillUtil::CreateRootSkill(IEntity& entity, const PassiveSkillInstance& instance) {
+    return OnCombatant<RootPassiveSkill>(entity, [&] { return RootNumbers(entity, instance); });
+}
+
+std::unique_ptr<Skills::IPassiveSkill> PassiveSkillUtil::CreateStunSkill(IEntity& entity, const PassiveSkillInstance& instance) {
+    return OnCombatant<StunPassiveSkill>(entity, [&] { return StunNumbers(entity, instance); });
 }
 
 }  // namespace Corvane::Gameplay::Unit::Passives

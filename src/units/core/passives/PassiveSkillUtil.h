@@ -34,6 +34,8 @@ class IPassiveSkill;
 
 namespace Corvane::Gameplay::Unit::Passives {
 
+class AttributeEffectPassiveSkill;
+
 // The numbers of passive skills: which kind a learned record becomes and the values its object works
 // with, from the record's parameters, the unit's attributes and the skill's level and rank. Only the
 // area kind writes into the record: its radius is left non-negative there.
@@ -100,6 +102,24 @@ public:
     // makes no object (decreases, unknown values) and for a unit without the components its kind
     // needs.
     static std::unique_ptr<Skills::IPassiveSkill> CreatePassiveSkill(IEntity& entity, const PassiveSkillInstance& instance);
+    // One per kind, each the object of its kind from the record's numbers; none for a unit without
+    // the components the kind needs (the multiple effects group needs the effect component).
+    static std::unique_ptr<Skills::IPassiveSkill> CreateIncreaseAttributeSkill(IEntity& entity, const PassiveSkillInstance& instance);
+    static std::unique_ptr<Skills::IPassiveSkill> CreateAttributeEffectSkill(IEntity& entity, const PassiveSkillInstance& instance);
+    static std::unique_ptr<Skills::IPassiveSkill> CreateRestoreHealthSkill(IEntity& entity, const PassiveSkillInstance& instance);
+    static std::unique_ptr<Skills::IPassiveSkill> CreateSubtractCooldown(IEntity& entity, const PassiveSkillInstance& instance);
+    static std::unique_ptr<Skills::IPassiveSkill> CreateHotSkill(IEntity& entity, const PassiveSkillInstance& instance);
+    static std::unique_ptr<Skills::IPassiveSkill> CreateDotSkill(IEntity& entity, const PassiveSkillInstance& instance);
+    static std::unique_ptr<Skills::IPassiveSkill> CreateSlowSkill(IEntity& entity, const PassiveSkillInstance& instance);
+    static std::unique_ptr<Skills::IPassiveSkill> CreateRootSkill(IEntity& entity, const PassiveSkillInstance& instance);
+    static std::unique_ptr<Skills::IPassiveSkill> CreateStunSkill(IEntity& entity, const PassiveSkillInstance& instance);
+    static std::unique_ptr<Skills::IPassiveSkill> CreateActiveSkillTrigger(IEntity& entity, const PassiveSkillInstance& instance);
+    static std::unique_ptr<Skills::IPassiveSkill> CreateIncreaseEnemyAttributeSkill(IEntity& entity, const PassiveSkillInstance& instance);
+    static std::unique_ptr<Skills::IPassiveSkill> CreateMultipleAttributeEffectsSkill(IEntity& entity, const PassiveSkillInstance& instance);
+    static std::unique_ptr<Skills::IPassiveSkill> CreateRemoveAttributeEffectsPassiveSkill(IEntity& entity, const PassiveSkillInstance& instance);
+    static std::unique_ptr<Skills::IPassiveSkill> CreateEnemiesInAreaPassiveSkill(IEntity& entity, const PassiveSkillInstance& instance);
+    // An attribute effect skill with the numbers given (one child of a multiple effects group).
+    static std::unique_ptr<AttributeEffectPassiveSkill> InnerCreateAttributeEffectSkill(IEntity& entity, AttributeEffectPassiveSkillHolder holder);
 
 private:
     static float PercentOf(IEntity& entity, AttributeType type, float percent);

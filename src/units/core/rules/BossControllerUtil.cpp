@@ -64,14 +64,6 @@ Movement::RootMotionTransferer* FindTransferer(Platform::Transform& root) {
     return nullptr;
 }
 
-Platform::Transform* FindNamed(Platform::Transform& root, std::string_view name) {
-    if (root.GetGameObject()->Name() == name) return &root;
-    for (std::size_t i = 0; i < root.ChildCount(); ++i) {
-        if (auto* found = FindNamed(*root.GetChild(i), name)) return found;
-    }
-    return nullptr;
-}
-
 }  // namespace
 
 void BossControllerUtil::Setup() {
@@ -105,11 +97,6 @@ Platform::Task BossControllerUtil::SetupBoss(BossSetupParts parts) {
     Movement::RootMotionTransferer* transferer = nullptr;
     for (std::size_t i = 0; i < root.ChildCount() && transferer == nullptr; ++i) transferer = FindTransferer(*root.GetChild(i));
     parts.Movement->RootMotionTransferer = transferer;
-    if (parts.Carrier != nullptr) {
-        // Each boss holds what it carries at its own model's carry point.
-        for (std::size_t i = 0; i < root.ChildCount() && parts.Carrier->CarryPoint.Get() == nullptr; ++i)
-            parts.Carrier->CarryPoint = FindNamed(*root.GetChild(i), "CarryDummy");
-    }
 
     std::vector<int> trinketIds;
     for (const auto* links : {&parts.ActiveSkills, &parts.TrinketActiveSkill}) {

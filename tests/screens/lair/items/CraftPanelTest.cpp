@@ -1,4 +1,7 @@
+#include "core/registry/ConfigAssetHolder.h"
 #include "core/registry/ScopedSlot.h"
+#include "core/registry/Alias.h"
+#include "items/HolderAssetRows.h"
 #include "screens/lair/items/CraftPanel.h"
 #include "screens/lair/items/CraftFilterButton.h"
 #include "platform/engine/Object.h"
@@ -8,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <optional>
 
 #include "screens/lair/items/CraftMaterial.h"
@@ -403,7 +408,7 @@ protected:
         auto* go = Platform::GameObject::Create("Craft");
         panel = go->AddComponent<CraftPanel>();
         GiveCraftEntryTemplates(*panel);
-        panel->MineralCatalogue = &catalogueMinerals;
+        panel->MineralCatalogue = &Shelve();
         if (flights) {
             Platform::GameObject::Create("DragDrop")->AddComponent<UI::UIDragDropUtils>();
             for (int i = 0; i < panel->AlloySlotCount; ++i) {
@@ -422,8 +427,25 @@ protected:
     }
     Lair::Items::CraftMaterial* Entry(int index) { return panel->CraftMaterials()[static_cast<std::size_t>(index)].Get(); }
 
+    // The catalogue as the holder keeps it, each kind's list in the order of catalogueMinerals; the
+    // panel keeps pointers into it, so it is built once the list is complete.
+    const Minerals::MineralByTypeDictionary& Shelve() {
+        catalogue = {};
+        for (const MineralAsset& mineral : catalogueMinerals) {
+            if (!catalogue.ContainsKey(mineral.Type)) catalogue.Add(mineral.Type, {});
+            Shelved(mineral.Type).push_back(mineral);
+        }
+        return catalogue;
+    }
+    std::vector<MineralAsset>& Shelved(MineralType type) {
+        const auto& keys = catalogue.Keys();
+        const auto at = std::find(keys.begin(), keys.end(), type);
+        return catalogue.Values()[static_cast<std::size_t>(at - keys.begin())].Wrapper;
+    }
+
     MineralAsset anyRune;
     std::vector<MineralAsset> catalogueMinerals;
+    Minerals::MineralByTypeDictionary catalogue;
 };
 
 TEST_F(CraftMaterialsTest, TheListShowsOneKindWithTheCopiesStillFreeAndNoRuneOfAnyTier) {
@@ -460,6 +482,30 @@ TEST_F(CraftMaterialsTest, TheListShowsOneKindWithTheCopiesStillFreeAndNoRuneOfA
     EXPECT_EQ(panel->FreeSlots(), 0);
 }
 
+// Without a list of its own the panel lists the data holder's minerals of the kind chosen, never the
+// holder's whole mineral list, and nothing for a kind the holder files no list under.
+TEST_F(CraftMaterialsTest, TheHoldersMineralsOfTheChosenKindAreListedAndAKindWithoutAListShowsNone) {
+    auto* holder = Platform::GameObject::Create("Holder")->AddComponent<Corvane::Utils::ConfigAssetHolder>();
+    Corvane::Util::ScopedSlot holderSlot(Corvane::Util::Alias::Holder, Platform::ObjectRef<Corvane::Utils::ConfigAssetHolder>(holder));
+    holder->Set<Minerals::Slots::MineralsByTypeDictionary>(std::make_shared<Minerals::MineralByTypeDictionary>(Shelve()));
+    // A DPS mineral only in the whole list: the kind's list is what the panel reads.
+    holder->Set<Minerals::Slots::Minerals>(std::make_shared<std::vector<MineralAsset>>(
+        std::vector<MineralAsset>{iron, Mineral(9, MineralType::DPS), gem}));
+    CraftPanel::Equipment = Recipe(4);
+    panel = Platform::GameObject::Create("Craft")->AddComponent<CraftPanel>();
+    GiveCraftEntryTemplates(*panel);
+    panel->OpenPanel();
+    Step(2);
+    ASSERT_EQ(Shown(panel->CraftMaterials()), 2);
+    EXPECT_EQ(Entry(0)->Mineral->Id, 1);
+    EXPECT_EQ(Entry(1)->Mineral->Id, 7);
+    panel->FilterGems(false);
+    EXPECT_EQ(Shown(panel->CraftMaterials()), 0) << "no enhancer list in the holder";
+    panel->FilterRunes(false);
+    ASSERT_EQ(Shown(panel->CraftRuneMaterials()), 2);
+    EXPECT_EQ(panel->CraftRuneMaterials()[0].Get()->Mineral->Id, 4);
+}
+
 // Filter buttons laid out before the panel exists wait for it, then look selected, their arrow
 // shown, for the kind listed and unselected, the arrow faded, for the others; a button gone is not
 // reached by the next filter.
@@ -467,7 +513,7 @@ TEST_F(CraftMaterialsTest, WithoutEntryTemplatesTheListLogsAndShowsNoEntry) {
     CraftPanel::Equipment = Recipe(4);
     auto* go = Platform::GameObject::Create("Craft");
     panel = go->AddComponent<CraftPanel>();
-    panel->MineralCatalogue = &catalogueMinerals;
+    panel->MineralCatalogue = &Shelve();
     Platform::LogSink::Clear();
     panel->OpenPanel();
     Step(2);
@@ -624,7 +670,7 @@ protected:
         auto* go = Platform::GameObject::Create("Craft");
         panel = go->AddComponent<CraftPanel>();
         GiveCraftEntryTemplates(*panel);
-        panel->MineralCatalogue = &catalogueMinerals;
+        panel->MineralCatalogue = &Shelve();
         Platform::GameObject::Create("DragDrop")->AddComponent<UI::UIDragDropUtils>();
         for (int i = 0; i < panel->AlloySlotCount; ++i) {
             auto* slot = DraggableCell("AlloySlot" + std::to_string(i));
@@ -819,10 +865,10 @@ TEST_F(AlloySlotsTest, ASlotShowsWhatThePanelPlacedAndItsLock) {
         EXPECT_EQ(SlotView(i)->LockSprite, i >= 3 ? SlotView(i)->ItemLocked : "") << i;
         EXPECT_EQ(SlotView(i)->RankSprite, "Empty") << i;
     }
-    catalogueMinerals[0].IconSpriteName = "Iron-Icon";
-    catalogueMinerals[0].Rank = 2;
+    Shelved(MineralType::DPS)[0].IconSpriteName = "Iron-Icon";
+    Shelved(MineralType::DPS)[0].Rank = 2;
     TapIronIn();
-    EXPECT_EQ(SlotView(0)->Mineral, &catalogueMinerals[0]);
+    EXPECT_EQ(SlotView(0)->Mineral, &Shelved(MineralType::DPS)[0]);
     EXPECT_EQ(SlotView(0)->IconSprite, "Iron-Icon");
     EXPECT_EQ(SlotView(0)->FrameSprite, "Item-Quality-Common");
     EXPECT_EQ(SlotView(0)->RankSprite, "Rank-2-Icon");
@@ -892,7 +938,7 @@ TEST_F(AlloySlotsTest, AMineralDraggedOutFliesToItsOwnKindsButtonAndCountsAgainO
     Step(6);
     auto* copy = FlyingSlotCopy();
     ASSERT_NE(copy, nullptr);
-    EXPECT_EQ(copy->Mineral, &catalogueMinerals[0]) << "the copy shows the mineral";
+    EXPECT_EQ(copy->Mineral, &Shelved(MineralType::DPS)[0]) << "the copy shows the mineral";
     EXPECT_LT(copy->GetTransform()->Position().y, 0.0f) << "towards the DPS button, not the rune button";
     Step(6);
     EXPECT_LT(copy->GetTransform()->LocalScale().x, 1.0f) << "it shrinks on its way";

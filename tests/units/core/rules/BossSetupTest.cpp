@@ -124,8 +124,6 @@ public:
         animator->SetRootMotion("Movement", {0.0f, 0.0f, 3.0f}, "MoveSpeed");
         animator->Play("Movement");
         model->AddComponent<Movement::RootMotionTransferer>();
-        auto* dummy = Platform::GameObject::Create("CarryDummy");
-        dummy->GetTransform().SetParent(&model->GetTransform(), false);
         auto* boss = go->AddComponent<TestBoss>();
         boss->SetFlags(EntityContraint::CanTakeDamage | EntityContraint::CanDie | EntityContraint::CanBeSlowed | EntityContraint::CanBeStunned |
                        EntityContraint::CanTakeSkillDamage | EntityContraint::CanTakeBasicDamage);
@@ -263,7 +261,6 @@ TEST_F(BossSetupTest, ABossRecordBecomesAWorkingBossWithItsOwnCopiesOfItsSkills)
         EXPECT_EQ(skill->Setups, 1);
         EXPECT_EQ(skill->Bakes, 1);
         EXPECT_NE(boss->Movement.RootMotionTransferer.Get(), nullptr) << "found on the model";
-        EXPECT_NE(boss->Carrier.CarryPoint.Get(), nullptr) << "its own carry point";
         EXPECT_EQ(boss->Movement.FootStepSound, "Boss-Mage-Footstep");
         EXPECT_EQ(boss->Alive.TakeDamageSound, "Boss-Mage-Take-Damage");
         EXPECT_FLOAT_EQ(boss->Combatant.Range.CurrentValue, 200.0f);

@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
+#include <cstdint>
+#include <vector>
 
 #include "platform/assets/AssetLoader.h"
 #include "platform/assets/SceneTemplate.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
 #include "support/EngineFixture.h"
+#include "units/core/entities/EntityComponentIds.h"
+#include "units/core/entities/EntityControllerType.h"
+#include "units/core/entities/IEntityController.h"
 #include "units/npc/encounters/genius/GeniusRingUnit.h"
 #include "units/npc/encounters/genius/GeniusTemplateTypes.h"
 
@@ -53,6 +58,40 @@ TEST_F(GeniusRingTemplateTest, ARingsCopyKeepsItsColourAndEffectsAndOtherColours
              R"({"objects": [{"name": "B", "components": [{"type": "GeniusRingUnit", "fields": {"HitGfx": {"link": "Elsewhere"}}}]}]})"}) {
         EXPECT_FALSE(Platform::SceneTemplate::Parse(nlohmann::json::parse(bad), "B")) << bad;
     }
+}
+
+// A ring is a target that lights up and is hit: it carries the unit, alive, dummy references, status,
+// world, sound and poolable components and nothing more; destroyed, it lets them go and hands itself
+// to its controller's release once.
+TEST_F(GeniusRingTemplateTest, ARingCarriesItsSevenComponentsAndLetsThemGoWhenDestroyed) {
+    struct RecordingController final : IEntityController {
+        Entity* SpawnEntity(Entity&, const SpawnEntityOption&) override { return nullptr; }
+        EntityControllerType GetEntityControllerType() const override { return EntityControllerType::GRingController; }
+        void AddEntity(IEntity&) override {}
+        void Stop(IEntity&, std::int32_t) override {}
+        void RemoveEntity(IEntity&) override {}
+        void StopControlling(IEntity&) override {}
+        void ReleaseEntity(IEntity& entity) override { released.push_back(&entity); }
+        std::vector<IEntity*> released;
+    } controller;
+    auto* ring = Platform::GameObject::Create("Ring")->AddComponent<GeniusRingUnit>();
+    const struct {
+        int Id;
+        bool Carried;
+    } rows[] = {{EntityComponentIds::UnitComponent, true},       {EntityComponentIds::AliveEntityComponent, true},
+                {EntityComponentIds::DummyReferencesComponent, true}, {EntityComponentIds::StatusComponent, true},
+                {EntityComponentIds::WorldEntityComponent, true}, {EntityComponentIds::SoundComponent, true},
+                {EntityComponentIds::PoolableComponent, true},   {EntityComponentIds::AttributeComponent, false},
+                {EntityComponentIds::AnimationComponent, false}, {EntityComponentIds::MovementComponent, false},
+                {EntityComponentIds::SkillCasterComponent, false}};
+    for (const auto& row : rows) EXPECT_EQ(ring->HasEntityComponent(row.Id), row.Carried) << row.Id;
+    EXPECT_EQ(ring->Components.World.Transform, ring->GetTransform()) << "its world component is set up";
+
+    ring->SetEntityController(&controller);
+    IEntity* const self = ring;
+    Platform::Object::DestroyImmediate(ring->GetGameObject());
+    ASSERT_EQ(controller.released.size(), 1u);
+    EXPECT_EQ(controller.released[0], self);
 }
 
 // The swamp's Genius level places one ring of each of the four colours, which the game's sequences

@@ -22,16 +22,15 @@ namespace {
 using J = BossSkillAssetJson;
 
 // An effect named by its template, among the generic effects every boss's trinkets share. A name that
-// is no plain relative path, or no pooled effect of that content, fails the asset.
+// is no plain relative path fails the asset; one the level's services cannot load (they log why) leaves
+// the skill without that look, as do services that load no content at all.
 void ReadEffectTemplate(const nlohmann::json& j, const char* key, Platform::ObjectRef<Platform::GameObject>& out) {
     std::string name;
     Platform::Json::Read(j, key, name);
     if (name.empty()) return;
     if (!Platform::AssetLoader::IsSafeRelativePath(name)) throw std::runtime_error(std::string(key) + ": \"" + name + "\" is not a plain relative path");
     const std::string folder = Skills::SkillAssetNames::GfxAssetPath(Bosses::BossType{}, true);
-    Platform::GameObject* effect = IBossSkillServices::Current().EffectTemplate(folder, name);
-    if (effect == nullptr) throw std::runtime_error(std::string(key) + ": no pooled effect \"" + name + "\" in " + folder);
-    out = Platform::ObjectRef<Platform::GameObject>(effect);
+    out = Platform::ObjectRef<Platform::GameObject>(IBossSkillServices::Current().EffectTemplate(folder, name));
 }
 
 constexpr auto ReparentedFields = J::Table<ReparentedGFX>("ReparentedGFX",

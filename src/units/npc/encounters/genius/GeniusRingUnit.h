@@ -4,7 +4,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectRef.h"
 #include "units/core/Entity.h"
-#include "units/core/rules/StationarySkillessUnitComponents.h"
+#include "units/npc/encounters/genius/GeniusRingComponents.h"
 #include "units/npc/encounters/genius/GeniusRingType.h"
 
 namespace Corvane::Gameplay::Unit::Encounters {
@@ -14,7 +14,7 @@ namespace Corvane::Gameplay::Unit::Encounters {
 class GeniusRingUnit final : public Entity, public Pool::Scene::IBakeable {
 public:
     GeniusRingType Type = GeniusRingType::BLUE;
-    StationarySkillessUnitComponents Components;
+    GeniusRingComponents Components;
     Platform::ObjectRef<Platform::GameObject> FireGfx;
     Platform::ObjectRef<Platform::GameObject> HitGfx;
     float NextTimeUpdate = 0.0f;
