@@ -15,7 +15,7 @@ namespace Corvane::Players {
 // Boss rules that depend on the player or the server clock as well as on the boss. Stateless.
 class BossUtil {
 public:
-    // The ten-digit text a boss record carries its unit type in: controller, race, class, spec and
+    // The ten-digit text a boss record carries its unit type in: controller, race, class, specialisation and
     // special, two digits each; none for a field outside 0 to 99.
     static Wire::Text GetStringUnitType(const Units::UnitType& unitType);
     // The client's unit type of that text. A missing, short or non-numeric text is a decode error

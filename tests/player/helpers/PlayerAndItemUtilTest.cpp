@@ -43,7 +43,7 @@ TEST(PlayerUtilTest, GuildSkillLevelByContribution) {
     EXPECT_EQ(PlayerUtil::GetPlayerGuildSkillLevel(player, {}), 0) << "outside a guild the level is 0 whatever the list";
 }
 
-// A boss's unit type travels as ten digits, two for each of controller, race, class, spec and special.
+// A boss's unit type travels as ten digits, two for each of controller, race, class, specialisation and special.
 TEST(BossUtilTest, AUnitTypeGoesToItsTenDigitTextAndBackAndAnUnreadableTextIsADecodeError) {
     using namespace Corvane::Units;
     UnitType warrior;
