@@ -10,6 +10,7 @@
 #include "level/flow/scene/GameplaySceneConfig.h"
 #include "level/flow/scene/ILevelSceneHost.h"
 #include "level/flow/scene/ITutorialSkillBar.h"
+#include "level/presentation/cameras/CameraFollow.h"
 #include "level/flow/scene/LevelManager.h"
 #include "level/flow/scene/LevelServices.h"
 #include "level/presentation/followers/dialogue/DialogueFollowerHandler.h"
