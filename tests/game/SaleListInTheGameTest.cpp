@@ -5,6 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
+#include "core/registry/Alias.h"
+#include "items/config/UnitConfigurationAsset.h"
+#include "platform/assets/AssetBundle.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/Sprite.h"
@@ -12,6 +17,7 @@
 #include "screens/lair/items/EquipForSale.h"
 #include "screens/lair/items/InventoryPanel.h"
 #include "screens/lair/items/ItemSlot.h"
+#include "support/ContentBundles.h"
 #include "support/ShippedLairFixture.h"
 #include "ui/CVUIPanelType.h"
 
@@ -30,8 +36,20 @@ protected:
     void SetUp() override {
         ShippedLairFixture::SetUp();
         if (HasFatalFailure()) return;
+        // The inventory's cells are as many as the shipped unit configuration gives the player, which
+        // the boot caches from the essential bundle.
+        ASSERT_TRUE(TestSupport::StartTheBundleSystemOverContent());
+        auto essential = Platform::AssetBundle::Open("scriptableobjects/essential");
+        ASSERT_NE(essential, nullptr);
+        auto units = essential->LoadAsset<Corvane::Configuration::UnitConfigurationAsset>("UnitConfiguration");
+        ASSERT_TRUE(units);
+        Corvane::Util::Alias::Set<Corvane::Configuration::UnitConfigurationAsset>(units.Asset);
         for (int i = 0; i < 2; ++i) {
+            // A stored piece is a piece of equipment: the inventory's record keeps no entry for one without.
+            configs[static_cast<std::size_t>(i)].Id = 100 + i;
             Corvane::Units::Items::InventoryItem piece;
+            piece.Equipment = &configs[static_cast<std::size_t>(i)];
+            piece.Object = &configs[static_cast<std::size_t>(i)];
             piece.InstanceId = 71 + i;
             piece.Position = i;
             handler->Player->Inventory.CreateItem(piece);
@@ -46,12 +64,17 @@ protected:
         grid = Platform::GameObject::Find("SellingGrid");
         ASSERT_NE(grid, nullptr) << "the shipped inventory has its selling column's grid";
     }
+    void TearDown() override {
+        Corvane::Util::Alias::Set<Corvane::Configuration::UnitConfigurationAsset>(nullptr);
+        ShippedLairFixture::TearDown();
+    }
     std::vector<EquipForSale*> Entries() const {
         std::vector<EquipForSale*> live;
         for (EquipForSale* entry : grid->GetComponentsInChildren<EquipForSale>(false)) live.push_back(entry);
         return live;
     }
 
+    std::array<Corvane::Units::Items::EquipmentConfig, 2> configs{};
     InventoryPanel* panel = nullptr;
     Platform::GameObject* grid = nullptr;
 };

@@ -137,8 +137,15 @@ void LairRoad::Build(Road& road) {
     RoadScripts::AddFirstLevelWon(road);
     // The boss's home opens on the inventory.
     road.Add(Open(road, "the boss's home", "BossButton", CVUIPanelType::LairBossInventory, &StatsShown));
-    // The stats box's arrow shows the full stats.
-    road.Add(RoadScripts::Tap("show the boss's full stats", "StatsToggle", 120,
+    // The stats box's arrow shows the full stats. The box takes no tap while it is still switching to
+    // its short view as the home opens, so the finger waits for it to settle.
+    road.Add(RoadScripts::TapFound("show the boss's full stats", "StatsToggle",
+                                   [] {
+                                       const auto* panel = Corvane::Lair::BossPanel::Instance();
+                                       const auto* stats = panel != nullptr ? panel->StatsHandler.Get() : nullptr;
+                                       return stats != nullptr && !stats->Animating() ? Platform::GameObject::Find("StatsToggle") : nullptr;
+                                   },
+                                   120,
                               [] {
                                   const auto* panel = Corvane::Lair::BossPanel::Instance();
                                   const auto* stats = panel != nullptr ? panel->StatsHandler.Get() : nullptr;
