@@ -306,6 +306,24 @@ TEST_F(GameScenesTest, TheSocialEntryOpensTheHubOnTheFriendsTheSearchOrTheGuildA
     }
 }
 
+// The lair keeps its shop hidden until the shop button opens it: the open shop's look-up finds none
+// before then, the look-up of the placed shop finds the lair's own, hidden, and both the same once open.
+TEST_F(GameScenesTest, TheLairsShopIsFoundHiddenBeforeItFirstOpens) {
+    TestSupport::PlayTheLairsTutorials();
+    using Corvane::Shop::ShopPanel;
+    OpenLair();
+    EXPECT_EQ(ShopPanel::Instance(), nullptr) << "a hidden shop is no open one";
+    ShopPanel* placed = ShopPanel::Placed();
+    ASSERT_NE(placed, nullptr) << "the lair's hidden shop is not found";
+    EXPECT_EQ(placed->GetGameObject()->Name(), "Shop");
+    EXPECT_FALSE(placed->GetGameObject()->ActiveInHierarchy());
+    ASSERT_TRUE(Platform::UI::TouchDriver::Tap(Platform::GameObject::Find("ShopButton")).Reached);
+    Step(30);
+    ASSERT_EQ(CVUIState::CurrentState()->Type, CVUIPanelType::Shop);
+    EXPECT_EQ(ShopPanel::Instance(), placed);
+    EXPECT_EQ(ShopPanel::Placed(), placed);
+}
+
 // The lair's shop holds the boosters, the gold, the offers and the consumables: it opens on the tab it
 // remembers (the gold tab for a first opening), each tab button shows its own tab alone, and the
 // fourth button, shut in every case, opens nothing.

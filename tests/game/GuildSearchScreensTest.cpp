@@ -26,6 +26,7 @@
 #include "social/inspect/CountrySelectionPopup.h"
 #include "guild/InspectGuildPopup.h"
 #include "items/config/GuildConfigurationAsset.h"
+#include "net/NetworkConfiguration.h"
 #include "net/records/base/MessagePackSerializer.h"
 #include "net/records/base/ReturnPackage.h"
 #include "net/records/resolvers/RecordResolvers.h"
@@ -41,6 +42,7 @@
 #include "platform/engine/Object.h"
 #include "platform/engine/Transform.h"
 #include "platform/net/FakeHttpTransport.h"
+#include "platform/services/AnalyticsService.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Input.h"
@@ -195,6 +197,11 @@ protected:
         ADD_FAILURE() << "nothing sent to " << path;
         return 0;
     }
+    static std::size_t DesignCount(const std::string& id) {
+        std::size_t n = 0;
+        for (const auto& e : Platform::AnalyticsService::DesignEvents()) n += e.Id == id && e.Value == std::optional<float>(1.0f);
+        return n;
+    }
     std::size_t Count(const std::string& path) const {
         std::size_t n = 0;
         for (std::size_t i = 0; i < transport->SentCount(); ++i) n += transport->SentAt(i).Data().Url == "http://game.test/" + path;
@@ -247,11 +254,20 @@ TEST_F(GuildSearchScreensTest, APlayerInNoGuildFindsAGuildFromTheCreateGuildButt
 
     ASSERT_TRUE(Platform::UI::TouchDriver::Tap(search->Rows()[0]->GetGameObject()).Reached);
     Settle();
+    // The shipped configuration talks to the development server, where no analytics are sent: the
+    // guild's answer comes as on the live server, which counts the inspection.
+    auto network = Corvane::Util::Alias::Holder->Get<Corvane::Network::NetworkConfiguration>();
+    ASSERT_NE(network, nullptr);
+    ASSERT_TRUE(network->UseDevelopmentServer);
+    network->UseDevelopmentServer = false;
+    const std::size_t inspections = DesignCount("Guild - General:InspectedGuild");
     Answer(Last("api/guild/retrieve_by_id"), *OpenKeep());
+    network->UseDevelopmentServer = true;
     auto* page = dynamic_cast<Corvane::Guild::InspectGuildPopup*>(popups->CurrentPopup());
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->Source(), 1) << "opened from a search";
     ASSERT_NE(page->ShownGuild(), nullptr);
+    EXPECT_EQ(DesignCount("Guild - General:InspectedGuild"), inspections + 1) << "an inspection counted on the guild's answer";
 
     page->JoinButton();
     Settle();

@@ -247,4 +247,33 @@ TEST_F(SceneStatesInTheGameTest, AStatesEdgesAuthorTheirDelayAndBlackFadeOverThe
     }
 }
 
+// The shipped level's way back to the lair holds the black for half a second, 30 frames at 60 a
+// second, before the lair's loading starts.
+TEST_F(SceneStatesInTheGameTest, TheLevelsWayBackToTheLairHoldsTheBlackHalfASecondBeforeTheLairLoads) {
+    CVUIStateMachine* machine = ShippedMachine();
+    ASSERT_NE(machine, nullptr);
+    Corvane::UI::CVUISceneState* game = machine->SceneStateByType(CVUIPanelType::GameSceneState);
+    ASSERT_NE(game, nullptr);
+    machine->CurrentState = game;
+    Platform::UI::Panel* fade = machine->FadePanel.Get();
+    ASSERT_NE(fade, nullptr);
+    machine->OpenState(CVUIPanelType::LairSceneState);
+    int frames = 0;
+    while (fade->Alpha < 1.0f && frames < 600) {
+        ASSERT_EQ(machine->StateBeingLoaded(), nullptr) << "loading before the black is up, frame " << frames;
+        Step();
+        ++frames;
+    }
+    ASSERT_EQ(fade->Alpha, 1.0f) << "the black never came up";
+    int held = 0;
+    while (machine->StateBeingLoaded() == nullptr && held < 600) {
+        EXPECT_EQ(fade->Alpha, 1.0f);
+        Step();
+        ++held;
+    }
+    ASSERT_NE(machine->StateBeingLoaded(), nullptr) << "the machine never left the level";
+    EXPECT_EQ(machine->StateBeingLoaded()->State, CVUIPanelType::LairSceneState);
+    EXPECT_NEAR(held, 30, 1) << "frames of black before the loading";
+}
+
 }  // namespace

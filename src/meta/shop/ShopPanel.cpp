@@ -3,6 +3,8 @@
 #include "platform/engine/CloneMap.h"
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+#include "ui/CVUIStateHolder.h"
 #include "ui/ITutorialProgress.h"
 #include "ui/UIPassiveButtonEnhanced.h"
 
@@ -15,6 +17,18 @@ ShopPanel* ShopPanel::Instance() {
     ShopPanel* found = Platform::Object::FindObjectOfType<ShopPanel>();
     _instance = Platform::ObjectRef<ShopPanel>(found);
     return found;
+}
+
+ShopPanel* ShopPanel::Placed() {
+    if (ShopPanel* open = Instance()) return open;
+    const UI::CVUIStateHolder* holder = UI::CVUIStateHolder::Instance();
+    if (holder == nullptr) return nullptr;
+    for (const auto& ref : holder->States) {
+        const Platform::Transform* state = ref.Get();
+        if (state == nullptr) continue;
+        if (ShopPanel* hidden = state->GetGameObject()->GetComponentInChildren<ShopPanel>(true)) return hidden;
+    }
+    return nullptr;
 }
 
 void ShopPanel::Awake() {

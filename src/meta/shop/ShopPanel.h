@@ -34,6 +34,9 @@ public:
     bool LockTransitions = false;
 
     static ShopPanel* Instance();
+    // The scene's shop, open or hidden: the one Instance finds, else the first under the scene's UI
+    // states, which a lair that never opened its shop keeps inactive.
+    static ShopPanel* Placed();
 
     void OpenSubPanel(UI::CVUIPanelType panel);
     // The shown tab's index; -1 before the first opening.

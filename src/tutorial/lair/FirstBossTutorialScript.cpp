@@ -147,7 +147,7 @@ void FirstBossTutorialScript::OnInterfaceBack() {
     const TutorialManager* manager = TutorialManager::Current;
     if (manager == nullptr || !manager->Running() || !manager->Flags.BossCreationUnlocked) return;
     if (manager->SingleCurrentTutorial == TutorialType::Shop) return;
-    const Shop::ShopPanel* shop = Shop::ShopPanel::Instance();
+    const Shop::ShopPanel* shop = Shop::ShopPanel::Placed();
     if (shop == nullptr || shop->GetGameObject()->ActiveInHierarchy()) return;
     if (auto* script = dynamic_cast<FirstBossTutorialScript*>(manager->CurrentTutorialScript())) script->PutBackTheRaceStep();
 }

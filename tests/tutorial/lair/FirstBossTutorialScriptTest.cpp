@@ -1,12 +1,14 @@
 // The first boss's tutorial over the boss creation screens: what each step lifts, how the race,
 // class, naming and selection events move it on, what the naming step holds off and sends, and a
-// script that goes leaving no handler on the screens and taking no class button with it.
+// script that goes leaving no handler on the screens and taking no class button with it; a back over
+// a hidden shop puts the race step back.
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "meta/shop/ShopPanel.h"
 #include "net/records/base/MessagePackSerializer.h"
 #include "net/records/base/ReturnPackage.h"
 #include "net/service/PlayerService.h"
@@ -17,11 +19,14 @@
 #include "screens/lair/CharacterSelectionPanel.h"
 #include "screens/lair/ClassSelectionPanel.h"
 #include "screens/lair/RaceSelectionPanel.h"
+#include "support/HeldTemplateContent.h"
 #include "support/ServicePipelineFixture.h"
 #include "tutorial/TutorialScriptFixture.h"
 #include "tutorial/engine/TutorialManager.h"
 #include "tutorial/lair/FirstBossReferences.h"
 #include "tutorial/lair/FirstBossTutorialScript.h"
+#include "ui/CVUIStateHolder.h"
+#include "ui/IUIContent.h"
 #include "ui/UIButtonEnhanced.h"
 
 namespace {
@@ -196,6 +201,66 @@ TEST_F(FirstBossTutorialScriptTest, PuttingBackTheRaceStepHidesTheClassButtonsAn
     Platform::Object::Destroy(script->GetGameObject());
     Step();
     for (GameObject* button : buttons) EXPECT_TRUE(button->ActiveSelf()) << button->Name();
+}
+
+// A back while the first boss's tutorial runs puts its race step back only when the scene's UI states
+// hold a shop that is hidden; an open shop, or none, leaves the class step as it is.
+TEST_F(FirstBossTutorialScriptTest, ABackPutsTheRaceStepBackOnlyOverAHiddenShop) {
+    const struct {
+        const char* name;
+        bool shop;
+        bool shopOpen;
+        bool putBack;
+    } cases[] = {{"hidden shop", true, false, true}, {"open shop", true, true, false}, {"no shop", false, false, false}};
+    TestSupport::HeldTemplateContent content;
+    Corvane::UI::UIContent::Install(&content);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject* holderObject = GameObject::Create("UIStateHolder");
+        auto* holder = holderObject->AddComponent<Corvane::UI::CVUIStateHolder>();
+        GameObject* lair = GameObject::Create("Lair");
+        lair->GetTransform().SetParent(&holderObject->GetTransform());
+        holder->States = {Platform::ObjectRef<Platform::Transform>(&lair->GetTransform())};
+        if (c.shop) {
+            GameObject* shop = GameObject::Create("Shop");
+            shop->GetTransform().SetParent(&lair->GetTransform());
+            shop->SetActive(c.shopOpen);
+            shop->AddComponent<Corvane::Shop::ShopPanel>();
+        }
+        // The manager runs the tutorial from its template, as the character selection's entry does,
+        // with boss creation open as a loaded player has it.
+        FirstBossTutorialScript* made = MakeScript();
+        made->GetGameObject()->SetActive(false);
+        content.Templates["FirstBoss-Tutorial.prefab"] = made->GetGameObject();
+        manager.Flags.BossCreationUnlocked = true;
+        manager.RunTutorial(Corvane::Tutorials::TutorialType::BossCreation);
+        content.Arrive();
+        auto* script = dynamic_cast<FirstBossTutorialScript*>(manager.CurrentTutorialScript());
+        ASSERT_NE(script, nullptr);
+        ASSERT_TRUE(manager.Running());
+        // The race chosen as a player chooses it, which the tutorial then stops hearing.
+        To(script, 3);
+        ASSERT_EQ(races->OnRaceSelected.Count(), 1);
+        races->OnRaceSelected.Call(UnitRace::Dragon);
+        Wait(1.0f);
+        To(script, 5);
+        ASSERT_EQ(script->GetCurrentStep(), 5);
+        ASSERT_EQ(classes->OnClassSelected.Count(), 1);
+        ASSERT_EQ(races->OnRaceSelected.Count(), 0);
+        ASSERT_FALSE(script->RaceInputBlocker->ActiveSelf());
+
+        FirstBossTutorialScript::OnInterfaceBack();
+        EXPECT_EQ(script->RaceInputBlocker->ActiveSelf(), c.putBack);
+        EXPECT_EQ(classes->OnClassSelected.Count(), c.putBack ? 0 : 1);
+        EXPECT_EQ(races->OnRaceSelected.Count(), c.putBack ? 1 : 0);
+
+        manager.Release();
+        Platform::Object::Destroy(script->GetGameObject());
+        Platform::Object::Destroy(made->GetGameObject());
+        Platform::Object::Destroy(holderObject);
+        Step();
+    }
+    Corvane::UI::UIContent::Install(nullptr);
 }
 
 TEST_F(FirstBossTutorialScriptTest, TheNamingStepRecordsTheTutorialWithTheMockOffAndHoldsTheCancelUntilTheBossExists) {
