@@ -19,7 +19,7 @@ NOT_YET_MET = (
     "AnimTimeRandom", "BossSoundConfiguration",
     "Chapter1IntroCutsceneController", "Chapter2IntroCutsceneController", "CharacterPresentationSpeakerTexture",
     "CharacterPresentationSpeakerTexturePreload", "ColliderAdjuster", "CutsceneCueBinding", "CvAnimatedObject",
-    "CvAnimationEffect", "CvCurveAnimation", "CvEffectInfo", "CvEffectObject", "CvEffectShuriken", "CvLineRenderer",
+    "CvAnimationEffect", "CvEffectInfo", "CvEffectObject", "CvEffectShuriken", "CvLineRenderer",
     "CvUvAnimation", "DialogueSequenceHandler", "DialogueSequenceOnBossSpawn", "DialogueSequenceOnLevelFinish",
     "EquipmentSetColorSaver", "GFXHide", "GFXLoop", "GFXOnce",
     "InitialTutorialCutsceneHandler", "InitialTutorialFinalCutsceneController",

@@ -41,6 +41,7 @@
 #include "support/LairNavigationEntries.h"
 #include "support/GameFixture.h"
 #include "support/PipelineEnvironment.h"
+#include "support/SceneTimerService.h"
 #include "support/UiStateTree.h"
 #include "ui/CVUIState.h"
 
@@ -100,7 +101,9 @@ protected:
         bar->GetTransform().SetParent(&lair->GetGameObject()->GetTransform());
         TestSupport::LairNavigationEntries::Achievements(lair, bar);
         Corvane::Game::AchievementScreens::BuildInLair(lair);
-        // The lair's currency effects, which its scene carries and its starter sets up.
+        // The lair's currency effects, which its scene carries and its starter sets up, with the timer
+        // service their pieces end on.
+        TestSupport::SceneTimerService::Start();
         auto pool = Platform::SceneTemplate::Load("scenes/common", "InterfacePool");
         ASSERT_TRUE(pool) << pool.Error;
         ASSERT_NE(pool.Asset->Instantiate(), nullptr);
@@ -110,6 +113,7 @@ protected:
     }
     void TearDown() override {
         Corvane::Gameplay::Pool::InterfacePool::Release();
+        TestSupport::SceneTimerService::Stop();
         Corvane::Gameplay::Gfx::CurrencyGFXUtil::Release();
         if (manager != nullptr) manager->OnAchievementUnlocked.Unregister(&heard);
         Platform::Engine::Reset();
@@ -187,6 +191,9 @@ TEST_F(AchievementsInTheGameTest, ACounterPastItsTargetUnlocksOnceWithOneBadgeAn
     EXPECT_FALSE(first->GetGameObject()->ActiveSelf());
     EXPECT_TRUE(panel->Items()[1]->GetGameObject()->ActiveSelf()) << "the next tier shows";
     EXPECT_FALSE(panel->Items()[1]->Completed());
+    // The trail's sparks die half a second after it landed, and it goes back to the lair's pool.
+    Seconds(1.0f);
+    EXPECT_FALSE(flying(CurrencyGFXUtil::GoldTrail)) << "the trail is back in its pool";
 }
 
 TEST_F(AchievementsInTheGameTest, ABossLevelUpAndAConfirmedRaidReachTheManager) {

@@ -15,6 +15,7 @@
 #include "level/presentation/PoolableGFXHandler.h"
 #include "level/presentation/effects/AnimGFXTrigger.h"
 #include "level/presentation/effects/AnimationMessager.h"
+#include "level/presentation/effects/CvCurveAnimation.h"
 #include "level/presentation/effects/GfxStaticIds.h"
 #include "level/presentation/effects/PoolableGFXLineHandler.h"
 #include "level/presentation/effects/SimpleGFXHandler.h"
@@ -118,6 +119,43 @@ TEST_F(LevelEffectsInTheGameTest, TheFlashesOfTheFirstLevelReturnToTheirPoolsAnd
         EXPECT_EQ(pool->InstantiatedCount(), row.Made) << row.What << ": the pool did not grow";
         EXPECT_EQ(pool->FreeCount(), pool->InstantiatedCount()) << row.What << ": every instance is back";
     }
+    ASSERT_TRUE(Platform::SceneManager::LoadScene("Empty"));
+    Step(2);
+}
+
+// The ring of level 1101's first spawn flash widens on the floor over its 0.6 s, frame by frame,
+// from a fifth of its width to one and a half, its height kept, and goes with its end.
+TEST_F(LevelEffectsInTheGameTest, TheFirstSpawnFlashsRingWidensOnTheFloorFromAFifthToOneAndAHalf) {
+    using Gameplay::Gfx::CvCurveAnimation;
+    Platform::PlayerPrefs::SetInt(Gameplay::Unit::Bosses::BossSetup::AutoFightKey, 0);
+    StoredBoss(POCO::UnitClassNew::Warrior, POCO::UnitRace::Dragon);
+    Enter();
+    ASSERT_TRUE(UntilTheBarIsBuilt());
+    Platform::ObjectRef<CvCurveAnimation> ring;
+    std::vector<float> widths;
+    bool flat = true, ended = false;
+    for (int frame = 0; frame < static_cast<int>(20.0f / Dt) && !ended; ++frame) {
+        Step(1, Dt);
+        if (ring.Get() == nullptr) {
+            for (auto* curve : Platform::Object::FindObjectsOfType<CvCurveAnimation>()) {
+                if (curve->GetGameObject()->Name() == "SpawnUnit-Ring" && curve->GetGameObject()->ActiveInHierarchy()) ring = curve;
+            }
+            if (ring.Get() == nullptr) continue;
+        }
+        if (!ring->GetGameObject()->ActiveInHierarchy()) {
+            ended = true;
+            continue;
+        }
+        const Platform::Vector3 scale = ring->GetTransform()->LocalScale();
+        if (scale.x != scale.z || scale.y != 1.0f) flat = false;
+        if (widths.empty() || widths.back() != scale.x) widths.push_back(scale.x);
+    }
+    ASSERT_TRUE(ended) << "a hero came in with its flash, whose ring ended";
+    ASSERT_GE(widths.size(), 10u) << "the ring widened over many frames";
+    EXPECT_NEAR(widths.front(), 0.2f, 0.1f) << "the ring starts at a fifth of its width";
+    EXPECT_NEAR(widths.back(), 1.5f, 0.1f) << "the ring comes to one and a half";
+    for (std::size_t i = 1; i < widths.size(); ++i) EXPECT_GT(widths[i], widths[i - 1]) << "the ring only widens";
+    EXPECT_TRUE(flat) << "width and depth together, the height kept";
     ASSERT_TRUE(Platform::SceneManager::LoadScene("Empty"));
     Step(2);
 }

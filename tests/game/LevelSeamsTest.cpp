@@ -29,6 +29,8 @@
 #include "level/flow/scene/ISoccerScorePanel.h"
 #include "level/flow/scene/SoccerReferences.h"
 #include "screens/map/ingame/SoccerPanel.h"
+#include "platform/assets/SceneTemplate.h"
+#include "screens/map/ingame/InGameDefaultPanel.h"
 #include "level/flow/scene/LevelManager.h"
 #include "level/presentation/PoolableGFXHandler.h"
 #include "level/presentation/effects/GizmoManager.h"
@@ -333,6 +335,42 @@ TEST_F(LevelSeamsPlayTest, TheBallLevelCarriesTheDynamicSkillTutorialsReferences
     ASSERT_NE(button, nullptr) << "the bar's button for the level's dynamic skill";
     EXPECT_NE(button->GetComponent<Gameplay::UI::Ingame::BossSkillItem>(), nullptr);
     EXPECT_NE(Gameplay::Unit::Encounters::BallController::Ball(), nullptr);
+}
+
+// The pitch (1106) with its shipped display: half a second of game time into the level, not before,
+// the score panel stands under the display's health bar, 100 below it.
+TEST_F(LevelSeamsPlayTest, TheBallLevelsScorePanelGoesUnderTheDisplaysHealthBarHalfASecondIn) {
+    Platform::PlayerPrefs::DeleteKey("WORLDCUP_TUTORIAL");
+    Corvane::Level::Level* soccer = nullptr;
+    for (auto& level : Swamp.Levels) {
+        if (level.Id == 1106) soccer = &level;
+    }
+    ASSERT_NE(soccer, nullptr);
+    Corvane::Level::LevelManager::CurrentLevel = soccer;
+    ASSERT_TRUE(Platform::SceneManager::LoadScene(Game::LevelScene::SceneName));
+    // This fixture's level scene has no interface states, so the game's own roots of the level scene
+    // are not built; the display comes from the template the game builds it from.
+    auto hud = Platform::SceneTemplate::Load("scenes/game", "HUD");
+    ASSERT_TRUE(hud) << hud.Error;
+    ASSERT_NE(hud.Asset->Instantiate(), nullptr);
+    auto* display = Corvane::GUI::Panels::InGameDefaultPanel::Instance();
+    ASSERT_NE(display, nullptr);
+    ASSERT_NE(display->HealthBarWidget.Get(), nullptr);
+    Platform::Transform* healthBar = &display->HealthBarWidget->GetGameObject()->GetTransform();
+    const auto placed = [healthBar] {
+        auto* pitch = Corvane::Level::SoccerReferences::Instance();
+        auto* panel = pitch != nullptr ? pitch->SoccerPanel.Get() : nullptr;
+        return panel != nullptr && panel->GetGameObject()->GetTransform().Parent() == healthBar;
+    };
+    int frames = 0;
+    for (; frames < static_cast<int>(2.0f / Dt) && !placed(); ++frames) Step(1, Dt);
+    ASSERT_TRUE(placed()) << "under the health bar";
+    EXPECT_GE(frames, static_cast<int>(0.4f / Dt)) << "not before half a second";
+    EXPECT_LE(frames, static_cast<int>(0.7f / Dt)) << "half a second in";
+    EXPECT_FLOAT_EQ(Corvane::Level::SoccerReferences::Instance()->SoccerPanel->GetGameObject()->GetTransform().LocalPosition().y, -100.0f);
+    EXPECT_FALSE(Platform::LogSink::Contains(Platform::LogLevel::Warning, "no panel or health bar to place the score under"));
+    ASSERT_TRUE(Platform::SceneManager::LoadScene("Empty"));
+    Step(2, Dt);
 }
 
 // The ball level's start runs the dynamic skill tutorial from its shipped template once on the

@@ -105,6 +105,13 @@ void CvCurveAnimation::Bake() {
     for (Platform::Renderer* r : go->GetComponentsInChildren<Platform::Renderer>(true)) _renderers.emplace_back(r);
     _baked = true;
     InitAnimationBake();
+    // An instance whose effect is baked only once it exists was created unbaked, when the run-time
+    // set-up had nothing to read: without it an animated scale would start from zero on its unnamed
+    // axes, and a world-space position or rotation would snap its unnamed axes to the origin.
+    if (_awaitingSetUp) {
+        _awaitingSetUp = false;
+        InitAnimation();
+    }
 }
 
 void CvCurveAnimation::InitAnimationBake() {
@@ -194,7 +201,10 @@ void CvCurveAnimation::InitAnimationBake() {
 
 // ---- run-time set-up -----------------------------------------------------------------------------
 
-void CvCurveAnimation::Awake() { InitAnimation(); }
+void CvCurveAnimation::Awake() {
+    _awaitingSetUp = !_baked;
+    InitAnimation();
+}
 
 void CvCurveAnimation::InitAnimation() {
     if (!_baked) return;

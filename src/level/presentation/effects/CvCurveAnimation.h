@@ -150,6 +150,8 @@ private:
     std::vector<Platform::ObjectRef<Platform::Renderer>> _renderers;
     Platform::ObjectRef<Platform::Transform> _transformParent;
     bool _baked = false;
+    // Created before its bake: the bake runs the run-time set-up the creation could not.
+    bool _awaitingSetUp = false;
 };
 
 }  // namespace Corvane::Gameplay::Gfx
