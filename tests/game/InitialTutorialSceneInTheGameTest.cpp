@@ -126,7 +126,7 @@ TEST_F(InitialTutorialSceneInTheGameTest, TheSkillBarIsTheScriptObjectsOwnBuiltF
     Step(static_cast<int>(0.3f / Dt) + 1, Dt);
     for (const auto& container : bar->Containers()) {
         ASSERT_NE(container.Get(), nullptr);
-        EXPECT_FLOAT_EQ(container->GetTransform().LocalPosition().y, Tutorials::InGameSkillHandlerTutorial::HiddenY);
+        EXPECT_FLOAT_EQ(container->GetTransform().LocalPosition().y, -500.0f) << "the whole bar starts hidden";
     }
 }
 
