@@ -422,9 +422,11 @@ void TutorialManager::LoadAndRunTutorial(std::string_view tutorialAssetBundle, c
     _loadingAsset = tutorialTemplatePath;
     const int ticket = ++_loadTicket;
     const std::string label = std::string(tutorialAssetBundle) + "/" + tutorialTemplatePath;
-    // The manager lives the run; the ticket drops an answer that comes after the run was released.
-    content->LoadTemplate(std::string(tutorialAssetBundle), tutorialTemplatePath, [this, ticket, label](Platform::GameObject* prototype) {
-        if (ticket != _loadTicket || !_running) return;
+    // The ticket drops an answer that comes after the run was released, the token one that comes
+    // after the manager itself has gone.
+    const std::weak_ptr<char> alive = _alive;
+    content->LoadTemplate(std::string(tutorialAssetBundle), tutorialTemplatePath, [this, alive, ticket, label](Platform::GameObject* prototype) {
+        if (alive.expired() || ticket != _loadTicket || !_running) return;
         InterfaceTutorialScript* script = nullptr;
         Platform::GameObject* instance = nullptr;
         if (prototype != nullptr) {

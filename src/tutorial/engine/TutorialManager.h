@@ -2,6 +2,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -257,6 +258,9 @@ private:
     Platform::ObjectRef<InterfaceTutorialScript> _currentScript;
     // Tells a late answer of a load from one that belongs to the tutorial asked for now.
     int _loadTicket = 0;
+    // A template's answer holds the manager only through this: a manager gone before its template
+    // arrives is not reached.
+    std::shared_ptr<char> _alive = std::make_shared<char>();
 };
 
 }  // namespace Corvane::Tutorials

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "support/EngineFixture.h"
 #include "support/HeldTemplateContent.h"
 #include "platform/storage/PlayerPrefs.h"
+#include "tutorial/engine/InterfaceTutorialScript.h"
 #include "tutorial/engine/TutorialManager.h"
 #include "ui/IUIContent.h"
 
@@ -23,6 +25,12 @@ using Corvane::Tutorials::TutorialManager;
 using Corvane::Tutorials::TutorialType;
 using T = TutorialType;
 using POCO::Multiplayer::Tutorial;
+
+// A tutorial whose finish waits for the test.
+class HeldTutorial final : public Corvane::Tutorials::InterfaceTutorialScript {
+protected:
+    void FinishTutorial() override {}
+};
 
 // What every loaded player has unlocked whatever it has finished.
 const std::set<T> AlwaysPlayed = {T::BossCreation, T::Friends, T::Events};
@@ -351,6 +359,31 @@ TEST_F(TutorialManagerTest, ListeningToASecondHandlerLeavesTheFirst) {
     second->Player->FinishedRaidTutorial = true;
     second->OnPlayerLoaded.Call();
     EXPECT_TRUE(manager.HasBeenPlayed(T::Raid));
+}
+
+TEST_F(TutorialManagerTest, AManagerGoneWhileItsTemplateLoadsIsNotReachedByItsArrival) {
+    TestSupport::HeldTemplateContent content;
+    Corvane::UI::UIContent::Install(&content);
+    Platform::GameObject* prototype = Platform::GameObject::Create("InventoryTutorial");
+    prototype->AddComponent<HeldTutorial>();
+    prototype->SetActive(false);
+    content.Templates["Inventory-Tutorial.prefab"] = prototype;
+    auto gone = std::make_unique<TutorialManager>();
+    gone->RunTutorial(T::Inventory);
+    ASSERT_EQ(content.PendingCount(), 1u);
+    gone.reset();
+    Platform::LogSink::Clear();
+    // Under AddressSanitizer an answer reaching the freed manager would be a use after free; it
+    // instantiates no tutorial either.
+    content.Arrive();
+    Step();
+    EXPECT_TRUE(Platform::Object::FindObjectsOfType<Corvane::Tutorials::InterfaceTutorialScript>().empty());
+    EXPECT_EQ(Platform::LogSink::Count(Platform::LogLevel::Error), 0u);
+    // A living manager's load of the same template still runs it.
+    manager.RunTutorial(T::Inventory);
+    content.Arrive();
+    EXPECT_NE(manager.CurrentTutorialScript(), nullptr);
+    Corvane::UI::UIContent::Install(nullptr);
 }
 
 }  // namespace
