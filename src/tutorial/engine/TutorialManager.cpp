@@ -115,9 +115,15 @@ void TutorialManager::OnPlayerLoaded() {
     StopListening();
     Players::PlayerHandler* handler = _handler.Get();
     if (handler == nullptr || !handler->Player) return;
+    _cachedHandler = handler;
     SetInitialFeatureStatus(*handler->Player);
     _playerLoaded = true;
     ListenForStates();
+}
+
+Players::Player* TutorialManager::CachedPlayer() const {
+    Players::PlayerHandler* handler = _playerLoaded ? _cachedHandler.Get() : nullptr;
+    return handler != nullptr ? handler->Player.get() : nullptr;
 }
 
 void TutorialManager::ListenForStates() {
@@ -155,7 +161,7 @@ void TutorialManager::StateEntered(UI::CVUIPanelType stateType) {
 }
 
 void TutorialManager::OnPopupOpen(UI::GenericConfirmationPopup* popup) {
-    Players::Player* player = _playerLoaded ? Players::PlayerHandler::CurrentPlayer() : nullptr;
+    Players::Player* player = CachedPlayer();
     if (player == nullptr || player->FinishedBossForHireTutorial || !Cleared(*player, BossForHireTutRequirement) || popup == nullptr) return;
     if (dynamic_cast<GUI::Panels::PowerUpPopup*>(popup) == nullptr) return;
     auto* holder = Utils::ConfigAssetHolder::Instance();
@@ -199,7 +205,7 @@ TutorialType TutorialManager::ChooseLairTutorial(const Players::Player& player, 
 std::string TutorialManager::GetMinitonTexturePath(std::string_view pose) {
     static constexpr std::array<Units::UnitRace, 3> Races = {Units::UnitRace::Dragon, Units::UnitRace::Skeleton, Units::UnitRace::Squid};
     Units::UnitRace race = Units::UnitRace::None;
-    Players::Player* player = Current != nullptr && Current->_playerLoaded ? Players::PlayerHandler::CurrentPlayer() : nullptr;
+    Players::Player* player = Current != nullptr ? Current->CachedPlayer() : nullptr;
     if (player != nullptr) {
         if (const auto* boss = player->CurrentBoss()) race = boss->UnitType.Race;
     }
@@ -216,7 +222,7 @@ void TutorialManager::LoadMinionTexture(std::string_view pose, std::function<voi
 }
 
 void TutorialManager::OnStartEnterState(int stateType) {
-    Players::Player* player = _playerLoaded ? Players::PlayerHandler::CurrentPlayer() : nullptr;
+    Players::Player* player = CachedPlayer();
     if (player == nullptr || _running) return;
     using UI::CVUIPanelType;
     switch (static_cast<CVUIPanelType>(stateType)) {
@@ -547,6 +553,7 @@ void TutorialManager::Release() {
     StopListeningForStates();
     _playerLoaded = false;
     _handler = Platform::ObjectRef<Players::PlayerHandler>();
+    _cachedHandler.Reset();
     FinishTutorial();
     Flags = UnlockFlags{};
     if (IsInitialTutorialPlaying) SetInitialTutorialPlaying(false);

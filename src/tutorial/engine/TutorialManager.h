@@ -132,6 +132,9 @@ public:
     void OnPlayerLoaded();
     // Every flag from the player's finished tutorials.
     void SetInitialFeatureStatus(const Players::Player& player);
+    // The player the choices read: the one the handler of the first load holds now (a reload's new
+    // player included), none before that load or once that handler has gone.
+    Players::Player* CachedPlayer() const;
 
     // Both act on every call, also while another tutorial runs: a caller that must not start a second
     // one looks at Running first.
@@ -247,6 +250,8 @@ private:
     void StateEntered(UI::CVUIPanelType stateType);
 
     Platform::ObjectRef<Players::PlayerHandler> _handler;
+    // The handler of the first load, not its player: a reload frees the player it held.
+    Platform::ObjectRef<Players::PlayerHandler> _cachedHandler;
     bool _listening = false;
     // The state machine whose state entries choose the tutorials, from the player's first load on.
     Platform::ObjectRef<UI::CVUIStateMachine> _machine;

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Object.h"
 #include "net/records/pvp/MultiplayerData.h"
 #include "pvp/match/MultiplayerGameplayManager.h"
 #include "player/handler/PlayerHandler.h"
@@ -121,6 +123,52 @@ TEST_F(TutorialChoiceInTheManagerTest, AStateEntryStartsItsTutorialOnlyOnceThePl
     // A due lair tutorial waits while the first one runs.
     manager.OnStartEnterState(static_cast<int>(CVUIPanelType::Lair));
     EXPECT_EQ(content.Asked.size(), 1u);
+}
+
+// The choices read the player of the handler that reported the first load, as it holds it now: not
+// the player of a handler standing in meanwhile, the new player of a reload (the old one is freed),
+// and none once that handler has gone.
+TEST_F(TutorialChoiceInTheManagerTest, AStateEntryChoosesFromThePlayerOfTheHandlerCachedAtTheLoadWhileItLives) {
+    const auto charHandling = static_cast<int>(CVUIPanelType::CharHandling);
+    const std::string firstBoss = "tutorials/interfaces/FirstBoss-Tutorial.prefab";
+    handler->OnPlayerLoaded.Call();
+    auto* standIn = Platform::GameObject::Create("StandIn")->AddComponent<PlayerHandler>();
+    standIn->Player->FinishedBossCreationTutorial = true;
+    PlayerHandler::SetInstance(standIn);
+    ASSERT_EQ(manager.CachedPlayer(), handler->Player.get());
+    manager.OnStartEnterState(charHandling);
+    EXPECT_EQ(content.Asked, std::vector<std::string>{firstBoss}) << "the loaded player has no boss yet";
+    content.Arrive();
+    ASSERT_FALSE(manager.Running());
+
+    const struct {
+        const char* Name;
+        bool FinishedBossCreation;
+        bool Asked;
+    } reloads[] = {
+        {"a reloaded player with a boss", true, false},
+        {"a reloaded player without one", false, true},
+    };
+    for (const auto& reload : reloads) {
+        SCOPED_TRACE(reload.Name);
+        content.Asked.clear();
+        // Under AddressSanitizer a player kept from before the reload would be read after its free.
+        handler->Player = std::make_unique<Player>();
+        handler->Player->FinishedBossCreationTutorial = reload.FinishedBossCreation;
+        EXPECT_EQ(manager.CachedPlayer(), handler->Player.get());
+        manager.OnStartEnterState(charHandling);
+        EXPECT_EQ(content.Asked, reload.Asked ? std::vector<std::string>{firstBoss} : std::vector<std::string>{});
+        content.Arrive();
+    }
+
+    content.Asked.clear();
+    standIn->Player->FinishedBossCreationTutorial = false;
+    Platform::Object::DestroyImmediate(handler->GetGameObject());
+    handler = nullptr;
+    EXPECT_EQ(manager.CachedPlayer(), nullptr);
+    manager.OnStartEnterState(charHandling);
+    EXPECT_TRUE(content.Asked.empty()) << "the handler of the load has gone";
+    EXPECT_FALSE(manager.Running());
 }
 
 // The arena's chooser: the quick-play skip's tutorial starts in a quick-play match only, once the
