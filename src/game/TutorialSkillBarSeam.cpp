@@ -6,7 +6,7 @@
 namespace Corvane::Game {
 
 void TutorialSkillBarSeam::Setup(const Gameplay::UI::Ingame::BossSkillBarWrapper& wrapper) {
-    Tutorials::InGameSkillHandlerTutorial* bar = Tutorials::InGameSkillHandlerTutorial::Instance();
+    Tutorials::InGameSkillHandlerTutorial* bar = Tutorials::InGameSkillHandlerTutorial::InScene();
     if (bar == nullptr) {
         Platform::Debug::LogError("TutorialSkillBarSeam: the tutorial level holds no InGameSkillHandlerTutorial; it plays without a skill bar");
         return;
@@ -16,7 +16,7 @@ void TutorialSkillBarSeam::Setup(const Gameplay::UI::Ingame::BossSkillBarWrapper
 }
 
 void TutorialSkillBarSeam::Release() {
-    if (Tutorials::InGameSkillHandlerTutorial* bar = Tutorials::InGameSkillHandlerTutorial::Instance()) bar->Release();
+    if (Tutorials::InGameSkillHandlerTutorial* bar = Tutorials::InGameSkillHandlerTutorial::InScene()) bar->Release();
 }
 
 }  // namespace Corvane::Game

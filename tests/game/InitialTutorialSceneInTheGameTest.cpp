@@ -130,6 +130,38 @@ TEST_F(InitialTutorialSceneInTheGameTest, TheSkillBarIsTheScriptObjectsOwnBuiltF
     }
 }
 
+// The scene loaded again sets its level up again: the old level's end, heard as the new scene comes in,
+// releases the bar the new scene brought, and the new set-up still finds that bar in the scene and
+// builds it for the warrior's four skills.
+TEST_F(InitialTutorialSceneInTheGameTest, ASecondSetUpOfTheSameSceneBuildsTheSkillBarTheLevelBroughtAgain) {
+    ASSERT_NE(EnterTutorial(), nullptr);
+    Tutorials::InGameSkillHandlerTutorial* first = Tutorials::InGameSkillHandlerTutorial::InScene();
+    ASSERT_NE(first, nullptr);
+    for (int i = 0; i < 60 && !first->IsBuilt(); ++i) Step(1, Dt);
+    ASSERT_TRUE(first->IsBuilt());
+    const int firstId = first->GetInstanceID();
+    Platform::LogSink::Clear();
+    Gameplay::Unit::Bosses::Boss* boss = EnterTutorial();
+    ASSERT_NE(boss, nullptr);
+    EXPECT_FALSE(Platform::LogSink::Contains(Platform::LogLevel::Error, "holds no InGameSkillHandlerTutorial"));
+    Tutorials::InGameSkillHandlerTutorial* bar = Tutorials::InGameSkillHandlerTutorial::InScene();
+    ASSERT_NE(bar, nullptr) << "the scene loaded again holds its bar";
+    EXPECT_NE(bar->GetInstanceID(), firstId) << "the new scene's bar, not the first";
+    for (int i = 0; i < 60 && !bar->IsBuilt(); ++i) Step(1, Dt);
+    ASSERT_TRUE(bar->IsBuilt()) << "the second set-up builds the bar";
+    ASSERT_NE(bar->Skills(), nullptr);
+    // The skills of the boss that came in this time, in its caster's order, its basic attack left out.
+    std::vector<const Gameplay::Unit::Skills::IBossSkillComponent*> expected;
+    for (auto* skill : boss->SkillCasterComponent.Skills) {
+        if (skill->GetDefinition() != nullptr && !skill->GetDefinition()->GetIsBasicAttack()) expected.push_back(skill);
+    }
+    ASSERT_FALSE(expected.empty());
+    std::vector<const Gameplay::Unit::Skills::IBossSkillComponent*> onTheBar;
+    for (int i = 0; i < bar->Skills()->Count; ++i) onTheBar.push_back((*bar->Skills())[i].Component);
+    EXPECT_EQ(onTheBar, expected);
+    EXPECT_EQ(bar->Containers().size(), expected.size() + 1) << "one a skill, then the whole row";
+}
+
 // The level object is the content's: the level's start linked to its game logic, which the level
 // wakes once the player's boss is in, the tutorial's scene controller and the loader, none of them
 // made in code instead.

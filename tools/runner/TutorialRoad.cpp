@@ -218,7 +218,7 @@ bool FellTheLever(Driver& attack, IngameTutorialManager& script, Road& road, std
 
 // The button of the bar's container that shows that skill alone, once the bar is built.
 Platform::GameObject* SingleButtonOf(int index) {
-    auto* bar = Corvane::Tutorials::InGameSkillHandlerTutorial::Instance();
+    auto* bar = Corvane::Tutorials::InGameSkillHandlerTutorial::InScene();
     const auto* skills = bar != nullptr ? bar->Skills() : nullptr;
     if (skills == nullptr || index >= skills->Count) return nullptr;
     auto* item = (*skills)[index].UI[Corvane::Gameplay::UI::Ingame::InitialTutorialBossSkillInstance::SingleButton].Get();

@@ -29,6 +29,11 @@ InGameSkillHandlerTutorial::~InGameSkillHandlerTutorial() {
 
 void InGameSkillHandlerTutorial::Awake() { _instance = this; }
 
+InGameSkillHandlerTutorial* InGameSkillHandlerTutorial::InScene() {
+    if (InGameSkillHandlerTutorial* bar = _instance.Get()) return bar;
+    return Platform::Object::FindObjectOfType<InGameSkillHandlerTutorial>();
+}
+
 void InGameSkillHandlerTutorial::OnDestroy() {
     if (_setUp) Release();
     if (_instance.Get() == this) _instance.Reset();

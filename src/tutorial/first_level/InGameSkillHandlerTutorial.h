@@ -51,6 +51,9 @@ public:
 
     // The bar of the level in play: set as it is created, empty once released or gone.
     static InGameSkillHandlerTutorial* Instance() { return _instance.Get(); }
+    // The bar the loaded scenes hold, Instance or not: a release empties Instance, and a scene set
+    // up again still brings its bar (a new scene's bar can be released by the old level's end).
+    static InGameSkillHandlerTutorial* InScene();
     void SetIcons(Gameplay::UI::Ingame::IBossSkillBarHost* icons) { _icons = icons; }
 
     void Awake() override;

@@ -1205,7 +1205,7 @@ void IngameTutorialManager::FadeWidget(Platform::UI::Widget* widget, float alpha
 }
 
 // The bar the level brought with this script, found in the scene.
-InGameSkillHandlerTutorial* IngameTutorialManager::Bar() { return InGameSkillHandlerTutorial::Instance(); }
+InGameSkillHandlerTutorial* IngameTutorialManager::Bar() { return InGameSkillHandlerTutorial::InScene(); }
 
 Gameplay::Unit::Components::IUnitComponent* IngameTutorialManager::UnitOf(Gameplay::Unit::Entity& entity) {
     return entity.GetEntityComponent<Gameplay::Unit::Components::IUnitComponent>(Gameplay::Unit::EntityComponentIds::UnitComponent);
