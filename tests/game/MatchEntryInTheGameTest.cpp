@@ -19,6 +19,7 @@
 
 #include "app/assets/CVAssetManager.h"
 #include "core/registry/Alias.h"
+#include "core/util/PlaceholdersGroupReferences.h"
 #include "game/GameScenes.h"
 #include "game/ArenaScene.h"
 #include "core/pools/scene/ScenePool.h"
@@ -1237,6 +1238,113 @@ TEST_F(MatchEntryInTheGameTest, TheTeamsOnShowFaceEachOtherAndTheBattlesUnitsTak
     ASSERT_EQ(rivals.size(), 3u);
     ExpectEachLooksAtItsClosest(ours, rivals, "in the battle, the player's");
     ExpectEachLooksAtItsClosest(rivals, ours, "in the battle, the opponent's");
+}
+
+// The models come onto the model camera's layer only once both teams stand and the loading screen
+// has gone: none while they load, then every slot's, their markers with them, and the opponent's; the
+// next opponent's, loaded while the screen shows, come straight onto it.
+TEST_F(MatchEntryInTheGameTest, TheModelsComeOntoTheModelCamerasLayerOnlyOnceBothTeamsStand) {
+    const int modelLayer = Platform::LayerMask::NameToLayer("3DUI");
+    ASSERT_GE(modelLayer, 0);
+    int framesWithModels = 0;
+    std::vector<std::string> early;
+    MultiplayerGameplayChooseScreen* screen = OpenTheChoiceScreen([&](MultiplayerGameplayChooseScreen&) {
+        std::vector<const Platform::GameObject*> made;
+        for (int slot = 0; slot < 3; ++slot) {
+            if (const auto* models = Manager::GetUnitsOfSlot(slot)) {
+                for (const auto& model : *models) made.push_back(model.Get());
+            }
+        }
+        for (const auto& model : Manager::OpponentIndices()) made.push_back(model.Get());
+        if (!made.empty()) ++framesWithModels;
+        for (const Platform::GameObject* model : made) {
+            if (model != nullptr && model->Layer() == modelLayer) early.push_back(model->Name());
+        }
+        return false;
+    });
+    ASSERT_NE(screen, nullptr);
+    EXPECT_GT(framesWithModels, 0) << "the models were seen while they loaded";
+    EXPECT_TRUE(early.empty()) << "on the model camera's layer before both teams stood: " << (early.empty() ? "" : early.front());
+    const auto* opponents = screen->OpponentModels(screen->ShownOpponent().get());
+    ASSERT_NE(opponents, nullptr);
+    ASSERT_EQ(screen->ShownAllies().size(), 4u);
+    ASSERT_EQ(opponents->size(), 3u);
+    for (const auto* side : {&screen->ShownAllies(), opponents}) {
+        for (const auto& model : *side) {
+            ASSERT_NE(model.Model.Get(), nullptr);
+            EXPECT_EQ(model.Model->Layer(), modelLayer) << model.Model->Name();
+            if (const Platform::GameObject* marker = screen->MarkerOf(model.Model.Get())) {
+                EXPECT_EQ(marker->Layer(), modelLayer) << "the marker under " << model.Model->Name();
+            }
+        }
+    }
+    for (const auto& model : *Manager::GetUnitsOfSlot(screen->CurrentSlot())) EXPECT_EQ(model->Layer(), modelLayer);
+    ASSERT_NE(Manager::NextOpponent, nullptr);
+    const Records::Opponent* next = Manager::NextOpponent.get();
+    for (int frame = 0; frame < 300 && (screen->OpponentModels(next) == nullptr || screen->OpponentModels(next)->size() < 3u); ++frame) Step(1, RunnerDt);
+    ASSERT_NE(screen->OpponentModels(next), nullptr);
+    ASSERT_EQ(screen->OpponentModels(next)->size(), 3u) << "the next opponent's models loaded while the screen shows";
+    for (const auto& model : *screen->OpponentModels(next)) {
+        ASSERT_NE(model.Model.Get(), nullptr);
+        EXPECT_EQ(model.Model->Layer(), modelLayer) << "the next opponent's " << model.Model->Name();
+    }
+}
+
+// An ally and an opponent on one cell step apart on the screen and fight from there: the player's a
+// spacing left of the cell, the opponent's a spacing right; the others stand on their cells.
+TEST_F(MatchEntryInTheGameTest, AnAllyAndAnOpponentSharingACellFightSpacingLeftAndRightOfIt) {
+    // The player's third minion on cell 6, where Kessa's first stands.
+    handler->Player->MultiplayerData = TestSupport::ArenaTeam({{1, 101}, {2, 201}, {3, 301}, {4, 401}}, {0, 1, 6, 4}, 1);
+    const auto config = Util::Alias::Get<Multiplayer::MultiplayerConfiguration>();
+    handler->Player->MultiplayerInventory = Multiplayer::MultiplayerInventory::GetMultiplayerMinions(
+        handler->Player->MultiplayerData, config->MaxFormationSlots, config->FormationCells);
+    MultiplayerGameplayChooseScreen* screen = OpenTheChoiceScreen();
+    ASSERT_NE(screen, nullptr);
+    Step(2, RunnerDt);
+    const float spacing = screen->Spacing;
+    ASSERT_GT(spacing, 0.0f);
+    const auto directionOn = [](const std::vector<Multiplayer::ModelInformation>& side, int cell) {
+        for (const auto& model : side) {
+            if (model.CellIndex == cell) return model.Direction;
+        }
+        return 99;
+    };
+    EXPECT_EQ(directionOn(screen->ShownAllies(), 6), -1) << "the player's steps left on the screen";
+    EXPECT_EQ(directionOn(*screen->OpponentModels(screen->ShownOpponent().get()), 6), 1) << "the opponent's steps right";
+
+    screen->Handle_PlayButton();
+    // Where the hand-over puts them, before the battle moves them.
+    for (int frame = 0; frame < 300 && Manager::RivalParty().size() < 3u; ++frame) Step(1, RunnerDt);
+    ASSERT_EQ(Manager::BossParty().size(), 4u);
+    ASSERT_EQ(Manager::RivalParty().size(), 3u);
+    const Corvane::Utils::PlaceholdersGroupReferences* cells = Manager::Cells().Get();
+    ASSERT_NE(cells, nullptr);
+    const auto cellAt = [cells](int cell) { return cells->Placeholders[static_cast<std::size_t>(cell)]->Position(); };
+    // Minion ids: the player's 1 to 4 on cells 0, 1, 6 and 4; Kessa's 11 to 13 on cells 6, 7 and 8.
+    const struct {
+        int MinionId;
+        int Cell;
+        float Aside;
+    } rows[] = {
+        {1, 0, 0.0f}, {2, 1, 0.0f}, {3, 6, -1.0f}, {4, 4, 0.0f}, {11, 6, 1.0f}, {12, 7, 0.0f}, {13, 8, 0.0f},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE("minion " + std::to_string(row.MinionId));
+        const Multiplayer::MultiplayerUnit* found = nullptr;
+        for (const auto* party : {&Manager::BossParty(), &Manager::RivalParty()}) {
+            for (const auto& unit : *party) {
+                if (unit.Get() != nullptr && unit->GetMinion() != nullptr && unit->GetMinion()->Id == row.MinionId) found = unit.Get();
+            }
+        }
+        ASSERT_NE(found, nullptr) << "fights";
+        const Platform::Vector3 expected = cellAt(row.Cell) + Platform::Vector3(row.Aside * spacing, 0.0f, 0.0f);
+        const Platform::Vector3 at = found->GetGameObject()->GetTransform().Position();
+        EXPECT_NEAR(at.x, expected.x, 1e-4f);
+        EXPECT_NEAR(at.y, expected.y, 1e-4f);
+        EXPECT_NEAR(at.z, expected.z, 1e-4f);
+    }
+    const auto* conditions = UntilTheBattleWatches();
+    EXPECT_TRUE(conditions != nullptr && conditions->IsWatching()) << "the battle starts";
 }
 
 // A skip asks the engine once to unload what nothing uses any more: after the server's answer, once

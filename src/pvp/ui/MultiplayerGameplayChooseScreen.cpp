@@ -1,5 +1,7 @@
 #include "pvp/ui/MultiplayerGameplayChooseScreen.h"
 
+#include "core/util/PlaceholdersGroupReferences.h"
+
 #include "platform/tasks/TaskScheduler.h"
 
 #include "pvp/match/LifeBar.h"
@@ -119,6 +121,15 @@ void SetActive(const std::vector<Platform::ObjectRef<Platform::GameObject>>* mod
     }
 }
 
+// A cell of the group as the match's own lookup reads it: none past the used cells, nor for a
+// placeholder or a group gone.
+std::optional<Platform::Vector3> CellPositionIn(const Utils::PlaceholdersGroupReferences* cells, int cell) {
+    if (cells == nullptr || cell < 0 || cell >= cells->Amount || static_cast<std::size_t>(cell) >= cells->Placeholders.size()) return std::nullopt;
+    const Platform::Transform* placeholder = cells->Placeholders[static_cast<std::size_t>(cell)].Get();
+    if (placeholder == nullptr) return std::nullopt;
+    return placeholder->Position();
+}
+
 UI::CVUIState* RootState() {
     UI::CVUIStateHolder* holder = UI::CVUIStateHolder::Instance();
     return holder != nullptr ? holder->InitialSceneState.Get() : nullptr;
@@ -153,6 +164,8 @@ void MultiplayerGameplayChooseScreen::StartOpeningPanel() {
         lifeBars->SetLocalPosition(at);
     }
     MakeMarkers();
+    _partyModelLookup.reserve(PARTY_DICTIONARY_CAPACITY);
+    _opponentPartyDictionary.reserve(PARTY_DICTIONARY_CAPACITY);
     Manager::CurrentSlot = -1;
     _isLoadingUnits = _isSkipping = _hasExit = _teamsLoaded = _nextLoading = false;
     _currentSlot = -1;
@@ -271,7 +284,7 @@ void MultiplayerGameplayChooseScreen::MakeMarkers() {
         for (int i = 0; i < MarkersPerSide; ++i) {
             Platform::GameObject* marker = Platform::Object::Instantiate(blueprint, &GetGameObject()->GetTransform());
             marker->SetActive(false);
-            SetLayer(marker, "Default");
+            SetLayer(marker, DEFAULT_LAYER_NAME);
             queue->emplace_back(marker);
         }
     }
@@ -351,7 +364,8 @@ const std::vector<ModelInformation>* MultiplayerGameplayChooseScreen::OpponentMo
 
 Platform::Task MultiplayerGameplayChooseScreen::MakeModel(std::shared_ptr<Records::Minion> minion, Teams team,
                                                           std::shared_ptr<Records::Formation> formation,
-                                                          std::vector<Records::MinionArchetype> archetypes, int cell, int slot, Models& into) {
+                                                          std::vector<Records::MinionArchetype> archetypes, int cell, int slot, std::string layer,
+                                                          Models& into) {
     const std::optional<Platform::Vector3> at = Manager::CellPosition(cell);
     if (!at) {
         Platform::Debug::LogError("choice screen: minion " + std::to_string(minion->Id) + " names no arena cell " + std::to_string(cell));
@@ -366,7 +380,7 @@ Platform::Task MultiplayerGameplayChooseScreen::MakeModel(std::shared_ptr<Record
     Platform::GameObject* model = loaded->Get();
     if (model == nullptr) co_return;
     model->GetTransform().SetPosition(*at);
-    SetLayer(model, UI_3D_LAYER_NAME);
+    if (!layer.empty()) SetLayer(model, layer.c_str());
     into.push_back(ModelInformation{std::move(minion), cell, team, 0, *loaded, std::move(formation), std::move(archetypes), model->GetTransform().LocalRotation()});
     co_yield nullptr;
 }
@@ -382,7 +396,7 @@ Platform::Task MultiplayerGameplayChooseScreen::LoadPlayerMinions() {
         const auto archetypes = MultiplayerUtils::GetFormationArchetypes(*team.Formation, team.MinionAtCells);
         for (const auto& [minion, cell] : team.Minions) {
             Models made;
-            co_yield MakeModel(minion, Teams::PlayerTeam, team.Formation, archetypes, cell, slot, made);
+            co_yield MakeModel(minion, Teams::PlayerTeam, team.Formation, archetypes, cell, slot, std::string(), made);
             for (auto& [s, models] : _partyModelLookup) {
                 if (s == slot) models.insert(models.end(), made.begin(), made.end());
             }
@@ -394,7 +408,7 @@ Platform::Task MultiplayerGameplayChooseScreen::LoadPlayerMinions() {
     SetText(AllyNameLabel, player != nullptr ? player->Name : std::string());
 }
 
-Platform::Task MultiplayerGameplayChooseScreen::InnerLoadOpponentMinions(std::shared_ptr<Records::Opponent> opponent) {
+Platform::Task MultiplayerGameplayChooseScreen::InnerLoadOpponentMinions(std::shared_ptr<Records::Opponent> opponent, std::string layer) {
     if (opponent == nullptr || ModelsOf(opponent.get()) != nullptr) co_return;
     const MultiplayerSceneConfig::PreviewTeam team = MultiplayerSceneConfig::OpponentPreviewTeam(*opponent);
     _opponentPartyDictionary.emplace_back(opponent, Models{});
@@ -402,7 +416,7 @@ Platform::Task MultiplayerGameplayChooseScreen::InnerLoadOpponentMinions(std::sh
     const auto archetypes = MultiplayerUtils::GetFormationArchetypes(*team.Formation, team.MinionAtCells);
     for (const auto& [minion, cell] : team.Minions) {
         Models made;
-        co_yield MakeModel(minion, Teams::HeroesTeam, team.Formation, archetypes, cell, -1, made);
+        co_yield MakeModel(minion, Teams::HeroesTeam, team.Formation, archetypes, cell, -1, layer, made);
         // A skip may have dropped this opponent meanwhile.
         if (Models* models = ModelsOf(opponent.get())) {
             models->insert(models->end(), made.begin(), made.end());
@@ -415,7 +429,7 @@ Platform::Task MultiplayerGameplayChooseScreen::InnerLoadOpponentMinions(std::sh
 Platform::Task MultiplayerGameplayChooseScreen::LoadOpponentMinions() {
     _nextLoading = true;
     std::shared_ptr<Records::Opponent> next = Manager::NextOpponent;
-    if (next != nullptr && ModelsOf(next.get()) == nullptr) co_yield InnerLoadOpponentMinions(next);
+    if (next != nullptr && ModelsOf(next.get()) == nullptr) co_yield InnerLoadOpponentMinions(next, UI_3D_LAYER_NAME);
     _nextLoading = false;
 }
 
@@ -429,12 +443,31 @@ Platform::Task MultiplayerGameplayChooseScreen::InitialLoadPlayers() {
     // whose loader caches the minions' catalogue: without it no model would be found.
     if (!Util::Alias::Get<Slots::Minions>()) Util::Alias::Cache<MinionsAsset>();
     co_yield LoadPlayerMinions();
-    co_yield InnerLoadOpponentMinions(_currentOpponent);
+    co_yield InnerLoadOpponentMinions(_currentOpponent, std::string());
     ChangeOpponentParty(_currentOpponent);
     if (Manager::NextOpponent != nullptr) StartCoroutine(LoadOpponentMinions());
-    // The battle scene keeps the loading screen until both teams stand.
-    if (UI::CVUIStateMachine* machine = UI::CVUIStateMachine::Instance()) machine->StartRemoveLoadingScreen();
+    // The battle scene keeps the loading screen until both teams stand; the removal runs on the
+    // machine (it goes with it), and the models wait for it.
+    if (UI::CVUIStateMachine* machine = UI::CVUIStateMachine::Instance()) {
+        const Platform::TaskHandle removal = machine->StartCoroutine(machine->RemoveLoadingScreen());
+        if (removal.IsNone()) machine->StartRemoveLoadingScreen();
+        while (removal.IsRunning()) co_yield nullptr;
+    }
+    ShowModelsOnTheModelCamera();
     _teamsLoaded = true;
+}
+
+void MultiplayerGameplayChooseScreen::ShowModelsOnTheModelCamera() {
+    for (const auto& [slot, models] : _partyModelLookup) {
+        for (const ModelInformation& model : models) {
+            if (Platform::GameObject* shown = model.Model.Get()) SetLayer(shown, UI_3D_LAYER_NAME);
+        }
+    }
+    if (const Models* opponents = ModelsOf(_currentOpponent.get())) {
+        for (const ModelInformation& model : *opponents) {
+            if (Platform::GameObject* shown = model.Model.Get()) SetLayer(shown, UI_3D_LAYER_NAME);
+        }
+    }
 }
 
 void MultiplayerGameplayChooseScreen::MakeCards() {
@@ -797,12 +830,9 @@ Platform::Task MultiplayerGameplayChooseScreen::PlayGame() {
         models.clear();
     }
     removal.Close();
-    co_yield nullptr;
     auto placedAllies = std::make_shared<std::vector<Platform::ObjectRef<MultiplayerUnit>>>();
     auto placedOpponents = std::make_shared<std::vector<Platform::ObjectRef<MultiplayerUnit>>>();
-    co_yield LoadTeam(allies, placedAllies);
-    co_yield nullptr;
-    co_yield LoadTeam(opponents, placedOpponents);
+    co_yield LoadUnits(Manager::Cells(), Spacing, allies, opponents, placedAllies, placedOpponents);
     if (Platform::UI::Sprite* backdrop = Background.Get()) Platform::UI::WidgetTweens::Alpha(backdrop, 0.0f, 0.25f);
     // The units took the models' places facing away from the camera: they turn towards each other once more.
     const auto transforms = [](const std::vector<Platform::ObjectRef<MultiplayerUnit>>& units) {
@@ -822,11 +852,20 @@ Platform::Task MultiplayerGameplayChooseScreen::PlayGame() {
     }
 }
 
-Platform::Task MultiplayerGameplayChooseScreen::LoadTeam(const Models& team, std::shared_ptr<std::vector<Platform::ObjectRef<MultiplayerUnit>>> placed) {
+Platform::Task MultiplayerGameplayChooseScreen::LoadUnits(Platform::ObjectRef<Utils::PlaceholdersGroupReferences> cells, float spacing, Models allies,
+                                                          Models opponents, PlacedUnits placedAllies, PlacedUnits placedOpponents) {
+    co_yield nullptr;
+    co_yield LoadTeam(cells, spacing, allies, placedAllies);
+    co_yield nullptr;
+    co_yield LoadTeam(cells, spacing, opponents, placedOpponents);
+}
+
+Platform::Task MultiplayerGameplayChooseScreen::LoadTeam(Platform::ObjectRef<Utils::PlaceholdersGroupReferences> cells, float spacing, const Models& team,
+                                                         PlacedUnits placed) {
     const Platform::SceneTemplate* unitTemplate = MultiplayerPool::MultiplayerUnitTemplate();
     for (const ModelInformation& model : team) {
         Platform::GameObject* shown = model.Model.Get();
-        const std::optional<Platform::Vector3> cell = Manager::CellPosition(model.CellIndex);
+        const std::optional<Platform::Vector3> cell = CellPositionIn(cells.Get(), model.CellIndex);
         // Its marker stays on the screen.
         ReturnMarker(shown);
         if (shown == nullptr || model.Minion == nullptr || !cell || unitTemplate == nullptr) continue;
@@ -839,7 +878,7 @@ Platform::Task MultiplayerGameplayChooseScreen::LoadTeam(const Models& team, std
         }
         // A model that stepped aside on a shared cell keeps its step in the battle.
         copy->GetTransform().SetEulerAngles(Platform::Vector3(0.0f, 180.0f, 0.0f));
-        copy->GetTransform().SetPosition(*cell + Platform::Vector3(Spacing * static_cast<float>(model.Direction), 0.0f, 0.0f));
+        copy->GetTransform().SetPosition(*cell + Platform::Vector3(spacing * static_cast<float>(model.Direction), 0.0f, 0.0f));
         Platform::Tweening::Tweens::Kill(&shown->GetTransform());
         // The unit takes the facing over: its model stands in it as it was made.
         shown->GetTransform().SetLocalRotation(model.LoadedRotation);

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -24,6 +26,9 @@ namespace Platform::UI {
 class Label;
 class Sprite;
 }  // namespace Platform::UI
+namespace Corvane::Utils {
+class PlaceholdersGroupReferences;
+}
 namespace POCO::Multiplayer {
 struct Formation;
 struct Minion;
@@ -70,6 +75,10 @@ public:
     static constexpr float StepSeconds = 0.25f;
     static constexpr int BackActionKey = 0x7075;
     static constexpr const char* UI_3D_LAYER_NAME = "3DUI";
+    // The markers' layer: the arena's camera draws them until a model carries one onto "3DUI".
+    static constexpr const char* DEFAULT_LAYER_NAME = "Default";
+    // Room kept at each opening for the two model maps (the slots' and the opponents').
+    static constexpr std::size_t PARTY_DICTIONARY_CAPACITY = 12;
     // On a tall screen the line-ups' right anchors (pixels) keep them clear of the rounded corners.
     static constexpr int TallScreenAlliesOffset = 305;
     static constexpr int TallScreenOpponentsOffset = -923;
@@ -179,16 +188,25 @@ private:
     // Back to the mode's lair once no popup animates (the leave warning confirmed is closing).
     static Platform::Task ReturnOnceThePopupsRest();
     Platform::Task LoadPlayerMinions();
-    Platform::Task InnerLoadOpponentMinions(std::shared_ptr<POCO::Multiplayer::Opponent> opponent);
+    // The opponent's models; a layer named puts them on it as they are made (the next opponent's,
+    // loaded while the screen shows, come straight onto the model camera's).
+    Platform::Task InnerLoadOpponentMinions(std::shared_ptr<POCO::Multiplayer::Opponent> opponent, std::string layer);
     Platform::Task LoadOpponentMinions();
-    // Loads the minion's model onto its cell, hidden, and hands it to the player's slot (slot 0 or
-    // more) or to the opponent's models.
+    // Loads the minion's model onto its cell, hidden (on the layer named, if any), and hands it to the
+    // player's slot (slot 0 or more) or to the opponent's models.
     Platform::Task MakeModel(std::shared_ptr<POCO::Multiplayer::Minion> minion, Gameplay::Unit::Teams team,
                              std::shared_ptr<POCO::Multiplayer::Formation> formation, std::vector<POCO::Multiplayer::MinionArchetype> archetypes,
-                             int cell, int slot, Models& into);
-    // A battle unit of the unit template on the model's cell, carrying the model; each unit placed
-    // joins `placed`.
-    Platform::Task LoadTeam(const Models& team, std::shared_ptr<std::vector<Platform::ObjectRef<MultiplayerUnit>>> placed);
+                             int cell, int slot, std::string layer, Models& into);
+    // Once both teams stand and the loading screen has gone: every slot's models (their markers with
+    // them) and the opponent's onto the model camera's layer.
+    void ShowModelsOnTheModelCamera();
+    using PlacedUnits = std::shared_ptr<std::vector<Platform::ObjectRef<MultiplayerUnit>>>;
+    // The two teams onto the cells, the player's first, a frame before each.
+    Platform::Task LoadUnits(Platform::ObjectRef<Utils::PlaceholdersGroupReferences> cells, float spacing, Models allies, Models opponents,
+                             PlacedUnits placedAllies, PlacedUnits placedOpponents);
+    // A battle unit of the unit template on the model's cell of `cells` (a spacing aside for a model
+    // that stepped aside), carrying the model; each unit placed joins `placed`.
+    Platform::Task LoadTeam(Platform::ObjectRef<Utils::PlaceholdersGroupReferences> cells, float spacing, const Models& team, PlacedUnits placed);
     // While the models wait to turn: the shown slot's and the opponent's turn towards each other.
     void TurnModels();
     Platform::Task StartSkipProcess(int skipCost);
