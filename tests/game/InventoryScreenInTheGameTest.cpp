@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "platform/assets/SceneTemplate.h"
 
 #include "ui/ScreenBlocker.h"
@@ -293,18 +295,8 @@ protected:
             minion->Level = 1;
             mode->Minions->push_back(minion);
         }
-        auto formation = std::make_shared<Records::Formation>();
-        formation->Id = 1;
-        formation->League = 1;
-        formation->Cells.emplace();
-        const Records::MinionArchetype cells[] = {Records::MinionArchetype::ARCHER, Records::MinionArchetype::ARCHER,
-                                                  Records::MinionArchetype::TANK, Records::MinionArchetype::TANK};
-        for (int cell = 0; cell < 4; ++cell) {
-            auto entry = std::make_shared<Records::FormationCell>();
-            entry->Cell = cell;
-            entry->Archetype = cells[cell];
-            formation->Cells->push_back(entry);
-        }
+        auto formation = FormationOf(1, {Records::MinionArchetype::ARCHER, Records::MinionArchetype::ARCHER, Records::MinionArchetype::TANK,
+                                         Records::MinionArchetype::TANK});
         auto equipped = std::make_shared<Records::EquippedFormation>();
         equipped->FormationId = 1;
         auto at = std::make_shared<Records::MinionAtCell>();
@@ -319,6 +311,20 @@ protected:
         mode->Formations.emplace().push_back(formation);
         mode->EquippedFormations.emplace().push_back(equipped);
         return mode;
+    }
+    // A league-1 formation whose four cells, numbered 0 to 3, ask for these classes.
+    static std::shared_ptr<Records::Formation> FormationOf(int id, const std::array<Records::MinionArchetype, 4>& cells) {
+        auto formation = std::make_shared<Records::Formation>();
+        formation->Id = id;
+        formation->League = 1;
+        formation->Cells.emplace();
+        for (int cell = 0; cell < 4; ++cell) {
+            auto entry = std::make_shared<Records::FormationCell>();
+            entry->Cell = cell;
+            entry->Archetype = cells[static_cast<std::size_t>(cell)];
+            formation->Cells->push_back(entry);
+        }
+        return formation;
     }
     // A card on the screen (never a drag's clone) showing that entry.
     static Corvane::Multiplayer::ItemRenderer* CardOf(bool atParty, Records::ClassType type, int pointerId) {
@@ -501,6 +507,45 @@ TEST_F(InventoryDragsInTheGameTest, ThePartysFormationDroppedOnTheUnequipAreaTak
     EXPECT_TRUE(!equipped || equipped->empty()) << "the server stores no formation on the slot";
 }
 
+// A cell's minion dragged onto the formation's other archer cell on the shipped screen: it stands
+// there, its old cell empty, and leaving the screen stores it on its new cell.
+TEST_F(InventoryDragsInTheGameTest, ACellsMinionDraggedOntoAnotherCellMovesThereAndTheServerStoresItOnTheNewCell) {
+    using Platform::UI::TouchDriver;
+    using Records::ClassType;
+    const int archer = static_cast<int>(Records::MinionArchetype::ARCHER);
+    const auto cellCard = [archer](int cell) -> Corvane::Multiplayer::ItemRenderer* {
+        for (auto* card : Platform::Object::FindObjectsOfType<Corvane::Multiplayer::ItemRenderer>()) {
+            if (card->GetGameObject()->Name() == "The Clone" || !card->IsAtParty || card->ListIndex != cell) continue;
+            if (card->PointerType == ClassType::MINION || (card->PointerType == ClassType::ARCHETYPE && card->PointerId == archer)) return card;
+        }
+        return nullptr;
+    };
+    ASSERT_TRUE(OpenedFromTheHome());
+    ASSERT_TRUE(session.RunUntil([&] { return CardOf(true, ClassType::MINION, 1) != nullptr && cellCard(1) != nullptr; }, 30));
+    ASSERT_EQ(cellCard(0), CardOf(true, ClassType::MINION, 1)) << "archer 1 in cell 0";
+    ASSERT_EQ(cellCard(1)->PointerType, ClassType::ARCHETYPE) << "cell 1 stands empty";
+    EXPECT_TRUE(TouchDriver::Drag(CardOf(true, ClassType::MINION, 1)->GetGameObject(), cellCard(1)->GetGameObject()).Reached);
+    ASSERT_TRUE(session.RunUntil([&] {
+        return cellCard(1) != nullptr && cellCard(1)->PointerType == ClassType::MINION && cellCard(1)->PointerId == 1;
+    }, 30)) << "archer 1 moved to cell 1";
+    ASSERT_NE(cellCard(0), nullptr);
+    EXPECT_EQ(cellCard(0)->PointerType, ClassType::ARCHETYPE) << "cell 0 stands empty";
+    EXPECT_EQ(CardOf(false, ClassType::MINION, 1), nullptr) << "not listed: still equipped";
+
+    ASSERT_TRUE(LeftForTheHome());
+    auto* batches = Corvane::Multiplayer::CachedActionsManager::Instance();
+    ASSERT_TRUE(session.RunUntil([&] { return !Batches().empty() && batches->CanSend() && batches->Collected().empty(); }, 300));
+    EXPECT_EQ(Batches(), (std::vector<std::string>{"process_cached_actions: EQUIP_MINION SAVE_CURRENT_SLOT"}));
+    const auto stored = client.Load(Device);
+    ASSERT_TRUE(stored && stored->MultiplayerData);
+    const auto& equipped = stored->MultiplayerData->EquippedFormations;
+    ASSERT_TRUE(equipped && equipped->size() == 1);
+    const auto& cells = (*equipped)[0]->MinionAtCells;
+    ASSERT_TRUE(cells && cells->size() == 1);
+    EXPECT_EQ((*cells)[0]->MinionId, 1);
+    EXPECT_EQ((*cells)[0]->CellIndex, 1) << "the server stores archer 1 on cell 1";
+}
+
 // Short of rubies for the missing soul stones: the merge's buy popup leads to "NOT ENOUGH RUBIES",
 // whose yes opens the mode's shop over the screen; nothing is bought or merged.
 TEST_F(InventoryDragsInTheGameTest, ShortOfRubiesTheMergesYesOpensTheShop) {
@@ -680,6 +725,53 @@ TEST_F(InventoryDragsInTheGameTest, ACardDroppedOnTheCompareTabKeepsItOpenUntilT
 
 // The compare tab's and the merge area's right edges, as the shipped screen ties them: on an ordinary
 // screen where they are authored, on a notched one moved in from the rounded corners.
+// The drags' team with a second formation listed: formation 2, its cells tank, tank, archer, archer.
+class InventoryFormationSwitchInTheGameTest : public InventoryDragsInTheGameTest {
+protected:
+    std::shared_ptr<Records::MultiplayerData> Mode() override {
+        auto mode = InventoryDragsInTheGameTest::Mode();
+        mode->Formations->push_back(FormationOf(2, {Records::MinionArchetype::TANK, Records::MinionArchetype::TANK, Records::MinionArchetype::ARCHER,
+                                                    Records::MinionArchetype::ARCHER}));
+        return mode;
+    }
+};
+
+// The listed formation dragged onto the party's on the shipped screen: the slot holds formation 2 with
+// four empty cells of its own classes, formation 1 and its archer are listed again, and leaving the
+// screen stores formation 2 on the slot with no minion, by one formation action.
+TEST_F(InventoryFormationSwitchInTheGameTest, AListedFormationDroppedOnThePartysSwitchesItAndTheServerStoresTheNewFormationEmpty) {
+    using Platform::UI::TouchDriver;
+    using Records::ClassType;
+    ASSERT_TRUE(OpenedFromTheHome());
+    ASSERT_TRUE(session.RunUntil([&] { return CardOf(true, ClassType::FORMATION, 1) != nullptr && CardOf(false, ClassType::FORMATION, 2) != nullptr; }, 30));
+    EXPECT_TRUE(TouchDriver::Drag(CardOf(false, ClassType::FORMATION, 2)->GetGameObject(), CardOf(true, ClassType::FORMATION, 1)->GetGameObject()).Reached);
+    ASSERT_TRUE(session.RunUntil([&] { return CardOf(true, ClassType::FORMATION, 2) != nullptr && CardOf(false, ClassType::FORMATION, 1) != nullptr; }, 30))
+        << "formation 2 on the slot, formation 1 listed";
+    EXPECT_NE(CardOf(false, ClassType::MINION, 1), nullptr) << "archer 1 left the slot for the list";
+    EXPECT_EQ(CardOf(true, ClassType::MINION, 1), nullptr);
+    std::vector<int> cellClasses(4, -1);
+    for (auto* card : Platform::Object::FindObjectsOfType<Corvane::Multiplayer::ItemRenderer>()) {
+        if (card->GetGameObject()->Name() == "The Clone" || !card->IsAtParty || card->PointerType != ClassType::ARCHETYPE) continue;
+        if (card->ListIndex >= 0 && card->ListIndex < 4) cellClasses[static_cast<std::size_t>(card->ListIndex)] = card->PointerId;
+    }
+    const int tank = static_cast<int>(Records::MinionArchetype::TANK);
+    const int archer = static_cast<int>(Records::MinionArchetype::ARCHER);
+    EXPECT_EQ(cellClasses, (std::vector<int>{tank, tank, archer, archer})) << "four empty cells of formation 2's classes";
+
+    ASSERT_TRUE(LeftForTheHome());
+    auto* batches = Corvane::Multiplayer::CachedActionsManager::Instance();
+    ASSERT_TRUE(session.RunUntil([&] { return !Batches().empty() && batches->CanSend() && batches->Collected().empty(); }, 300));
+    EXPECT_EQ(Batches(), (std::vector<std::string>{"process_cached_actions: EQUIP_FORMATION SAVE_CURRENT_SLOT"}));
+    const auto stored = client.Load(Device);
+    ASSERT_TRUE(stored && stored->MultiplayerData);
+    const auto& equipped = stored->MultiplayerData->EquippedFormations;
+    ASSERT_TRUE(equipped && equipped->size() == 1);
+    EXPECT_EQ((*equipped)[0]->FormationId, 2);
+    EXPECT_EQ((*equipped)[0]->SlotId, 0);
+    const auto& cells = (*equipped)[0]->MinionAtCells;
+    EXPECT_TRUE(!cells || cells->empty()) << "the new formation stands empty";
+}
+
 class InventoryOnANotchedScreenTest : public InventoryScreenInTheGameTest {
 protected:
     bool NotchedScreen() const override { return true; }
