@@ -55,7 +55,6 @@ STILL_OPEN = {
 # Component classes not registered yet: each line is an open gap, named
 # here so that the check holds the rest; a new component class cannot join this list silently.
 NOT_YET_REGISTERED = {
-    "SpawnPool": "no registration yet",
 }
 
 # Component classes that share their name with another, each source's class with the template name it

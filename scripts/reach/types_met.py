@@ -17,15 +17,13 @@ import types_placed
 # the list may only shrink.
 NOT_YET_MET = (
     "AnimTimeRandom", "BossSoundConfiguration",
-    "Chapter1IntroCutsceneController", "Chapter2IntroCutsceneController", "CharacterPresentationSpeakerTexture",
-    "CharacterPresentationSpeakerTexturePreload", "ColliderAdjuster", "CutsceneCueBinding", "CvAnimatedObject",
+    "ColliderAdjuster", "CvAnimatedObject",
     "CvAnimationEffect", "CvEffectInfo", "CvEffectObject", "CvEffectShuriken", "CvLineRenderer",
-    "CvUvAnimation", "DialogueSequenceHandler", "DialogueSequenceOnBossSpawn", "DialogueSequenceOnLevelFinish",
+    "CvUvAnimation",
     "EquipmentSetColorSaver", "GFXHide", "GFXLoop", "GFXOnce",
-    "InitialTutorialCutsceneHandler", "InitialTutorialFinalCutsceneController",
-    "InitialTutorialIntroCutsceneController", "InitialTutorialMiddleCutsceneController", "LairCameraHandler",
+    "InitialTutorialIntroCutsceneController", "LairCameraHandler",
     "MeshNormalRecalculator", "ParticleHelper", "ParticlePlaygroundSetuper", "ParticleSystemController",
-    "SimpleUVAnimator", "ThroneOfDarknessFinalCutsceneController", "ThroneOfDarknessIntroCutsceneController",
+    "SimpleUVAnimator",
     "UVRemaker",
 )
 

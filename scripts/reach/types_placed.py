@@ -52,6 +52,10 @@ NOT_PLACED_ON_PURPOSE = {
     "the controller and its pooled widget wait for a scene that does": (
         "Tracker",
     ),
+    "the spawn pool of a pool template, which the pool handler clones for a unit type: no caller of the game "
+    "hands the handler a pool template, so no scene carries one": (
+        "SpawnPool",
+    ),
     "the objective list's plain row: the level's display carries its kind the kill-count row as the generic row, "
     "which is the plain row for every condition that watches no units; kept so that a display naming it still loads": (
         "LevelConditionGui",

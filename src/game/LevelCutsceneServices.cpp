@@ -15,6 +15,8 @@
 #include "units/core/entities/StopOption.h"
 #include "units/core/entities/UnitRegister.h"
 #include "units/core/rules/UnitUtil.h"
+#include "units/npc/encounters/evilboss/EvilBossController.h"
+#include "units/npc/encounters/evilboss/EvilBossUnit.h"
 #include "ui/CVUIState.h"
 #include "ui/CVUIStateMachine.h"
 
@@ -141,6 +143,11 @@ void LevelCutsceneServices::ShowSkipLabel(bool skippable) {
     } else {
         panel->HideSkipLabel();
     }
+}
+
+Platform::Transform* LevelCutsceneServices::SpecialEncounterBoss() {
+    Gameplay::Unit::Encounters::EvilBossUnit* boss = Gameplay::Unit::Encounters::EvilBossController::Boss();
+    return boss != nullptr ? boss->GetTransform() : nullptr;
 }
 
 void LevelCutsceneServices::SpawnCurrentBoss(Platform::Transform& placeholder, Platform::Component& host) {

@@ -41,6 +41,8 @@ public:
     // The cutscene panel's skip hint for a skippable cutscene, its other hint otherwise; nothing
     // while no cutscene panel is shown.
     void ShowSkipLabel(bool skippable) override;
+    // The evil boss of the level's special encounter, while it stands.
+    Platform::Transform* SpecialEncounterBoss() override;
 
     // The model is dressed with the boss's display equipment and skins at scale 1, identity rotation,
     // layer "Default", and the placeholder takes the boss's own scale; the unit is handed over as a

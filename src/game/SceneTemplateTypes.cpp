@@ -25,6 +25,7 @@
 #include "app/states/InGameState.h"
 #include "core/pools/InterfacePool.h"
 #include "core/pools/PoolHandler.h"
+#include "platform/pool/SpawnPool.h"
 #include "core/util/DebugConsole.h"
 #include "core/registry/ConfigAssetHolder.h"
 #include "game/GameScenes.h"
@@ -493,6 +494,31 @@ void RegisterStarters() {
         .Link("PlayerTemplate", Ref(&App::StarterPreLoad::PlayerTemplate));
     // The units' spawn pools, kept from the boot on so that every scene's unload clears up its own.
     ComponentTypeRegistry::Register<Gameplay::Pool::PoolHandler>("PoolHandler");
+    // A pool template the handler clones for a unit type: the name its clones register under, whether
+    // they outlive the scene, and the prefabs each clone makes copies of as it wakes
+    // ([{"Prefab": {"link": "Object"}, "PreloadAmount": n}]).
+    ComponentTypeRegistry::Register<Platform::SpawnPool>("SpawnPool")
+        .Field("PoolName", &Platform::SpawnPool::PoolName)
+        .Field("DontDestroyOnLoad", &Platform::SpawnPool::DontDestroyOnLoad)
+        .LinkedCustom("PrefabPools", [](Platform::SpawnPool& pool, const nlohmann::json& v, const Platform::TemplateLinks& links) {
+            if (!v.is_array()) throw TemplateFieldError("expects a list of {\"Prefab\", \"PreloadAmount\"}");
+            pool.PrefabPools.clear();
+            for (const auto& e : v) {
+                if (!e.is_object() || !e.contains("Prefab")) throw TemplateFieldError("a prefab pool names its Prefab");
+                Platform::SpawnPool::PrefabPool prefabPool;
+                for (const auto& [key, value] : e.items()) {
+                    if (key == "Prefab") {
+                        prefabPool.Prefab = &links.Resolve(Platform::TemplateValues::LinkName(value));
+                    } else if (key == "PreloadAmount") {
+                        Platform::TemplateValues::Read(value, prefabPool.PreloadAmount);
+                        if (prefabPool.PreloadAmount < 0) throw TemplateFieldError("expects a PreloadAmount of at least 0");
+                    } else {
+                        throw TemplateFieldError("a prefab pool has a Prefab and a PreloadAmount, not \"" + key + "\"");
+                    }
+                }
+                pool.PrefabPools.push_back(prefabPool);
+            }
+        });
     // The on-screen log, which the first log call makes when the scene has none.
     ComponentTypeRegistry::Register<Util::Logging::DebugConsole>("DebugConsole")
         .Field("MaxMessages", &Util::Logging::DebugConsole::MaxMessages)

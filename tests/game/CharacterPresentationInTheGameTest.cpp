@@ -17,6 +17,8 @@
 #include "level/flow/SpawnPoint.h"
 #include "level/presentation/cameras/CameraFollow.h"
 #include "level/presentation/cutscenes/CharacterPresentationController.h"
+#include "level/presentation/cutscenes/CharacterPresentationSpeakerTexture.h"
+#include "level/presentation/cutscenes/CharacterPresentationSpeakerTexturePreload.h"
 #include "level/presentation/cutscenes/CutsceneHandler.h"
 #include "level/presentation/followers/dialogue/DialogueFollowerHandler.h"
 #include "platform/cutscene/CutsceneSequence.h"
@@ -116,9 +118,20 @@ TEST_F(CharacterPresentationInTheGameTest, TheSanctumsNecromancerIsPresentedInCl
     EXPECT_TRUE(dialogues->IsLocked()) << "no speech bubble while it is presented";
     EXPECT_EQ(TextOf(overlay->SpeakerLabel), Localization::LocalizationUtil::GetLocalizedText("PresentationNecromancerSpeaker"));
     EXPECT_NE(TextOf(overlay->SpeakerLabel), "PresentationNecromancerSpeaker") << "the shipped text table holds the line";
-    auto* portrait = Platform::GameObject::Find("NecromancerSpeaker")->GetComponent<Platform::UI::Texture>();
+    Platform::GameObject* speaker = Platform::GameObject::Find("NecromancerSpeaker");
+    auto* portrait = speaker->GetComponent<Platform::UI::Texture>();
     ASSERT_NE(portrait, nullptr);
     EXPECT_EQ(portrait->TextureName, "Squid-Talk") << "the speaker is the player's race's";
+    // The portrait shows its pose's picture, which the overlay's preload asked for ahead of it.
+    auto* pose = speaker->GetComponent<Gameplay::Cutscenes::CharacterPresentationSpeakerTexture>();
+    ASSERT_NE(pose, nullptr);
+    EXPECT_EQ(pose->TextureName, "Talk");
+    EXPECT_EQ(pose->UITexture.Get(), portrait);
+    auto* preload = Gameplay::Cutscenes::CharacterPresentationSpeakerTexturePreload::Instance();
+    ASSERT_NE(preload, nullptr);
+    EXPECT_EQ(preload->GetGameObject(), overlay->GetGameObject()) << "the overlay preloads its portraits";
+    ASSERT_EQ(preload->Textures.count("Squid-Talk"), 1u) << "the pose's picture for the boss's race is preloaded";
+    EXPECT_EQ(preload->Textures.at("Squid-Talk"), portrait->TextureName);
 
     // Five seconds in: the class, its bars at the entry's values, its description.
     Step(static_cast<int>(3.5f / Dt), Dt);

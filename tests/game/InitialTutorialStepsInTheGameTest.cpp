@@ -47,7 +47,12 @@
 #include "units/core/movement/PathfindUtil.h"
 #include "units/core/entities/IUnitComponent.h"
 #include "units/core/entities/UnitRegister.h"
+#include "level/presentation/cutscenes/CutsceneCueBinding.h"
 #include "level/presentation/cutscenes/CutsceneHandler.h"
+#include "level/presentation/cutscenes/InitialTutorialCutsceneHandler.h"
+#include "level/presentation/cutscenes/InitialTutorialFinalCutsceneController.h"
+#include "level/presentation/cutscenes/InitialTutorialMiddleCutsceneController.h"
+#include "platform/cutscene/CutsceneSequence.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/TouchDriver.h"
@@ -230,6 +235,19 @@ protected:
             if (alive != nullptr && alive->Health.CurrentValue > 0.0f) standing.push_back(alive);
         });
         for (auto* alive : standing) Blow(boss, *alive);
+    }
+
+    // Played on from Bladestorm's press: the wave after it felled by blows as it comes, until the
+    // script asks for the auto fight.
+    bool PlayToTheAutoFightAsk(IngameTutorialManager& script) {
+        if (!PlayToTheBladestormPress(script)) return false;
+        Gameplay::Unit::Bosses::Boss* boss = InitialTutorialBossController::PlayerControlledBoss();
+        if (boss == nullptr) return false;
+        for (int k = 0; k < 120 && !script.AsksForAutoFight(); ++k) {
+            BlowEveryStandingEnemy(*boss);
+            Step(static_cast<int>(0.25f / Dt), Dt);
+        }
+        return script.AsksForAutoFight();
     }
 
     static void Graze(Gameplay::Unit::Bosses::Boss& boss, Gameplay::Unit::Components::AliveEntityComponent& alive) {
@@ -729,14 +747,9 @@ TEST_F(InitialTutorialDisplayInTheGameTest, TheDisplaysToggleSwitchesTheAutoFigh
     EXPECT_FALSE(display->IsAutoFightActive()) << "the script's stored choice, read as it showed";
     EXPECT_NE(display->BossHealthBar(), nullptr) << "the boss's bar is the display's";
 
-    ASSERT_TRUE(PlayToTheBladestormPress(*script)) << "Charge and Bladestorm pressed as asked";
+    ASSERT_TRUE(PlayToTheAutoFightAsk(*script)) << "Charge and Bladestorm pressed as asked, their wave felled";
     Gameplay::Unit::Bosses::Boss* boss = InitialTutorialBossController::PlayerControlledBoss();
     ASSERT_NE(boss, nullptr);
-    for (int k = 0; k < 120 && !script->AsksForAutoFight(); ++k) {
-        BlowEveryStandingEnemy(*boss);
-        Step(static_cast<int>(0.25f / Dt), Dt);
-    }
-    ASSERT_TRUE(script->AsksForAutoFight());
     EXPECT_FALSE(Gameplay::Unit::Controllers::BossController::GetIsInAutoAttack(*boss));
 
     Platform::GameObject* toggle = Platform::GameObject::Find("TutorialAutoFightButton");
@@ -750,6 +763,39 @@ TEST_F(InitialTutorialDisplayInTheGameTest, TheDisplaysToggleSwitchesTheAutoFigh
     Step(static_cast<int>(0.3f / Dt), Dt);
     ASSERT_NE(display->AutoFightToggleSprite.Get(), nullptr);
     EXPECT_FLOAT_EQ(display->AutoFightToggleSprite->Alpha(), 1.0f);
+}
+
+// The first level played on to its end: the auto-fight wave felled, the final wave, stronger as the
+// level's ramp makes it, fells the boss, whose fall plays the level's final cutscene; a second and a half
+// in, its cue opens the failure screen of the tutorial's gameplay state.
+TEST_F(InitialTutorialDisplayInTheGameTest, TheBossesFallPlaysTheFinalCutsceneWhoseCueOpensTheFailureScreenAtASecondAndAHalf) {
+    IngameTutorialManager* script = EnterTutorial();
+    ASSERT_NE(script, nullptr);
+    ASSERT_TRUE(PlayToTheAutoFightAsk(*script)) << "Charge and Bladestorm pressed as asked, their wave felled";
+    Platform::GameObject* toggle = Platform::GameObject::Find("TutorialAutoFightButton");
+    ASSERT_NE(toggle, nullptr);
+    ASSERT_TRUE(Platform::UI::TouchDriver::Tap(toggle).Reached);
+
+    auto* cutscenes = dynamic_cast<Gameplay::Cutscenes::InitialTutorialCutsceneHandler*>(
+        Platform::Object::FindObjectOfType<Gameplay::Cutscenes::CutsceneHandler>());
+    ASSERT_NE(cutscenes, nullptr);
+    ASSERT_EQ(cutscenes->Cutscenes.size(), 3u);
+    const Gameplay::Cutscenes::CutsceneEntry& ending = cutscenes->Cutscenes[2];
+    ASSERT_NE(dynamic_cast<Gameplay::Cutscenes::InitialTutorialFinalCutsceneController*>(ending.CutsceneController.Get()), nullptr)
+        << "the final cutscene's own controller";
+    Platform::CutsceneSequence* final = ending.Sequence.Get();
+    ASSERT_NE(final, nullptr);
+    ASSERT_TRUE(StepUntil(300.0f, [&] { return final->IsPlaying(); })) << "the boss fell to the final wave and its fall played the ending";
+    float failureAt = -1.0f;
+    ASSERT_TRUE(StepUntil(3.0f, [&] {
+        const UI::CVUIState* current = UI::CVUIState::CurrentState();
+        if (failureAt < 0.0f && current != nullptr && current->Type == UI::CVUIPanelType::GameplayFailureState) failureAt = final->Elapsed();
+        return !final->IsPlaying();
+    }));
+    // The cue comes on the first frame past 1.5 s and the substate switches in within the frames after.
+    EXPECT_GE(failureAt, 1.5f) << "not before its cue";
+    EXPECT_NEAR(failureAt, 1.5f, 0.1f) << "the failure screen opens a second and a half in";
+    EXPECT_EQ(final->Plays(), 1);
 }
 
 // The first place to walk to is marked by the shipped marker: its floor ring grown to 1.2 and its arrow
@@ -789,7 +835,22 @@ TEST_F(InitialTutorialStepsInTheGameTest, TheMiddleCutscenesCuesSpawnTheIntrosUn
     EXPECT_FALSE(intro->SpawnPointHolder->ActiveSelf());
     EXPECT_EQ(intro->SpawnedCount(), 0u);
     ASSERT_FALSE(intro->Destinations.empty());
+    // The level's tutorial cutscene handler plays, as its second cutscene, the middle one, whose
+    // controller hands each cue it lacks to the intro by the bindings beside it.
+    auto* cutscenes = dynamic_cast<Gameplay::Cutscenes::InitialTutorialCutsceneHandler*>(
+        Platform::Object::FindObjectOfType<Gameplay::Cutscenes::CutsceneHandler>());
+    ASSERT_NE(cutscenes, nullptr) << "the first level's own cutscene handler";
+    ASSERT_GT(cutscenes->Cutscenes.size(), 1u);
+    auto* middle = dynamic_cast<Gameplay::Cutscenes::InitialTutorialMiddleCutsceneController*>(cutscenes->Cutscenes[1].CutsceneController.Get());
+    ASSERT_NE(middle, nullptr) << "the middle cutscene's own controller";
+    std::vector<std::string> handedOn;
+    for (const auto* binding : middle->GetGameObject()->GetComponents<Gameplay::Cutscenes::CutsceneCueBinding>()) {
+        EXPECT_EQ(binding->Target.Get(), intro->GetGameObject()) << binding->Operation;
+        handedOn.push_back(binding->Operation);
+    }
+    EXPECT_EQ(handedOn, (std::vector<std::string>{"StartSpawning", "RunFirstScene", "RunSecondScene"}));
     ASSERT_TRUE(PlayToTheMiddleCutscene(*script));
+    EXPECT_EQ(cutscenes->CurrentCutsceneIndex(), 1);
     const auto walking = [&] {
         if (intro->SpawnedCount() != intro->Destinations.size()) return false;
         for (std::size_t i = 0; i < intro->SpawnedCount(); ++i) {

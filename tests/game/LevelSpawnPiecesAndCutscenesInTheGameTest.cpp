@@ -29,10 +29,20 @@
 #include "level/flow/scene/SpawnPointGenerator.h"
 #include "level/flow/scene/UnitTierBaker.h"
 #include "level/flow/spawn/ObjectiveSpawnPoint.h"
+#include "level/presentation/cutscenes/Chapter1IntroCutsceneController.h"
+#include "level/presentation/cutscenes/Chapter2IntroCutsceneController.h"
 #include "level/presentation/cutscenes/CutsceneHandler.h"
+#include "level/presentation/cutscenes/ThroneOfDarknessFinalCutsceneController.h"
+#include "level/presentation/cutscenes/ThroneOfDarknessIntroCutsceneController.h"
 #include "level/presentation/followers/dialogue/DialogueFollower.h"
 #include "level/presentation/followers/dialogue/DialogueFollowerHandler.h"
+#include "level/presentation/followers/dialogue/DialogueSequenceHandler.h"
+#include "level/presentation/followers/dialogue/DialogueSequenceOnBossSpawn.h"
+#include "level/presentation/followers/dialogue/DialogueSequenceOnLevelFinish.h"
 #include "level/presentation/followers/dialogue/DialogueSequenceOnUnitSpawn.h"
+#include "app/localization/LocalizationUtil.h"
+#include "platform/audio/AudioManager.h"
+#include "platform/camera/Camera.h"
 #include "platform/cutscene/CutsceneSequence.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
@@ -41,7 +51,12 @@
 #include "platform/storage/PlayerPrefs.h"
 #include "support/ShippedFirstLevelFixture.h"
 #include "units/boss/controllers/AIBossController.h"
+#include "units/npc/encounters/evilboss/EvilBossController.h"
+#include "units/npc/encounters/evilboss/EvilBossUnit.h"
 #include "units/core/combat/AliveUtil.h"
+#include "platform/pathfinding/Path.h"
+#include "units/core/entities/EntityComponentIds.h"
+#include "units/core/entities/MovementComponent.h"
 #include "units/npc/movement/CompanionComponent.h"
 
 namespace {
@@ -226,12 +241,38 @@ TEST_F(LevelSpawnPiecesAndCutscenesInTheGameTest, ShrineTrapsPiecesActAndItsObje
 // The chapters' first levels: the intro plays when the first hero comes in, once on the device; the
 // first chapter's is skipped by a double tap on the cutscene panel, the second's plays to its end.
 TEST_F(LevelSpawnPiecesAndCutscenesInTheGameTest, TheChaptersFirstLevelsOpenWithTheirIntros) {
+    using Gameplay::Cutscenes::Chapter1IntroCutsceneController;
+    using Gameplay::Cutscenes::Chapter2IntroCutsceneController;
+    using Gameplay::Cutscenes::CutsceneController;
+    using Followers::Dialogue::DialogueFollowerHandler;
+    using Followers::Dialogue::DialogueSequenceHandler;
+    // Each intro's controller, as its cutscene object carries it: its walker (read as the walk's cue
+    // comes) and the waypoint it walks to.
+    struct Walk {
+        CutsceneController* Controller = nullptr;
+        std::function<Gameplay::Unit::Entity*()> Walker;
+        Platform::Transform* Waypoint = nullptr;
+    };
     const struct {
         int Level;
         const char* Cutscene;
         const char* Key;
         bool Skip;
-    } rows[] = {{1101, "Chapter1Intro", "Chapter1Intro", true}, {1201, "Chapter2Intro", "Chapter2Intro", false}};
+        // Whether the player's boss walks (else the hero the intro's conversation names first).
+        bool BossWalks;
+        std::function<Walk(Platform::GameObject&)> Parts;
+    } rows[] = {
+        {1101, "Chapter1Intro", "Chapter1Intro", true, false,
+         [](Platform::GameObject& o) {
+             auto* c = o.GetComponent<Chapter1IntroCutsceneController>();
+             return c == nullptr ? Walk{} : Walk{c, [c] { return c->Walker(); }, c->WallaceWaypoint.Get()};
+         }},
+        {1201, "Chapter2Intro", "Chapter2Intro", false, true,
+         [](Platform::GameObject& o) {
+             auto* c = o.GetComponent<Chapter2IntroCutsceneController>();
+             return c == nullptr ? Walk{} : Walk{c, [c] { return c->Walker(); }, c->BossWaypoint.Get()};
+         }},
+    };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.Level);
         Game::LevelPlayReport::Reset();
@@ -240,20 +281,57 @@ TEST_F(LevelSpawnPiecesAndCutscenesInTheGameTest, TheChaptersFirstLevelsOpenWith
         ASSERT_TRUE(StepUntil(8.0f, [&] { auto* s = On<Platform::CutsceneSequence>(row.Cutscene); return s != nullptr && s->IsPlaying(); }))
             << "the intro plays when the first hero comes in";
         auto* intro = On<Platform::CutsceneSequence>(row.Cutscene);
+        const Walk walk = row.Parts(*intro->GetGameObject());
+        ASSERT_NE(walk.Controller, nullptr) << "the intro's own controller";
+        ASSERT_FALSE(walk.Controller->Cameras.empty());
+        ASSERT_NE(walk.Waypoint, nullptr);
+        ASSERT_FALSE(walk.Controller->DialogueSequences.empty());
+        auto* lines = dynamic_cast<DialogueSequenceHandler*>(walk.Controller->DialogueSequences[0].Get());
+        ASSERT_NE(lines, nullptr) << "the intro's conversation";
         EXPECT_EQ(Platform::PlayerPrefs::GetInt(row.Key, 0), 1) << "played once on this device";
         const float started = Platform::Time::unscaledTime();
         // The cutscene panel's double tap asks the cutscene player to skip.
         if (row.Skip) {
             EXPECT_TRUE(Cutscenes()->InterruptCutscene(-1));
         }
-        bool spoke = false;
+        bool spoke = false, throughItsCamera = false, sentToItsWaypoint = false;
+        Platform::ObjectRef<Gameplay::Unit::Entity> walker;
+        float startDistance = -1.0f;
         ASSERT_TRUE(StepUntil(6.0f, [&] {
-            auto* bubbles = Followers::Dialogue::DialogueFollowerHandler::Instance();
+            auto* bubbles = DialogueFollowerHandler::Instance();
             spoke = spoke || (bubbles != nullptr && bubbles->DialoguesOpen() > 0);
+            throughItsCamera = throughItsCamera || (bubbles != nullptr && bubbles->GameCamera() == walk.Controller->Cameras[0].Get());
+            if (walker.Get() == nullptr && walk.Walker() != nullptr) {
+                walker = walk.Walker();
+                startDistance = (walker->GetTransform()->Position() - walk.Waypoint->Position()).magnitude();
+            }
+            // The walk ends at the walkable point nearest the waypoint.
+            auto* movement = walker.Get() != nullptr ? walker->GetEntityComponent<Gameplay::Unit::Components::MovementComponent>(
+                                                           Gameplay::Unit::EntityComponentIds::MovementComponent)
+                                                     : nullptr;
+            const Platform::Pathfinding::Path* path =
+                movement == nullptr ? nullptr : movement->CalculatingPath != nullptr ? movement->CalculatingPath : movement->CurrentPath;
+            sentToItsWaypoint = sentToItsWaypoint || (path != nullptr && (path->OriginalEndPoint - walk.Waypoint->Position()).sqrMagnitude() < 1.0f);
             return !intro->GetGameObject()->ActiveSelf();
         }));
         if (!row.Skip) {
             EXPECT_TRUE(spoke) << "the intro's conversation opens over its speakers";
+        }
+        EXPECT_TRUE(throughItsCamera) << "the bubbles follow their speakers as the intro's camera sees them";
+        auto* bubbles = DialogueFollowerHandler::Instance();
+        ASSERT_NE(bubbles, nullptr);
+        EXPECT_EQ(bubbles->GameCamera(), Platform::Camera::Main()) << "and as the game's camera once it ended";
+        ASSERT_NE(walker.Get(), nullptr) << "the walker its spawn point brought";
+        if (row.BossWalks) {
+            EXPECT_EQ(walker.Get(), Gameplay::Unit::Controllers::BossController::PlayerControlledBoss()) << "the player's boss walks";
+        } else {
+            ASSERT_GT(lines->ActorUnits.size(), 1u);
+            EXPECT_EQ(walker.Get(), lines->ActorUnits[1].Get()) << "the hero who speaks first walks";
+        }
+        EXPECT_TRUE(sentToItsWaypoint) << "the cue sent it to its waypoint";
+        if (!row.Skip) {
+            const float endDistance = (walker->GetTransform()->Position() - walk.Waypoint->Position()).magnitude();
+            EXPECT_LT(endDistance, startDistance - 0.5f) << "it walked towards its waypoint";
         }
         const float lasted = Platform::Time::unscaledTime() - started;
         if (row.Skip) {
@@ -280,6 +358,10 @@ TEST_F(LevelSpawnPiecesAndCutscenesInTheGameTest, TheThroneOpensWithItsIntroAndI
     ASSERT_TRUE(StepUntil(3.0f, [] { auto* s = On<Platform::CutsceneSequence>("ThroneIntro"); return s != nullptr && s->IsPlaying(); }))
         << "the intro plays as the level opens";
     auto* intro = On<Platform::CutsceneSequence>("ThroneIntro");
+    auto* introController = intro->GetGameObject()->GetComponent<Gameplay::Cutscenes::ThroneOfDarknessIntroCutsceneController>();
+    ASSERT_NE(introController, nullptr) << "the intro's own controller";
+    ASSERT_FALSE(introController->Cameras.empty());
+    bool throughItsCamera = false;
     bool bossDuringIntro = false;
     const auto spoke = [] {
         auto* bubbles = Followers::Dialogue::DialogueFollowerHandler::Instance();
@@ -287,9 +369,12 @@ TEST_F(LevelSpawnPiecesAndCutscenesInTheGameTest, TheThroneOpensWithItsIntroAndI
     };
     ASSERT_TRUE(StepUntil(5.0f, [&] {
         bossDuringIntro = bossDuringIntro || Gameplay::Unit::Controllers::BossController::PlayerControlledBoss() != nullptr;
+        auto* bubbles = Followers::Dialogue::DialogueFollowerHandler::Instance();
+        throughItsCamera = throughItsCamera || (bubbles != nullptr && bubbles->GameCamera() == introController->Cameras[0].Get());
         return !intro->GetGameObject()->ActiveSelf();
     }));
     EXPECT_FALSE(bossDuringIntro) << "the boss comes in after the intro";
+    EXPECT_TRUE(throughItsCamera) << "its words are placed as its camera sees them";
     EXPECT_EQ(intro->Plays(), 1);
     ASSERT_TRUE(UntilTheBarIsBuilt());
     EXPECT_TRUE(StepUntil(3.0f, spoke)) << "the intro's words open over the boss once it is there";
@@ -298,16 +383,30 @@ TEST_F(LevelSpawnPiecesAndCutscenesInTheGameTest, TheThroneOpensWithItsIntroAndI
     ASSERT_NE(finalObject, nullptr);
     auto* final = finalObject->GetGameObject()->GetComponent<Platform::CutsceneSequence>();
     ASSERT_NE(final, nullptr);
+    ASSERT_NE(finalObject->GetGameObject()->GetComponent<Gameplay::Cutscenes::ThroneOfDarknessFinalCutsceneController>(), nullptr)
+        << "the ending's own controller";
+    // The evil boss the special encounter holds once it has come, sent below the stage as the field is hidden.
+    Platform::ObjectRef<Gameplay::Unit::Encounters::EvilBossUnit> evil;
+    Platform::Vector3 evilBefore, evilHidden;
+    bool evilSeenHidden = false;
     const Platform::ObjectRef<Gameplay::Unit::Bosses::Boss> boss(Gameplay::Unit::Controllers::BossController::PlayerControlledBoss());
     ASSERT_NE(boss.Get(), nullptr);
     // The final cutscene as it runs, by its own clock: the words, and when the boss was out of sight.
     float hiddenFrom = -1.0f, shownAt = -1.0f;
     bool finalSpoke = false;
     const auto watchFinal = [&] {
+        if (evil.Get() == nullptr) evil = Gameplay::Unit::Encounters::EvilBossController::Boss();
         if (!final->IsPlaying()) return;
         finalSpoke = finalSpoke || spoke();
         const bool hidden = boss.Get() != nullptr && !boss->GetGameObject()->ActiveSelf();
-        if (hidden && hiddenFrom < 0.0f) hiddenFrom = final->Elapsed();
+        if (hidden && hiddenFrom < 0.0f) {
+            hiddenFrom = final->Elapsed();
+            if (evil.Get() != nullptr) {
+                evilSeenHidden = true;
+                evilHidden = evil->GetTransform()->LocalPosition();
+            }
+        }
+        if (!hidden && hiddenFrom < 0.0f && evil.Get() != nullptr) evilBefore = evil->GetTransform()->LocalPosition();
         if (!hidden && hiddenFrom >= 0.0f && shownAt < 0.0f) shownAt = final->Elapsed();
     };
     // The finger, until the final cutscene has played: the floor under the evil boss every two seconds,
@@ -340,6 +439,10 @@ TEST_F(LevelSpawnPiecesAndCutscenesInTheGameTest, TheThroneOpensWithItsIntroAndI
     EXPECT_TRUE(finalSpoke) << "its words";
     EXPECT_NEAR(hiddenFrom, 1.5f, 0.1f) << "the field is hidden at 1.5 s";
     EXPECT_NEAR(shownAt, 2.8f, 0.1f) << "and shown again at 2.8 s";
+    ASSERT_TRUE(evilSeenHidden) << "the evil boss stands as the field is hidden";
+    EXPECT_EQ(evilHidden.y, -1000.0f) << "the evil boss is sent below the stage";
+    EXPECT_EQ(evilHidden.x, evilBefore.x) << "where it stood";
+    EXPECT_EQ(evilHidden.z, evilBefore.z);
 }
 
 // Shrine Traps (1202, the swamp's twelfth level) played by the bar: its warden's lines wait for the
@@ -390,6 +493,53 @@ TEST_F(LevelSpawnPiecesAndCutscenesInTheGameTest, TheTrapWardensLinesStartWhenTh
     EXPECT_TRUE(tauntOverTheHero) << "the taunt shows over the wave's hero";
     ASSERT_GE(answerAt, tauntAt) << "the boss answered";
     EXPECT_NEAR(answerAt - tauntAt, 2.5f, 0.2f) << "the answer comes half a second after the taunt's 2 s";
+    ASSERT_TRUE(Platform::SceneManager::LoadScene("Empty"));
+    Step(2);
+}
+
+// The swamp's stronger second level (1102) played by the bar by a fresh Warrior, who loses it to its
+// champion: the spawner's two conversations, the boss's arrival line 0.1 s after it stands in the level,
+// and the first wave's champion's gloat over the loss (its line is not for a win).
+TEST_F(LevelSpawnPiecesAndCutscenesInTheGameTest, TheStrongersBossSpeaksAsItComesAndItsChampionGloatsOverTheLoss) {
+    using Followers::Dialogue::DialogueFollowerHandler;
+    using Followers::Dialogue::DialogueSequenceOnBossSpawn;
+    using Followers::Dialogue::DialogueSequenceOnLevelFinish;
+    Platform::Audio::AudioManager::ClearJournal();
+    Pick(1102);
+    Enter();
+    ASSERT_TRUE(StepUntil(5.0f, [] { return Gameplay::Unit::Controllers::BossController::PlayerControlledBoss() != nullptr; }))
+        << "the boss came in";
+    auto* arrival = Platform::Object::FindObjectOfType<DialogueSequenceOnBossSpawn>();
+    auto* finish = Platform::Object::FindObjectOfType<DialogueSequenceOnLevelFinish>();
+    ASSERT_NE(arrival, nullptr) << "the spawner's line for the boss's arrival";
+    ASSERT_NE(finish, nullptr) << "the spawner's line for the level's end";
+    EXPECT_FALSE(finish->PlayOnWin);
+    EXPECT_EQ(Platform::Audio::AudioManager::CountOf("Boss-Arrives"), 0) << "the conversation waits its 0.1 s";
+    ASSERT_TRUE(StepUntil(0.3f, [] { return Platform::Audio::AudioManager::CountOf("Boss-Arrives") == 1; })) << "the boss's arrival line";
+    EXPECT_EQ(Platform::Audio::AudioManager::CountOf("Champion-Gloats"), 0) << "nothing of the end before it";
+
+    PlayByTheBar(240.0f);
+    const Game::LevelPlaySnapshot end = Game::LevelPlayReport::Current();
+    ASSERT_TRUE(end.Ended);
+    ASSERT_FALSE(end.Victory) << "the champion won";
+    ASSERT_TRUE(StepUntil(0.5f, [] { return Platform::Audio::AudioManager::CountOf("Champion-Gloats") == 1; })) << "its gloat over the loss";
+    ASSERT_GT(finish->ActorUnits.size(), 1u);
+    const Gameplay::Unit::Entity* champion = finish->ActorUnits[1].Get();
+    ASSERT_NE(champion, nullptr) << "the first wave's champion speaks";
+    const auto* bubbles = DialogueFollowerHandler::Instance();
+    ASSERT_NE(bubbles, nullptr);
+    std::string overTheChampion, open;
+    for (const auto& ref : bubbles->OpenBubbles()) {
+        const auto* bubble = ref.Get();
+        if (bubble == nullptr || bubble->DialogueText.Get() == nullptr) continue;
+        open += " \"" + bubble->DialogueText->Text() + "\"";
+        if (bubble->Target.Get() != nullptr && bubble->Target->GetTransform().IsChildOf(champion->GetTransform())) {
+            overTheChampion = bubble->DialogueText->Text();
+        }
+    }
+    EXPECT_EQ(overTheChampion, Localization::LocalizationUtil::GetLocalizedText("SWAMP_CHAMPION_GLOATS"))
+        << "its gloat shows over the champion; open:" << open;
+    EXPECT_EQ(Platform::Audio::AudioManager::CountOf("Boss-Arrives"), 1) << "the arrival is said once";
     ASSERT_TRUE(Platform::SceneManager::LoadScene("Empty"));
     Step(2);
 }

@@ -8,6 +8,7 @@
 #include "level/flow/spawn/WanderSpawnOption.h"
 #include "platform/engine/CloneMap.h"
 #include "platform/engine/GameObject.h"
+#include "units/core/Entity.h"
 #include "units/core/entities/IEntity.h"
 #include "units/core/entities/IUnitComponent.h"
 #include "units/core/rules/EntityUtil.h"
@@ -61,6 +62,13 @@ bool SpawnPoint::IsTracking(const Unit::IEntity& unit) const {
         if (t.Entity == &unit) return true;
     }
     return false;
+}
+
+Unit::Entity* SpawnPoint::LatestSpawnedUnit() const {
+    for (auto it = _tracked.rbegin(); it != _tracked.rend(); ++it) {
+        if (auto* unit = dynamic_cast<Unit::Entity*>(it->Object.Get())) return unit;
+    }
+    return nullptr;
 }
 
 void SpawnPoint::Untrack(std::size_t index, bool unregister) {

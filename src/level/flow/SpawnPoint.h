@@ -12,6 +12,7 @@
 
 namespace Corvane::Gameplay::Unit {
 class IEntity;
+class Entity;
 }
 namespace Corvane::Gameplay::Unit::Components {
 class IUnitComponent;
@@ -73,6 +74,9 @@ public:
     // The unit left the level without dying: unlisted, the handler taken off, no kill counted.
     void ForgetUnit(Unit::IEntity& unit);
     bool IsTracking(const Unit::IEntity& unit) const;
+    // The unit of the scene this point brought last and still lists, null when none is: what a
+    // cutscene asks for when it can name only the point that brings its actor.
+    Unit::Entity* LatestSpawnedUnit() const;
 
     void Awake() override;
     void OnDestroy() override;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "platform/engine/CloneMap.h"
 #include "platform/log/LogSink.h"
 #include "platform/pool/PoolManager.h"
 
@@ -30,6 +31,10 @@ void SpawnPool::Awake() {
     PoolManager::Add(_registeredName, this);
     if (DontDestroyOnLoad && GetTransform()->Parent() == nullptr) Object::DontDestroyOnLoad(GetGameObject());
     for (const PrefabPool& prefabPool : PrefabPools) Preload(prefabPool.Prefab.Get(), prefabPool.PreloadAmount);
+}
+
+void SpawnPool::RemapReferences(const CloneMap& map) {
+    for (PrefabPool& prefabPool : PrefabPools) prefabPool.Prefab = map.Map(prefabPool.Prefab);
 }
 
 void SpawnPool::OnDestroy() {

@@ -37,6 +37,8 @@ public:
 
     void Awake() override;
     void OnDestroy() override;
+    // A clone of a pool template preloads its own copies of the prefabs it carries, not the template's.
+    void RemapReferences(const CloneMap& map) override;
 
     // The name the pool is registered under (empty until it wakes up).
     const std::string& RegisteredName() const { return _registeredName; }

@@ -14,6 +14,7 @@ bool Chapter1IntroCutsceneController::OnOwnCue(const std::string& operation, con
 void Chapter1IntroCutsceneController::RemapReferences(const Platform::CloneMap& map) {
     CutsceneController::RemapReferences(map);
     WallaceUnit = map.Map(WallaceUnit);
+    WallaceUnitSpawnPoint = map.Map(WallaceUnitSpawnPoint);
     WallaceWaypoint = map.Map(WallaceWaypoint);
 }
 

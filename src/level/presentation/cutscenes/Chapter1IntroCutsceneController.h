@@ -11,9 +11,14 @@ namespace Corvane::Gameplay::Cutscenes {
 class Chapter1IntroCutsceneController : public CutsceneController {
 public:
     Platform::ObjectRef<Unit::Entity> WallaceUnit;
+    // The spawn point that brings WallaceUnit when the level cannot name the unit itself; read when the
+    // walk's cue comes.
+    Platform::ObjectRef<Platform::GameObject> WallaceUnitSpawnPoint;
     Platform::ObjectRef<Platform::Transform> WallaceWaypoint;
 
-    void WallaceGoToWaypoint() { WalkToWaypoint(WallaceUnit.Get(), WallaceWaypoint.Get()); }
+    // The unit that walks: WallaceUnit, or the one its spawn point has brought.
+    Unit::Entity* Walker() const { return ActorOf(WallaceUnit, WallaceUnitSpawnPoint); }
+    void WallaceGoToWaypoint() { WalkToWaypoint(Walker(), WallaceWaypoint.Get()); }
 
     void RemapReferences(const Platform::CloneMap& map) override;
 

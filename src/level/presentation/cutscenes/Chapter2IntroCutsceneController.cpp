@@ -14,6 +14,7 @@ bool Chapter2IntroCutsceneController::OnOwnCue(const std::string& operation, con
 void Chapter2IntroCutsceneController::RemapReferences(const Platform::CloneMap& map) {
     CutsceneController::RemapReferences(map);
     BossUnit = map.Map(BossUnit);
+    BossUnitSpawnPoint = map.Map(BossUnitSpawnPoint);
     BossWaypoint = map.Map(BossWaypoint);
 }
 

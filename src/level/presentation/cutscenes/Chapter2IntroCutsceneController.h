@@ -11,9 +11,14 @@ namespace Corvane::Gameplay::Cutscenes {
 class Chapter2IntroCutsceneController : public CutsceneController {
 public:
     Platform::ObjectRef<Unit::Entity> BossUnit;
+    // The spawn point that brings BossUnit when the level cannot name the unit itself; read when the
+    // walk's cue comes.
+    Platform::ObjectRef<Platform::GameObject> BossUnitSpawnPoint;
     Platform::ObjectRef<Platform::Transform> BossWaypoint;
 
-    void BossGoToWaypoint() { WalkToWaypoint(BossUnit.Get(), BossWaypoint.Get()); }
+    // The unit that walks: BossUnit, or the one its spawn point has brought.
+    Unit::Entity* Walker() const { return ActorOf(BossUnit, BossUnitSpawnPoint); }
+    void BossGoToWaypoint() { WalkToWaypoint(Walker(), BossWaypoint.Get()); }
 
     void RemapReferences(const Platform::CloneMap& map) override;
 

@@ -7,6 +7,8 @@
 #include "units/core/entities/MovementComponent.h"
 #include "units/core/movement/MovementUtil.h"
 
+#include "level/flow/SpawnPoint.h"
+#include "level/flow/spawn/BossSpawnPoint.h"
 #include "level/presentation/cutscenes/CutsceneCueBinding.h"
 #include "level/presentation/cutscenes/ICutsceneServices.h"
 #include "level/presentation/followers/dialogue/DialogueFollowerHandler.h"
@@ -72,6 +74,16 @@ void CutsceneController::OnCue(const std::string& operation, const int* argument
     } else if (!OnOwnCue(operation, argument) && !CutsceneCueBinding::RunBindings(*GetGameObject(), operation)) {
         Platform::Debug::LogError("CutsceneController: no operation \"" + operation + "\"");
     }
+}
+
+Unit::Entity* CutsceneController::ActorOf(const Platform::ObjectRef<Unit::Entity>& unit,
+                                          const Platform::ObjectRef<Platform::GameObject>& spawnPoint) {
+    if (Unit::Entity* set = unit.Get()) return set;
+    Platform::GameObject* point = spawnPoint.Get();
+    if (point == nullptr) return nullptr;
+    if (auto* units = point->GetComponent<Level::SpawnPoint>()) return units->LatestSpawnedUnit();
+    if (auto* boss = point->GetComponent<Level::BossSpawnPoint>()) return boss->SpawnedBoss.Get();
+    return nullptr;
 }
 
 void CutsceneController::WalkToWaypoint(Unit::Entity* unit, Platform::Transform* waypoint) {

@@ -8,6 +8,7 @@
 #include "platform/cutscene/CutsceneSequence.h"
 #include "platform/engine/CloneMap.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/Transform.h"
 
@@ -45,6 +46,10 @@ public:
 protected:
     // Starts the unit's walk to the waypoint's world position; nothing when either is gone.
     static void WalkToWaypoint(Unit::Entity* unit, Platform::Transform* waypoint);
+    // The unit a cutscene's actor link stands for: the unit itself when one is set, else the unit the
+    // linked spawn point (a unit's or the boss's) has brought by now; a level authors the point, since
+    // the unit comes only as the level plays.
+    static Unit::Entity* ActorOf(const Platform::ObjectRef<Unit::Entity>& unit, const Platform::ObjectRef<Platform::GameObject>& spawnPoint);
     // A scripted controller's own operations; false when it has none of that name.
     virtual bool OnOwnCue(const std::string& operation, const int* argument) {
         (void)operation;

@@ -147,10 +147,16 @@ void CutsceneTemplateTypes::Register() {
     RegisterControllerKind<ThroneOfDarknessIntroCutsceneController>("ThroneOfDarknessIntroCutsceneController");
     RegisterControllerKind<ThroneOfDarknessFinalCutsceneController>("ThroneOfDarknessFinalCutsceneController");
     RegisterControllerKind<Chapter1IntroCutsceneController>("Chapter1IntroCutsceneController")
-        .Link("WallaceUnit", [](Chapter1IntroCutsceneController& c, Platform::Transform& t) { c.WallaceUnit = CutsceneUnitOn(t); })
+        .Link("WallaceUnit", [](Chapter1IntroCutsceneController& c, Platform::Transform& t) {
+            c.WallaceUnit = CutsceneUnitOn(t);
+            c.WallaceUnitSpawnPoint = t.GetGameObject();
+        })
         .Link("WallaceWaypoint", [](Chapter1IntroCutsceneController& c, Platform::Transform& t) { c.WallaceWaypoint = &t; });
     RegisterControllerKind<Chapter2IntroCutsceneController>("Chapter2IntroCutsceneController")
-        .Link("BossUnit", [](Chapter2IntroCutsceneController& c, Platform::Transform& t) { c.BossUnit = CutsceneUnitOn(t); })
+        .Link("BossUnit", [](Chapter2IntroCutsceneController& c, Platform::Transform& t) {
+            c.BossUnit = CutsceneUnitOn(t);
+            c.BossUnitSpawnPoint = t.GetGameObject();
+        })
         .Link("BossWaypoint", [](Chapter2IntroCutsceneController& c, Platform::Transform& t) { c.BossWaypoint = &t; });
     // A character's close-up: what else stands in the spotlight, the character camera, where the main
     // camera glides to, and the overlay (the first component of its object that is one).

@@ -45,6 +45,8 @@ public:
     static UIFollowTargetHandler* Instance();
 
     virtual void Setup(Platform::Camera* gameCam, Platform::Camera* uiCam, Platform::GameObject* templ);
+    // The camera the followers are placed as seen through, null once it is gone.
+    Platform::Camera* GameCamera() const { return _gameCamera.Get(); }
     virtual void Release();
     virtual UIFollowTargetEnhanced* CreateFollower(Platform::GameObject* target, const Platform::Vector3& offset,
                                                    Platform::GameObject* templ, bool startHidden);

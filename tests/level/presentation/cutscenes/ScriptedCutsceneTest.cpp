@@ -2,9 +2,12 @@
 
 #include "units/core/Entity.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "level/flow/SpawnPoint.h"
+#include "level/flow/spawn/BossSpawnPoint.h"
 #include "level/presentation/cutscenes/Chapter1IntroCutsceneController.h"
 #include "level/presentation/cutscenes/Chapter2IntroCutsceneController.h"
 #include "level/presentation/cutscenes/InitialTutorialFinalCutsceneController.h"
@@ -157,6 +160,65 @@ TEST_F(ScriptedCutsceneTest, AWalkWithoutItsUnitOrWaypointDoesNothing) {
     chapter->WallaceGoToWaypoint();
     EXPECT_EQ(still->GetTransform()->Position(), Vector3(0, 0, 0)) << "nothing moved";
     EXPECT_EQ(waypoint->Position(), Vector3(4, 0, 2));
+    EXPECT_TRUE(services.calls.empty()) << "nothing asked of the level";
+}
+
+// A walker linked through the spawn point that brings it is the unit that point has brought when the
+// walk's cue comes (none before it, the latest of a unit's point, the boss of the boss's point), a
+// unit linked itself comes first, and a point gone by then gives no walker.
+TEST_F(ScriptedCutsceneTest, AWalkersSpawnPointIsReadWhenTheCueComesAndNotOnceItIsGone) {
+    using Corvane::Gameplay::Unit::Entity;
+    TestSupport::RecordingCutsceneServices services;
+    auto* chapter1 = Controller<Chapter1IntroCutsceneController>();
+    auto* chapter2 = Controller<Chapter2IntroCutsceneController>();
+    const auto unit = [](const char* name) { return GameObject::Create(name)->AddComponent<Entity>(); };
+    struct Row {
+        const char* Case;
+        std::function<void(GameObject*)> LinkPoint;
+        std::function<void(Entity*)> LinkUnit;
+        std::function<Entity*()> Walker;
+        std::function<void()> Cue;
+        // Brings a unit at the point, as the level's spawn does.
+        std::function<void(GameObject&, Entity&)> Bring;
+    };
+    const Row rows[] = {
+        {"Wallace through the hero's point", [&](GameObject* p) { chapter1->WallaceUnitSpawnPoint = p; },
+         [&](Entity* u) { chapter1->WallaceUnit = u; }, [&] { return chapter1->Walker(); }, [&] { chapter1->OnCue("WallaceGoToWaypoint", nullptr); },
+         [](GameObject& p, Entity& u) {
+             auto* point = p.GetComponent<Corvane::Gameplay::Level::SpawnPoint>();
+             if (point == nullptr) point = p.AddComponent<Corvane::Gameplay::Level::SpawnPoint>();
+             point->TrackSpawned(u);
+         }},
+        {"the boss through the boss's point", [&](GameObject* p) { chapter2->BossUnitSpawnPoint = p; },
+         [&](Entity* u) { chapter2->BossUnit = u; }, [&] { return chapter2->Walker(); }, [&] { chapter2->OnCue("BossGoToWaypoint", nullptr); },
+         [](GameObject& p, Entity& u) {
+             auto* point = p.GetComponent<Corvane::Gameplay::Level::BossSpawnPoint>();
+             if (point == nullptr) point = p.AddComponent<Corvane::Gameplay::Level::BossSpawnPoint>();
+             point->SpawnedBoss = &u;
+         }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.Case);
+        GameObject* point = GameObject::Create("Point");
+        row.LinkPoint(point);
+        EXPECT_EQ(row.Walker(), nullptr) << "nothing brought yet";
+        row.Cue();
+        Entity* first = unit("First");
+        row.Bring(*point, *first);
+        EXPECT_EQ(row.Walker(), first) << "read at the cue, not when linked";
+        Entity* second = unit("Second");
+        row.Bring(*point, *second);
+        EXPECT_EQ(row.Walker(), second) << "the latest it brought";
+        Entity* own = unit("Own");
+        row.LinkUnit(own);
+        EXPECT_EQ(row.Walker(), own) << "a unit linked itself comes first";
+        row.LinkUnit(nullptr);
+        Platform::Object::Destroy(point);
+        Frame();
+        EXPECT_EQ(row.Walker(), nullptr) << "the point is gone";
+        row.Cue();
+        EXPECT_EQ(second->GetTransform()->Position(), Vector3(0, 0, 0)) << "nothing walked";
+    }
     EXPECT_TRUE(services.calls.empty()) << "nothing asked of the level";
 }
 
