@@ -18,7 +18,9 @@
 #include "platform/device/Application.h"
 #include "platform/device/ApplicationMemory.h"
 #include "net/NetworkConfiguration.h"
+#include "net/records/resolvers/RecordResolvers.h"
 #include "net/service/RequestHandler.h"
+#include "platform/render/Shader.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneManager.h"
@@ -54,6 +56,13 @@ void PreloadSceneStarter::InitTweenLibrary() {
     Platform::Tweening::Tweens::Init(settings, 200, 0);
 }
 
+void PreloadSceneStarter::RegisterMsgPackSerializers() { Network::RecordResolvers::Register(); }
+
+void PreloadSceneStarter::SetShaderKeywords() {
+    for (const char* off : {"WEBGL", "IOS", "EDITOR"}) Platform::Shader::DisableKeyword(off);
+    Platform::Shader::EnableKeyword("ANDROID");
+}
+
 void PreloadSceneStarter::Log(const std::string& step) {
     _step = step;
     Platform::Debug::Log("boot: " + step);
@@ -65,6 +74,7 @@ void PreloadSceneStarter::Awake() {
     Util::Alias::InitCacheWithEssentialsSingletons();
     // The playlists' authored volumes are recorded before the stored volumes scale them.
     Gameplay::Sound::SoundUtil::SetupPlaylistDefaultVolumes();
+    RegisterMsgPackSerializers();
     Gameplay::Sound::SoundUtil::SetupSoundVolumes();
     // Short of memory while the boot runs, the engine frees what nothing refers to any more.
     _lowMemorySubscription = Platform::ApplicationMemory::LowMemory.Subscribe([] { Assets::CVAssetManager::UnloadUnusedAssets(); });
@@ -125,36 +135,42 @@ Platform::Task PreloadSceneStarter::Init() {
     InitTweenLibrary();
     Platform::Time::timeScale = 1.0f;
     Platform::Time::targetFrameRate = 60;
+    SetShaderKeywords();
     const auto* holder = Util::Alias::Holder.Get();
     const auto config = holder != nullptr ? holder->Get<Network::NetworkConfiguration>() : nullptr;
     if (config && config->UseDevelopmentServer && !config->ForceProxyCall) {
         Log("development server: no proxy lookup");
-        co_yield InitAssetsAndContinue();
+        const Platform::ObjectRef<PreloadSceneStarter> boot(this);
+        co_yield InitAssetsAndContinue(boot);
         co_return;
     }
-    auto found = std::make_shared<bool>(false);
+    Platform::ObjectRef<PreloadSceneStarter> self(this);
     // A lambda made inside a co_yield expression is destroyed twice by g++ 12; name it first.
-    std::function<void()> stored = [found] { *found = true; };
+    std::function<void()> stored = [self] {
+        if (PreloadSceneStarter* s = self.Get()) s->OnProxyFinished();
+    };
     co_yield RequestHandler::UpdateProxyInfo(std::move(stored));
-    if (!*found) co_return;
-    Log("server address found through the proxy");
-    Jobs::JobManager::Instance()->StartCoroutine(InitAssetsAndContinue());
 }
 
-Platform::Task PreloadSceneStarter::InitAssetsAndContinue() {
+void PreloadSceneStarter::OnProxyFinished() {
+    Log("server address found through the proxy");
+    Jobs::JobManager::Instance()->StartCoroutine(InitAssetsAndContinue(Platform::ObjectRef<PreloadSceneStarter>(this)));
+}
+
+Platform::Task PreloadSceneStarter::InitAssetsAndContinue(Platform::ObjectRef<PreloadSceneStarter> self) {
     co_yield Assets::CVAssetManager::Setup();
+    if (self.Get() == nullptr) co_return;
     if (!Assets::CVAssetManager::LoadedCorrectly) {
-        Log("asset manager failed; the boot stops");
+        self->Log("asset manager failed; the boot stops");
         co_return;
     }
-    Log("asset bundles set up (manifest, lookup table, localisation bundle)");
+    self->Log("asset bundles set up (manifest, lookup table, localisation bundle)");
     Util::Alias::Cache<Configuration::LocalizationConfigurationAsset>();
     auto fonts = Assets::CVAssetManager::LoadAssetBundle(std::string(Assets::CVAssetManager::FontsBundleName),
                                                          [](Assets::LoadedBundle b) { Assets::CVAssetManager::FontsBundle = b; });
     while (!fonts->IsFinished) co_yield nullptr;
-    if (fonts->ResultedInError) co_return;
-    Log("fonts loaded");
-    Platform::ObjectRef<PreloadSceneStarter> self(this);
+    if (fonts->ResultedInError || self.Get() == nullptr) co_return;
+    self->Log("fonts loaded");
     Localization::LocalizationUtil::Setup([self] {
         if (PreloadSceneStarter* s = self.Get()) s->FinishBasicInitialization();
     });
@@ -302,10 +318,7 @@ void PreloadSceneStarter::RequestNextPermission() {
         Utils::LocalPrefsUtils::SavePermissionRequested(s->_currentPermission);
         switch (outcome) {
             case Platform::PermissionOutcome::Granted:
-                // The next question comes half a second later.
-                Jobs::JobManager::WaitForAndCallback(Platform::WaitForSeconds{0.5f}, [self] {
-                    if (PreloadSceneStarter* again = self.Get()) again->RequestNextPermission();
-                });
+                Jobs::JobManager::Instance()->StartCoroutine(DelayedRequestNextPermission(self));
                 break;
             case Platform::PermissionOutcome::Refused:
                 s->_missingPermissions.push_back(s->_currentPermission);
@@ -318,6 +331,11 @@ void PreloadSceneStarter::RequestNextPermission() {
                 break;
         }
     });
+}
+
+Platform::Task PreloadSceneStarter::DelayedRequestNextPermission(Platform::ObjectRef<PreloadSceneStarter> boot) {
+    co_yield Platform::WaitForSeconds{0.5f};
+    if (PreloadSceneStarter* s = boot.Get()) s->RequestNextPermission();
 }
 
 // A question whose cancel quits the game and whose confirm asks for the next permission.
@@ -371,8 +389,12 @@ void PreloadSceneStarter::InitializePlayer() {
 
 void PreloadSceneStarter::OnPlayerLoaded(bool finishedInitialTutorial) {
     if (finishedInitialTutorial) Util::Alias::InitCacheAllAssets();
-    if (StartWatchers != nullptr) StartWatchers();
+    InnerOnPayerLoaded(finishedInitialTutorial);
+}
+
+void PreloadSceneStarter::InnerOnPayerLoaded(bool finishedInitialTutorial) {
     Global::GraphicsQuality = Gameplay::Gfx::GraphicsQuality::Low;
+    if (StartWatchers != nullptr) StartWatchers();
     const UI::CVUIPanelType first =
         finishedInitialTutorial ? UI::CVUIPanelType::CharSceneState : UI::CVUIPanelType::InitialTutorialSceneState;
     Log(std::string("player loaded; opening ") + UI::ToString(first));

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/ObjectRef.h"
 #include "platform/tasks/Task.h"
 
 namespace Corvane::App {
@@ -30,6 +31,10 @@ public:
     // The tween library as the game runs it: no recycling, safe mode, errors only, 200 tweens and no
     // sequences.
     static void InitTweenLibrary();
+    // Makes the game's composite record resolver the default of every MessagePack read and write.
+    static void RegisterMsgPackSerializers();
+    // The shader variants of the platform the game runs on: Android's, none of the web, iOS or editor.
+    static void SetShaderKeywords();
     // The runtime permissions the game needs, asked at SDK levels above 22 (authored with the boot scene).
     std::vector<std::string> _requiredPermissions;
 
@@ -46,11 +51,17 @@ public:
 
 private:
     Platform::Task Init();
-    Platform::Task InitAssetsAndContinue();
+    // The proxy stored the server addresses: the asset set-up runs on the job manager from here.
+    void OnProxyFinished();
+    // Holds the boot weakly, since after a proxy lookup it runs on the job manager: a boot gone meanwhile
+    // ends it at its next step.
+    static Platform::Task InitAssetsAndContinue(Platform::ObjectRef<PreloadSceneStarter> boot);
     void FinishBasicInitialization();
     void InitializeBundles();
     void OnFinishSetupBundles();
     void RequestNextPermission();
+    // Half a second after a granted permission, the next question; a boot gone by then is not reached.
+    static Platform::Task DelayedRequestNextPermission(Platform::ObjectRef<PreloadSceneStarter> boot);
     void OnPermissionDenied();
     void OnPermissionPermanentlyDenied();
     void OnAllPermissionsDenied();
@@ -58,6 +69,7 @@ private:
                    const char* cancelKey);
     void InitializePlayer();
     void OnPlayerLoaded(bool finishedInitialTutorial);
+    void InnerOnPayerLoaded(bool finishedInitialTutorial);
     void Log(const std::string& step);
     void SceneLoaded();
 

@@ -86,6 +86,7 @@
 #include "screens/lair/items/EquipSlot.h"
 #include "screens/lair/items/InventoryFilter.h"
 #include "screens/lair/items/InventoryPanel.h"
+#include "screens/lair/items/SellButton.h"
 #include "screens/lair/items/SchematicSelectedPanel.h"
 #include "screens/lair/items/SchematicSet.h"
 #include "screens/lair/items/SchematicsPanel.h"
@@ -850,7 +851,21 @@ void RegisterLair() {
         .Link("WeapoinFilterButton", Ref(&Inventory::WeapoinFilterButton))
         .Link("AnyFingerFilterButton", Ref(&Inventory::AnyFingerFilterButton))
         .Link("EquipForSaleTemplate", Ref(&Inventory::EquipForSaleTemplate))
-        .Link("SellingGrid", Ref(&Inventory::SellingGrid));
+        .Link("SellingGrid", Ref(&Inventory::SellingGrid))
+        .Link("SellButtonHolder", Ref(&Inventory::SellButtonHolder));
+    {
+        using Sell = Lair::Items::SellButton;
+        ComponentTypeRegistry::Register<Sell>("SellButton")
+            .Link("Background", Ref(&Sell::Background))
+            .Link("Border", Ref(&Sell::Border))
+            .Link("Text", Ref(&Sell::Text))
+            .Link("GoldIcon", Ref(&Sell::GoldIcon))
+            .Link("GoldText", Ref(&Sell::GoldText))
+            .Custom("ActivatedColor", [](Sell& b, const nlohmann::json& v) { b.ActivatedColor = v.get<Platform::Color>(); })
+            .Custom("DeactivatedColor", [](Sell& b, const nlohmann::json& v) { b.DeactivatedColor = v.get<Platform::Color>(); })
+            .Custom("GoldActivatedColor", [](Sell& b, const nlohmann::json& v) { b.GoldActivatedColor = v.get<Platform::Color>(); })
+            .Custom("GoldDeactivatedColor", [](Sell& b, const nlohmann::json& v) { b.GoldDeactivatedColor = v.get<Platform::Color>(); });
+    }
     {
         using Entry = Lair::Items::EquipForSale;
         ComponentTypeRegistry::Register<Entry>("EquipForSale")

@@ -98,6 +98,51 @@ TEST_F(LocalizeLabelTest, AGroupDrawsItsLabelsAtConsecutiveDepthsWithOneText) {
     }
 }
 
+// A group takes its font role from the localised label on its own object, else from the one on its
+// first label's object, and keeps its own role when neither has one.
+TEST_F(LocalizeLabelTest, AGroupTakesItsFontRoleFromItsOwnLocalisedLabelElseFromItsFirstLabels) {
+    struct Case {
+        const char* name;
+        int onGroup;       // the role of a localised label on the group's object; -1 none
+        int onFirstLabel;  // the same on the first label's object
+        int expectedRole;
+        bool found;
+    };
+    const Case cases[] = {
+        {"on the group's object", 3, 5, 3, true},
+        {"on the first label's object", -1, 5, 5, true},
+        {"on neither", -1, -1, 7, false},
+    };
+    for (const Case& c : cases) {
+        GameObject* go = GameObject::Create("Group");
+        go->SetActive(false);
+        LocalizeLabel* own = nullptr;
+        if (c.onGroup >= 0) {
+            own = go->AddComponent<LocalizeLabel>();
+            own->FontRole = c.onGroup;
+        }
+        LocalizeLabel* first = nullptr;
+        for (int i = 0; i < 2; ++i) {
+            GameObject* child = GameObject::Create("Copy");
+            child->GetTransform().SetParent(&go->GetTransform());
+            child->AddComponent<Platform::UI::Label>();
+            if (i == 0 && c.onFirstLabel >= 0) {
+                first = child->AddComponent<LocalizeLabel>();
+                first->FontRole = c.onFirstLabel;
+            }
+        }
+        auto* group = go->AddComponent<LabelGroup>();
+        group->LabelType = 7;
+        go->SetActive(true);
+        EXPECT_EQ(group->LabelType, c.expectedRole) << c.name;
+        EXPECT_EQ(group->LabelToGetFont(), c.found ? (own != nullptr ? own : first) : nullptr) << c.name;
+        // Found once, the source is kept: a later check does not look again.
+        if (first != nullptr) first->FontRole = 9;
+        group->CheckForFontType();
+        EXPECT_EQ(group->LabelType, c.expectedRole) << c.name;
+    }
+}
+
 // A developer's key view: a single label shows its key in place of its text, a key the table lacks
 // still leaves the label as it was, and a group and a label with parameters keep their texts.
 TEST_F(LocalizeLabelTest, WithTheKeysShownASingleLabelShowsItsKeyAndAGroupItsText) {

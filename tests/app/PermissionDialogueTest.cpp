@@ -107,6 +107,22 @@ TEST_F(PermissionDialogueTest, MissingPermissionsAreAskedOneByOneHalfASecondApar
     EXPECT_EQ(loader.loads, 1);
 }
 
+// The half-second wait after a granted permission holds the boot weakly: a boot gone during it asks
+// nothing more and loads no player.
+TEST_F(PermissionDialogueTest, ABootGoneDuringTheWaitAfterAGrantIsNotReached) {
+    AndroidPermissions::SdkLevel = 23;
+    boot->CheckPermissions();
+    Step(2);
+    popups->CurrentPopup()->Confirm();
+    ASSERT_EQ(AndroidPermissions::Requests(), std::vector<std::string>{"WRITE_EXTERNAL_STORAGE"});
+    Step(10);
+    Platform::Object::DestroyImmediate(boot->GetGameObject());
+    boot = nullptr;
+    Step(60);
+    EXPECT_EQ(AndroidPermissions::Requests().size(), 1u) << "the next permission is not asked for a boot that is gone";
+    EXPECT_EQ(loader.loads, 0);
+}
+
 TEST_F(PermissionDialogueTest, OfSeveralRefusedForGoodTheLastIsReportedAndItsPopupQuits) {
     AndroidPermissions::SdkLevel = 23;
     for (const char* p : {"ACCESS_FINE_LOCATION", "WRITE_EXTERNAL_STORAGE"}) {

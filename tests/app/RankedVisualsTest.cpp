@@ -112,6 +112,40 @@ TEST_F(RankedVisualsTest, TheFlagGoesOnTheChestAndTheAuraOnTheRoot) {
     }
 }
 
+// The ranked configuration loads a position's flag and aura templates from its bundle itself: a Squid
+// warrior's flag takes the general form, a Squid archer's and a Squid mage's the Squid form.
+TEST_F(RankedVisualsTest, TheRankedConfigurationLoadsTheFlagOfTheBossesFormAndTheAura) {
+    using Corvane::Units::UnitClassNew;
+    using Corvane::Units::UnitRace;
+    struct Case {
+        UnitRace race;
+        UnitClassNew unitClass;
+        const char* flag;
+    };
+    const Case cases[] = {
+        {UnitRace::Squid, UnitClassNew::Warrior, "gfx/ranked/Flag-2"},
+        {UnitRace::Squid, UnitClassNew::Archer, "gfx/ranked/FlagSquid-2"},
+        {UnitRace::Squid, UnitClassNew::Mage, "gfx/ranked/FlagSquid-2"},
+        {UnitRace::Dragon, UnitClassNew::Archer, "gfx/ranked/Flag-2"},
+    };
+    const auto config = Corvane::Util::Alias::Get<Corvane::Configuration::RankedConfigurationAsset>();
+    for (const Case& c : cases) {
+        content.Asked.clear();
+        Corvane::Units::UnitType type;
+        type.Race = c.race;
+        type.Class = c.unitClass;
+        GameObject* arrived = nullptr;
+        config->GetFlagTemplate(type, 2, [&arrived](GameObject* flag) { arrived = flag; });
+        ASSERT_EQ(content.Asked, std::vector<std::string>{c.flag});
+        content.Arrive();
+        EXPECT_NE(arrived, nullptr) << c.flag << ": the template reaches the caller";
+    }
+    content.Asked.clear();
+    config->GetAuraGfxTemplate(4, [](GameObject*) {});
+    EXPECT_EQ(content.Asked, std::vector<std::string>{"gfx/ranked/Aura-4"});
+    content.Pending.clear();
+}
+
 // A boss ranked elsewhere wears nothing; a model gone before its visuals arrive gets none made.
 TEST_F(RankedVisualsTest, OtherLevelsGiveNothingAndAGoneModelIsNotDressed) {
     Corvane::Players::Player::Boss elsewhere;

@@ -32,7 +32,9 @@
 #include "platform/net/FakeHttpTransport.h"
 #include "platform/tasks/TaskScheduler.h"
 #include "platform/ui/TouchDriver.h"
+#include "screens/lair/items/EquipForSale.h"
 #include "screens/lair/items/InventoryFullPopup.h"
+#include "screens/lair/items/InventoryPanel.h"
 #include "screens/lair/items/LootSlot.h"
 #include "screens/map/entry/ILevelEntryPopups.h"
 #include "screens/map/entry/ConsumableItem.h"
@@ -53,7 +55,7 @@ constexpr const char* BundleProblem = "PROBLEM WITH BUNDLE";
 
 class InventoryFullAfterAWinInTheGameTest : public TestSupport::AnsweredLevelPlayFixture {};
 
-TEST_F(InventoryFullAfterAWinInTheGameTest, APieceThatDidNotFitWaitsInTheInventoryFullPopupWhenThePlayerLeavesTheResultScreen) {
+TEST_F(InventoryFullAfterAWinInTheGameTest, APieceThatDidNotFitWaitsInTheInventoryFullPopupWhenThePlayerLeavesTheResultScreenAndPickedForSaleGetsAnEntry) {
     Platform::LogSink::Clear();
     PlayTheShippedFirstLevel();
     if (HasFatalFailure()) return;
@@ -95,6 +97,34 @@ TEST_F(InventoryFullAfterAWinInTheGameTest, APieceThatDidNotFitWaitsInTheInvento
     EXPECT_EQ(pending->Item()->InstanceId, 9001);
     EXPECT_FALSE(Platform::LogSink::Contains(BundleProblem));
     EXPECT_EQ(CurrentState(), Corvane::UI::CVUIPanelType::GameplaySuccessState) << "the way to the lair waits for the popup";
+
+    // The player turns the selling mode on with the popup's button and taps the piece: it gets an
+    // entry in the popup's own sale list, showing the piece.
+    Platform::Transform* sell = inventory->GetGameObject()->GetTransform().Find("InventorySellItems");
+    ASSERT_NE(sell, nullptr) << "the popup's selling mode has a button";
+    ASSERT_TRUE(Platform::UI::TouchDriver::Tap(sell->GetGameObject()).Reached);
+    ASSERT_TRUE(inventory->SellingItem());
+    ASSERT_TRUE(Platform::UI::TouchDriver::Tap(pending->GetGameObject()).Reached) << "the popup's cells take taps";
+    EXPECT_EQ(inventory->SellingTotal(), Corvane::Lair::Items::InventoryPanel::PriceOf(*pending->Item()));
+    Step(2, RunnerDt);
+    Platform::GameObject* grid = inventory->SellingGrid.Get();
+    ASSERT_NE(grid, nullptr);
+    EXPECT_TRUE(grid->GetTransform().IsChildOf(&inventory->GetGameObject()->GetTransform()))
+        << "the copy of the popup lists its entries in its own grid, not in its template's";
+    const auto entries = grid->GetComponentsInChildren<Corvane::Lair::Items::EquipForSale>(false);
+    ASSERT_EQ(entries.size(), 1u) << "one entry for the piece picked";
+    EXPECT_EQ(entries[0]->Slot(), pending);
+    ASSERT_NE(entries[0]->IconSprite.Get(), nullptr);
+    EXPECT_EQ(entries[0]->IconSprite->SpriteName, pending->Shows.Icon);
+
+    // A tap on the piece again, once its button takes taps again, takes it out of the list, and its
+    // entry goes.
+    Step(20, RunnerDt);
+    ASSERT_TRUE(Platform::UI::TouchDriver::Tap(pending->GetGameObject()).Reached);
+    EXPECT_EQ(inventory->SellingTotal(), 0);
+    Step(40, RunnerDt);
+    EXPECT_TRUE(grid->GetComponentsInChildren<Corvane::Lair::Items::EquipForSale>(false).empty());
+    EXPECT_EQ(inventory->PendingCount(), 1) << "the piece still waits";
 }
 
 class ConsumablePopupFromThePotionSlotInTheGameTest : public TestSupport::ShippedLairFixture {

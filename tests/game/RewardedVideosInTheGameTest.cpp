@@ -57,6 +57,9 @@
 #include "screens/map/entry/LuckyCharmRefillPopup.h"
 #include "support/MapScreenFixture.h"
 #include "support/PlayedTutorialsOfTheGame.h"
+#include "net/records/base/MessagePackSerializer.h"
+#include "net/records/resolvers/RecordResolvers.h"
+#include "platform/render/Shader.h"
 #include "support/ScriptedGameFixture.h"
 #include "support/ShippedLairFixture.h"
 #include "support/TapByName.h"
@@ -166,6 +169,18 @@ TEST_F(RewardedVideosInTheGameTest, TheBootSetsUpTheVideosAndPlaysAtTheStoredVol
     EXPECT_FALSE(VideoAdUtil::IsShowing());
     EXPECT_FLOAT_EQ(AudioManager::PlaylistMasterVolume(), StoredMusic);
     EXPECT_FLOAT_EQ(AudioManager::GetBusVolume(SoundUtil::SfxBus), StoredSfx);
+}
+
+// As it is created the boot makes the game's composite record resolver the default of every read and
+// write, and with the connection up it switches the shader variants to Android's alone.
+TEST_F(RewardedVideosInTheGameTest, TheBootMakesTheGamesResolverTheDefaultAndSetsTheAndroidShaderVariants) {
+    Wire::MessagePackSerializer::Release();
+    for (const char* keyword : {"WEBGL", "IOS", "EDITOR"}) Platform::Shader::EnableKeyword(keyword);
+    ASSERT_NE(&Wire::MessagePackSerializer::DefaultResolver(), &Corvane::Network::RecordResolvers::Composite());
+    ASSERT_NO_FATAL_FAILURE(Boot());
+    EXPECT_EQ(&Wire::MessagePackSerializer::DefaultResolver(), &Corvane::Network::RecordResolvers::Composite());
+    for (const char* keyword : {"WEBGL", "IOS", "EDITOR"}) EXPECT_FALSE(Platform::Shader::IsKeywordEnabled(keyword)) << keyword;
+    EXPECT_TRUE(Platform::Shader::IsKeywordEnabled("ANDROID"));
 }
 
 // The lair as the player finds it once the boot has run: a boss without lucky charms, the ad network

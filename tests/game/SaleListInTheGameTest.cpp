@@ -17,6 +17,7 @@
 #include "screens/lair/items/EquipForSale.h"
 #include "screens/lair/items/InventoryPanel.h"
 #include "screens/lair/items/ItemSlot.h"
+#include "screens/lair/items/SellButton.h"
 #include "support/ContentBundles.h"
 #include "support/ShippedLairFixture.h"
 #include "ui/CVUIPanelType.h"
@@ -25,6 +26,7 @@ namespace {
 
 using Corvane::Lair::Items::EquipForSale;
 using Corvane::Lair::Items::InventoryPanel;
+using Corvane::Lair::Items::SellButton;
 using Corvane::UI::CVUIPanelType;
 using Platform::UI::TouchDriver;
 
@@ -54,6 +56,14 @@ protected:
             piece.Position = i;
             handler->Player->Inventory.CreateItem(piece);
         }
+        // The boss wears a helm, whose selection the sell button refuses.
+        configs[2].Id = 102;
+        configs[2].Slot = Corvane::Units::Items::EquipmentSlot::Head;
+        Corvane::Units::Items::InventoryItem helm;
+        helm.Equipment = &configs[2];
+        helm.Object = &configs[2];
+        helm.InstanceId = 73;
+        if (auto* boss = handler->Player->CurrentBoss()) boss->Equipments.Equips.push_back(helm);
         handler->Player->FinishedInventoryTutorial = true;
         ASSERT_NO_FATAL_FAILURE(BuildShippedLair());
         ASSERT_TRUE(TouchDriver::Tap(Platform::GameObject::Find("BossButton")).Reached);
@@ -74,7 +84,7 @@ protected:
         return live;
     }
 
-    std::array<Corvane::Units::Items::EquipmentConfig, 2> configs{};
+    std::array<Corvane::Units::Items::EquipmentConfig, 3> configs{};
     InventoryPanel* panel = nullptr;
     Platform::GameObject* grid = nullptr;
 };
@@ -137,6 +147,49 @@ TEST_F(SaleListInTheGameTest, AnEntryGoneWhileItFadesOrHearsItsCellIsNeverReache
     ASSERT_TRUE(TouchDriver::Tap(panel->Cell(1)->GetGameObject()).Reached) << "the cell's click reaches no entry that is gone";
     ASSERT_EQ(panel->SellingListItems().size(), 1u) << "its piece is taken out of the list all the same";
     EXPECT_EQ(panel->SellingListItems()[0].InstanceId, 71);
+}
+
+// The parts of the sell button that take its main colour (the gold text takes its own).
+std::array<const Platform::UI::Widget*, 4> SameColouredParts(const SellButton& button) {
+    return {button.Background.Get(), button.Border.Get(), button.Text.Get(), button.GoldIcon.Get()};
+}
+
+// The shipped sell button: deactivated in its template's dimmed colours while the boss's worn helm
+// is selected (a press then starts no selling), active in its bright ones once a stored piece is.
+TEST_F(SaleListInTheGameTest, TheSellButtonWearsItsActiveColoursForAStoredPiece) {
+    Platform::GameObject* object = Platform::GameObject::Find("SellButton");
+    ASSERT_NE(object, nullptr);
+    SellButton* button = object->GetComponent<SellButton>();
+    ASSERT_NE(button, nullptr) << "the shipped sell button wears its looks";
+    ASSERT_NE(button->Button(), nullptr);
+    for (const auto* part : SameColouredParts(*button)) ASSERT_NE(part, nullptr) << "each of its parts is placed";
+    ASSERT_NE(button->GoldText.Get(), nullptr);
+    ASSERT_NE(button->ActivatedColor, button->DeactivatedColor) << "its two looks differ";
+    ASSERT_NE(button->GoldActivatedColor, button->GoldDeactivatedColor);
+
+    Platform::GameObject* head = Platform::GameObject::Find("SlotHead");
+    ASSERT_NE(head, nullptr);
+    ASSERT_TRUE(TouchDriver::Tap(head).Reached);
+    ASSERT_NE(panel->SelectedItem(), nullptr) << "the worn helm is selected";
+    EXPECT_FALSE(button->Button()->IsActive());
+    for (const auto* part : SameColouredParts(*button)) {
+        EXPECT_EQ(part->GetColor(), button->DeactivatedColor);
+    }
+    EXPECT_EQ(button->GoldText->GetColor(), button->GoldDeactivatedColor);
+    ASSERT_TRUE(TouchDriver::Tap(object).Reached);
+    EXPECT_FALSE(panel->SellingItem()) << "a press of the deactivated button starts no selling";
+
+    ASSERT_TRUE(TouchDriver::Tap(panel->Cell(0)->GetGameObject()).Reached);
+    ASSERT_EQ(panel->SelectedItem(), panel->Cell(0));
+    EXPECT_TRUE(button->Button()->IsActive());
+    for (const auto* part : SameColouredParts(*button)) {
+        EXPECT_EQ(part->GetColor(), button->ActivatedColor);
+    }
+    EXPECT_EQ(button->GoldText->GetColor(), button->GoldActivatedColor);
+    Step(20);
+    ASSERT_TRUE(TouchDriver::Tap(object).Reached);
+    EXPECT_TRUE(panel->SellingItem()) << "the active button starts the mode";
+    EXPECT_EQ(panel->SellingListItems().size(), 1u) << "with the selected piece picked";
 }
 
 }  // namespace

@@ -4,7 +4,9 @@
 #include "core/registry/LocalPrefsUtils.h"
 #include "game/LevelScene.h"
 #include "level/flow/scene/LevelManager.h"
+#include "net/records/base/MessagePackSerializer.h"
 #include "net/service/RequestHandler.h"
+#include "platform/render/Shader.h"
 #include "platform/device/DeviceInfo.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "social/news/NewsHandler.h"
@@ -53,6 +55,9 @@ protected:
     void TearDown() override {
         EngineFixture::TearDown();
         Corvane::Game::CompositionRoot::Uninstall();
+        // What a boot of the game sets for the whole run ends with the test.
+        Wire::MessagePackSerializer::Release();
+        Platform::Shader::Reset();
         Platform::DeviceInfo::SetNotchedScreen(false);
     }
     // Whether the device reports a notched screen, as the runner's --notched-screen makes it: a suite

@@ -1,5 +1,6 @@
 #include "app/localization/LabelGroup.h"
 
+#include "app/localization/LocalizeLabel.h"
 #include "platform/engine/CloneMap.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Markup.h"
@@ -38,7 +39,21 @@ void LabelGroup::Bake() {
         for (auto* label : GetGameObject()->GetComponentsInChildren<Platform::UI::Label>(true)) Labels.emplace_back(label);
     }
     if (!Widget) Widget = GetGameObject()->GetComponent<Platform::UI::Widget>();
+    CheckForFontType();
     SetInfos();
+}
+
+LocalizeLabel* LabelGroup::LabelToGetFont() const { return _labelToGetFont.Get(); }
+
+void LabelGroup::CheckForFontType() {
+    if (Labels.empty() || _labelToGetFont.Get() != nullptr) return;
+    LocalizeLabel* source = GetGameObject()->GetComponent<LocalizeLabel>();
+    if (source == nullptr) {
+        if (Platform::UI::Label* first = Labels.front().Get()) source = first->GetGameObject()->GetComponent<LocalizeLabel>();
+    }
+    if (source == nullptr) return;
+    _labelToGetFont = source;
+    LabelType = source->FontRole;
 }
 
 void LabelGroup::SetInfos() {
@@ -67,6 +82,7 @@ void LabelGroup::SetInfos() {
 void LabelGroup::RemapReferences(const Platform::CloneMap& map) {
     Widget = map.Map(Widget);
     for (auto& l : Labels) l = map.Map(l);
+    _labelToGetFont = map.Map(_labelToGetFont);
 }
 
 }  // namespace Corvane::Localization

@@ -10,6 +10,8 @@
 
 namespace Corvane::Localization {
 
+class LocalizeLabel;
+
 // Several labels that show one text (a text with its outline and shadow copies), drawn at consecutive
 // depths from Depth, all with one font role, size and alignment.
 class LabelGroup : public Platform::Component {
@@ -31,10 +33,16 @@ public:
     void SetSize(int size);
     Platform::UI::Label* GetLabel(std::size_t index) const;
     void Bake();
+    // The font role comes from the localised label on the group's object, else on its first label's.
+    void CheckForFontType();
     void SetInfos();
+    LocalizeLabel* LabelToGetFont() const;
 
     void Awake() override { Bake(); }
     void RemapReferences(const Platform::CloneMap& map) override;
+
+private:
+    Platform::ObjectRef<LocalizeLabel> _labelToGetFont;
 };
 
 }  // namespace Corvane::Localization

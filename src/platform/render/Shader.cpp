@@ -28,6 +28,21 @@ Vector4 Shader::GetGlobalVector(std::string_view name) {
 
 bool Shader::HasGlobalVector(std::string_view name) { return FindShaderGlobal(vectors_, name) != vectors_.end(); }
 
-void Shader::Reset() { vectors_.clear(); }
+void Shader::EnableKeyword(std::string_view keyword) {
+    if (!IsKeywordEnabled(keyword)) keywords_.emplace_back(keyword);
+}
+
+void Shader::DisableKeyword(std::string_view keyword) {
+    std::erase_if(keywords_, [keyword](const std::string& k) { return k == keyword; });
+}
+
+bool Shader::IsKeywordEnabled(std::string_view keyword) {
+    return std::find(keywords_.begin(), keywords_.end(), keyword) != keywords_.end();
+}
+
+void Shader::Reset() {
+    vectors_.clear();
+    keywords_.clear();
+}
 
 }  // namespace Platform

@@ -16,7 +16,10 @@
 #include "screens/lair/ILairPopups.h"
 #include "screens/lair/ILairServer.h"
 #include "screens/lair/LairPlayer.h"
+#include "screens/lair/items/EquipForSale.h"
 #include "screens/lair/items/InventoryPanel.h"
+#include "platform/engine/CloneMap.h"
+#include "platform/ui/Grid.h"
 #include "screens/lair/items/LootSlot.h"
 #include "ui/IUIContent.h"
 #include "ui/UIDragDropItemEnhanced.h"
@@ -70,6 +73,14 @@ void InventoryFullPopup::OnDestroy() {
     }
     if (_instance.Get() == this) _instance.Reset();
     GenericConfirmationPopup::OnDestroy();
+}
+
+void InventoryFullPopup::RemapReferences(const Platform::CloneMap& map) {
+    GenericConfirmationPopup::RemapReferences(map);
+    // A copy of the popup lays its cells and entries out in its own objects, not in its template's.
+    ItemTemplate = map.Map(ItemTemplate);
+    EquipForSaleTemplate = map.Map(EquipForSaleTemplate);
+    SellingGrid = map.Map(SellingGrid);
 }
 
 LootSlot* InventoryFullPopup::MakeCell(const std::string& name) {
@@ -237,15 +248,54 @@ void InventoryFullPopup::AddItemToSellList(ItemSlot* slot) {
                            [&](const ObjectRef<LootSlot>& r) { return r.Get() == loot; });
     if (it != _sellingList.end()) {
         loot->UnmarkAsItemToBeSold();
+        const auto index = static_cast<std::size_t>(it - _sellingList.begin());
+        RemoveSaleEntry(index);
         _sellingList.erase(it);
         _sellingListValue -= InventoryPanel::PriceOf(*loot->Item());
         OnRemoveItemFromSellingList.Call(loot);
         return;
     }
+    ObjectRef<EquipForSale> entry;
+    if (const EquipForSale* look = EquipForSaleTemplate.Get(); look != nullptr && SellingGrid.Get() != nullptr) {
+        Platform::GameObject* made = Platform::Object::Instantiate(look->GetGameObject(), &SellingGrid->GetTransform());
+        made->GetTransform().SetLocalScale(Platform::Vector3{0.76f, 0.76f, 0.76f});
+        made->SetActive(true);
+        if (auto* madeEntry = made->GetComponent<EquipForSale>()) {
+            madeEntry->Set(loot);
+            madeEntry->OnItemFade.Register({this, &InventoryFullPopup::OnItemFade});
+            entry = madeEntry;
+        }
+        RepositionSellingGrid();
+    }
     loot->MarkAsItemToBeSold();
     _sellingList.emplace_back(loot);
+    // One entry per picked cell, an empty one where no entry could be made, so that indexes match.
+    _equipsForSaleList.push_back(entry);
     _sellingListValue += InventoryPanel::PriceOf(*loot->Item());
     OnAddItemToSellingList.Call(loot);
+}
+
+void InventoryFullPopup::RemoveSaleEntry(std::size_t index) {
+    if (index >= _equipsForSaleList.size()) return;
+    if (EquipForSale* entry = _equipsForSaleList[index].Get()) {
+        entry->OnItemFade.Unregister({this, &InventoryFullPopup::OnItemFade});
+        entry->Remove();
+    }
+    _equipsForSaleList.erase(_equipsForSaleList.begin() + static_cast<std::ptrdiff_t>(index));
+    // The entry fades out on its own: the grid is laid out again now, as its news no longer comes.
+    RepositionSellingGrid();
+}
+
+void InventoryFullPopup::RemoveSaleEntries() {
+    while (!_equipsForSaleList.empty()) RemoveSaleEntry(_equipsForSaleList.size() - 1);
+}
+
+void InventoryFullPopup::OnItemFade() { RepositionSellingGrid(); }
+
+void InventoryFullPopup::RepositionSellingGrid() {
+    if (Platform::GameObject* grid = SellingGrid.Get()) {
+        if (auto* layout = grid->GetComponent<Platform::UI::Grid>()) layout->Reposition();
+    }
 }
 
 void InventoryFullPopup::ConfirmSellingItems() {
@@ -284,6 +334,7 @@ void InventoryFullPopup::ConfirmSellingItems() {
                                 }
                             }
                             (void)pendingDestroyed;
+                            popup->RemoveSaleEntries();
                             popup->_sellingList.clear();
                             popup->_sellingItem = false;
                             popup->_sellingListValue = 0;
@@ -307,6 +358,7 @@ void InventoryFullPopup::ClearSellingVariables() {
     for (auto& ref : _sellingList) {
         if (auto* cell = ref.Get()) cell->UnmarkAsItemToBeSold();
     }
+    RemoveSaleEntries();
     _sellingList.clear();
     _sellingItem = false;
     _sellingListValue = 0;

@@ -10,6 +10,7 @@
 
 namespace Corvane::Lair::Items {
 
+class EquipForSale;
 class LootSlot;
 class ItemSlot;
 
@@ -29,6 +30,9 @@ public:
 
     // The cell the inventory's and the pending items' cells are copies of (a LootSlot, authored).
     Platform::ObjectRef<Platform::GameObject> ItemTemplate;
+    // Each picked cell's entry is a copy of the template under the grid; without both none is shown.
+    Platform::ObjectRef<EquipForSale> EquipForSaleTemplate;
+    Platform::ObjectRef<Platform::GameObject> SellingGrid;
 
     std::vector<int> SoldFromInventoryInstanceIds;
     std::vector<int> AddInstanceIds;
@@ -44,6 +48,7 @@ public:
     void FinishOpeningPanel() override;
     void StartClosingPanel() override;
     void OnDestroy() override;
+    void RemapReferences(const Platform::CloneMap& map) override;
 
     const std::vector<Platform::ObjectRef<LootSlot>>& ItemSlots() const { return _itemSlots; }
     const std::vector<Platform::ObjectRef<LootSlot>>& PendingSlots() const { return _itemPendingSlots; }
@@ -64,6 +69,10 @@ public:
     void CancelSellingItems();
     void SellAllPendingItems() override;
     int GetPendingItemsPrice() const;
+    // A sale entry has gone: the list is laid out again.
+    void OnItemFade();
+    // The entries of the picked cells, in picking order.
+    const std::vector<Platform::ObjectRef<EquipForSale>>& SaleEntries() const { return _equipsForSaleList; }
     // The back key while this popup is on top.
     void OnBackKey() { SellAllPendingItems(); }
     // Sends the outcome once; further calls (sell all, the back key) change nothing.
@@ -75,11 +84,16 @@ private:
     void ItemCreated(int itemId, int instanceId);
     void ClearSellingVariables();
     void DestroyPending(LootSlot* slot);
+    // Takes the entry at `index` away (it fades out on its own) and drops it from the list.
+    void RemoveSaleEntry(std::size_t index);
+    void RemoveSaleEntries();
+    void RepositionSellingGrid();
 
     std::vector<InventoryItem> _pendingItems;
     std::vector<Platform::ObjectRef<LootSlot>> _itemSlots;
     std::vector<Platform::ObjectRef<LootSlot>> _itemPendingSlots;
     std::vector<Platform::ObjectRef<LootSlot>> _sellingList;
+    std::vector<Platform::ObjectRef<EquipForSale>> _equipsForSaleList;
     Platform::ObjectRef<LootSlot> _lastSelectedItem;
     bool _sellingItem = false;
     int _sellingListValue = 0;

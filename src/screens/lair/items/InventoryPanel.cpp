@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "core/collections/EnumCache.h"
+#include "core/loop/JobManager.h"
 #include "core/registry/Alias.h"
 #include "core/util/TextFormat.h"
 #include "items/config/UnitConfigurationAsset.h"
@@ -375,11 +376,19 @@ void InventoryPanel::SelectItem(ItemSlot* slot) {
     _lastSelectedItem = slot;
     UpdateDescription();
     OnItemSelect.Call(slot);
-    SellButtonActive = true;
-    if (!isCell) {
-        // An equipped item cannot be sold from here.
-        SellValueText = "--";
-        SellButtonActive = false;
+    // An equipped item cannot be sold from here.
+    if (!isCell) SellValueText = "--";
+    SetSellButtonActive(isCell);
+}
+
+void InventoryPanel::SetSellButtonActive(bool active) {
+    SellButtonActive = active;
+    if (auto* button = SellButtonHolder.Get()) {
+        if (active) {
+            button->Activate();
+        } else {
+            button->Deactivate();
+        }
     }
 }
 
@@ -387,7 +396,7 @@ void InventoryPanel::DeselectItem() {
     UnmarkMarkedItems();
     if (_sellingItem) return;
     DescriptionLines.clear();
-    SellButtonActive = true;
+    SetSellButtonActive(true);
     SellValueText = "--";
     _lastSelectedItem.Reset();
     UpdateDescription();
@@ -870,35 +879,46 @@ void InventoryPanel::ConfirmSellingItems() {
                                 panel->_requests.Close();
                                 return;
                             }
-                            // The answer applies to exactly these items, whatever the list holds by then.
-                            std::vector<InventoryItem> sold = panel->_sellingListItems;
+                            panel->_itemsSent = panel->_sellingListItems;
                             std::vector<POCO::Item> fromInventory, fromEquipment;
-                            for (const auto& item : sold) {
+                            for (const auto& item : panel->_itemsSent) {
                                 if (item.Position >= IItemSlot::FirstWornPosition) {
                                     fromEquipment.push_back(RecordOf(item, true));
                                 } else {
                                     fromInventory.push_back(RecordOf(item, false));
                                 }
                             }
-                            server->SellItems(fromInventory, boss->Id, fromEquipment,
-                                              ILairServer::Done(panel, [panel, sold] { panel->SellAnswered(sold, 0); }));
+                            server->SellItems(fromInventory, boss->Id, fromEquipment, ILairServer::Done(panel, [panel] {
+                                                  panel->_requests.Close();
+                                                  if (auto* seller = panel->ThePlayer()) {
+                                                      seller->SoldItemsLifetime += static_cast<int>(panel->_itemsSent.size());
+                                                  }
+                                                  panel->SellItemsCallback(ILairPopups::Current);
+                                              }));
                         });
 }
 
-void InventoryPanel::SellAnswered(const std::vector<InventoryItem>& sold, int popupPrice) {
-    (void)popupPrice;
-    _requests.Close();
-    auto* player = ThePlayer();
-    if (player == nullptr) return;
+void InventoryPanel::SellItemsCallback(ILairPopups* popups) {
+    OnConfirmSellingItems.Call();
     // The gold flies above the sale's popup: its queue is read while the popup is still there.
     int popupQueue = -1;
-    if (auto* popups = ILairPopups::Current) {
+    if (popups != nullptr) {
         popupQueue = popups->TopRenderQueue();
         popups->CloseTop();
     }
-    player->SoldItemsLifetime += static_cast<int>(sold.size());
-    if (auto* achievements = Players::IPlayerAchievements::Current) achievements->CheckAchievementsOfType(static_cast<int>(POCO::Misc::AchievementType::SellItems));
-    OnConfirmSellingItems.Call();
+    std::vector<InventoryItem> sold = std::move(_itemsSent);
+    _itemsSent.clear();
+    if (Jobs::JobManager* jobs = Jobs::JobManager::Instance()) {
+        jobs->StartCoroutine(WaitForSellItemsGfx(ObjectRef<InventoryPanel>(this), std::move(sold), popupQueue));
+    }
+}
+
+Platform::Task InventoryPanel::WaitForSellItemsGfx(ObjectRef<InventoryPanel> self, std::vector<InventoryItem> sold,
+                                                   int popupQueue) {
+    InventoryPanel* panel = self.Get();
+    if (panel == nullptr) co_return;
+    auto* player = panel->ThePlayer();
+    if (player == nullptr) co_return;
     // The gold is the price of the items sold, not of a list changed or cleared meanwhile.
     int total = 0;
     for (const auto& item : sold) total += PriceOf(item);
@@ -908,32 +928,38 @@ void InventoryPanel::SellAnswered(const std::vector<InventoryItem>& sold, int po
     for (const auto& item : sold) {
         if (item.Position < IItemSlot::FirstWornPosition) {
             player->Inventory.RemoveItem(item);
-            UpdateItemList(item.Position);
+            panel->UpdateItemList(item.Position);
         } else if (boss != nullptr) {
             if (!boss->Equipments.RemoveItem(item)) boss->SkinEquipments.RemoveItem(item);
             equipmentSold = true;
         }
     }
-    for (auto& ref : _sellingList) {
+    for (auto& ref : panel->_sellingList) {
         if (auto* slot = ref.Get()) slot->UnmarkAsItemToBeSold();
     }
     if (equipmentSold) {
-        UpdateEquippedItemsInterface();
-        UpdateEquippedItemsVisual(_isSkin);
+        panel->UpdateEquippedItemsInterface();
+        panel->UpdateEquippedItemsVisual(panel->_isSkin);
     }
-    EndSellingMode();
-    PlayGoldEffect(popupQueue);
+    panel->EndSellingMode();
+    if (auto* achievements = Players::IPlayerAchievements::Current) {
+        achievements->CheckAchievementsOfType(static_cast<int>(POCO::Misc::AchievementType::SellItems));
+    }
+    const Platform::TaskHandle flight = panel->PlayGoldEffect(popupQueue);
+    // The flight runs on the persistent host and outlives the screen; nothing here reads the panel
+    // once it has landed.
+    if (flight.IsRunning()) co_yield flight;
 }
 
-void InventoryPanel::PlayGoldEffect(int popupQueue) {
+Platform::TaskHandle InventoryPanel::PlayGoldEffect(int popupQueue) {
     auto* source = SellingGoldGFXSource.Get();
     auto* target = SellingGoldGFXTarget.Get();
-    if (source == nullptr || target == nullptr) return;
+    if (source == nullptr || target == nullptr) return {};
     // Without a popup's queue the gold flies above a panel of the toolkit's default queue.
     constexpr int DefaultPanelQueue = 3000;
     GoldEffectRenderQueue = (popupQueue >= 0 ? popupQueue : DefaultPanelQueue) + 20;
-    Gameplay::Gfx::CurrencyGFXUtil::PlayGoldGfx(source->GetTransform().Position(), target->GetTransform().Position(),
-                                                SellingGoldCurve, GoldEffectRenderQueue);
+    return Gameplay::Gfx::CurrencyGFXUtil::PlayGoldGfx(source->GetTransform().Position(), target->GetTransform().Position(),
+                                                       SellingGoldCurve, GoldEffectRenderQueue);
 }
 
 void InventoryPanel::EndSellingMode() {

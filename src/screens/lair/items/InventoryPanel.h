@@ -16,7 +16,10 @@
 #include "screens/lair/items/EquipForSale.h"
 #include "screens/lair/items/EquipSlot.h"
 #include "screens/lair/items/ItemSlot.h"
+#include "screens/lair/items/SellButton.h"
 #include "platform/math/Vector3.h"
+#include "platform/tasks/Task.h"
+#include "platform/tasks/TaskHandle.h"
 #include "ui/BasePanel.h"
 #include "ui/UIPassiveButtonEnhanced.h"
 
@@ -30,6 +33,10 @@ class Player;
 
 namespace Corvane::Units::Items {
 class ModelEquipmentSwitcher;
+}
+
+namespace Corvane::Lair {
+class ILairPopups;
 }
 
 namespace Corvane::Lair::Items {
@@ -54,6 +61,9 @@ public:
     // grid; without both no entry is shown.
     Platform::ObjectRef<EquipForSale> EquipForSaleTemplate;
     Platform::ObjectRef<Platform::GameObject> SellingGrid;
+    // The sell button, active on every selection and deselection, deactivated while an equipped piece
+    // is selected; none: only the panel's own record of it changes.
+    Platform::ObjectRef<SellButton> SellButtonHolder;
     // The gold of a sale flies from the source to the target along the curve; without both ends it
     // does not play.
     Platform::ObjectRef<Platform::GameObject> SellingGoldGFXSource;
@@ -166,6 +176,9 @@ public:
     void ConfirmSellingItems();
     void CancelSellingItems();
     void OnEventChange();
+    // The server accepted the sale whose question `popups` shows on top: the entries go, the question
+    // closes and the sale is settled on the job manager.
+    void SellItemsCallback(ILairPopups* popups);
     // A sale entry has gone: the list is laid out again.
     void OnItemFade();
     static int PriceOf(const InventoryItem& item);
@@ -193,14 +206,18 @@ private:
     ItemSlot* WornSlotAt(int position) const;
     void Refused(Platform::ObjectRef<ItemSlot> source, const InventoryItem& item,
                  Platform::ObjectRef<Platform::GameObject> clone);
-    void SellAnswered(const std::vector<InventoryItem>& sold, int popupPrice);
-    void PlayGoldEffect(int popupQueue);
+    // The sale's settlement, then the gold's flight. It runs on the job manager, so that a sale
+    // answered after the screen closed is settled all the same, and holds the panel weakly.
+    static Platform::Task WaitForSellItemsGfx(Platform::ObjectRef<InventoryPanel> panel, std::vector<InventoryItem> sold,
+                                              int popupQueue);
+    Platform::TaskHandle PlayGoldEffect(int popupQueue);
     void EndSellingMode();
     void RepositionSellingGrid();
     void Redraw(int cellPosition, bool reapplyFilter);
     Players::Player* ThePlayer() const;
 
     void SelectFilter(int index);
+    void SetSellButtonActive(bool active);
 
     std::vector<Platform::ObjectRef<UI::UIPassiveButtonEnhanced>> _filters;
     std::vector<Platform::ObjectRef<ItemSlot>> _itemSlots;
@@ -211,6 +228,8 @@ private:
     bool _sellingItem = false;
     std::vector<Platform::ObjectRef<ItemSlot>> _sellingList;
     std::vector<InventoryItem> _sellingListItems;
+    // What the sale in flight carries: its answer settles exactly these, whatever the list holds by then.
+    std::vector<InventoryItem> _itemsSent;
     int _sellingListValue = 0;
     LairRequestGate _requests;
     Platform::ObjectRef<Units::Items::ModelEquipmentSwitcher> _backgroundBossEquipSwitcher;

@@ -11,6 +11,7 @@
 #include "screens/lair/items/CraftingItem.h"
 #include "screens/lair/items/DroppedItem.h"
 #include "screens/lair/items/EquipAfterCraftPopup.h"
+#include "screens/lair/items/EquipForSale.h"
 #include "screens/lair/items/InventoryFullPopup.h"
 #include "screens/lair/items/LootSlot.h"
 #include "screens/lair/items/RequestSelectedSetPopup.h"
@@ -121,11 +122,14 @@ void LairItemsTemplateTypes::Register() {
         .Link("NoneButton", ToComponent(&Offer::NoneButton));
     // The items a reward brought that do not fit: the popup lays its cells out itself when it opens.
     UI::UITemplateTypes::RegisterPopup<InventoryFullPopup>("InventoryFullPopup")
-        .Link("ItemTemplate", [](InventoryFullPopup& popup, Transform& target) { popup.ItemTemplate = target.GetGameObject(); });
+        .Link("ItemTemplate", [](InventoryFullPopup& popup, Transform& target) { popup.ItemTemplate = target.GetGameObject(); })
+        .Link("EquipForSaleTemplate", ToComponent(&InventoryFullPopup::EquipForSaleTemplate))
+        .Link("SellingGrid", [](InventoryFullPopup& popup, Transform& target) { popup.SellingGrid = target.GetGameObject(); });
     // A cell of the popup, the inventory's or a pending item's: its item's badge when it has one.
     ComponentTypeRegistry::Register<LootSlot>("LootSlot").Link("Notification", [](LootSlot& slot, Transform& target) {
         slot.Notification = target.GetGameObject();
     });
+    UI::UIClickAction::RegisterMethod<InventoryFullPopup, &InventoryFullPopup::SellItem>("InventoryFullPopup.SellItem");
     UI::UIClickAction::RegisterMethod<InventoryFullPopup, &InventoryFullPopup::SellAllPendingItems>("InventoryFullPopup.SellAllPendingItems");
     UI::UIClickAction::RegisterMethod<InventoryFullPopup, &InventoryFullPopup::ConfirmSellingItems>("InventoryFullPopup.ConfirmSellingItems");
     UI::UIClickAction::RegisterMethod<InventoryFullPopup, &InventoryFullPopup::CancelSellingItems>("InventoryFullPopup.CancelSellingItems");

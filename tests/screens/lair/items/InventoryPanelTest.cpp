@@ -619,7 +619,7 @@ TEST_F(SellTest, AConfirmedSaleSendsOnceAndMirrorsTheAnswer) {
     ASSERT_TRUE(server.ItemCalls[0].Answer());
     EXPECT_EQ(player.SoftCurrency(), 135);
     EXPECT_EQ(player.SoldItemsLifetime, 2);
-    EXPECT_EQ(achievementChecks.Types, (std::vector<int>{7, 0})) << "the selling achievements, then those of the gold the sale paid";
+    EXPECT_EQ(achievementChecks.Types, (std::vector<int>{0, 7})) << "those of the gold the sale paid, then the selling achievements once the pieces are gone";
     EXPECT_EQ(InInventory(1), nullptr);
     EXPECT_EQ(InInventory(2), nullptr);
     EXPECT_EQ(panel->Cell(0)->Item(), nullptr);
@@ -662,6 +662,30 @@ TEST_F(SellTest, TheGoldOfASaleFliesAboveTheSalesPopupReadBeforeItCloses) {
     EXPECT_TRUE(CurrencyGFXUtil::isPlaying);
     Step(200);
     EXPECT_FALSE(CurrencyGFXUtil::isPlaying);
+    CurrencyGFXUtil::Release();
+}
+
+// The sale's settlement runs on the job manager and waits for the gold's flight: a screen destroyed
+// while the gold flies is not reached when it lands, and the sale it settled stays settled.
+TEST_F(SellTest, APanelGoneWhileTheSalesGoldFliesIsNotReached) {
+    using Corvane::Gameplay::Gfx::CurrencyGFXUtil;
+    panel->SellingGoldGFXSource = Platform::GameObject::Create("SellingGoldSource");
+    panel->SellingGoldGFXTarget = Platform::GameObject::Create("SellingGoldTarget");
+    panel->SellItem();
+    panel->ItemClicked(panel->Cell(1));
+    panel->ConfirmSellingItems();
+    popups.Answer(true);
+    ASSERT_EQ(server.ItemCalls.size(), 1u);
+    ASSERT_TRUE(server.ItemCalls[0].Answer());
+    ASSERT_TRUE(CurrencyGFXUtil::isPlaying);
+    Step(5);
+    Platform::Object::DestroyImmediate(panel->GetGameObject());
+    panel = nullptr;
+    Step(200);
+    EXPECT_FALSE(CurrencyGFXUtil::isPlaying) << "the flight lands without its screen";
+    EXPECT_EQ(player.SoftCurrency(), 125);
+    EXPECT_EQ(InInventory(2), nullptr);
+    EXPECT_EQ(player.SoldItemsLifetime, 1);
     CurrencyGFXUtil::Release();
 }
 
