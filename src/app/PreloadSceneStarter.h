@@ -30,6 +30,9 @@ public:
     // The tween library as the game runs it: no recycling, safe mode, errors only, 200 tweens and no
     // sequences.
     static void InitTweenLibrary();
+    // The ad network set up with the settings above and its outcomes heard, as the boot does once the
+    // texts are loaded.
+    static void SetUpRewardedVideos();
     // The runtime permissions the game needs, asked at SDK levels above 22 (authored with the boot scene).
     std::vector<std::string> _requiredPermissions;
 

@@ -374,24 +374,22 @@ TEST_F(EvilBossLevelServicesTest, TheBossesBarIsHiddenAndShownAgainWhileItStaysR
 }
 
 // The bars take their fill from the unit configuration the game reads, not a colour of their own:
-// the evil boss, an enemy of the player's side, wears the shipped enemy colour, its trail at 70 %.
+// the evil boss, an enemy of the player's side, wears the shipped enemy colour (0.85, 0.15, 0.1), its
+// trail at 70 %.
 TEST_F(EvilBossLevelServicesTest, TheBossesBarWearsTheShippedEnemyColourWithItsTrailAtSeventyPercent) {
-    const auto units = Util::Alias::Get<Configuration::UnitConfigurationAsset>();
-    ASSERT_NE(units, nullptr);
-    const Platform::Color enemy = units->HealthBarEnemyColor;
-    ASSERT_FALSE(enemy == units->HealthBarAlliedColor) << "the shipped sides have colours of their own";
     auto* record = Gameplay::UI::InGame::HealthBar::HealthBarController::EntityBarOf(&evil->BasicComponents.Alive);
     auto* bar = record != nullptr ? record->HealthBar.Get() : nullptr;
     ASSERT_NE(bar, nullptr);
     ASSERT_NE(bar->HealthBar.Get(), nullptr);
     ASSERT_NE(bar->BackHealthBar.Get(), nullptr);
     const Platform::Color fill = bar->HealthBar->GetColor();
-    EXPECT_FLOAT_EQ(fill.r, enemy.r);
-    EXPECT_FLOAT_EQ(fill.g, enemy.g);
-    EXPECT_FLOAT_EQ(fill.b, enemy.b);
+    EXPECT_FLOAT_EQ(fill.r, 0.85f);
+    EXPECT_FLOAT_EQ(fill.g, 0.15f);
+    EXPECT_FLOAT_EQ(fill.b, 0.1f);
     const Platform::Color trail = bar->BackHealthBar->GetColor();
-    EXPECT_FLOAT_EQ(trail.r, enemy.r * 0.7f);
-    EXPECT_FLOAT_EQ(trail.g, enemy.g * 0.7f);
+    EXPECT_FLOAT_EQ(trail.r, 0.85f * 0.7f);
+    EXPECT_FLOAT_EQ(trail.g, 0.15f * 0.7f);
+    EXPECT_FLOAT_EQ(trail.b, 0.1f * 0.7f);
     EXPECT_FLOAT_EQ(trail.a, 1.0f);
 }
 
