@@ -28,6 +28,7 @@
 #include "platform/engine/Object.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/log/LogSink.h"
+#include "platform/math/Mathf.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/ui/Label.h"
 #include "player/handler/PlayerHandler.h"
@@ -295,7 +296,7 @@ TEST_F(LevelFlowSeamsTest, TheDifficultyRampsRisesShowTheirWarningOnTheWarningLi
     float lastShownAt = -1.0f;
     float hiddenAt = -1.0f;
     float now = 0.0f;
-    for (int i = 0; i < static_cast<int>(14.0f / Dt); ++i) {
+    for (int i = 0; i < Platform::Mathf::FloatToInt(14.0f / Dt); ++i) {
         Step(1, Dt);
         now += Dt;
         const std::string& text = line->CurrentText();

@@ -28,6 +28,7 @@
 #include "net/service/RequestHandler.h"
 #include "platform/assets/AssetLoader.h"
 #include "platform/log/LogSink.h"
+#include "platform/math/Mathf.h"
 #include "platform/net/FakeHttpTransport.h"
 #include "platform/tasks/TaskScheduler.h"
 #include "platform/ui/TouchDriver.h"
@@ -80,7 +81,7 @@ TEST_F(InventoryFullAfterAWinInTheGameTest, APieceThatDidNotFitWaitsInTheInvento
 
     // The screen shows for a second, then the player leaves for the lair, which settles the piece
     // first: the popup comes from its bundle, holding it.
-    Step(static_cast<int>(1.0f / RunnerDt), RunnerDt);
+    Step(Platform::Mathf::FloatToInt(1.0f / RunnerDt), RunnerDt);
     ASSERT_TRUE(Platform::UI::TouchDriver::Tap(success->MenuButtonEnhanced->GetGameObject()).Reached);
     Corvane::Lair::Items::InventoryFullPopup* inventory = nullptr;
     for (int i = 0; i < 120 && inventory == nullptr; ++i) {

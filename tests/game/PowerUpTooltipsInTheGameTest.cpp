@@ -22,6 +22,7 @@
 #include "core/registry/IServerClock.h"
 #include "core/util/TimeUtil.h"
 #include "platform/engine/Time.h"
+#include "platform/math/Mathf.h"
 #include "platform/time/DateTime.h"
 #include "platform/ui/Sprite.h"
 #include "player/handler/PlayerHandler.h"
@@ -111,7 +112,7 @@ TEST_F(PowerUpTooltipsInTheGameTest, AHeldIconShowsItsPowerUpsTitleAndPercentage
 
     Platform::UI::TouchDriver::Release();
     EXPECT_EQ(icon->ShownTooltip(), nullptr);
-    Step(static_cast<int>(0.5f / Dt), Dt);
+    Step(Platform::Mathf::FloatToInt(0.5f / Dt), Dt);
     EXPECT_EQ(LiveTooltips(), 0) << "the tooltip faded out and went";
 }
 
@@ -122,7 +123,7 @@ TEST_F(PowerUpTooltipsInTheGameTest, AnIconGoneWhileHeldTakesItsTooltipAndTheRel
     Step(2, Dt);
     ASSERT_NE(icons.back()->ShownTooltip(), nullptr);
     Platform::Object::Destroy(icons.back()->GetGameObject());
-    Step(static_cast<int>(0.5f / Dt), Dt);
+    Step(Platform::Mathf::FloatToInt(0.5f / Dt), Dt);
     EXPECT_EQ(LiveTooltips(), 0);
     Platform::UI::TouchDriver::Release();
     Step(2, Dt);
@@ -233,7 +234,7 @@ TEST_F(PowerUpTooltipsInTheGameTest, AHeldBoostIconShowsItsBoostsTooltipAndTheLe
     ASSERT_TRUE(Platform::UI::TouchDriver::Press(icon->TooltipButton->GetGameObject()).Reached);
     Step(2, Dt);
     EXPECT_EQ(icon->Tooltip.Get(), nullptr) << "a tap is not a long press";
-    Step(static_cast<int>(0.4f / Dt), Dt);
+    Step(Platform::Mathf::FloatToInt(0.4f / Dt), Dt);
     const Followers::Tooltip::TooltipFollower* tooltip = icon->Tooltip.Get();
     ASSERT_NE(tooltip, nullptr);
     EXPECT_EQ(LiveTooltips(), 1);
@@ -245,7 +246,7 @@ TEST_F(PowerUpTooltipsInTheGameTest, AHeldBoostIconShowsItsBoostsTooltipAndTheLe
 
     Platform::UI::TouchDriver::Release();
     EXPECT_EQ(icon->Tooltip.Get(), nullptr);
-    Step(static_cast<int>(0.5f / Dt), Dt);
+    Step(Platform::Mathf::FloatToInt(0.5f / Dt), Dt);
     EXPECT_EQ(LiveTooltips(), 0) << "the tooltip faded out and went";
     EXPECT_FLOAT_EQ(icon->EndTimeWidget->Alpha(), 0.0f);
     Util::Alias::Manager<Util::IServerClock>().Reset();
