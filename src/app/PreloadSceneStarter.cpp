@@ -176,10 +176,14 @@ Platform::Task PreloadSceneStarter::InitAssetsAndContinue(Platform::ObjectRef<Pr
     });
 }
 
-void PreloadSceneStarter::FinishBasicInitialization() {
-    Log("texts loaded (" + Localization::ToString(Localization::LocalizationUtil::CurrentLanguage) + ")");
+void PreloadSceneStarter::SetUpRewardedVideos() {
     Platform::RewardedVideoNetwork::Init(RewardedVideoAppKey, RewardedVideoUnit);
     Ads::VideoAdUtil::RegisterToEvents();
+}
+
+void PreloadSceneStarter::FinishBasicInitialization() {
+    Log("texts loaded (" + Localization::ToString(Localization::LocalizationUtil::CurrentLanguage) + ")");
+    SetUpRewardedVideos();
     Log("rewarded videos set up");
     if (Platform::PlayerPrefs::GetInt(HasAskedDownloadProfileKey, 0) != 0) {
         InitializeBundles();

@@ -35,6 +35,9 @@ public:
     static void RegisterMsgPackSerializers();
     // The shader variants of the platform the game runs on: Android's, none of the web, iOS or editor.
     static void SetShaderKeywords();
+    // The ad network set up with the settings above and its outcomes heard, as the boot does once the
+    // texts are loaded.
+    static void SetUpRewardedVideos();
     // The runtime permissions the game needs, asked at SDK levels above 22 (authored with the boot scene).
     std::vector<std::string> _requiredPermissions;
 

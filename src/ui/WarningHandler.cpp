@@ -1,8 +1,12 @@
 #include "ui/WarningHandler.h"
 
+#include <algorithm>
+
 #include "platform/engine/CloneMap.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
+#include "platform/tasks/TaskScheduler.h"
 
 namespace Corvane::UI {
 
@@ -47,15 +51,18 @@ void WarningHandler::Warning(const std::string& text, float duration, bool skipA
             a->GetTransform()->SetLocalPosition(Platform::Vector3(a->InitialPosition.x, a->InitialPosition.y, 0.0f));
         }
     }
-    if (!_countdown.IsNone()) {
-        StopCoroutine(_countdown);
-        _countdown = {};
-    }
+    _counting = false;
     _duration = duration;
+    // Room for a line's text kept from the first warning on: a warning mid-fight (the difficulty's
+    // rise) then writes over it without the heap.
+    if (_text.capacity() < TextRoom) _text.reserve(TextRoom);
     _text = text;
     if (label != nullptr) label->GetGameObject()->SetActive(true);
     if (bg != nullptr) bg->GetGameObject()->SetActive(true);
-    if (Platform::UI::Label* l = BottomLabel.Get()) l->SetText(text);
+    if (Platform::UI::Label* l = BottomLabel.Get()) {
+        if (l->Text().capacity() < TextRoom) l->ReserveText(TextRoom);
+        l->SetText(text);
+    }
     if (label != nullptr) label->StartAnimation(false);
     if (bg != nullptr) {
         bg->StartAnimation(false);
@@ -70,12 +77,25 @@ void WarningHandler::StartCountdown() {
     if (CVUIAnimation* bg = BottomBackgroundAnimation.Get()) {
         bg->OnCompleteAnimation.Unregister(Callback<>::ActionType(this, &WarningHandler::StartCountdown));
     }
-    _countdown = StartCoroutine(Countdown());
+    _countFrame = Platform::Time::frameCount();
+    _countEnd = Platform::Time::TimeAsDouble() + std::max(0.0f, _duration);
+    _counting = true;
+    // The line's one task; a line switched off lost it with its other tasks, and takes a new one.
+    if (!Platform::TaskScheduler::IsRunning(_countdown.handle)) _countdown.handle = StartCoroutine(CountWarnings());
 }
 
-Platform::Task WarningHandler::Countdown() {
-    co_yield Platform::WaitForSeconds{_duration};
-    _countdown = {};
+Platform::Task WarningHandler::CountWarnings() {
+    for (;;) {
+        // As a wait of the seconds would: from the frame after the count's start, on scaled time.
+        co_yield Platform::WaitUntil{[this] {
+            return _counting && Platform::Time::frameCount() > _countFrame && Platform::Time::TimeAsDouble() >= _countEnd;
+        }};
+        _counting = false;
+        EndCount();
+    }
+}
+
+void WarningHandler::EndCount() {
     if (CVUIAnimation* label = BottomLabelAnimation.Get()) label->StartAnimation(true);
     if (CVUIAnimation* bg = BottomBackgroundAnimation.Get()) {
         bg->StartAnimation(true);

@@ -28,6 +28,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Transform.h"
+#include "platform/math/Mathf.h"
 #include "platform/net/FakeHttpTransport.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/tween/Tweens.h"
@@ -129,7 +130,7 @@ protected:
         const auto& list = NotificationManager::Instance()->Achievements();
         return list ? list->size() : 0u;
     }
-    static void Seconds(float seconds) { Step(static_cast<int>(seconds * 20.0f) + 1, 0.05f); }
+    static void Seconds(float seconds) { Step(Platform::Mathf::FloatToInt(seconds * 20.0f) + 1, 0.05f); }
 
     struct Heard {
         std::vector<int>* into;

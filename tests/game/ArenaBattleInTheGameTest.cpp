@@ -97,6 +97,7 @@
 #include "support/LevelPlayFixture.h"
 #include "app/starters/MenuAISceneStarter.h"
 #include "platform/gzip/Gzip.h"
+#include "platform/math/Mathf.h"
 #include "screens/lair/LairPanel.h"
 #include "units/core/combat/AttributeUtil.h"
 #include "units/core/entities/EntityComponentIds.h"
@@ -211,7 +212,7 @@ protected:
         Gameplay::Wrappers::CVRandom::GlobalRandom().SetSeed(77);
         EXPECT_TRUE(Platform::SceneManager::LoadScene(ArenaScene::SceneName));
         int frame = 0;
-        int budget = static_cast<int>(180.0f / RunnerDt);
+        int budget = Platform::Mathf::FloatToInt(180.0f / RunnerDt);
         int lastMine = -1;
         int lastTheirs = -1;
         for (; frame < budget && BattleOutcome::Ended() == 0; ++frame) {
@@ -530,7 +531,7 @@ TEST_F(ArenaBattleInTheGameTest, TheEndOfABattleStopsEveryUnitButLetsItsAnimatio
         return all;
     };
     std::map<Platform::Animator*, std::size_t> before;
-    const int budget = static_cast<int>(180.0f / RunnerDt);
+    const int budget = Platform::Mathf::FloatToInt(180.0f / RunnerDt);
     for (int frame = 0; frame < budget && BattleOutcome::Ended() == 0; ++frame) {
         before.clear();
         for (Platform::Animator* animator : animators()) before[animator] = animator->Journal().size();
@@ -867,7 +868,7 @@ TEST_F(ArenaBattleInTheGameTest, ASeededBattlesSteadyFramesAllocateNothingWithTh
         EXPECT_LT(partiesHealth(), healthBefore) << "the frames measured are the fight's";
         EXPECT_EQ(BattleOutcome::Ended(), 0) << "and not its end";
         // Left once it has ended, as the game leaves a battle.
-        for (int frame = 0; frame < static_cast<int>(180.0f / RunnerDt) && BattleOutcome::Ended() == 0; ++frame) Step(1, RunnerDt);
+        for (int frame = 0; frame < Platform::Mathf::FloatToInt(180.0f / RunnerDt) && BattleOutcome::Ended() == 0; ++frame) Step(1, RunnerDt);
         EXPECT_EQ(BattleOutcome::Ended(), 1);
         ASSERT_TRUE(Platform::SceneManager::LoadScene("Empty"));
         Step(2, RunnerDt);

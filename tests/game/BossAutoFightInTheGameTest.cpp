@@ -14,6 +14,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/math/Mathf.h"
 #include "platform/math/Random.h"
 #include "platform/math/Vector3.h"
 #include "platform/storage/PlayerPrefs.h"
@@ -80,7 +81,7 @@ TEST_F(BossAutoFightInTheGameTest, TheAutoFightingBossWalksToItsOnlyFoeStandingB
         Level::LevelManager::CurrentLevel = &swamp.Levels[0];
         ASSERT_EQ(swamp.Levels[0].Id, 1101);
         ASSERT_TRUE(Platform::SceneManager::LoadScene(Game::LevelScene::SceneName));
-        for (int i = 0; i < static_cast<int>(5.0f / Dt) && LevelPlayReport::Current().UnitsSpawned == 0; ++i) Step(1, Dt);
+        for (int i = 0; i < Platform::Mathf::FloatToInt(5.0f / Dt) && LevelPlayReport::Current().UnitsSpawned == 0; ++i) Step(1, Dt);
         ASSERT_EQ(LevelPlayReport::Current().UnitsSpawned, 1);
         auto* boss = Gameplay::Unit::Controllers::BossController::PlayerControlledBoss();
         ASSERT_NE(boss, nullptr);
@@ -101,7 +102,7 @@ TEST_F(BossAutoFightInTheGameTest, TheAutoFightingBossWalksToItsOnlyFoeStandingB
         float bossWalked = 0.0f;
         float closest = startGap;
         bool struck = false;
-        for (int i = 0; i < static_cast<int>(20.0f / Dt) && !struck; ++i) {
+        for (int i = 0; i < Platform::Mathf::FloatToInt(20.0f / Dt) && !struck; ++i) {
             Step(1, Dt);
             if (LevelPlayReport::Current().UnitsKilled > 0) {
                 struck = true;

@@ -43,6 +43,7 @@
 #include "units/boss/controllers/BossSetup.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/math/Mathf.h"
 #include "game/LevelPlayReport.h"
 #include "units/boss/controllers/Boss.h"
 #include "units/core/passives/ActiveSkillTriggerComponent.h"
@@ -342,7 +343,7 @@ TEST_F(PassiveKindsInTheGameTest, EachPassiveKindLearntHasItsEffectInALevelInIts
         Gameplay::Unit::AttributeUtil::AddAttributeCurrentValue(boss->AttributeComponent, AttributeType::Health, -(1.0f - c.Health) * most);
         watch.Lowest = BossValue(AttributeType::Health);
         bool seen = false;
-        for (int frame = 0; frame < static_cast<int>(90.0f / Dt) && !seen && !Game::LevelPlayReport::Current().Ended; ++frame) {
+        for (int frame = 0; frame < Platform::Mathf::FloatToInt(90.0f / Dt) && !seen && !Game::LevelPlayReport::Current().Ended; ++frame) {
             Step(1, Dt);
             seen = c.Seen(watch);
             Platform::Vector3 hero;
@@ -398,7 +399,7 @@ TEST_F(PassiveKindsInTheGameTest, EveryFuryStackWornShowsItsVisualThePoolGrowing
     ASSERT_NE(visuals, nullptr) << "the level pooled Fury's visual";
     const int made = visuals->InstantiatedCount();
     int mostWorn = 0;
-    for (int frame = 0; frame < static_cast<int>(90.0f / Dt) && !Game::LevelPlayReport::Current().Ended; ++frame) {
+    for (int frame = 0; frame < Platform::Mathf::FloatToInt(90.0f / Dt) && !Game::LevelPlayReport::Current().Ended; ++frame) {
         Step(1, Dt);
         int worn = 0;
         int bare = 0;

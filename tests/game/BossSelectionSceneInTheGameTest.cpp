@@ -19,7 +19,6 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "screens/lair/CharacterSelectionPanel.h"
-#include "app/localization/LocalizationManager.h"
 #include "app/localization/LocalizationUtil.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
@@ -165,17 +164,9 @@ TEST_F(BossSelectionSceneInTheGameTest, TheCreationScreensSwitchTheMenuCamerasAn
 TEST_F(BossSelectionSceneInTheGameTest, TheInformationBoxShowsTheFocusedSlotsBossOrItsEmptyOrLockedTexts) {
     ASSERT_NO_FATAL_FAILURE(OneBossAndAnEmptySlot());
     auto& player = *handler->Player;
-    player.Bosses[0]->Title = "TitleFiend";
-    auto table = std::make_shared<Corvane::Localization::LocalizationManager>();
-    table->Data = {{"GenericSelect", "Select"},
-                   {"TitleFiend", "the Fiend"},
-                   {"CharacterSelectionBaseEmptySlotBoss", "Empty slot"},
-                   {"CharacterSelectionBaseCreateNewBoss", "Create a new boss"},
-                   {"CharacterSelectionBaseCreateBossButton", "Create"},
-                   {"CharacterSelectionBaseLocketSlotBoss", "Locked slot"},
-                   {"CharacterSelectionBaseBuySlotBoss", "Buy this slot"},
-                   {"CharacterSelectionBaseBuySlotButton", "Buy"}};
-    Corvane::Localization::LocalizationUtil::SetLoadedTable(table, {});
+    // A title the boss earned with an achievement, in the game's own English texts.
+    player.Bosses[0]->Title = "AchGoldTitle1";
+    ASSERT_NO_FATAL_FAILURE(LoadTheGamesTexts());
     ASSERT_NE(OpenSelection(2), nullptr);
     auto* panel = Corvane::Lair::CharacterSelectionPanel::Instance();
     ASSERT_NE(panel, nullptr);
@@ -195,9 +186,9 @@ TEST_F(BossSelectionSceneInTheGameTest, TheInformationBoxShowsTheFocusedSlotsBos
         const char* Class;
     };
     const std::string level = std::to_string(player.Bosses[0]->ClampedExperienceLevel());
-    for (const Row& row : {Row{0, level.c_str(), "Boss3", "the Fiend", "Select", "Class-Archer"},
-                           Row{1, "00", "Empty slot", "Create a new boss", "Create", "Class-All"},
-                           Row{2, "00", "Locked slot", "Buy this slot", "Buy", "Class-All"}}) {
+    for (const Row& row : {Row{0, level.c_str(), "Boss3", "Treasure Hunter", "Select", "Class-Archer"},
+                           Row{1, "00", "Empty slot", "Create a new boss", "Create boss", "Class-All"},
+                           Row{2, "00", "Locked slot", "Buy a new slot", "Buy slot", "Class-All"}}) {
         SCOPED_TRACE(row.Slot);
         panel->SelectBoss(row.Slot, true);
         EXPECT_EQ(text("BossInfosLevel"), row.Level);
@@ -232,12 +223,8 @@ TEST_F(BossSelectionSceneInTheGameTest, TheInformationBoxShowsTheFocusedSlotsBos
 TEST_F(BossSelectionSceneInTheGameTest, HoldingAClassPedestalShowsItsTooltipUntilTheFingerSlidesOffOrLifts) {
     using Platform::UI::TouchDriver;
     ASSERT_NO_FATAL_FAILURE(OneBossAndAnEmptySlot());
-    // The Naga's class texts, which the tooltips read once the Naga is chosen.
-    auto table = std::make_shared<Corvane::Localization::LocalizationManager>();
-    table->Data = {{"CharacterSelectionClassNagaArcherTitle", "Naga archer"},
-                   {"CharacterSelectionClassNagaArcherDescription", "Strikes from afar"},
-                   {"CharacterSelectionClassNagaMageTitle", "Naga mage"}};
-    Corvane::Localization::LocalizationUtil::SetLoadedTable(table, {});
+    // The game's own texts, whose Naga class texts the tooltips read once the Naga is chosen.
+    ASSERT_NO_FATAL_FAILURE(LoadTheGamesTexts());
     ASSERT_NE(OpenSelection(2), nullptr);
     auto* panel = Corvane::Lair::CharacterSelectionPanel::Instance();
     ASSERT_NE(panel, nullptr);
@@ -271,14 +258,14 @@ TEST_F(BossSelectionSceneInTheGameTest, HoldingAClassPedestalShowsItsTooltipUnti
     EXPECT_TRUE(hidden(2));
     // The tooltip carries its class's title and description for the chosen race.
     const auto text = [](const char* name) { return Platform::GameObject::Find(name)->GetComponent<Platform::UI::Label>()->Text(); };
-    EXPECT_EQ(text("ClassArcherTooltipTitle"), "Naga archer");
-    EXPECT_EQ(text("ClassArcherTooltipDescription"), "Strikes from afar");
+    EXPECT_EQ(text("ClassArcherTooltipTitle"), "Naga Archer");
+    EXPECT_EQ(text("ClassArcherTooltipDescription"), "Strikes swiftly with venom-tipped bolts.");
 
     ASSERT_TRUE(TouchDriver::MoveTo(Platform::GameObject::Find("ClassMageButton")).Reached);
     Step(20);  // past the fade-out
     EXPECT_TRUE(hidden(1)) << "slid off";
     EXPECT_TRUE(shown(2));
-    EXPECT_EQ(text("ClassMageTooltipTitle"), "Naga mage");
+    EXPECT_EQ(text("ClassMageTooltipTitle"), "Naga Mage");
 
     TouchDriver::Release();
     Step(20);

@@ -35,6 +35,7 @@
 #include "platform/engine/Object.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/input/Touchscreen.h"
+#include "platform/math/Mathf.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "player/handler/PlayerHandler.h"
 #include "player/model/Player.h"
@@ -93,7 +94,7 @@ protected:
     Gameplay::Unit::Bosses::Boss* EnterLevel() {
         Level::LevelManager::CurrentLevel = &swamp.Levels[0];
         EXPECT_TRUE(Platform::SceneManager::LoadScene(Game::LevelScene::SceneName));
-        for (int i = 0; i < static_cast<int>(5.0f / Dt); ++i) {
+        for (int i = 0; i < Platform::Mathf::FloatToInt(5.0f / Dt); ++i) {
             Step(1, Dt);
             if (Skill(TotemSkillId) != nullptr && Skill(SummonSkillId) != nullptr && Game::LevelPlayReport::Current().Started) break;
         }
@@ -200,7 +201,7 @@ TEST_F(BossSkillSeamsTest, TheAimedTotemLandsOnTheTappedPointAndGoesBackToItsPoo
 
     // The skill's apply event places the totem.
     std::vector<BaitTotem*> placed;
-    for (int i = 0; i < static_cast<int>(2.0f / Dt) && placed.empty(); ++i) {
+    for (int i = 0; i < Platform::Mathf::FloatToInt(2.0f / Dt) && placed.empty(); ++i) {
         Step(1, Dt);
         placed = PlacedTotems();
     }
@@ -262,7 +263,7 @@ TEST_F(BossSkillSeamsTest, AWarriorsSummonBringsItsUnitInAndTheUnitExpiresAfterI
     ASSERT_TRUE(BossController::SkillButtonClicked(*summonSkill));
     // The apply event at half the clip, then the Dragon's summon delay.
     std::vector<Gameplay::Unit::Entity*> summoned;
-    for (int i = 0; i < static_cast<int>((0.5f + SummonDelay + 1.0f) / Dt) && summoned.empty(); ++i) {
+    for (int i = 0; i < Platform::Mathf::FloatToInt((0.5f + SummonDelay + 1.0f) / Dt) && summoned.empty(); ++i) {
         Step(1, Dt);
         summoned = RegisteredUnitsOf(DragonMinionId);
     }
@@ -293,7 +294,7 @@ TEST_F(BossSkillSeamsTest, AWarriorsSummonBringsItsUnitInAndTheUnitExpiresAfterI
 TEST_F(BossSkillSeamsTest, ALevelReleasedWithAGizmoATotemAndAnExpiryInFlightReachesNothingAndTheNextLevelWorks) {
     ASSERT_NE(EnterLevel(), nullptr);
     ASSERT_TRUE(BossController::SkillButtonClicked(*Skill(SummonSkillId)));
-    for (int i = 0; i < static_cast<int>(3.0f / Dt) && RegisteredUnitsOf(DragonMinionId).empty(); ++i) Step(1, Dt);
+    for (int i = 0; i < Platform::Mathf::FloatToInt(3.0f / Dt) && RegisteredUnitsOf(DragonMinionId).empty(); ++i) Step(1, Dt);
     ASSERT_EQ(RegisteredUnitsOf(DragonMinionId).size(), 1u);
     ASSERT_EQ(Gameplay::Unit::ExpiringEntitiesManager::Instances().size(), 1u);
     StepSeconds(1.0f);
@@ -303,7 +304,7 @@ TEST_F(BossSkillSeamsTest, ALevelReleasedWithAGizmoATotemAndAnExpiryInFlightReac
     ASSERT_TRUE(BossController::SkillButtonClicked(*Skill(TotemSkillId)));
     Step(2, Dt);
     TapFloor(boss->GetTransform()->Position() + Vector3(2.0f, 0.0f, 0.0f));
-    for (int i = 0; i < static_cast<int>(2.0f / Dt) && PlacedTotems().empty(); ++i) Step(1, Dt);
+    for (int i = 0; i < Platform::Mathf::FloatToInt(2.0f / Dt) && PlacedTotems().empty(); ++i) Step(1, Dt);
     ASSERT_EQ(PlacedTotems().size(), 1u);
     StepSeconds(2.0f);
     Skill(TotemSkillId)->SetCurrentCooldown(0.0f);
@@ -347,7 +348,7 @@ TEST_F(BossSkillSeamsTest, ALevelReleasedWithAGizmoATotemAndAnExpiryInFlightReac
     const Vector3 tapped = boss->GetTransform()->Position() + Vector3(-3.0f, 0.0f, 1.0f);
     TapFloor(tapped);
     std::vector<BaitTotem*> placed;
-    for (int i = 0; i < static_cast<int>(2.0f / Dt) && placed.empty(); ++i) {
+    for (int i = 0; i < Platform::Mathf::FloatToInt(2.0f / Dt) && placed.empty(); ++i) {
         Step(1, Dt);
         placed = PlacedTotems();
     }
@@ -356,7 +357,7 @@ TEST_F(BossSkillSeamsTest, ALevelReleasedWithAGizmoATotemAndAnExpiryInFlightReac
     // Once the totem's cast may be interrupted (its clip's OnCanMove).
     StepSeconds(1.0f);
     ASSERT_TRUE(BossController::SkillButtonClicked(*Skill(SummonSkillId)));
-    for (int i = 0; i < static_cast<int>(3.0f / Dt) && RegisteredUnitsOf(DragonMinionId).empty(); ++i) Step(1, Dt);
+    for (int i = 0; i < Platform::Mathf::FloatToInt(3.0f / Dt) && RegisteredUnitsOf(DragonMinionId).empty(); ++i) Step(1, Dt);
     EXPECT_EQ(RegisteredUnitsOf(DragonMinionId).size(), 1u);
 }
 

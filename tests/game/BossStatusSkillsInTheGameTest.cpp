@@ -234,7 +234,7 @@ protected:
         int tappedAt = 0;
         bool hit = false;
         CastEffectWatch watch(std::move(effects));
-        for (int frame = 0; frame < static_cast<int>(90.0f / Dt) && !hit && !Game::LevelPlayReport::Current().Ended; ++frame) {
+        for (int frame = 0; frame < Platform::Mathf::FloatToInt(90.0f / Dt) && !hit && !Game::LevelPlayReport::Current().Ended; ++frame) {
             Step(1, Dt);
             watch.Look();
             hit = tapped && landed(*button->Component);
@@ -264,7 +264,7 @@ protected:
         }
         EXPECT_TRUE(tapped) << "a hero came within the skill's reach and its button was tapped";
         EXPECT_TRUE(hit) << TheLevelsErrors();
-        for (int frame = 0; frame < static_cast<int>(10.0f / Dt) && !watch.Settled(); ++frame) {
+        for (int frame = 0; frame < Platform::Mathf::FloatToInt(10.0f / Dt) && !watch.Settled(); ++frame) {
             Step(1, Dt);
             watch.Look();
         }
@@ -660,7 +660,7 @@ TEST_F(BossStatusSkillsInTheGameTest, EachWarriorSkillCastFromTheBarPlaysItsEffe
         const auto allBack = [&all] {
             return std::all_of(all.begin(), all.end(), [](int id) { return EffectsOut(id) == 0; });
         };
-        for (int frame = 0; frame < static_cast<int>(8.0f / Dt) && !allBack(); ++frame) Step(1, Dt);
+        for (int frame = 0; frame < Platform::Mathf::FloatToInt(8.0f / Dt) && !allBack(); ++frame) Step(1, Dt);
         for (int id : all) EXPECT_EQ(EffectsOut(id), 0) << "effect " << id << " is back in its pool";
         EXPECT_FALSE(Platform::LogSink::Contains("effect pool")) << TheLevelsErrors();
         ASSERT_TRUE(Platform::SceneManager::LoadScene("Empty"));
@@ -793,7 +793,7 @@ TEST_F(BossStatusSkillsInTheGameTest, TheArenaLendsTheCarryAndTheThrowAndTheBoss
     // The carry: its button, then the boss's walk up to the nearest hero.
     Gameplay::Unit::IEntity* lifted = nullptr;
     Vector3 hero;
-    for (int frame = 0; frame < static_cast<int>(30.0f / Dt) && lifted == nullptr && !Game::LevelPlayReport::Current().Ended; ++frame) {
+    for (int frame = 0; frame < Platform::Mathf::FloatToInt(30.0f / Dt) && lifted == nullptr && !Game::LevelPlayReport::Current().Ended; ++frame) {
         Step(1, Dt);
         if (frame % 30 == 0 && NearestHero(hero) && boss->SkillCasterComponent.CurrentSkill != carry->Component) tap(*carry);
         lifted = Gameplay::Unit::CarrierUtil::CarriedEntity(boss->CarrierComponent);
@@ -812,14 +812,14 @@ TEST_F(BossStatusSkillsInTheGameTest, TheArenaLendsTheCarryAndTheThrowAndTheBoss
     auto* thrown = dynamic_cast<Gameplay::Unit::Entity*>(lifted);
     ASSERT_NE(thrown, nullptr);
     const Platform::ObjectRef<Gameplay::Unit::Entity> hold(thrown);
-    for (int frame = 0; frame < static_cast<int>(5.0f / Dt) && Gameplay::Unit::CarrierUtil::IsCarrying(boss->CarrierComponent); ++frame) Step(1, Dt);
+    for (int frame = 0; frame < Platform::Mathf::FloatToInt(5.0f / Dt) && Gameplay::Unit::CarrierUtil::IsCarrying(boss->CarrierComponent); ++frame) Step(1, Dt);
     EXPECT_FALSE(Gameplay::Unit::CarrierUtil::IsCarrying(boss->CarrierComponent)) << "the throw let the hero go";
     // A landed hero walks on at once, as far as its fight takes it: the flight is read frame by frame, by
     // how near the aim it came down.
     auto* world = hold->GetEntityComponent<Gameplay::Unit::Components::WorldEntityComponent>(Gameplay::Unit::EntityComponentIds::WorldEntityComponent);
     ASSERT_NE(world, nullptr);
     float nearest = std::numeric_limits<float>::max();
-    for (int frame = 0; frame < static_cast<int>(2.0f / Dt) && hold.Get() != nullptr; ++frame) {
+    for (int frame = 0; frame < Platform::Mathf::FloatToInt(2.0f / Dt) && hold.Get() != nullptr; ++frame) {
         Step(1, Dt);
         if (hold.Get() == nullptr) break;
         Vector3 at = world->Transform->Position();

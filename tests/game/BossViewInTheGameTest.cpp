@@ -3,8 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include "app/localization/LocalizationManager.h"
-#include "app/localization/LocalizationUtil.h"
 #include "core/registry/Alias.h"
 #include "core/registry/ConfigAssetHolder.h"
 #include "game/GameScenes.h"
@@ -20,7 +18,6 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
 #include "items/bosses/BossInformation.h"
-#include "app/localization/LocalizationLabelType.h"
 #include <unordered_map>
 #include "support/ContentBundles.h"
 #include "support/GameFixture.h"
@@ -40,13 +37,8 @@ protected:
         ShippedLairFixture::SetUp();
         if (HasFatalFailure()) return;
         BuildShippedLair();
-    }
-    void TearDown() override {
-        // The text table a test installs goes with it, from the core's text lookup too.
-        Corvane::Localization::LocalizationUtil::Main.reset();
-        Corvane::Localization::LocalizationUtil::CacheMainTable();
-        Corvane::Localization::LocalizationUtil::Fonts.clear();
-        ShippedLairFixture::TearDown();
+        if (HasFatalFailure()) return;
+        LoadTheGamesTexts();
     }
     void Open(const char* entry, CVUIPanelType screen) { OpenScreen(entry, screen); }
     // A tap on the box's arrow, and the frames its switch takes.
@@ -119,18 +111,13 @@ TEST_F(BossViewInTheGameTest, TheBossScreensStatsBoxShowsALinePerAttributeOfTheC
     // The current boss's attack, defence, health and regeneration.
     boss->Attributes = {{Index::AttackPower, 42.0f, 42.0f}, {Index::DefensePower, 1.5f, 1.5f}, {Index::Health, 800.0f, 800.0f},
                         {Index::LifeRegen, 2.5f, 2.5f}};
-    // The player's language's long names of the four.
-    auto table = std::make_shared<Corvane::Localization::LocalizationManager>();
-    table->Data = {{"CharacterStatsAttackPowerFull", "Attack power"}, {"CharacterStatsDefensePowerFull", "Defense power"},
-                   {"CharacterStatsHealthFull", "Health"}, {"CharacterStatsLifeRegenerationFull", "Life regeneration"}};
-    Corvane::Localization::LocalizationUtil::Main = table;
-    Corvane::Localization::LocalizationUtil::CacheMainTable();
     OpenBossScreen();
     Platform::GameObject* box = Platform::GameObject::Find("BossStats");
     ASSERT_NE(box, nullptr);
     auto* stats = box->GetComponent<Corvane::Lair::BossStatsHandler>();
     ASSERT_NE(stats, nullptr);
-    // Defence shows ten times its value, regeneration one decimal a second.
+    // The shipped English long names; defence shows ten times its value, regeneration one decimal a
+    // second.
     const struct {
         Index Attribute;
         const char* Name;
@@ -170,42 +157,35 @@ TEST_F(BossViewInTheGameTest, TheShortViewShowsTheSixPairsAndTheItemLevelAndItsA
     boss->Attributes = {{Index::AttackPower, 42.0f, 42.0f}, {Index::DefensePower, 1.5f, 1.5f}, {Index::Health, 800.0f, 800.0f},
                         {Index::Speed, 7.0f, 7.0f},        {Index::CriticalChance, 12.0f, 12.0f}, {Index::LifeRegen, 2.5f, 2.5f},
                         {Index::LifeSteal, 3.0f, 3.0f}};
-    auto table = std::make_shared<Corvane::Localization::LocalizationManager>();
-    table->Data = {{"CharacterStatsAttackPower", "ATK"}, {"CharacterStatsDefensePower", "DEF"},
-                   {"CharacterStatsHealth", "HP"},       {"CharacterStatsMovementSpeed", "SPD"},
-                   {"CharacterStatsCriticalChance", "CRIT"}, {"CharacterStatsLifeRegeneration", "REG"},
-                   {"BossInventoryItemLevel", "Item level {0}"}};
-    Corvane::Localization::LocalizationUtil::Main = table;
-    Corvane::Localization::LocalizationUtil::CacheMainTable();
-    Corvane::Localization::LocalizationUtil::Fonts = {{static_cast<int>(Corvane::Localization::LocalizationLabelType::RondaSeven), "RondaSeven"}};
     OpenBossScreen();
     auto* stats = Platform::GameObject::Find("BossStats")->GetComponent<Corvane::Lair::BossStatsHandler>();
     ASSERT_NE(stats, nullptr);
+    // The shipped English short names; the value pairs in the English table's font for the role.
     const struct {
         const char* Label;
         const char* Text;
     } rows[] = {
-        {"StatsShortAttackPower", "ATK:"},         {"StatsShortAttackPowerValue", "42"},
-        {"StatsShortDefensePower", "DEF:"},        {"StatsShortDefensePowerValue", "15"},
-        {"StatsShortHealth", "HP:"},               {"StatsShortHealthValue", "800"},
-        {"StatsShortSpeed", "SPD:"},               {"StatsShortSpeedValue", "7"},
-        {"StatsShortCriticalChance", "CRIT:"},     {"StatsShortCriticalChanceValue", "12"},
-        {"StatsShortLifeRegeneration", "REG:"},    {"StatsShortLifeRegenerationValue", "2.5/sec"},
-        {"StatsTotalLevel", "Item level 0"},
+        {"StatsShortAttackPower", "Attack:"},          {"StatsShortAttackPowerValue", "42"},
+        {"StatsShortDefensePower", "Defense:"},        {"StatsShortDefensePowerValue", "15"},
+        {"StatsShortHealth", "Health:"},               {"StatsShortHealthValue", "800"},
+        {"StatsShortSpeed", "Speed:"},                 {"StatsShortSpeedValue", "7"},
+        {"StatsShortCriticalChance", "Critical:"},     {"StatsShortCriticalChanceValue", "12"},
+        {"StatsShortLifeRegeneration", "Regeneration:"}, {"StatsShortLifeRegenerationValue", "2.5/sec"},
+        {"StatsTotalLevel", "Item level: 0"},
     };
     for (const auto& row : rows) EXPECT_EQ(TextOf(row.Label), row.Text) << row.Label;
     EXPECT_EQ(Platform::GameObject::Find("StatsShortHealthValue")->GetComponent<Platform::UI::Label>()->Font, "RondaSeven");
     // A bonus tints the pair it reaches.
     const std::unordered_map<int, float> powerUps{{static_cast<int>(Index::Health), 0.25f}};
     stats->UpdateLabels(nullptr, &powerUps);
-    EXPECT_EQ(TextOf("StatsShortHealth"), "[c6ff1c]HP:[-]");
+    EXPECT_EQ(TextOf("StatsShortHealth"), "[c6ff1c]Health:[-]");
     EXPECT_EQ(TextOf("StatsShortHealthValue"), "[c6ff1c]1000[-]");
     EXPECT_EQ(TextOf("StatsShortAttackPowerValue"), "42");
 
     // The item level is the boss's equipment's: a change there reaches the label with the screen open.
-    table->Data["BossInventoryItemLevel"] = "Level of items {0}";
+    Platform::GameObject::Find("StatsTotalLevel")->GetComponent<Platform::UI::Label>()->SetText("stale");
     boss->Equipments.RemoveItem(Corvane::Units::Items::InventoryItem{});  // a miss recomputes the total too
-    EXPECT_EQ(TextOf("StatsTotalLevel"), "Level of items " + std::to_string(boss->TotalItemLevel()));
+    EXPECT_EQ(TextOf("StatsTotalLevel"), "Item level: 0") << "a boss without equipment";
 
     Platform::GameObject* full = stats->StatsFull.Get();
     ASSERT_NE(full, nullptr) << "the shipped box links its full view";
@@ -222,34 +202,35 @@ TEST_F(BossViewInTheGameTest, TheShortViewShowsTheSixPairsAndTheItemLevelAndItsA
     EXPECT_FLOAT_EQ(arrow.LocalScale().x, 1.0f);
 }
 
-// The box follows the boss's item level while it shows it: destroyed with the subscription held, the
-// boss's next change reaches nothing; and a boss let go of while shown leaves the box nothing to undo.
+// The shipped box follows the boss's item level while it shows it: a boss let go of while shown
+// leaves the box nothing to undo, and once the box is destroyed with its subscription held, the boss's
+// next change reaches nothing.
 TEST_F(BossViewInTheGameTest, TheBoxsItemLevelSubscriptionReachesNoBoxThatIsGoneNorABossThatIsGone) {
-    auto table = std::make_shared<Corvane::Localization::LocalizationManager>();
-    table->Data = {{"BossInventoryItemLevel", "{0}"}};
-    Corvane::Localization::LocalizationUtil::Main = table;
-    Corvane::Localization::LocalizationUtil::CacheMainTable();
-    auto* object = Platform::GameObject::Create("Box");
-    auto* box = object->AddComponent<Corvane::Lair::BossStatsHandler>();
+    OpenBossScreen();
+    Platform::GameObject* object = Platform::GameObject::Find("BossStats");
+    ASSERT_NE(object, nullptr);
+    auto* box = object->GetComponent<Corvane::Lair::BossStatsHandler>();
+    ASSERT_NE(box, nullptr);
+    // A label outside the box, so that what reaches it after the box is gone shows.
     auto* label = Platform::GameObject::Create("Level")->AddComponent<Platform::UI::Label>();
     box->TotalLevelInfoLabel = label;
-    box->UpdateLabels(boss.get(), nullptr);
-    Platform::Object::DestroyImmediate(object);
-    label->SetText("untouched");
-    boss->Equipments.RemoveItem(Corvane::Units::Items::InventoryItem{});
-    EXPECT_EQ(label->Text(), "untouched") << "a destroyed box hears no change";
 
     auto other = std::make_shared<Corvane::Units::Items::BossInformation>();
     other->Id = 99;
     handler->Player->Bosses.push_back(other);
-    auto* second = Platform::GameObject::Create("Box")->AddComponent<Corvane::Lair::BossStatsHandler>();
-    second->TotalLevelInfoLabel = label;
-    second->UpdateLabels(other.get(), nullptr);
+    box->UpdateLabels(other.get(), nullptr);
     handler->Player->Bosses.pop_back();
     other.reset();
-    second->GetGameObject()->SetActive(false);
-    second->UpdateLabels(boss.get(), nullptr);
-    EXPECT_EQ(label->Text(), std::to_string(boss->TotalItemLevel())) << "the box moved on to the boss still held";
+    object->SetActive(false);
+    box->UpdateLabels(boss.get(), nullptr);
+    EXPECT_EQ(label->Text(), "Item level: 0") << "the box moved on to the boss still held, which wears nothing";
+    object->SetActive(true);
+    box->UpdateLabels(boss.get(), nullptr);
+
+    Platform::Object::DestroyImmediate(object);
+    label->SetText("untouched");
+    boss->Equipments.RemoveItem(Corvane::Units::Items::InventoryItem{});
+    EXPECT_EQ(label->Text(), "untouched") << "a destroyed box hears no change";
 }
 
 // A finger held on a stat line shows, next to it, the lair's tooltip with the attribute's long name
@@ -259,10 +240,6 @@ TEST_F(BossViewInTheGameTest, HoldingAStatLineShowsItsNameAndDescriptionInAToolt
     using Corvane::Followers::Tooltip::TooltipHandler;
     using Index = Corvane::Units::Attributes::AttributeIndex;
     boss->Attributes = {{Index::Health, 800.0f, 800.0f}};
-    auto table = std::make_shared<Corvane::Localization::LocalizationManager>();
-    table->Data = {{"CharacterStatsHealthFull", "Health"}, {"CharacterStatsHealthDescription", "How much harm the boss takes before it falls"}};
-    Corvane::Localization::LocalizationUtil::Main = table;
-    Corvane::Localization::LocalizationUtil::CacheMainTable();
     OpenBossScreen();
     auto* stats = Platform::GameObject::Find("BossStats")->GetComponent<Corvane::Lair::BossStatsHandler>();
     ASSERT_NE(stats, nullptr);
@@ -281,7 +258,7 @@ TEST_F(BossViewInTheGameTest, HoldingAStatLineShowsItsNameAndDescriptionInAToolt
     ASSERT_NE(tooltip, nullptr);
     ASSERT_NE(tooltip->TitleText.Get(), nullptr);
     EXPECT_EQ(tooltip->TitleText->Text(), "Health");
-    EXPECT_EQ(tooltip->StatsText->Text(), "\nHow much harm the boss takes before it falls");
+    EXPECT_EQ(tooltip->StatsText->Text(), "\nThe damage the boss can take before it falls.");
     EXPECT_EQ(tooltip->TypeText->Text(), "");
     EXPECT_TRUE(tooltip->GetGameObject()->ActiveInHierarchy());
 

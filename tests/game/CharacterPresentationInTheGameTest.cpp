@@ -23,6 +23,7 @@
 #include "level/presentation/followers/dialogue/DialogueFollowerHandler.h"
 #include "platform/cutscene/CutsceneSequence.h"
 #include "platform/engine/Time.h"
+#include "platform/math/Mathf.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/ui/Label.h"
@@ -105,7 +106,7 @@ TEST_F(CharacterPresentationInTheGameTest, TheSanctumsNecromancerIsPresentedInCl
     const float startDistance = (mainCamera->Position() - target).magnitude();
 
     // A second and a half in: the game stands still, the necromancer in the spotlight, the speaker on.
-    Step(static_cast<int>(1.5f / Dt), Dt);
+    Step(Platform::Mathf::FloatToInt(1.5f / Dt), Dt);
     EXPECT_LT(Platform::Time::timeScale, 0.01f) << "the game slowed to a standstill";
     EXPECT_TRUE(presentation->IsPlaying()) << "the presentation runs on real time";
     EXPECT_TRUE(controller->IsGliding());
@@ -134,7 +135,7 @@ TEST_F(CharacterPresentationInTheGameTest, TheSanctumsNecromancerIsPresentedInCl
     EXPECT_EQ(preload->Textures.at("Squid-Talk"), portrait->TextureName);
 
     // Five seconds in: the class, its bars at the entry's values, its description.
-    Step(static_cast<int>(3.5f / Dt), Dt);
+    Step(Platform::Mathf::FloatToInt(3.5f / Dt), Dt);
     EXPECT_LT(Platform::Time::timeScale, 1e-4f);
     EXPECT_EQ(TextOf(overlay->ClassTitleLabel), Localization::LocalizationUtil::GetLocalizedText("PresentationNecromancerTitle"));
     EXPECT_EQ(TextOf(overlay->ClassDescriptionLabel), Localization::LocalizationUtil::GetLocalizedText("PresentationNecromancerDescription"));

@@ -12,6 +12,7 @@
 #include "game/LevelCutsceneServices.h"
 #include "level/presentation/cutscenes/CutsceneHandler.h"
 #include "platform/cutscene/CutsceneSequence.h"
+#include "platform/math/Mathf.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TouchDriver.h"
@@ -85,7 +86,7 @@ TEST_F(CutscenePanelInTheGameTest, TheAmbushCutsceneShowsThePanelWithItsCannotSk
         ASSERT_TRUE(Platform::UI::TouchDriver::Tap(panel->GetGameObject()).Reached);
         Step(2, Dt);
     }
-    Step(static_cast<int>(0.5f / Dt), Dt);
+    Step(Platform::Mathf::FloatToInt(0.5f / Dt), Dt);
     EXPECT_TRUE(intro->IsPlaying());
 
     ASSERT_TRUE(StepUntil(3.0f, [intro] { return !intro->IsPlaying(); }));

@@ -27,6 +27,7 @@
 #include "net/records/guild/GuildModel.h"
 #include "net/records/rewards/RewardInfo.h"
 #include "net/service/RequestHandler.h"
+#include "platform/math/Mathf.h"
 #include "platform/net/FakeHttpTransport.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/tasks/TaskScheduler.h"
@@ -122,7 +123,7 @@ TEST_F(GuildRaidLevelInTheGameTest, TheShippedRaidLevelIsWonAndReportedToItsGuil
     EXPECT_TRUE(championCame) << "the guild's champion never joined the AI boss controller";
     EXPECT_TRUE(warden->EntityKilled);
     EXPECT_FALSE(endedWithTheWardenAlive) << "the kill-all-guild-bosses objective did not wait for the guild boss";
-    Step(static_cast<int>(2.0f / RunnerDt), RunnerDt);
+    Step(Platform::Mathf::FloatToInt(2.0f / RunnerDt), RunnerDt);
     const LevelPlaySnapshot won = LevelPlayReport::Current();
     EXPECT_EQ(won.LevelId, raid.Id);
     EXPECT_TRUE(won.Victory);
@@ -138,7 +139,7 @@ TEST_F(GuildRaidLevelInTheGameTest, TheShippedRaidLevelIsWonAndReportedToItsGuil
     reward.GuildRaidPoints = 25;
     reward.GuildSkillPoints = 3;
     transport->Answer(finishes.front(), Platform::FakeHttpAnswer::Ok(Wire::MessagePackSerializer::Serialize(reward)));
-    for (int i = 0; i < static_cast<int>(10.0f / RunnerDt) && CurrentState() != UI::CVUIPanelType::GameplaySuccessGuildRaidState; ++i) {
+    for (int i = 0; i < Platform::Mathf::FloatToInt(10.0f / RunnerDt) && CurrentState() != UI::CVUIPanelType::GameplaySuccessGuildRaidState; ++i) {
         Step(1, RunnerDt);
     }
     ASSERT_EQ(CurrentState(), UI::CVUIPanelType::GameplaySuccessGuildRaidState);
@@ -188,7 +189,7 @@ TEST_F(GuildRaidLevelInTheGameTest, EachGuildBossIsTrackedOnTheDisplayByItsRaceA
     };
     Gameplay::Unit::Bosses::Boss* warden = nullptr;
     Gameplay::Unit::Bosses::Boss* champion = nullptr;
-    for (int i = 0; i < static_cast<int>(10.0f / RunnerDt) && (warden == nullptr || champion == nullptr || warden->Follower == 0 || champion->Follower == 0);
+    for (int i = 0; i < Platform::Mathf::FloatToInt(10.0f / RunnerDt) && (warden == nullptr || champion == nullptr || warden->Follower == 0 || champion->Follower == 0);
          ++i) {
         Step(1, RunnerDt);
         warden = joinedAt("RaidWarden");

@@ -12,6 +12,7 @@
 #include "items/bosses/HiredBossInformation.h"
 #include "level/presentation/hud/HealthBarController.h"
 #include "platform/log/LogSink.h"
+#include "platform/math/Mathf.h"
 #include "level/flow/conditions/LevelConditionTrackerHandler.h"
 #include "level/presentation/followers/UIFollowTargetEnhanced.h"
 #include "platform/ui/Sprite.h"
@@ -46,7 +47,7 @@ TEST_F(HiredBossInTheGameTest, AHiredBossComesIntoTheFirstLevelBeforeItStartsAnd
     Level::LevelManager::CurrentLevel = &swamp.Levels[0];
     ASSERT_TRUE(Platform::SceneManager::LoadScene(Game::LevelScene::SceneName));
     Gameplay::Unit::Bosses::Boss* hired = nullptr;
-    for (int i = 0; i < static_cast<int>(10.0f / RunnerDt) && hired == nullptr; ++i) {
+    for (int i = 0; i < Platform::Mathf::FloatToInt(10.0f / RunnerDt) && hired == nullptr; ++i) {
         Step(1, RunnerDt);
         if (AIBossController::Instance() != nullptr) hired = AIBossController::GetBoss(handler->BossForHireId);
         // The level waits for the hired boss: no condition starts before it is in.
@@ -85,7 +86,7 @@ TEST_F(HiredBossInTheGameTest, TheHiredBossIsTrackedByItsRaceAndClasssTrackerOnT
     Level::LevelManager::CurrentLevel = &swamp.Levels[0];
     ASSERT_TRUE(Platform::SceneManager::LoadScene(Game::LevelScene::SceneName));
     Gameplay::Unit::Bosses::Boss* hired = nullptr;
-    for (int i = 0; i < static_cast<int>(10.0f / RunnerDt) && (hired == nullptr || hired->Follower == 0); ++i) {
+    for (int i = 0; i < Platform::Mathf::FloatToInt(10.0f / RunnerDt) && (hired == nullptr || hired->Follower == 0); ++i) {
         Step(1, RunnerDt);
         if (AIBossController::Instance() != nullptr) hired = AIBossController::GetBoss(handler->BossForHireId);
     }

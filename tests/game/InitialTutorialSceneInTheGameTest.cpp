@@ -33,6 +33,7 @@
 #include "ui/CVUISceneState.h"
 #include "ui/CVUIStateMachine.h"
 #include "platform/assets/SceneTemplate.h"
+#include "platform/math/Mathf.h"
 #include "player/model/Player.h"
 #include "screens/map/results/EndGamePanelFailureInitialTutorial.h"
 #include "tutorial/first_level/IngameTutorialGameInitialization.h"
@@ -60,7 +61,7 @@ protected:
     // Loads the first level's scene and steps until the player's boss is in, within five seconds.
     Gameplay::Unit::Bosses::Boss* EnterTutorial() {
         EXPECT_TRUE(Platform::SceneManager::LoadScene(Game::GameScenes::InitialTutorialScene));
-        for (int i = 0; i < static_cast<int>(5.0f / Dt); ++i) {
+        for (int i = 0; i < Platform::Mathf::FloatToInt(5.0f / Dt); ++i) {
             Step(1, Dt);
             if (InitialTutorialBossController::IsSetup() && InitialTutorialBossController::PlayerControlledBoss() != nullptr) break;
         }
@@ -123,7 +124,7 @@ TEST_F(InitialTutorialSceneInTheGameTest, TheSkillBarIsTheScriptObjectsOwnBuiltF
     ASSERT_NE(bar->Skills(), nullptr);
     EXPECT_EQ(bar->Skills()->Count, 4) << "Heroic Leap, Blood Thirst, Charge and Bladestorm; the basic attack left out";
     ASSERT_EQ(bar->Containers().size(), 5u) << "one a skill, then the whole row";
-    Step(static_cast<int>(0.3f / Dt) + 1, Dt);
+    Step(Platform::Mathf::FloatToInt(0.3f / Dt) + 1, Dt);
     for (const auto& container : bar->Containers()) {
         ASSERT_NE(container.Get(), nullptr);
         EXPECT_FLOAT_EQ(container->GetTransform().LocalPosition().y, -500.0f) << "the whole bar starts hidden";
@@ -210,7 +211,7 @@ TEST_F(InitialTutorialSceneInTheGameTest, TheObjectivesFeedbackEffectsPlayFromTh
         (manager->*row.Feedback)();
         Step(1, Dt);
         EXPECT_EQ(pool->InstantiatedCount() - pool->FreeCount(), 1) << row.What << " effect plays";
-        for (int i = 0; i < static_cast<int>(2.0f / Dt); ++i) Step(1, Dt);
+        for (int i = 0; i < Platform::Mathf::FloatToInt(2.0f / Dt); ++i) Step(1, Dt);
         EXPECT_EQ(pool->FreeCount(), pool->InstantiatedCount()) << row.What << " effect is back in its pool";
         EXPECT_EQ(pool->InstantiatedCount(), 1) << row.What << " pool did not grow";
     }
@@ -344,7 +345,7 @@ TEST_F(InitialTutorialSceneInTheGameTest, TheTutorialsSceneStateStandsItsPlayerI
         };
         machine->OpenState(UI::CVUIPanelType::InitialTutorialSceneState);
         int frames = 0;
-        for (; frames < static_cast<int>(8.0f / Dt) && !seen.entered; ++frames) Step(1, Dt);
+        for (; frames < Platform::Mathf::FloatToInt(8.0f / Dt) && !seen.entered; ++frames) Step(1, Dt);
         UI::CVUIStateMachine::EnterStateStartObserver = observer;
         ASSERT_TRUE(seen.entered) << "the scene state is entered within eight seconds";
         EXPECT_FALSE(seen.levelBegun) << "the level waits for the state's entry";
@@ -362,7 +363,7 @@ TEST_F(InitialTutorialSceneInTheGameTest, TheTutorialsSceneStateStandsItsPlayerI
         EXPECT_EQ(seen.locationFirstLevel, -1) << "the state's location is the tutorial's";
         EXPECT_EQ(location->SceneName, "InitialTutorial");
 
-        for (int i = 0; i < static_cast<int>(5.0f / Dt); ++i) {
+        for (int i = 0; i < Platform::Mathf::FloatToInt(5.0f / Dt); ++i) {
             Step(1, Dt);
             if (InitialTutorialBossController::IsSetup() && InitialTutorialBossController::PlayerControlledBoss() != nullptr) break;
         }

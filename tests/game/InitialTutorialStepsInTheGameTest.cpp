@@ -42,6 +42,7 @@
 #include "units/core/Entity.h"
 #include "platform/pathfinding/Path.h"
 #include "platform/engine/Time.h"
+#include "platform/math/Mathf.h"
 #include "units/core/skills/IBossSkillComponent.h"
 #include "units/core/skills/IBossSkillDefinition.h"
 #include "units/core/movement/PathfindUtil.h"
@@ -144,7 +145,7 @@ protected:
                 }
             }
             Gameplay::Inputs::InputHandler::OnFloorTapped.Call(target);
-            Step(static_cast<int>(0.5f / Dt), Dt);
+            Step(Platform::Mathf::FloatToInt(0.5f / Dt), Dt);
         }
         if (script.Step() != 4) ADD_FAILURE() << "stopped in step " << script.Step() << " at \"" << script.InstructionKey() << "\", " << script.DummiesStanding() << " dummies, " << script.CageUnitsStanding() << " of the cage";
         return script.Step() == 4;
@@ -164,7 +165,7 @@ protected:
                 if (alive != nullptr && script.AsksForBloodThirst()) Blow(*boss, *alive);
             }
             Gameplay::Inputs::InputHandler::OnFloorTapped.Call(places[static_cast<std::size_t>(k) % places.size()]);
-            Step(static_cast<int>(0.5f / Dt), Dt);
+            Step(Platform::Mathf::FloatToInt(0.5f / Dt), Dt);
         }
         return script.Step() == 5;
     }
@@ -190,7 +191,7 @@ protected:
         if (boss == nullptr || cutscenes == nullptr) return false;
         for (int k = 0; k < 60 && cutscenes->CurrentCutsceneIndex() != 1; ++k) {
             BlowEveryStandingEnemy(*boss);
-            Step(static_cast<int>(0.25f / Dt), Dt);
+            Step(Platform::Mathf::FloatToInt(0.25f / Dt), Dt);
         }
         return cutscenes->CurrentCutsceneIndex() == 1;
     }
@@ -217,7 +218,7 @@ protected:
         if (!PlayToTheChargeAsk(script)) return false;
         Gameplay::Unit::Bosses::Boss* boss = InitialTutorialBossController::PlayerControlledBoss();
         if (boss == nullptr || !Press(*boss, 9103)) return false;
-        Step(static_cast<int>(0.6f / Dt), Dt);
+        Step(Platform::Mathf::FloatToInt(0.6f / Dt), Dt);
         for (const auto& ref : script.ChargeCageUnits()) {
             if (ref.Get() != nullptr) Blow(*boss, ref->BasicComponents.Alive);
         }
@@ -340,7 +341,7 @@ TEST_F(InitialTutorialStepsInTheGameTest, TheBossWalksToTheMarkedPlacesFellsTheD
     Gameplay::Inputs::InputHandler::OnFloorTapped.Call(script->LeverUnit->GetGameObject()->GetTransform().Position());
     ASSERT_TRUE(StepUntil(20.0f, [&] { return script->InstructionKey() == "TutorialInitialInstruction03"; })) << "the lever falls and the cage comes down";
     EXPECT_EQ(arrowOver(*script->LeverUnit.Get()), nullptr);
-    Step(static_cast<int>(1.0f / Dt), Dt);
+    Step(Platform::Mathf::FloatToInt(1.0f / Dt), Dt);
     EXPECT_NEAR(Platform::Time::timeScale, IngameTutorialManager::FocusTimeScale, 1e-4f);
     Gameplay::Unit::Skills::IBossSkillComponent* heroicLeap = nullptr;
     for (auto* skill : boss->SkillCasterComponent.Skills) {
@@ -350,13 +351,13 @@ TEST_F(InitialTutorialStepsInTheGameTest, TheBossWalksToTheMarkedPlacesFellsTheD
     ASSERT_TRUE(InitialTutorialBossController::SkillButtonClicked(*heroicLeap));
     EXPECT_EQ(script->InstructionKey(), "TutorialInitialInstruction04");
     EXPECT_EQ(script->CageUnitsStanding(), 3) << "the cage's own unit and its two captured heroes are counted when the leap is pressed";
-    Step(static_cast<int>(1.0f / Dt), Dt);
+    Step(Platform::Mathf::FloatToInt(1.0f / Dt), Dt);
     EXPECT_NEAR(Platform::Time::timeScale, 1.0f, 1e-4f) << "the press takes the focus off";
     // The leap lands on the cage; whatever of it stands is fought by taps at the cage.
     const Platform::Vector3 cage = script->HeroicLeapCage->GetTransform().Position();
     for (int k = 0; k < 40 && script->Step() < 4; ++k) {
         Gameplay::Inputs::InputHandler::OnFloorTapped.Call(cage);
-        Step(static_cast<int>(1.0f / Dt), Dt);
+        Step(Platform::Mathf::FloatToInt(1.0f / Dt), Dt);
     }
     EXPECT_EQ(script->CageUnitsStanding(), 0);
     EXPECT_EQ(script->Step(), 4) << "the cage's end leads to the next step";
@@ -375,7 +376,7 @@ TEST_F(InitialTutorialStepsInTheGameTest, TheBossWalksToTheMarkedPlacesFellsTheD
         if (script->AsksForBloodThirst() && !pressed) {
             EXPECT_EQ(script->InstructionKey(), "TutorialInitialInstruction07");
             EXPECT_GE(script->BuffWarriorHits(), 1);
-            Step(static_cast<int>(0.5f / Dt), Dt);
+            Step(Platform::Mathf::FloatToInt(0.5f / Dt), Dt);
             EXPECT_NEAR(Platform::Time::timeScale, IngameTutorialManager::FocusTimeScale, 1e-4f);
             for (auto* skill : boss->SkillCasterComponent.Skills) {
                 if (skill->GetDefinition() != nullptr && skill->GetDefinition()->ActiveSkillId == 9102) {
@@ -386,12 +387,12 @@ TEST_F(InitialTutorialStepsInTheGameTest, TheBossWalksToTheMarkedPlacesFellsTheD
             EXPECT_FALSE(script->AsksForBloodThirst());
         }
         Gameplay::Inputs::InputHandler::OnFloorTapped.Call(places[static_cast<std::size_t>(k) % places.size()]);
-        Step(static_cast<int>(0.5f / Dt), Dt);
+        Step(Platform::Mathf::FloatToInt(0.5f / Dt), Dt);
     }
     EXPECT_TRUE(pressed) << "the priests' first hit asked for Blood Thirst";
     EXPECT_EQ(script->BuffKillUnitsStanding(), 0);
     EXPECT_EQ(script->Step(), 5) << "the warrior and the priests fought down lead to step 5";
-    Step(static_cast<int>(1.0f / Dt), Dt);
+    Step(Platform::Mathf::FloatToInt(1.0f / Dt), Dt);
     EXPECT_NEAR(Platform::Time::timeScale, 1.0f, 1e-4f);
 }
 
@@ -407,7 +408,7 @@ TEST_F(InitialTutorialStepsInTheGameTest, AScriptDestroyedWhileTheDummiesStandHe
         ASSERT_TRUE(StepUntil(1.0f, [&] { return !trigger->Active; }));
     }
     ASSERT_TRUE(StepUntil(3.0f, [&] { return script->Step() == 2 && script->DummiesStanding() == 3; }));
-    Step(static_cast<int>(1.0f / Dt), Dt);
+    Step(Platform::Mathf::FloatToInt(1.0f / Dt), Dt);
     std::vector<Gameplay::Unit::Npc::StationarySkilllessUnit*> dummies;
     for (const auto& ref : script->DummyDolls) dummies.push_back(ref.Get());
     Platform::Object::Destroy(script);
@@ -478,7 +479,7 @@ TEST_F(InitialTutorialStepsInTheGameTest, BloodThirstNeverPressedStillEndsItsAsk
     for (int k = 0; k < 120 && !asked; ++k) {
         asked = script->AsksForBloodThirst();
         Gameplay::Inputs::InputHandler::OnFloorTapped.Call(places[static_cast<std::size_t>(k) % places.size()]);
-        Step(static_cast<int>(0.5f / Dt), Dt);
+        Step(Platform::Mathf::FloatToInt(0.5f / Dt), Dt);
     }
     // The warrior and the priests felled by blows that need no Blood Thirst.
     for (int k = 0; k < 10 && script->Step() < 5; ++k) {
@@ -494,12 +495,12 @@ TEST_F(InitialTutorialStepsInTheGameTest, BloodThirstNeverPressedStillEndsItsAsk
             blow.CanKill = true;
             Gameplay::Unit::CombatUtil::DoDamage(boss->CombatantComponent, *alive, blow);
         }
-        Step(static_cast<int>(0.5f / Dt), Dt);
+        Step(Platform::Mathf::FloatToInt(0.5f / Dt), Dt);
     }
     ASSERT_TRUE(asked) << "the priests' first hit asked for Blood Thirst";
     ASSERT_EQ(script->Step(), 5) << "the step ends with its units, pressed or not (" << script->BuffKillUnitsStanding() << " stand)";
     EXPECT_FALSE(script->AsksForBloodThirst()) << "the ask goes with the step";
-    Step(static_cast<int>(1.0f / Dt), Dt);
+    Step(Platform::Mathf::FloatToInt(1.0f / Dt), Dt);
     EXPECT_NEAR(Platform::Time::timeScale, 1.0f, 1e-4f) << "the game is back at its normal pace";
 }
 
@@ -513,7 +514,7 @@ TEST_F(InitialTutorialStepsInTheGameTest, AScriptDestroyedWhileBloodThirstIsAske
     for (const auto& point : script->BuffKillPriestsSpawnPoints) places.push_back(point->GetTransform()->Position());
     for (int k = 0; k < 120 && !script->AsksForBloodThirst(); ++k) {
         Gameplay::Inputs::InputHandler::OnFloorTapped.Call(places[static_cast<std::size_t>(k) % places.size()]);
-        Step(static_cast<int>(0.5f / Dt), Dt);
+        Step(Platform::Mathf::FloatToInt(0.5f / Dt), Dt);
     }
     ASSERT_TRUE(script->AsksForBloodThirst());
     std::vector<Platform::ObjectRef<Gameplay::Unit::Entity>> units = script->BuffKillUnits();
@@ -537,7 +538,7 @@ TEST_F(InitialTutorialStepsInTheGameTest, AScriptDestroyedWhileBloodThirstIsAske
         ++fallen;
     }
     EXPECT_GT(fallen, 0);
-    Step(static_cast<int>(1.0f / Dt), Dt);
+    Step(Platform::Mathf::FloatToInt(1.0f / Dt), Dt);
     EXPECT_FLOAT_EQ(Platform::Time::timeScale, 1.0f) << "the script's going leaves the game at its normal pace";
 }
 
@@ -577,7 +578,7 @@ TEST_F(InitialTutorialStepsInTheGameTest, AScriptDestroyedWhileChargeIsAimedGive
     // The tap, the cancel and the cage units' deaths the script was waiting for reach nothing of it.
     Gameplay::Inputs::InputHandler::OnFloorTapped.Call(Platform::Vector3(1.0f, 0.0f, 0.0f));
     InitialTutorialBossController::OnSkillCanceled().Call();
-    Step(static_cast<int>(1.0f / Dt), Dt);
+    Step(Platform::Mathf::FloatToInt(1.0f / Dt), Dt);
     EXPECT_FLOAT_EQ(Platform::Time::timeScale, 1.0f);
 }
 
@@ -592,9 +593,9 @@ TEST_F(InitialTutorialStepsInTheGameTest, TheCagesUnitsAreTargetsHalfASecondAfte
     EXPECT_EQ(script->ChargeUnitsStanding(), 0) << "the landed cages are not targets yet";
     ASSERT_TRUE(Press(*boss, 9103));
     EXPECT_EQ(script->ChargeUnitsStanding(), 0);
-    Step(static_cast<int>(0.4f / Dt), Dt);
+    Step(Platform::Mathf::FloatToInt(0.4f / Dt), Dt);
     EXPECT_EQ(script->ChargeUnitsStanding(), 0) << "0.4 s after the press";
-    Step(static_cast<int>(0.2f / Dt), Dt);
+    Step(Platform::Mathf::FloatToInt(0.2f / Dt), Dt);
     ASSERT_EQ(script->ChargeUnitsStanding(), 3) << "0.6 s after the press: every unit under the three cages";
     std::vector<Gameplay::Unit::Npc::StationarySkilllessUnit*> cages;
     for (const auto& ref : script->ChargeCageUnits()) cages.push_back(ref.Get());
@@ -684,7 +685,7 @@ TEST_F(InitialTutorialStepsInTheGameTest, AScriptDestroyedDuringTheMiddleCutscen
     ASSERT_NE(cutscenes, nullptr) << "the level ships its cutscenes";
     for (int k = 0; k < 60 && cutscenes->CurrentCutsceneIndex() != 1; ++k) {
         BlowEveryStandingEnemy(*boss);
-        Step(static_cast<int>(0.25f / Dt), Dt);
+        Step(Platform::Mathf::FloatToInt(0.25f / Dt), Dt);
     }
     ASSERT_EQ(cutscenes->CurrentCutsceneIndex(), 1) << "the wave's end plays the middle cutscene";
     EXPECT_EQ(script->Step(), 6);
@@ -692,10 +693,10 @@ TEST_F(InitialTutorialStepsInTheGameTest, AScriptDestroyedDuringTheMiddleCutscen
     Step(1, Dt);
     ASSERT_EQ(Platform::Object::FindObjectOfType<IngameTutorialManager>(), nullptr);
     // The cutscene ends, the toggle is pressed and the boss falls: none of it reaches the script.
-    Step(static_cast<int>(4.0f / Dt), Dt);
+    Step(Platform::Mathf::FloatToInt(4.0f / Dt), Dt);
     InitialTutorialBossController::SetAutoAttack(true);
     InitialTutorialBossController::OnPlayerControlledDie().Call();
-    Step(static_cast<int>(1.0f / Dt), Dt);
+    Step(Platform::Mathf::FloatToInt(1.0f / Dt), Dt);
     EXPECT_FLOAT_EQ(Platform::Time::timeScale, 1.0f);
 }
 
@@ -712,11 +713,11 @@ TEST_F(InitialTutorialStepsInTheGameTest, TheMiddleCutsceneEndsOnThePlaySubstate
     Platform::LogSink::Clear();
     for (int k = 0; k < 60 && cutscenes->CurrentCutsceneIndex() != 1; ++k) {
         BlowEveryStandingEnemy(*boss);
-        Step(static_cast<int>(0.25f / Dt), Dt);
+        Step(Platform::Mathf::FloatToInt(0.25f / Dt), Dt);
     }
     ASSERT_EQ(cutscenes->CurrentCutsceneIndex(), 1);
     ASSERT_TRUE(StepUntil(10.0f, [&] { return script->AsksForAutoFight(); })) << "the cutscene ends and the auto-fight is asked for";
-    Step(static_cast<int>(1.0f / Dt), Dt);
+    Step(Platform::Mathf::FloatToInt(1.0f / Dt), Dt);
     EXPECT_FALSE(Platform::LogSink::Contains("refused its play substate"));
     const UI::CVUIState* current = UI::CVUIState::CurrentState();
     ASSERT_NE(current, nullptr);
@@ -760,7 +761,7 @@ TEST_F(InitialTutorialDisplayInTheGameTest, TheDisplaysToggleSwitchesTheAutoFigh
     EXPECT_TRUE(Gameplay::Unit::Controllers::BossController::GetIsInAutoAttack(*boss));
     EXPECT_TRUE(display->IsAutoFightActive());
     EXPECT_EQ(Platform::PlayerPrefs::GetInt("autoFight", 0), 1);
-    Step(static_cast<int>(0.3f / Dt), Dt);
+    Step(Platform::Mathf::FloatToInt(0.3f / Dt), Dt);
     ASSERT_NE(display->AutoFightToggleSprite.Get(), nullptr);
     EXPECT_FLOAT_EQ(display->AutoFightToggleSprite->Alpha(), 1.0f);
 }
@@ -814,7 +815,7 @@ TEST_F(InitialTutorialStepsInTheGameTest, TheFirstPlaceIsMarkedByTheShippedBobbi
     EXPECT_FLOAT_EQ(gizmo->FloorGizmo->GetTransform().LocalScale().x, 1.2f);
     EXPECT_EQ(Platform::Tweening::Tweens::TweensOf(&gizmo->ArrowGizmo->GetTransform()).size(), 2u) << "the bob and the swell";
     float highest = 0.0f;
-    for (int i = 0; i < static_cast<int>(1.0f / Dt); ++i) {
+    for (int i = 0; i < Platform::Mathf::FloatToInt(1.0f / Dt); ++i) {
         Step(1, Dt);
         highest = std::max(highest, gizmo->ArrowGizmo->GetTransform().Position().y);
     }
@@ -895,10 +896,10 @@ TEST_F(InitialTutorialStepsInTheGameTest, EachStepShowsItsSpeechBubblesInTheShip
         Graze(*boss, *aliveOf(*warrior));
         Step(2, Dt);
     }
-    Step(static_cast<int>(0.6f / Dt), Dt);
+    Step(Platform::Mathf::FloatToInt(0.6f / Dt), Dt);
     EXPECT_EQ(BubblesSeen().count(secondOfStep4), 0u) << "three hits are not enough";
     Graze(*boss, *aliveOf(*warrior));
-    Step(static_cast<int>(0.6f / Dt), Dt);
+    Step(Platform::Mathf::FloatToInt(0.6f / Dt), Dt);
     EXPECT_EQ(BubblesSeen().count(secondOfStep4), 1u) << "0.4 s after the fourth hit";
     ASSERT_TRUE(StepUntil(3.0f, [&] { return script->BuffKillUnits().size() > 1 && script->BuffKillUnits().back().Get() != nullptr; })) << "the priests come";
     Graze(*boss, *aliveOf(*script->BuffKillUnits().back().Get()));
@@ -952,7 +953,7 @@ TEST_F(InitialTutorialStepsInTheGameTest, ASequenceGoneWhileItsStartWaitsShowsNo
         Step(1, Dt);
     }
     Platform::Object::DestroyImmediate(script->Step4BSequence->GetGameObject());
-    Step(static_cast<int>(1.0f / Dt), Dt);
+    Step(Platform::Mathf::FloatToInt(1.0f / Dt), Dt);
     EXPECT_EQ(script->Step4BSequence.Get(), nullptr);
     // Whichever table an earlier test left loaded, the line shows as its key or its text.
     EXPECT_EQ(BubblesSeen().count("TUTORIAL_STEP4B_BOSS") + BubblesSeen().count("He keeps standing up. Something is healing him."), 0u);

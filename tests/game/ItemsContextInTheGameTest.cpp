@@ -16,6 +16,7 @@
 #include "level/flow/scene/LevelManager.h"
 #include "net/records/rewards/RewardInfo.h"
 #include "meta/vip/VIPClientUtil.h"
+#include "platform/math/Mathf.h"
 #include "player/helpers/BossUtil.h"
 #include "player/helpers/PlayerUtil.h"
 #include "support/AnsweredLevelPlayFixture.h"
@@ -133,7 +134,7 @@ TEST_F(VipLevelUpRefillInTheGameTest, ABossLevelledUpByAWonLevelComesBackWithIts
     AnswerTheCompletion(reward);
     if (HasFatalFailure()) return;
     // The result screen applies the reward once it has shown.
-    for (int i = 0; i < static_cast<int>(5.0f / RunnerDt) && boss->ExperienceLevel() == levelBefore; ++i) Step(1, RunnerDt);
+    for (int i = 0; i < Platform::Mathf::FloatToInt(5.0f / RunnerDt) && boss->ExperienceLevel() == levelBefore; ++i) Step(1, RunnerDt);
     ASSERT_EQ(handler->Player->CurrentBoss(), boss);
     ASSERT_GT(boss->ExperienceLevel(), levelBefore) << "the level's experience levelled the boss up";
     const int cap = Players::BossUtil::CalculateMaxLuckyCharm(boss->ExperienceLevel(), VIP::VIPClientUtil::GetPlayerVipTierConfig());

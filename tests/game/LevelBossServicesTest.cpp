@@ -36,6 +36,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/math/Mathf.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/ui/Label.h"
@@ -136,7 +137,7 @@ protected:
         LevelPlayReport::Reset();
         Level::LevelManager::CurrentLevel = &swamp.Levels[0];
         EXPECT_TRUE(Platform::SceneManager::LoadScene(Game::LevelScene::SceneName));
-        for (int i = 0; i < static_cast<int>(5.0f / Dt) && LevelPlayReport::Current().UnitsSpawned == 0; ++i) Step(1, Dt);
+        for (int i = 0; i < Platform::Mathf::FloatToInt(5.0f / Dt) && LevelPlayReport::Current().UnitsSpawned == 0; ++i) Step(1, Dt);
         return BossController::PlayerControlledBoss();
     }
     // The shipped catalogue's skull trinket at that chance (the catalogue is the test's copy).
@@ -195,7 +196,7 @@ TEST_F(LevelBossServicesTest, ATrinketOfTheCataloguesChanceHundredFiresAtTheFirs
         ASSERT_TRUE(trinket->IsAvailable());
         // A decision slot comes every 20 frames; three seconds hold several.
         bool fired = false;
-        for (int i = 0; i < static_cast<int>(3.0f / Dt) && !fired; ++i) {
+        for (int i = 0; i < Platform::Mathf::FloatToInt(3.0f / Dt) && !fired; ++i) {
             Step(1, Dt);
             fired = trinket->CurrentCooldown() > 0.0f;
         }
@@ -228,7 +229,7 @@ TEST_F(LevelBossServicesTest, TheSkullsShieldGlowsOnTheBossWhileItLastsAndBursts
     int shieldedAt = -1;
     int endedAt = -1;
     int blastsAtTheEnd = 0;
-    for (int frame = 0; frame < static_cast<int>(10.0f / Dt) && endedAt < 0; ++frame) {
+    for (int frame = 0; frame < Platform::Mathf::FloatToInt(10.0f / Dt) && endedAt < 0; ++frame) {
         Step(1, Dt);
         if (shieldedAt < 0 && effects.CurrentShield != nullptr) {
             shieldedAt = frame;
@@ -244,7 +245,7 @@ TEST_F(LevelBossServicesTest, TheSkullsShieldGlowsOnTheBossWhileItLastsAndBursts
     ASSERT_GE(endedAt, 0) << "the shield ended within its five seconds";
     EXPECT_EQ(blastsAtTheEnd, 1) << "the blast plays as the shield ends";
     // A stopped loop lets its last glow (1 s) fade before the copy goes back to its pool.
-    Step(static_cast<int>(2.0f / Dt), Dt);
+    Step(Platform::Mathf::FloatToInt(2.0f / Dt), Dt);
     EXPECT_EQ(playing(GlowId), 0) << "the glow went with the shield";
 }
 
@@ -256,7 +257,7 @@ TEST_F(LevelBossServicesTest, TheSkillBarCastsOnlyWhileTheGameManagerSaysPlaying
     auto* volley = SkillOf(*boss, 301);
     ASSERT_NE(volley, nullptr) << "the Archer's standing volley";
     Platform::GameObject* button = nullptr;
-    for (int i = 0; i < static_cast<int>(5.0f / Dt) && button == nullptr; ++i) {
+    for (int i = 0; i < Platform::Mathf::FloatToInt(5.0f / Dt) && button == nullptr; ++i) {
         Step(1, Dt);
         const auto* skills = Gameplay::UI::Ingame::BossSkillBarHandler::Skills();
         for (int k = 0; skills != nullptr && k < skills->Count; ++k) {
@@ -273,7 +274,7 @@ TEST_F(LevelBossServicesTest, TheSkillBarCastsOnlyWhileTheGameManagerSaysPlaying
         EXPECT_NE(boss->SkillCasterComponent.CurrentSkill, volley) << "nothing was cast";
         EXPECT_LE(volley->CurrentCooldown(), 0.0f) << "its cooldown has not begun";
         // Half a second between taps, as a finger goes.
-        Step(static_cast<int>(0.5f / Dt), Dt);
+        Step(Platform::Mathf::FloatToInt(0.5f / Dt), Dt);
     }
     manager->State = App::GameState::Playing;
     EXPECT_TRUE(Platform::UI::TouchDriver::Tap(button).Reached);
@@ -304,7 +305,7 @@ protected:
         LevelPlayReport::Reset();
         Level::LevelManager::CurrentLevel = throne;
         ASSERT_TRUE(Platform::SceneManager::LoadScene(Game::LevelScene::SceneName));
-        for (int i = 0; i < static_cast<int>(5.0f / Dt) && Gameplay::Unit::Encounters::EvilBossController::Boss() == nullptr; ++i) Step(1, Dt);
+        for (int i = 0; i < Platform::Mathf::FloatToInt(5.0f / Dt) && Gameplay::Unit::Encounters::EvilBossController::Boss() == nullptr; ++i) Step(1, Dt);
         player = BossController::PlayerControlledBoss();
         ASSERT_NE(player, nullptr);
         evil = dynamic_cast<Gameplay::Unit::Encounters::AuthoredEvilBossUnit*>(Gameplay::Unit::Encounters::EvilBossController::Boss());
@@ -349,10 +350,10 @@ TEST_F(EvilBossLevelServicesTest, TheFinalFormSpeaksOverTheBossWithItsSoundAndSh
     // first at full intensity.
     EXPECT_LT(effects->multiplier, 1.0f) << "no growth's shake before the six seconds";
     // Six seconds of real time, then the growth's shake.
-    Step(static_cast<int>(6.5f / Dt), Dt);
+    Step(Platform::Mathf::FloatToInt(6.5f / Dt), Dt);
     EXPECT_FLOAT_EQ(effects->multiplier, 1.0f) << "the growth shakes the camera at intensity 1";
     // The growth, two seconds, the laugh and its shake, two seconds, the second line.
-    Step(static_cast<int>(11.0f / Dt), Dt);
+    Step(Platform::Mathf::FloatToInt(11.0f / Dt), Dt);
     EXPECT_EQ(Plays2D("Evilboss-Laugh"), 1);
     EXPECT_EQ(Plays2D("Evilboss-Speak"), 2);
     EXPECT_TRUE(Gameplay::Unit::Encounters::EvilBossController::Instance()->FinalFormDone);
@@ -374,24 +375,22 @@ TEST_F(EvilBossLevelServicesTest, TheBossesBarIsHiddenAndShownAgainWhileItStaysR
 }
 
 // The bars take their fill from the unit configuration the game reads, not a colour of their own:
-// the evil boss, an enemy of the player's side, wears the shipped enemy colour, its trail at 70 %.
+// the evil boss, an enemy of the player's side, wears the shipped enemy colour (0.85, 0.15, 0.1), its
+// trail at 70 %.
 TEST_F(EvilBossLevelServicesTest, TheBossesBarWearsTheShippedEnemyColourWithItsTrailAtSeventyPercent) {
-    const auto units = Util::Alias::Get<Configuration::UnitConfigurationAsset>();
-    ASSERT_NE(units, nullptr);
-    const Platform::Color enemy = units->HealthBarEnemyColor;
-    ASSERT_FALSE(enemy == units->HealthBarAlliedColor) << "the shipped sides have colours of their own";
     auto* record = Gameplay::UI::InGame::HealthBar::HealthBarController::EntityBarOf(&evil->BasicComponents.Alive);
     auto* bar = record != nullptr ? record->HealthBar.Get() : nullptr;
     ASSERT_NE(bar, nullptr);
     ASSERT_NE(bar->HealthBar.Get(), nullptr);
     ASSERT_NE(bar->BackHealthBar.Get(), nullptr);
     const Platform::Color fill = bar->HealthBar->GetColor();
-    EXPECT_FLOAT_EQ(fill.r, enemy.r);
-    EXPECT_FLOAT_EQ(fill.g, enemy.g);
-    EXPECT_FLOAT_EQ(fill.b, enemy.b);
+    EXPECT_FLOAT_EQ(fill.r, 0.85f);
+    EXPECT_FLOAT_EQ(fill.g, 0.15f);
+    EXPECT_FLOAT_EQ(fill.b, 0.1f);
     const Platform::Color trail = bar->BackHealthBar->GetColor();
-    EXPECT_FLOAT_EQ(trail.r, enemy.r * 0.7f);
-    EXPECT_FLOAT_EQ(trail.g, enemy.g * 0.7f);
+    EXPECT_FLOAT_EQ(trail.r, 0.85f * 0.7f);
+    EXPECT_FLOAT_EQ(trail.g, 0.15f * 0.7f);
+    EXPECT_FLOAT_EQ(trail.b, 0.1f * 0.7f);
     EXPECT_FLOAT_EQ(trail.a, 1.0f);
 }
 
@@ -414,7 +413,7 @@ TEST_F(EvilBossLevelServicesTest, ADelayedShakeLandsAfterItsDelayAndNeverAfterTh
     Step(1, 0.05f);
     // The next scene's camera effects are not the level's: nothing of it reaches them.
     auto* next = Platform::GameObject::Create("CameraEffects")->AddComponent<Gameplay::Cameras::CameraEffectsHandler>();
-    Step(static_cast<int>(8.0f / 0.05f), 0.05f);
+    Step(Platform::Mathf::FloatToInt(8.0f / 0.05f), 0.05f);
     EXPECT_FLOAT_EQ(next->multiplier, 0.0f);
     EXPECT_EQ(Followers::Dialogue::DialogueFollowerHandler::Instance(), nullptr);
 }

@@ -16,6 +16,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
+#include "platform/math/Mathf.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "support/LevelPlayFixture.h"
 #include "units/boss/controllers/Boss.h"
@@ -46,7 +47,7 @@ TEST_F(LevelCameraRigTest, TheMainCameraFollowsTheBossFromAboveAndAShakeKicksItO
     Level::LevelManager::CurrentLevel = &swamp.Levels[0];
     ASSERT_TRUE(Platform::SceneManager::LoadScene(Game::LevelScene::SceneName));
     Gameplay::Unit::Bosses::Boss* boss = nullptr;
-    for (int i = 0; i < static_cast<int>(5.0f / Dt) && boss == nullptr; ++i) {
+    for (int i = 0; i < Platform::Mathf::FloatToInt(5.0f / Dt) && boss == nullptr; ++i) {
         Step(1, Dt);
         boss = Gameplay::Unit::Controllers::BossController::PlayerControlledBoss();
     }

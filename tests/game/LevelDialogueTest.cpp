@@ -27,6 +27,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/math/Mathf.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "player/handler/PlayerHandler.h"
 #include "player/model/Player.h"
@@ -117,20 +118,20 @@ TEST_F(LevelDialogueTest, TheBossSpeaksWhenItSpawnsAndTheChampionWhenTheLevelIsL
     Level::LevelManager::CurrentLevel = &swamp.Levels[1];
     ASSERT_TRUE(Platform::SceneManager::LoadScene(Game::LevelScene::SceneName));
     int frames = 0;
-    for (; frames < static_cast<int>(5.0f / Dt) && Gameplay::Unit::Controllers::BossController::PlayerControlledBoss() == nullptr; ++frames) {
+    for (; frames < Platform::Mathf::FloatToInt(5.0f / Dt) && Gameplay::Unit::Controllers::BossController::PlayerControlledBoss() == nullptr; ++frames) {
         Step(1, Dt);
     }
     ASSERT_NE(Gameplay::Unit::Controllers::BossController::PlayerControlledBoss(), nullptr) << "the boss came in";
     EXPECT_EQ(Platform::Audio::AudioManager::CountOf("Boss-Arrives"), 0) << "the conversation waits its 0.1 s";
-    Step(static_cast<int>(0.3f / Dt), Dt);
+    Step(Platform::Mathf::FloatToInt(0.3f / Dt), Dt);
     EXPECT_EQ(Platform::Audio::AudioManager::CountOf("Boss-Arrives"), 1) << "the boss's arrival line";
     ASSERT_NE(Followers::Dialogue::DialogueFollowerHandler::Instance(), nullptr) << "the level scene's speech bubbles";
     EXPECT_EQ(Platform::Audio::AudioManager::CountOf("Champion-Gloats"), 0);
 
-    for (frames = 0; frames < static_cast<int>(120.0f / Dt) && !LevelPlayReport::Current().Ended; ++frames) Step(1, Dt);
+    for (frames = 0; frames < Platform::Mathf::FloatToInt(120.0f / Dt) && !LevelPlayReport::Current().Ended; ++frames) Step(1, Dt);
     ASSERT_TRUE(LevelPlayReport::Current().Ended);
     EXPECT_FALSE(LevelPlayReport::Current().Victory);
-    Step(static_cast<int>(0.3f / Dt), Dt);
+    Step(Platform::Mathf::FloatToInt(0.3f / Dt), Dt);
     EXPECT_EQ(Platform::Audio::AudioManager::CountOf("Champion-Gloats"), 1) << "said on the loss, heard through the game manager's level end";
     // The champion's template draws a model with its dialogue point, so its gloat shows in a bubble
     // (the player's boss, built with no drawn model, shows none for its arrival line).
@@ -167,7 +168,7 @@ TEST_F(LevelDialogueTest, TheBossSaysItsArrivalOverItsModelAndAHeroItsChatterOve
     Level::LevelManager::CurrentLevel = &swamp.Levels[1];
     ASSERT_TRUE(Platform::SceneManager::LoadScene(Game::LevelScene::SceneName));
     Gameplay::Unit::Bosses::Boss* boss = nullptr;
-    for (int frames = 0; frames < static_cast<int>(5.0f / Dt) && boss == nullptr; ++frames) {
+    for (int frames = 0; frames < Platform::Mathf::FloatToInt(5.0f / Dt) && boss == nullptr; ++frames) {
         Step(1, Dt);
         boss = Gameplay::Unit::Controllers::BossController::PlayerControlledBoss();
     }
@@ -188,7 +189,7 @@ TEST_F(LevelDialogueTest, TheBossSaysItsArrivalOverItsModelAndAHeroItsChatterOve
     };
     std::string said;
     bool bossSpoke = false;
-    for (int frames = 0; frames < static_cast<int>(0.5f / Dt) && !bossSpoke; ++frames) {
+    for (int frames = 0; frames < Platform::Mathf::FloatToInt(0.5f / Dt) && !bossSpoke; ++frames) {
         Step(1, Dt);
         bossSpoke = bubbleAt(bossPoint, &said);
     }
@@ -206,7 +207,7 @@ TEST_F(LevelDialogueTest, TheBossSaysItsArrivalOverItsModelAndAHeroItsChatterOve
     bool heroSpoke = false;
     said.clear();
     // Its three heroes fight the boss for some seconds: each blow, hit and fall may be remarked on.
-    for (int frames = 0; frames < static_cast<int>(20.0f / Dt) && !heroSpoke; ++frames) {
+    for (int frames = 0; frames < Platform::Mathf::FloatToInt(20.0f / Dt) && !heroSpoke; ++frames) {
         Step(1, Dt);
         for (auto* unit : Platform::Object::FindObjectsOfType<Gameplay::Unit::Entity>()) {
             if (unit->Kind == Gameplay::Unit::EntityKind::Boss || unit->GetGameObject()->Name().find("Hero") == std::string::npos) continue;

@@ -24,6 +24,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
+#include "platform/math/Mathf.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "support/ShippedFirstLevelFixture.h"
 #include "units/boss/controllers/BossSetup.h"
@@ -101,7 +102,7 @@ TEST_F(LevelEffectsInTheGameTest, TheFlashesOfTheFirstLevelReturnToTheirPoolsAnd
     EXPECT_GT(checked, 0);
     const Game::LevelPlaySnapshot won = Game::LevelPlayReport::Current();
     ASSERT_TRUE(won.Ended && won.Victory);
-    Step(static_cast<int>(3.0f / Dt), Dt);
+    Step(Platform::Mathf::FloatToInt(3.0f / Dt), Dt);
     EXPECT_EQ(GlintsShowing(), 0) << "each glint ended by itself";
     EXPECT_EQ(StreaksShowing(), 0) << "each streak ended by itself";
     const struct {
@@ -134,7 +135,7 @@ TEST_F(LevelEffectsInTheGameTest, TheFirstSpawnFlashsRingWidensOnTheFloorFromAFi
     Platform::ObjectRef<CvCurveAnimation> ring;
     std::vector<float> widths;
     bool flat = true, ended = false;
-    for (int frame = 0; frame < static_cast<int>(20.0f / Dt) && !ended; ++frame) {
+    for (int frame = 0; frame < Platform::Mathf::FloatToInt(20.0f / Dt) && !ended; ++frame) {
         Step(1, Dt);
         if (ring.Get() == nullptr) {
             for (auto* curve : Platform::Object::FindObjectsOfType<CvCurveAnimation>()) {

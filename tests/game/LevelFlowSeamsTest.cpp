@@ -17,6 +17,7 @@
 #include "level/flow/LocationAsset.h"
 #include "level/flow/scene/GameplaySceneConfig.h"
 #include "level/flow/scene/LevelManager.h"
+#include "level/flow/spawn/IDifficultyWarning.h"
 #include "level/flow/spawn/UnitLevelController.h"
 #include "level/presentation/cutscenes/CutsceneHandler.h"
 #include "level/presentation/cutscenes/CutsceneManager.h"
@@ -27,10 +28,12 @@
 #include "platform/engine/Object.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/log/LogSink.h"
+#include "platform/math/Mathf.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/ui/Label.h"
 #include "player/handler/PlayerHandler.h"
 #include "player/model/Player.h"
+#include "support/AllocationCounter.h"
 #include "support/GameFixture.h"
 #include "support/ContentBundles.h"
 #include "ui/CVUIState.h"
@@ -293,7 +296,7 @@ TEST_F(LevelFlowSeamsTest, TheDifficultyRampsRisesShowTheirWarningOnTheWarningLi
     float lastShownAt = -1.0f;
     float hiddenAt = -1.0f;
     float now = 0.0f;
-    for (int i = 0; i < static_cast<int>(14.0f / Dt); ++i) {
+    for (int i = 0; i < Platform::Mathf::FloatToInt(14.0f / Dt); ++i) {
         Step(1, Dt);
         now += Dt;
         const std::string& text = line->CurrentText();
@@ -309,6 +312,29 @@ TEST_F(LevelFlowSeamsTest, TheDifficultyRampsRisesShowTheirWarningOnTheWarningLi
     ASSERT_GE(hiddenAt, 0.0f) << "the last warning goes";
     EXPECT_NEAR(hiddenAt - lastShownAt, 3.0f, 0.1f);
     EXPECT_EQ(Gameplay::Level::UnitLevelController::TargetLevelToSpawn(), 3);
+}
+
+// The ramp's rises come mid-fight: once the first has shown, a warning through the seam the game
+// installs (here of a level whose number is longer than the first's) allocates nothing, the line's
+// countdown included.
+TEST_F(LevelFlowSeamsTest, ARampsWarningAfterTheFirstAllocatesNothing) {
+    if (!TestSupport::AllocationCounter::Available()) GTEST_SKIP() << "no allocation hooks in this build";
+    UI::WarningHandler* line = MakeWarningLine(false);
+    Enter(flow);
+    ASSERT_TRUE(StepUntil(6.0f, [line] { return !line->CurrentText().empty(); }));
+    ASSERT_EQ(line->CurrentText(), "The heroes grow stronger: level 2");
+    ASSERT_NE(Gameplay::Level::IDifficultyWarning::Current, nullptr);
+    std::size_t allocations = 0;
+    {
+        TestSupport::AllocationCounter counter;
+        Gameplay::Level::IDifficultyWarning::Current->ShowWarning("WarningDifficultyChanged", 10, 3.0f);
+        allocations = counter.Count();
+    }
+    EXPECT_EQ(allocations, 0u);
+    EXPECT_EQ(line->CurrentText(), "The heroes grow stronger: level 10");
+    EXPECT_EQ(line->BottomLabel->Text(), "The heroes grow stronger: level 10");
+    Seconds(3.5f);
+    EXPECT_EQ(line->CurrentText(), "") << "counted and gone after its three seconds";
 }
 
 // The level goes while a warning is on a warning line of its own scene: the line and its countdown go

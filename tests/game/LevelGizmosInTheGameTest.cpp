@@ -24,6 +24,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/input/Touchscreen.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/math/Mathf.h"
 #include "platform/ui/TouchDriver.h"
 #include "units/core/gizmos/BossSkillGizmoUtil.h"
 #include "units/skills/SkillCollectionAsset.h"
@@ -89,7 +90,7 @@ TEST_F(LevelGizmosInTheGameTest, TheMagesAimAndShotsShowTheShippedAllyGizmosAndE
     // The initial skill aims: its button tapped, the boss's range and the aimed area stand until the
     // finger taps the floor.
     bool aimed = false;
-    for (int frame = 0; frame < static_cast<int>(30.0f / Dt) && !aimed; ++frame) {
+    for (int frame = 0; frame < Platform::Mathf::FloatToInt(30.0f / Dt) && !aimed; ++frame) {
         Platform::Vector3 hero;
         if (!TapTheFirstSkillOnceReady(look, hero)) continue;
         aimed = BossSkillGizmoUtil::RangeGizmo() != 0;
@@ -105,7 +106,7 @@ TEST_F(LevelGizmosInTheGameTest, TheMagesAimAndShotsShowTheShippedAllyGizmosAndE
     EXPECT_EQ(wrong, "");
     EXPECT_FALSE(gauges.empty()) << "the initial skill's aim shows the boss's range";
     EXPECT_FALSE(filling.empty()) << "the basic attack's shots mark where they land";
-    Step(static_cast<int>(1.0f / Dt), Dt);
+    Step(Platform::Mathf::FloatToInt(1.0f / Dt), Dt);
     EXPECT_EQ(GizmoManager::ShownCount(), 0) << "every gizmo went back to its pool";
     for (const auto* seen : {&gauges, &filling}) {
         for (const auto& [id, object] : *seen) {
@@ -174,7 +175,7 @@ TEST_F(LevelGizmosInTheGameTest, TheWarriorsRushAimsWithTheAllyLineAndTheShrines
     // The rush's button tapped once a hero is in: its line waits hidden on the boss until the finger
     // drags on the floor, and shrinks back once the finger lifts and the rush goes.
     bool hiddenUntilTheTouch = false, laidWhileDragged = false;
-    for (int frame = 0; frame < static_cast<int>(30.0f / Dt) && !laidWhileDragged; ++frame) {
+    for (int frame = 0; frame < Platform::Mathf::FloatToInt(30.0f / Dt) && !laidWhileDragged; ++frame) {
         Platform::Vector3 hero;
         if (!TapTheFirstSkillOnceReady(look, hero)) continue;
         const int aimId = BossSkillGizmoUtil::DirectionGizmo();
@@ -211,7 +212,7 @@ TEST_F(LevelGizmosInTheGameTest, TheWarriorsRushAimsWithTheAllyLineAndTheShrines
     EXPECT_EQ(wrong, "");
     EXPECT_FALSE(lines.empty()) << "the rush's aim showed its line";
     EXPECT_FALSE(filling.empty()) << "the charger warned of its charge";
-    for (int frame = 0; frame < static_cast<int>(2.0f / Dt); ++frame) {
+    for (int frame = 0; frame < Platform::Mathf::FloatToInt(2.0f / Dt); ++frame) {
         Step(1, Dt);
         look();
     }

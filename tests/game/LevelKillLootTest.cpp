@@ -15,6 +15,7 @@
 #include "level/flow/projectiles/LootController.h"
 #include "level/presentation/PoolableGFXHandler.h"
 #include "platform/animation/Animator.h"
+#include "platform/math/Mathf.h"
 #include "units/boss/controllers/BossController.h"
 #include "level/flow/scene/LevelManager.h"
 #include "level/flow/scene/LevelPowerUpType.h"
@@ -46,7 +47,7 @@ protected:
         Level::LevelManager::CurrentLevelPowerUps.Get().clear();
         if (lootPowerUp) Level::LevelManager::CurrentLevelPowerUps.Get().push_back(Level::LevelPowerUpType::Loot);
         EXPECT_NE(EnterUntilTheFirstHero(level), nullptr);
-        for (int i = 0; i < static_cast<int>(20.0f / Dt) && Game::LevelPlayReport::Current().UnitsKilled == 0; ++i) Step(1, Dt);
+        for (int i = 0; i < Platform::Mathf::FloatToInt(20.0f / Dt) && Game::LevelPlayReport::Current().UnitsKilled == 0; ++i) Step(1, Dt);
         EXPECT_GE(Game::LevelPlayReport::Current().UnitsKilled, 1);
         return Level::LevelManager::CollectedBoosters();
     }
@@ -81,7 +82,7 @@ TEST_F(LevelKillLootTest, ADroppedChestOpensItsLootFliesOntoTheBossAndItCloses) 
     ASSERT_NE(lid, nullptr);
     // Open: the loot starts at the chest; by the close it sits on the boss's target point.
     Gameplay::Gfx::PoolableGFXHandler* flight = nullptr;
-    for (int i = 0; i < static_cast<int>(2.0f / Dt) && flight == nullptr; ++i) {
+    for (int i = 0; i < Platform::Mathf::FloatToInt(2.0f / Dt) && flight == nullptr; ++i) {
         Step(1, Dt);
         if (!LootController::Running().empty()) flight = LootController::Running().front().GfxInstance.Get();
     }
@@ -106,7 +107,7 @@ TEST_F(LevelKillLootTest, ADroppedChestOpensItsLootFliesOntoTheBossAndItCloses) 
     EXPECT_EQ(opens, 1);
     EXPECT_EQ(closes, 1);
     // The puff where it landed and the loot that flew end by themselves: both are back in their pools.
-    Step(static_cast<int>(1.5f / Dt), Dt);
+    Step(Platform::Mathf::FloatToInt(1.5f / Dt), Dt);
     auto* pools = Gameplay::Gfx::IGfxPool::Default();
     ASSERT_TRUE(pools != nullptr && pools->GfxPool() != nullptr);
     for (int32_t id : {LootSpawnGfxId, LootFlightGfxId}) {

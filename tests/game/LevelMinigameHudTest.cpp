@@ -20,6 +20,7 @@
 #include "support/LevelPlayFixture.h"
 #include "game/LevelMinigameHud.h"
 #include "platform/log/LogSink.h"
+#include "platform/math/Mathf.h"
 #include "units/npc/MinigamesConfigurationAsset.h"
 #include "units/npc/encounters/hammertime/HammerTimeController.h"
 
@@ -102,7 +103,7 @@ TEST_F(LevelMinigameHudTest, HammerTimesCounterAndTimerShowOnTheLevelsDisplayAnd
     EXPECT_EQ(display->SkillBarWidget.Get()->Alpha(), 1.0f);
 
     // The clock counts down on the timer every frame.
-    Step(static_cast<int>(3.5f / DefaultDt));
+    Step(Platform::Mathf::FloatToInt(3.5f / DefaultDt));
     const int left = HammerTimeController::CountTimeRemaining();
     EXPECT_GT(left, 0);
     EXPECT_LT(left, 15);

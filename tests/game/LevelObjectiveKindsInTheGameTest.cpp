@@ -41,6 +41,7 @@
 #include "game/LevelScene.h"
 #include "level/presentation/cameras/CameraFollow.h"
 #include "platform/camera/Camera.h"
+#include "platform/math/Mathf.h"
 #include "units/boss/controllers/BossSetup.h"
 #include "units/core/rules/CarrierUtil.h"
 #include "units/core/entities/WorldEntityComponent.h"
@@ -73,7 +74,7 @@ protected:
     Gameplay::Unit::IEntity* LiftByTheBar(const Gameplay::UI::Ingame::BossSkillInstance& carry, const std::function<void()>& beforeEachFrame) {
         auto* boss = Gameplay::Unit::Controllers::BossController::PlayerControlledBoss();
         Gameplay::Unit::IEntity* lifted = nullptr;
-        for (int frame = 0; boss != nullptr && frame < static_cast<int>(20.0f / Dt) && lifted == nullptr; ++frame) {
+        for (int frame = 0; boss != nullptr && frame < Platform::Mathf::FloatToInt(20.0f / Dt) && lifted == nullptr; ++frame) {
             beforeEachFrame();
             Step(1, Dt);
             if (frame % 30 == 0 && boss->SkillCasterComponent.CurrentSkill != carry.Component && carry.UI.Get() != nullptr &&
@@ -164,7 +165,7 @@ TEST_F(LevelObjectiveKindsInTheGameTest, TheArenasChampionLiftedCallsTheNextAndT
     Platform::GameObject* pitArea = Platform::GameObject::Find("ArenaPitArea");
     ASSERT_NE(pitArea, nullptr);
     EXPECT_TRUE(pitArea->ActiveSelf()) << "the pit is open while its objective runs";
-    Step(static_cast<int>(2.0f / Dt), Dt);
+    Step(Platform::Mathf::FloatToInt(2.0f / Dt), Dt);
     EXPECT_TRUE(avenger->SpawnedEntities.empty()) << "no champion comes before the boss lifts one";
 
     Gameplay::Unit::IEntity* champion = first->SpawnedEntities.front();

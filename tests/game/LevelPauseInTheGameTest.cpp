@@ -29,6 +29,7 @@
 #include "app/localization/LocalizationManagerType.h"
 #include "app/localization/LocalizationUtil.h"
 #include "platform/engine/Time.h"
+#include "platform/math/Mathf.h"
 #include "platform/ui/TouchDriver.h"
 #include "support/TapByName.h"
 #include "platform/ui/Slider.h"
@@ -115,7 +116,7 @@ TEST_F(LevelPauseInTheGameTest, TheApplicationsPauseOpensThePausePanelWithItsSou
 
     TestSupport::Tap("PauseResumeButton");
     ASSERT_TRUE(StepUntil(3.0f, &InPlay)) << "resume did not close the pause panel";
-    for (int i = 0; i < static_cast<int>(1.0f / Dt); ++i) Step(1, Dt);
+    for (int i = 0; i < Platform::Mathf::FloatToInt(1.0f / Dt); ++i) Step(1, Dt);
     EXPECT_FLOAT_EQ(Platform::Time::timeScale, 1.0f);
     EXPECT_EQ(Platform::Audio::AudioManager::CountOf("SmallOut"), closed + 1) << "the panel's closing sound";
 }
@@ -137,7 +138,7 @@ TEST_F(LevelPauseInTheGameTest, ThePausePanelStaysShutWhileCurrencyFlightsPlayAn
         Gameplay::Gfx::CurrencyGFXUtil::isPlaying = row.flights;
         Level::GameplaySceneConfig::Success() = row.won;
         manager->onApplicationPaused.Call(true);
-        for (int i = 0; i < static_cast<int>(1.0f / Dt); ++i) Step(1, Dt);
+        for (int i = 0; i < Platform::Mathf::FloatToInt(1.0f / Dt); ++i) Step(1, Dt);
         EXPECT_TRUE(InPlay()) << "the pause substate opened";
         manager->onApplicationPaused.Call(false);
         Gameplay::Gfx::CurrencyGFXUtil::isPlaying = false;
@@ -162,15 +163,15 @@ TEST_F(LevelPauseInTheGameTest, ThePausePanelsTitleFadesInAgainEachTimeThePanelO
         auto* label = title->GetComponent<Platform::UI::Label>();
         ASSERT_NE(label, nullptr);
         EXPECT_LT(label->Alpha(), 0.5f) << "opening " << opening << ": the title starts faded out";
-        for (int i = 0; i < static_cast<int>(0.15f / Dt); ++i) Step(1, Dt);
+        for (int i = 0; i < Platform::Mathf::FloatToInt(0.15f / Dt); ++i) Step(1, Dt);
         EXPECT_GT(label->Alpha(), 0.2f) << "opening " << opening;
         EXPECT_LT(label->Alpha(), 1.0f) << "opening " << opening << ": half way through its fade";
-        for (int i = 0; i < static_cast<int>(0.3f / Dt); ++i) Step(1, Dt);
+        for (int i = 0; i < Platform::Mathf::FloatToInt(0.3f / Dt); ++i) Step(1, Dt);
         EXPECT_FLOAT_EQ(label->Alpha(), 1.0f) << "opening " << opening;
         ASSERT_TRUE(StepUntil(3.0f, &Paused)) << "opening " << opening;
         TestSupport::Tap("PauseResumeButton");
         ASSERT_TRUE(StepUntil(3.0f, &InPlay)) << "opening " << opening << ": resume did not close the pause panel";
-        for (int i = 0; i < static_cast<int>(1.0f / Dt); ++i) Step(1, Dt);
+        for (int i = 0; i < Platform::Mathf::FloatToInt(1.0f / Dt); ++i) Step(1, Dt);
     }
 }
 
@@ -202,7 +203,7 @@ TEST_F(LevelPauseInTheGameTest, TheDisplaysObjectiveListShowsTheLevelsShownCondi
     const auto* watcher = dynamic_cast<const Gameplay::Level::MultipleSpawnPointWatcherCondition*>(waves->LevelCondition);
     ASSERT_NE(watcher, nullptr);
     // The fourth wave comes 2 s after the kill-all objective starts.
-    for (int i = 0; i < static_cast<int>(10.0f / Dt) && watcher->WatchedUnits() == 0; ++i) Step(1, Dt);
+    for (int i = 0; i < Platform::Mathf::FloatToInt(10.0f / Dt) && watcher->WatchedUnits() == 0; ++i) Step(1, Dt);
     ASSERT_GT(watcher->WatchedUnits(), 0) << "no hero of the third or fourth wave came";
     Step(1, Dt);
     EXPECT_EQ(waves->Label->Text(), "Third and fourth waves felled: " + std::to_string(watcher->DeadUnits()) + "/" +
@@ -345,7 +346,7 @@ TEST_F(LevelPauseKeysInTheGameTest, TheRetrysQuestionTakesItsNoOnlyOnceTheCurren
 
     Gameplay::Gfx::CurrencyGFXUtil::isPlaying = true;
     EXPECT_TRUE(Platform::UI::TouchDriver::Tap(ask->CancelButtonBehaviour->GetGameObject()).Reached);
-    for (int i = 0; i < static_cast<int>(1.0f / Dt); ++i) Step(1, Dt);
+    for (int i = 0; i < Platform::Mathf::FloatToInt(1.0f / Dt); ++i) Step(1, Dt);
     Gameplay::Gfx::CurrencyGFXUtil::isPlaying = false;
     ASSERT_NE(ask.Get(), nullptr);
     EXPECT_EQ(ShownPopup(), ask.Get()) << "the cancel was taken during the flight";

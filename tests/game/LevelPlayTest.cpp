@@ -50,6 +50,7 @@
 #include "platform/engine/Object.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
+#include "platform/math/Mathf.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "player/handler/PlayerHandler.h"
 #include "player/model/BossModelExtensionMethods.h"
@@ -103,7 +104,7 @@ TEST_F(LevelPlayTest, AContentLevelStartsWithTheAutoFightingBossAndItsHeroesAndT
     Level::LevelManager::CurrentLevel = &swamp.Levels[0];
     ASSERT_TRUE(Platform::SceneManager::LoadScene(Game::LevelScene::SceneName));
     // Until the first hero has come in (the boss fells it soon after).
-    for (int i = 0; i < static_cast<int>(5.0f / Dt) && LevelPlayReport::Current().UnitsSpawned == 0; ++i) Step(1, Dt);
+    for (int i = 0; i < Platform::Mathf::FloatToInt(5.0f / Dt) && LevelPlayReport::Current().UnitsSpawned == 0; ++i) Step(1, Dt);
     const LevelPlaySnapshot playing = LevelPlayReport::Current();
     EXPECT_EQ(playing.LevelId, 1101);
     EXPECT_TRUE(playing.Started);
@@ -141,7 +142,7 @@ TEST_F(LevelPlayTest, AContentLevelStartsWithTheAutoFightingBossAndItsHeroesAndT
 TEST_F(LevelPlayTest, TheLevelsGlobalPoolHoldsItsInputMarkerAndItsSpawnAndVictoryEffects) {
     Level::LevelManager::CurrentLevel = &swamp.Levels[0];
     ASSERT_TRUE(Platform::SceneManager::LoadScene(Game::LevelScene::SceneName));
-    for (int i = 0; i < static_cast<int>(5.0f / Dt) && LevelPlayReport::Current().UnitsSpawned == 0; ++i) Step(1, Dt);
+    for (int i = 0; i < Platform::Mathf::FloatToInt(5.0f / Dt) && LevelPlayReport::Current().UnitsSpawned == 0; ++i) Step(1, Dt);
     ASSERT_EQ(LevelPlayReport::Current().UnitsSpawned, 1);
     EXPECT_FALSE(Platform::LogSink::Contains("no input marker template"));
     EXPECT_FALSE(Platform::LogSink::Contains("no default effect pool")) << "the spawn effect, 10006";
@@ -189,7 +190,7 @@ TEST_F(LevelPlayTest, TheSwampsChampionsComeWithNamesOfTheirKindOnTheirBars) {
     // The names of the champions' kind, as the shipped English table writes them.
     const std::set<std::string> names{"Sir Aldric", "Dame Brenna", "Sir Cedric", "Dame Elowen", "Sir Gareth"};
     std::map<const void*, std::string> named;
-    for (int i = 0; i < static_cast<int>(40.0f / Dt) && named.size() < 2 && !LevelPlayReport::Current().Ended; ++i) {
+    for (int i = 0; i < Platform::Mathf::FloatToInt(40.0f / Dt) && named.size() < 2 && !LevelPlayReport::Current().Ended; ++i) {
         Step(1, Dt);
         const auto* bars = HealthBarController::Instances();
         for (int b = 0; bars != nullptr && b < bars->Count; ++b) {
@@ -229,7 +230,7 @@ TEST_F(LevelPlayTest, TheSwampsChampionsDrawNamesWithoutRepeatsInALevelAndAfresh
         EXPECT_TRUE(Platform::SceneManager::LoadScene(Game::LevelScene::SceneName));
         std::vector<const void*> seen;
         std::vector<std::string> names;
-        for (int i = 0; i < static_cast<int>(180.0f / Dt) && names.size() < 3 && !LevelPlayReport::Current().Ended; ++i) {
+        for (int i = 0; i < Platform::Mathf::FloatToInt(180.0f / Dt) && names.size() < 3 && !LevelPlayReport::Current().Ended; ++i) {
             Step(1, Dt);
             const auto* bars = HealthBarController::Instances();
             for (int b = 0; bars != nullptr && b < bars->Count; ++b) {
@@ -300,7 +301,7 @@ TEST_F(LevelPlayTest, TheLevelsCameraEffectsPlayOnItsOwnHandlerAndGoWithIt) {
     Step(1, Dt);
     EXPECT_TRUE(handler->SlowMotionRunning());
     EXPECT_LT(Platform::Time::timeScale, 1.0f);
-    for (int i = 0; i < static_cast<int>(4.0f / Dt) && handler->SlowMotionRunning(); ++i) Step(1, Dt);
+    for (int i = 0; i < Platform::Mathf::FloatToInt(4.0f / Dt) && handler->SlowMotionRunning(); ++i) Step(1, Dt);
     EXPECT_FALSE(handler->SlowMotionRunning()) << "it recovers on its own";
     EXPECT_FLOAT_EQ(Platform::Time::timeScale, 1.0f);
 
@@ -326,7 +327,7 @@ TEST_F(LevelPlayTest, TheLevelsHeroesWearHealthBarsUnderTheGameManagersParentUnt
     ASSERT_NE(Corvane::Assets::CVAssetManager::HealthBarsBundle, nullptr);
     Level::LevelManager::CurrentLevel = &swamp.Levels[0];
     ASSERT_TRUE(Platform::SceneManager::LoadScene(Game::LevelScene::SceneName));
-    for (int i = 0; i < static_cast<int>(5.0f / Dt) && LevelPlayReport::Current().UnitsSpawned == 0; ++i) Step(1, Dt);
+    for (int i = 0; i < Platform::Mathf::FloatToInt(5.0f / Dt) && LevelPlayReport::Current().UnitsSpawned == 0; ++i) Step(1, Dt);
     ASSERT_EQ(LevelPlayReport::Current().UnitsSpawned, 1);
 
     auto* manager = Platform::Object::FindObjectOfType<App::GameManager>();
@@ -355,9 +356,9 @@ TEST_F(LevelPlayTest, TheLevelsHeroesWearHealthBarsUnderTheGameManagersParentUnt
 
     // The boss fells the hero (the next one comes on its death): once its bar has faded, every hero
     // bar left is a living hero's, one each.
-    for (int i = 0; i < static_cast<int>(20.0f / Dt) && LevelPlayReport::Current().UnitsKilled == 0; ++i) Step(1, Dt);
+    for (int i = 0; i < Platform::Mathf::FloatToInt(20.0f / Dt) && LevelPlayReport::Current().UnitsKilled == 0; ++i) Step(1, Dt);
     ASSERT_EQ(LevelPlayReport::Current().UnitsKilled, 1);
-    Step(static_cast<int>(1.0f / Dt), Dt);
+    Step(Platform::Mathf::FloatToInt(1.0f / Dt), Dt);
     int heroBars = 0;
     const auto* bars = HealthBarController::Instances();
     for (int i = 0; bars != nullptr && i < bars->Count; ++i) {
@@ -536,7 +537,7 @@ TEST_F(LevelPlayTest, TheShippedFirstLevelIsWonByTheServersBossUnderTheAutoFight
 
     Level::LevelManager::CurrentLevel = &first;
     ASSERT_TRUE(Platform::SceneManager::LoadScene(Game::LevelScene::SceneName));
-    const int budget = static_cast<int>(60.0f / RunnerDt);
+    const int budget = Platform::Mathf::FloatToInt(60.0f / RunnerDt);
     int frames = 0;
     float healthBeforeTheHeroes = -1.0f;
     float maximumHealth = -1.0f;
@@ -554,7 +555,7 @@ TEST_F(LevelPlayTest, TheShippedFirstLevelIsWonByTheServersBossUnderTheAutoFight
     EXPECT_FLOAT_EQ(healthBeforeTheHeroes, maximumHealth) << "no health lost before any hero came in";
     EXPECT_LT(lastHealth, maximumHealth) << "the heroes walk up and strike back";
     EXPECT_GT(lastHealth, 0.0f);
-    Step(static_cast<int>(2.0f / RunnerDt), RunnerDt);
+    Step(Platform::Mathf::FloatToInt(2.0f / RunnerDt), RunnerDt);
     const LevelPlaySnapshot won = LevelPlayReport::Current();
     EXPECT_EQ(won.LevelId, 1101);
     EXPECT_TRUE(won.Ended);
@@ -687,7 +688,7 @@ TEST_F(LevelPlayTest, AnArchersWeaponCopyLoopEffectAndBombsShowInAContentLevelAn
 
     Level::LevelManager::CurrentLevel = &swamp.Levels[0];
     ASSERT_TRUE(Platform::SceneManager::LoadScene(Game::LevelScene::SceneName));
-    for (int i = 0; i < static_cast<int>(5.0f / Dt) && LevelPlayReport::Current().UnitsSpawned == 0; ++i) Step(1, Dt);
+    for (int i = 0; i < Platform::Mathf::FloatToInt(5.0f / Dt) && LevelPlayReport::Current().UnitsSpawned == 0; ++i) Step(1, Dt);
     Gameplay::Unit::Bosses::Boss* boss = BossController::PlayerControlledBoss();
     ASSERT_NE(boss, nullptr);
     auto skillOf = [&](int activeSkillId) -> Gameplay::Unit::Skills::IBossSkillComponent* {
@@ -711,7 +712,7 @@ TEST_F(LevelPlayTest, AnArchersWeaponCopyLoopEffectAndBombsShowInAContentLevelAn
     ASSERT_TRUE(BossController::SkillButtonClicked(*volley));
     bool weaponOnTheBoss = false;
     bool loopPlayed = false;
-    for (int i = 0; i < static_cast<int>(2.0f / Dt) && !(weaponOnTheBoss && loopPlayed); ++i) {
+    for (int i = 0; i < Platform::Mathf::FloatToInt(2.0f / Dt) && !(weaponOnTheBoss && loopPlayed); ++i) {
         Step(1, Dt);
         if (Platform::GameObject* weapon = Platform::GameObject::Find("ArcherBow(Clone)")) {
             // In the boss's right hand, which its dressed model carries.
@@ -722,7 +723,7 @@ TEST_F(LevelPlayTest, AnArchersWeaponCopyLoopEffectAndBombsShowInAContentLevelAn
     }
     EXPECT_TRUE(weaponOnTheBoss) << "the volley's weapon copy is raised on the boss";
     EXPECT_TRUE(loopPlayed) << "its loop effect plays from the copy";
-    Step(static_cast<int>(4.0f / Dt), Dt);
+    Step(Platform::Mathf::FloatToInt(4.0f / Dt), Dt);
 
     // The dash is aimed by a floor tap ahead of the boss.
     ASSERT_TRUE(BossController::SkillButtonClicked(*dash));
@@ -730,7 +731,7 @@ TEST_F(LevelPlayTest, AnArchersWeaponCopyLoopEffectAndBombsShowInAContentLevelAn
     const Platform::Vector3 ahead = boss->GetTransform()->Position() + Platform::Vector3(0.0f, 0.0f, 6.0f);
     Gameplay::Unit::Bosses::IBossControllerServices::Current().OnFloorTapped().Call(ahead);
     bool bombLaid = false;
-    for (int i = 0; i < static_cast<int>(2.0f / Dt) && !bombLaid; ++i) {
+    for (int i = 0; i < Platform::Mathf::FloatToInt(2.0f / Dt) && !bombLaid; ++i) {
         Step(1, Dt);
         bombLaid = FreeOf(bombs, 7620) < bombsBaked;
     }
@@ -755,7 +756,7 @@ TEST_F(LevelPlayTest, AnArchersBasicShotInAContentLevelFliesFromItsPooledTemplat
 
     Level::LevelManager::CurrentLevel = &swamp.Levels[0];
     ASSERT_TRUE(Platform::SceneManager::LoadScene(Game::LevelScene::SceneName));
-    for (int i = 0; i < static_cast<int>(5.0f / Dt) && LevelPlayReport::Current().UnitsSpawned == 0; ++i) Step(1, Dt);
+    for (int i = 0; i < Platform::Mathf::FloatToInt(5.0f / Dt) && LevelPlayReport::Current().UnitsSpawned == 0; ++i) Step(1, Dt);
     ASSERT_NE(Gameplay::Unit::Controllers::BossController::PlayerControlledBoss(), nullptr);
     auto* arrows = ScenePool::Pools<Gameplay::Level::LineProjectile>();
     auto* effects = ScenePool::Pools<Gameplay::Gfx::PoolableGFXHandler>();
@@ -767,7 +768,7 @@ TEST_F(LevelPlayTest, AnArchersBasicShotInAContentLevelFliesFromItsPooledTemplat
     bool flew = false;
     bool landed = false;
     bool hitShown = false;
-    for (int i = 0; i < static_cast<int>(30.0f / Dt) && !(landed && LevelPlayReport::Current().UnitsKilled > 0); ++i) {
+    for (int i = 0; i < Platform::Mathf::FloatToInt(30.0f / Dt) && !(landed && LevelPlayReport::Current().UnitsKilled > 0); ++i) {
         Step(1, Dt);
         const int free = FreeOf(arrows, 7610);
         if (free < arrowsBaked) flew = true;
@@ -825,7 +826,7 @@ TEST_F(LevelPlayTest, TheWarriorsSwingEffectGoesBackToItsPoolAfterEachSwingThrou
     constexpr int Swing = 4101;
     Level::LevelManager::CurrentLevel = &swamp.Levels[0];
     ASSERT_TRUE(Platform::SceneManager::LoadScene(Game::LevelScene::SceneName));
-    for (int i = 0; i < static_cast<int>(5.0f / Dt) && LevelPlayReport::Current().UnitsSpawned == 0; ++i) Step(1, Dt);
+    for (int i = 0; i < Platform::Mathf::FloatToInt(5.0f / Dt) && LevelPlayReport::Current().UnitsSpawned == 0; ++i) Step(1, Dt);
     ASSERT_EQ(LevelPlayReport::Current().UnitsSpawned, 1);
     auto* effects = ScenePool::Pools<Gameplay::Gfx::PoolableGFXHandler>();
     auto* swings = effects != nullptr ? effects->Item(Swing, nullptr) : nullptr;
@@ -844,7 +845,7 @@ TEST_F(LevelPlayTest, TheWarriorsSwingEffectGoesBackToItsPoolAfterEachSwingThrou
     };
     int swingsTaken = 0;
     int lastFree = FreeOf(effects, Swing);
-    for (int i = 0; i < static_cast<int>(30.0f / Dt); ++i) {
+    for (int i = 0; i < Platform::Mathf::FloatToInt(30.0f / Dt); ++i) {
         healHeroes();
         Step(1, Dt);
         const int free = FreeOf(effects, Swing);

@@ -21,6 +21,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/log/LogSink.h"
+#include "platform/math/Mathf.h"
 #include "platform/math/Random.h"
 #include "support/LevelPlayFixture.h"
 #include "units/core/entities/IEntity.h"
@@ -94,7 +95,7 @@ protected:
             }
             Step(1, RunnerDt);
         }
-        Step(static_cast<int>(2.0f / RunnerDt), RunnerDt);
+        Step(Platform::Mathf::FloatToInt(2.0f / RunnerDt), RunnerDt);
         const LevelPlaySnapshot end = LevelPlayReport::Current();
         trace << "end after " << frame << " frames: victory " << end.Victory << ", " << end.UnitsSpawned << " in, " << end.UnitsKilled
               << " killed, gold " << end.Gold << ", rubies " << end.Rubies << ", experience " << end.Experience << "\n";

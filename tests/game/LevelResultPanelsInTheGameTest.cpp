@@ -14,6 +14,7 @@
 #include "net/records/rewards/RewardInfo.h"
 #include "net/records/social/BossForHire.h"
 #include "platform/engine/Object.h"
+#include "platform/math/Mathf.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TouchDriver.h"
 #include "screens/map/results/EndGamePanelFailure.h"
@@ -100,7 +101,7 @@ TEST_F(LevelResultPanelsInTheGameTest, AWonLevelsPotionAndMineralShowInTheirOwnW
     if (HasFatalFailure()) return;
 
     GUI::Panels::EndGamePanelSuccess* panel = nullptr;
-    for (int i = 0; i < static_cast<int>(3.0f / RunnerDt) && panel == nullptr; ++i) {
+    for (int i = 0; i < Platform::Mathf::FloatToInt(3.0f / RunnerDt) && panel == nullptr; ++i) {
         Step(1, RunnerDt);
         for (auto* found : Platform::Object::FindObjectsOfType<GUI::Panels::EndGamePanelSuccess>()) {
             if (!found->IconCreator.RewardObjects.empty()) panel = found;
@@ -200,7 +201,7 @@ TEST_F(LevelResultPanelsInTheGameTest, ALostLevelsPanelShowsWhatTheServerStillGr
     transport->Answer(failed.front(),
                       Platform::FakeHttpAnswer::Ok(Wire::MessagePackSerializer::Serialize(RewardOf(30, {{1, 1}}))));
     GUI::Panels::EndGamePanelFailure* panel = nullptr;
-    for (int i = 0; i < static_cast<int>(3.0f / RunnerDt); ++i) {
+    for (int i = 0; i < Platform::Mathf::FloatToInt(3.0f / RunnerDt); ++i) {
         Step(1, RunnerDt);
         panel = dynamic_cast<GUI::Panels::EndGamePanelFailure*>(UI::CVUIState::CurrentState()->Panel.Get());
         if (panel != nullptr && !panel->IconCreator.RewardObjects.empty()) break;
@@ -243,7 +244,7 @@ TEST_F(LevelResultPanelsInTheGameTest, TheDoubleLootBlockDoublesTheLootOnceForIt
     if (HasFatalFailure()) return;
     auto* panel = dynamic_cast<GUI::Panels::EndGamePanelSuccess*>(UI::CVUIState::CurrentState()->Panel.Get());
     ASSERT_NE(panel, nullptr);
-    Step(static_cast<int>(1.0f / RunnerDt), RunnerDt);
+    Step(Platform::Mathf::FloatToInt(1.0f / RunnerDt), RunnerDt);
 
     Platform::GameObject* block = panel->DoubleLootContainer.Get();
     ASSERT_NE(block, nullptr) << "the shipped panel names its double-loot block";
@@ -278,13 +279,13 @@ TEST_F(LevelResultPanelsInTheGameTest, TheDoubleLootBlockDoublesTheLootOnceForIt
     POCO::RewardInfo extra;
     extra.SoftCurrency = 50;
     transport->Answer(doubled.front(), Platform::FakeHttpAnswer::Ok(Wire::MessagePackSerializer::Serialize(extra)));
-    for (int i = 0; i < static_cast<int>(2.0f / RunnerDt) && handler->Player->SoftCurrency() == gold; ++i) Step(1, RunnerDt);
+    for (int i = 0; i < Platform::Mathf::FloatToInt(2.0f / RunnerDt) && handler->Player->SoftCurrency() == gold; ++i) Step(1, RunnerDt);
     EXPECT_EQ(handler->Player->SoftCurrency(), gold + 50) << "the doubled gold joins the player";
     EXPECT_EQ(handler->Player->HardCurrency(), 12) << "the price leaves the player";
     EXPECT_TRUE(gfx->ActiveSelf()) << "the block's effect plays";
     EXPECT_FLOAT_EQ(block->GetTransform().Position().y, shown.y) << "the block stays while its effect plays";
 
-    Step(static_cast<int>((panel->GfxTime + 0.5f) / RunnerDt), RunnerDt);
+    Step(Platform::Mathf::FloatToInt((panel->GfxTime + 0.5f) / RunnerDt), RunnerDt);
     EXPECT_FLOAT_EQ(block->GetTransform().Position().y, shown.y - 500.0f) << "the block slides below once the effect is over";
     EXPECT_EQ(SentTo("api/player/double_loot").size(), 1u);
 }
@@ -300,7 +301,7 @@ TEST_F(LevelResultPanelsInTheGameTest, ThePanelHidesTheDoubleLootAndShutsRetryWh
     Platform::GameObject* block = panel->DoubleLootContainer.Get();
     ASSERT_NE(block, nullptr);
     const float placed = block->GetTransform().Position().y;
-    Step(static_cast<int>(1.0f / RunnerDt), RunnerDt);
+    Step(Platform::Mathf::FloatToInt(1.0f / RunnerDt), RunnerDt);
     EXPECT_LT(block->GetTransform().Position().y, placed - 1.0f) << "the block slid away";
     ASSERT_NE(panel->RetryButtonEnhanced.Get(), nullptr) << "the shipped panel names its retry button";
     EXPECT_FALSE(panel->RetryButtonEnhanced->IsActive());
@@ -316,7 +317,7 @@ TEST_F(LevelResultPanelsInTheGameTest, TheNextButtonTakesThePlayerFromTheSwampsF
     ASSERT_NE(panel, nullptr);
     UI::UIButtonEnhanced* next = panel->NextButton.Get();
     ASSERT_NE(next, nullptr) << "the shipped panel names its Next button";
-    Step(static_cast<int>(1.5f / RunnerDt), RunnerDt);
+    Step(Platform::Mathf::FloatToInt(1.5f / RunnerDt), RunnerDt);
     ASSERT_TRUE(next->IsActive()) << next->DeactivatedMessage();
     ASSERT_FALSE(GUI::Entry::LevelLaunch::BossForHireUnlocked(*handler->Player)) << "a player before the hired bosses";
 
@@ -325,7 +326,7 @@ TEST_F(LevelResultPanelsInTheGameTest, TheNextButtonTakesThePlayerFromTheSwampsF
     ASSERT_NE(chosen, nullptr);
     EXPECT_EQ(chosen->Id, 1102);
     bool started = false;
-    for (int i = 0; i < static_cast<int>(10.0f / RunnerDt) && !started; ++i) {
+    for (int i = 0; i < Platform::Mathf::FloatToInt(10.0f / RunnerDt) && !started; ++i) {
         Step(1, RunnerDt);
         const Level::Level* current = Level::LevelManager::CurrentLevel;
         started = current != nullptr && current->Id == 1102;

@@ -13,6 +13,7 @@
 #include "platform/engine/Object.h"
 #include "level/presentation/PresentationTemplateTypes.h"
 #include "platform/log/LogSink.h"
+#include "platform/math/Mathf.h"
 #include "game/SceneTemplateTypes.h"
 #include "support/EngineFixture.h"
 #include "units/core/SoundGroup.h"
@@ -46,7 +47,7 @@ protected:
         entry.playOnEnd = !onStart;
         handler->Cutscenes.push_back(entry);
     }
-    void Seconds(float seconds) { Step(static_cast<int>(seconds * 60.0f) + 1); }
+    void Seconds(float seconds) { Step(Platform::Mathf::FloatToInt(seconds * 60.0f) + 1); }
 
     // The host finds the scene's handler itself: no handler is named for these tests, and the one an
     // installed game names comes back after them.

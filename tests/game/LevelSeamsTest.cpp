@@ -42,6 +42,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/log/LogSink.h"
 #include "platform/animation/Animator.h"
+#include "platform/math/Mathf.h"
 #include "player/model/IPlayerAchievements.h"
 #include "pvp/match/MultiplayerModelInfo.h"
 #include "pvp/match/PoolKinds.h"
@@ -363,10 +364,10 @@ TEST_F(LevelSeamsPlayTest, TheBallLevelsScorePanelGoesUnderTheDisplaysHealthBarH
         return panel != nullptr && panel->GetGameObject()->GetTransform().Parent() == healthBar;
     };
     int frames = 0;
-    for (; frames < static_cast<int>(2.0f / Dt) && !placed(); ++frames) Step(1, Dt);
+    for (; frames < Platform::Mathf::FloatToInt(2.0f / Dt) && !placed(); ++frames) Step(1, Dt);
     ASSERT_TRUE(placed()) << "under the health bar";
-    EXPECT_GE(frames, static_cast<int>(0.4f / Dt)) << "not before half a second";
-    EXPECT_LE(frames, static_cast<int>(0.7f / Dt)) << "half a second in";
+    EXPECT_GE(frames, Platform::Mathf::FloatToInt(0.4f / Dt)) << "not before half a second";
+    EXPECT_LE(frames, Platform::Mathf::FloatToInt(0.7f / Dt)) << "half a second in";
     EXPECT_FLOAT_EQ(Corvane::Level::SoccerReferences::Instance()->SoccerPanel->GetGameObject()->GetTransform().LocalPosition().y, -100.0f);
     EXPECT_FALSE(Platform::LogSink::Contains(Platform::LogLevel::Warning, "no panel or health bar to place the score under"));
     ASSERT_TRUE(Platform::SceneManager::LoadScene("Empty"));
@@ -578,7 +579,7 @@ TEST_F(LevelSeamsPlayTest, AHexTurnsTheBossIntoAPooledModelUntilItEndsAndLeavesA
     ASSERT_NE(shown, nullptr) << "the pooled model stands under the boss";
     EXPECT_TRUE(shown->GetGameObject()->ActiveInHierarchy());
 
-    Step(static_cast<int>(1.5f / Dt), Dt);
+    Step(Platform::Mathf::FloatToInt(1.5f / Dt), Dt);
     EXPECT_EQ(boss->ApplicableEffectComponent.CurrentHex, nullptr);
     EXPECT_TRUE(own->ActiveSelf()) << "its own model is back";
     EXPECT_FALSE(shown->GetGameObject()->ActiveSelf());
@@ -656,7 +657,7 @@ TEST_F(LevelSeamsPlayTest, ABombLaidInALevelShowsItsTriggerEffectThenItsBlast) {
     bool laid = false;
     bool triggerShown = false;
     bool blastShown = false;
-    for (int i = 0; i < static_cast<int>(6.0f / Dt) && !blastShown; ++i) {
+    for (int i = 0; i < Platform::Mathf::FloatToInt(6.0f / Dt) && !blastShown; ++i) {
         Step(1, Dt);
         laid = laid || FreeOf(bombs, 7620) < bombsBaked;
         triggerShown = triggerShown || FreeOf(effects, 7621) < triggersBaked;
@@ -686,7 +687,7 @@ TEST_F(LevelSeamsPlayTest, APlaceablesWarmUpGaugeShowsUntilCancelled) {
     ASSERT_GT(gauge, 0);
     EXPECT_NE(Gameplay::Gizmos::GizmoManager::FindFillingGauge(gauge), nullptr);
     presentation->CancelGizmo(gauge);
-    Step(static_cast<int>(1.0f / Dt), Dt);
+    Step(Platform::Mathf::FloatToInt(1.0f / Dt), Dt);
     EXPECT_EQ(Gameplay::Gizmos::GizmoManager::FindFillingGauge(gauge), nullptr);
     presentation->CancelGizmo(gauge);
     presentation->CancelGizmo(0);

@@ -47,6 +47,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Time.h"
+#include "platform/math/Mathf.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "support/ShippedFirstLevelFixture.h"
@@ -413,7 +414,7 @@ TEST_F(LevelSpawnPiecesAndCutscenesInTheGameTest, TheThroneOpensWithItsIntroAndI
     // so that the boss walks up and swings, and each of the bar's skills as soon as its button is ready.
     const auto* skills = Gameplay::UI::Ingame::BossSkillBarHandler::Skills();
     ASSERT_NE(skills, nullptr);
-    for (int frame = 0; frame < static_cast<int>(300.0f / Dt) && (final->Plays() == 0 || final->IsPlaying()); ++frame) {
+    for (int frame = 0; frame < Platform::Mathf::FloatToInt(300.0f / Dt) && (final->Plays() == 0 || final->IsPlaying()); ++frame) {
         Step(1, Dt);
         watchFinal();
         if (final->Plays() > 0 || Game::LevelPlayReport::Current().Ended) continue;

@@ -14,6 +14,7 @@
 #include "level/flow/spawn/TriggerExplode.h"
 #include "level/presentation/PoolableGFXHandler.h"
 #include "platform/engine/GameObject.h"
+#include "platform/math/Mathf.h"
 #include "support/LevelPlayFixture.h"
 #include "units/boss/controllers/Boss.h"
 #include "units/boss/controllers/BossController.h"
@@ -40,7 +41,7 @@ TEST_F(LevelTrapsInTheGameTest, TheFireBurnsTheBossTheMineBlowsUpItsHeroAndTheLe
     ASSERT_EQ(level.Id, 1202);
     Level::LevelManager::CurrentLevel = &level;
     ASSERT_TRUE(Platform::SceneManager::LoadScene(Game::LevelScene::SceneName));
-    for (int i = 0; i < static_cast<int>(10.0f / RunnerDt) && !Game::LevelPlayReport::Current().Started; ++i) Step(1, RunnerDt);
+    for (int i = 0; i < Platform::Mathf::FloatToInt(10.0f / RunnerDt) && !Game::LevelPlayReport::Current().Started; ++i) Step(1, RunnerDt);
     ASSERT_TRUE(Game::LevelPlayReport::Current().Started);
     auto* fire = On<Gameplay::Level::TriggerDamage>("FireTrap");
     auto* mine = On<Gameplay::Level::TriggerExplode>("Mine");
@@ -79,7 +80,7 @@ TEST_F(LevelTrapsInTheGameTest, TheFireBurnsTheBossTheMineBlowsUpItsHeroAndTheLe
     EXPECT_GE(On<SpawnPoint>("TrapWave4")->EntitiesKilled, 1) << "the objective's point came in with the kill-all objective";
     EXPECT_GE(On<SpawnPoint>("TrapWave5")->EntitiesKilled, 1) << "the triggered point came in when the boss stood in its area";
     EXPECT_GE(On<SpawnPoint>("TrapWave6")->EntitiesKilled, 1) << "the on-health-change point came in with the first wave's hero";
-    Step(static_cast<int>(2.0f / RunnerDt), RunnerDt);
+    Step(Platform::Mathf::FloatToInt(2.0f / RunnerDt), RunnerDt);
     const Game::LevelPlaySnapshot won = Game::LevelPlayReport::Current();
     EXPECT_TRUE(won.Victory);
     EXPECT_EQ(won.UnitsKilled, won.UnitsSpawned);

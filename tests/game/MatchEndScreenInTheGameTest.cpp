@@ -21,6 +21,7 @@
 #include "net/service/RequestHandler.h"
 #include "platform/engine/Object.h"
 #include "platform/log/LogSink.h"
+#include "platform/math/Mathf.h"
 #include "platform/net/FakeHttpTransport.h"
 #include "platform/tasks/TaskScheduler.h"
 #include "pvp/match/LeagueUtil.h"
@@ -96,7 +97,7 @@ protected:
         Manager::Setup();
         Gameplay::Wrappers::CVRandom::GlobalRandom().SetSeed(77);
         if (!Platform::SceneManager::LoadScene(ArenaScene::SceneName)) return false;
-        const int budget = static_cast<int>(180.0f / RunnerDt);
+        const int budget = Platform::Mathf::FloatToInt(180.0f / RunnerDt);
         for (int frame = 0; frame < budget && Game::BattleOutcome::Ended() == 0; ++frame) Step(1, RunnerDt);
         return Game::BattleOutcome::Ended() == 1;
     }

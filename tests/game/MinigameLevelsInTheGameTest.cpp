@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/animation/Animator.h"
+#include "platform/math/Mathf.h"
 #include "support/LevelPlayFixture.h"
 #include "units/npc/MinigamesConfigurationAsset.h"
 #include "units/npc/encounters/hammertime/HammerTimeController.h"
@@ -67,7 +68,7 @@ TEST_F(MinigameLevelsInTheGameTest, TheHammerTimeLevelsHammerGoesOnTheBossModelA
     ASSERT_EQ(moles.Id, 1107);
     Level::LevelManager::CurrentLevel = &moles;
     ASSERT_TRUE(Platform::SceneManager::LoadScene(Game::LevelScene::SceneName));
-    for (int i = 0; i < static_cast<int>(10.0f / Dt) && HammerTimeController::Instance() == nullptr; ++i) Step(1, Dt);
+    for (int i = 0; i < Platform::Mathf::FloatToInt(10.0f / Dt) && HammerTimeController::Instance() == nullptr; ++i) Step(1, Dt);
     ASSERT_NE(HammerTimeController::Instance(), nullptr) << "the game began when the boss came in";
     auto* boss = Gameplay::Unit::Controllers::BossController::PlayerControlledBoss();
     ASSERT_NE(boss, nullptr);
@@ -93,7 +94,7 @@ TEST_F(MinigameLevelsInTheGameTest, EachTurnReadiesTheLentShotNotTheBossesFirstC
     Level::LevelManager::CurrentLevel = &genius;
     ASSERT_TRUE(Platform::SceneManager::LoadScene(Game::LevelScene::SceneName));
     const auto turn = [&] {
-        for (int i = 0; i < static_cast<int>(20.0f / Dt); ++i) {
+        for (int i = 0; i < Platform::Mathf::FloatToInt(20.0f / Dt); ++i) {
             if (GeniusController::Instance() != nullptr && GeniusController::PlayerTurn() && !GeniusController::RunningSequence()) return true;
             Step(1, Dt);
         }

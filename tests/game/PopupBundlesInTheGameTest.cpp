@@ -2,8 +2,8 @@
 // installs and ships: a won level whose reward did not fit into the inventory settles it in the
 // inventory-full popup once the player leaves the result screen, and a tap on the power-up popup's
 // potion slot of a player without potions opens the potion shop's popup. Neither ends in the bundle
-// error that quits the game. The power-up popup's potion chooser, from its bundle, shows a potion's
-// tooltip while it is held.
+// error that quits the game. The power-up popup's potion chooser, from its bundle and opened by the
+// world map's play button, shows a potion's tooltip while it is held.
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "app/assets/AssetBundleUtil.h"
-#include "app/localization/LocalizationUtil.h"
 #include "app/assets/CVAssetManager.h"
 #include "core/registry/Alias.h"
 #include "core/registry/ConfigAssetHolder.h"
@@ -29,6 +28,7 @@
 #include "net/service/RequestHandler.h"
 #include "platform/assets/AssetLoader.h"
 #include "platform/log/LogSink.h"
+#include "platform/math/Mathf.h"
 #include "platform/net/FakeHttpTransport.h"
 #include "platform/tasks/TaskScheduler.h"
 #include "platform/ui/TouchDriver.h"
@@ -39,6 +39,8 @@
 #include "screens/map/entry/ILevelEntryPopups.h"
 #include "screens/map/entry/ConsumableItem.h"
 #include "screens/map/entry/PowerUpPopup.h"
+#include "screens/map/worldmap/MapPanel.h"
+#include "player/helpers/CampaignLevel.h"
 #include "level/presentation/followers/tooltip/TooltipFollower.h"
 #include "screens/map/results/EndGamePanelSuccess.h"
 #include "support/AnsweredLevelPlayFixture.h"
@@ -81,7 +83,7 @@ TEST_F(InventoryFullAfterAWinInTheGameTest, APieceThatDidNotFitWaitsInTheInvento
 
     // The screen shows for a second, then the player leaves for the lair, which settles the piece
     // first: the popup comes from its bundle, holding it.
-    Step(static_cast<int>(1.0f / RunnerDt), RunnerDt);
+    Step(Platform::Mathf::FloatToInt(1.0f / RunnerDt), RunnerDt);
     ASSERT_TRUE(Platform::UI::TouchDriver::Tap(success->MenuButtonEnhanced->GetGameObject()).Reached);
     Corvane::Lair::Items::InventoryFullPopup* inventory = nullptr;
     for (int i = 0; i < 120 && inventory == nullptr; ++i) {
@@ -174,24 +176,27 @@ TEST_F(ConsumablePopupFromThePotionSlotInTheGameTest, ATapOnTheEmptyPotionSlotOp
 
 TEST_F(ConsumablePopupFromThePotionSlotInTheGameTest, HoldingAPotionOfTheChooserShowsItsShopNameUntilReleasedAndATapTakesUpToTheCap) {
     ASSERT_TRUE(TestSupport::OpenContentBundles(*holder));
-    ASSERT_TRUE(Corvane::Game::GameScenes::Build("lair"));
-    Step(10);
+    // Seven large potions (the shipped catalogue's id 2) against the shipped cap of three a level.
+    handler->Player->PotionsIds = {2};
+    handler->Player->PotionsQuantities = {7};
+    // With the campaign's fifth level cleared the map's play button asks for the power-ups first; the
+    // hire's tutorial of that level is behind the player.
+    handler->Player->Progression.push_back(Corvane::Players::CampaignLevel::Id(5));
+    handler->Player->FinishedBossForHireTutorial = true;
+    ASSERT_NO_FATAL_FAILURE(BuildShippedLair());
     Platform::TaskScheduler::Start(Platform::TaskScheduler::PersistentHost, Corvane::Assets::AssetBundleUtil::Init());
     Step(4);
     // What the start-up reads before the lair: the cap of potions a level and the English texts.
     Corvane::Util::Alias::Cache<Corvane::Configuration::PlayerAndBossConfigurationAsset>();
     TestSupport::LoadShippedTexts();
     if (HasFatalFailure()) return;
-    // Seven large potions (the shipped catalogue's id 2) against the shipped cap of three a level.
-    handler->Player->PotionsIds = {2};
-    handler->Player->PotionsQuantities = {7};
-    auto* entry = Corvane::GUI::Entry::ILevelEntryPopups::Current;
-    ASSERT_NE(entry, nullptr);
-    const auto locations = Corvane::Util::Alias::Holder->Get<Corvane::Level::Slots::Locations>();
-    ASSERT_TRUE(locations && !locations->empty() && !locations->front().Levels.empty());
-    Corvane::Level::Level first = locations->front().Levels.front();
-    Corvane::Level::LevelManager::CurrentLevel = &first;
-    entry->OpenPowerUpPopup(first, nullptr);
+    ASSERT_NO_FATAL_FAILURE(OpenScreen("WorldMapButton", Corvane::UI::CVUIPanelType::LairWorldMap));
+    ASSERT_TRUE(Platform::UI::TouchDriver::Tap(Platform::GameObject::Find("Node0Marker")).Reached);
+    Step(60);
+    auto* map = Corvane::GUI::WorldMap::MapPanel::Instance();
+    ASSERT_NE(map, nullptr);
+    ASSERT_NE(map->PlayButtonEnhanced.Get(), nullptr);
+    ASSERT_TRUE(Platform::UI::TouchDriver::Tap(map->PlayButtonEnhanced->GetGameObject()).Reached);
     Step(30);
     Corvane::GUI::Panels::PowerUpPopup* powerUps = Corvane::GUI::Panels::PowerUpPopup::Instance.Get();
     ASSERT_NE(powerUps, nullptr);
@@ -210,8 +215,7 @@ TEST_F(ConsumablePopupFromThePotionSlotInTheGameTest, HoldingAPotionOfTheChooser
     const Corvane::Followers::Tooltip::TooltipFollower* tooltip = large->Tooltip();
     ASSERT_NE(tooltip, nullptr) << "holding the potion shows its tooltip";
     ASSERT_NE(tooltip->TitleText.Get(), nullptr);
-    EXPECT_EQ(tooltip->TitleText->Text(), Corvane::Localization::LocalizationUtil::GetLocalizedText("PotionLargeName"));
-    EXPECT_FALSE(tooltip->TitleText->Text().empty());
+    EXPECT_EQ(tooltip->TitleText->Text(), "Large Potion") << "the shipped English \"PotionLargeName\"";
     ASSERT_NE(tooltip->StatsText.Get(), nullptr);
     EXPECT_EQ(tooltip->StatsText->Text().substr(0, 1), "\n") << "the description stands on a line of its own";
     ASSERT_TRUE(Platform::UI::TouchDriver::Release().Reached);

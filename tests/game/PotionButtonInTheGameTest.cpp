@@ -8,6 +8,7 @@
 #include "level/flow/scene/LevelManager.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/math/Mathf.h"
 #include "platform/ui/TouchDriver.h"
 #include "screens/map/ingame/PotionsGUIHandler.h"
 #include "support/ContentBundles.h"
@@ -45,7 +46,7 @@ protected:
         Level::LevelManager::CurrentLevel = &swamp.Levels[0];
         EXPECT_TRUE(Platform::SceneManager::LoadScene(Game::LevelScene::SceneName));
         PotionsGUIHandler* button = nullptr;
-        for (int i = 0; i < static_cast<int>(10.0f / Dt) && button == nullptr; ++i) {
+        for (int i = 0; i < Platform::Mathf::FloatToInt(10.0f / Dt) && button == nullptr; ++i) {
             Step(1, Dt);
             for (PotionsGUIHandler* found : Platform::Object::FindObjectsOfType<PotionsGUIHandler>()) {
                 if (found->GetGameObject()->ActiveInHierarchy()) button = found;
@@ -85,7 +86,7 @@ TEST_F(PotionButtonInTheGameTest, ThePressDrinksOneHealsTheBossAndTheCooldownEmp
     Step(1, Dt);
     EXPECT_EQ(Shown(*button), "2") << "at full health nothing is drunk";
     // A finger lifts and comes back: the button takes no second click within its own short guard.
-    Step(static_cast<int>(1.0f / Dt), Dt);
+    Step(Platform::Mathf::FloatToInt(1.0f / Dt), Dt);
 
     AttributeUtil::SetAttributeCurrentValue(attributes, AttributeType::Health, 0.4f * max);
     ASSERT_TRUE(Platform::UI::TouchDriver::Tap(button->GetGameObject()).Reached);
@@ -95,14 +96,14 @@ TEST_F(PotionButtonInTheGameTest, ThePressDrinksOneHealsTheBossAndTheCooldownEmp
     EXPECT_NEAR(button->CooldownSprite->FillAmount, 1.0f, 0.01f) << "the cooldown starts full";
 
     // Half-way through the cooldown a press drinks nothing and the fill is half.
-    Step(static_cast<int>(5.0f / Dt), Dt);
+    Step(Platform::Mathf::FloatToInt(5.0f / Dt), Dt);
     EXPECT_NEAR(button->CooldownSprite->FillAmount, 0.5f, 0.02f);
     ASSERT_TRUE(Platform::UI::TouchDriver::Tap(button->GetGameObject()).Reached);
     Step(1, Dt);
     EXPECT_EQ(Shown(*button), "1") << "no drink within the cooldown";
     // The guard after that refused press ends within a second: the last tap below is a fresh click.
 
-    Step(static_cast<int>(5.5f / Dt), Dt);
+    Step(Platform::Mathf::FloatToInt(5.5f / Dt), Dt);
     EXPECT_EQ(button->CooldownSprite->FillAmount, 0.0f) << "the cooldown is over";
     EXPECT_TRUE(button->Button->IsActive());
 

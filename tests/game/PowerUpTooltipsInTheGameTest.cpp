@@ -9,7 +9,6 @@
 
 #include "app/localization/LocalizationUtil.h"
 #include "core/registry/ConfigAssetHolder.h"
-#include "core/util/TextFormat.h"
 #include "game/GameScenes.h"
 #include "level/presentation/followers/tooltip/LocalizedSimpleTooltipFollower.h"
 #include "level/presentation/followers/tooltip/TooltipFollower.h"
@@ -23,6 +22,7 @@
 #include "core/registry/IServerClock.h"
 #include "core/util/TimeUtil.h"
 #include "platform/engine/Time.h"
+#include "platform/math/Mathf.h"
 #include "platform/time/DateTime.h"
 #include "platform/ui/Sprite.h"
 #include "player/handler/PlayerHandler.h"
@@ -46,8 +46,11 @@ protected:
         if (HasFatalFailure()) return;
         TestSupport::UseTheGamesLevelScene();
         if (HasFatalFailure()) return;
+        // The tooltips speak the player's language.
+        ASSERT_TRUE(LoadThePlayersLanguage());
     }
     void TearDown() override {
+        Localization::LocalizationUtil::Main.reset();
         Util::Alias::Manager<Util::IServerClock>().Reset();
         Level::LevelManager::CurrentLevelPowerUpIds = std::vector<int>{};
         LevelPlayFixture::TearDown();
@@ -103,17 +106,13 @@ TEST_F(PowerUpTooltipsInTheGameTest, AHeldIconShowsItsPowerUpsTitleAndPercentage
     ASSERT_NE(tooltip, nullptr);
     EXPECT_EQ(LiveTooltips(), 1);
     // The title is the "PowerUpTitle" text in "[81D5FF]" colour; the stats line is a new line, then
-    // the loot description with the multiplier as a whole percentage.
-    const std::string title = Localization::LocalizationUtil::GetLocalizedText("PowerUpTitle");
-    EXPECT_NE(title, "PowerUpTitle") << "the shipped text table answers";
-    EXPECT_EQ(tooltip->TitleText.Get()->Text(), "[81D5FF]" + title + "[-]");
-    const std::string percent = std::to_string(static_cast<int>(icon->PowerUp()->Multiplier * 100.0f + 0.5f));
-    EXPECT_EQ(tooltip->StatsText.Get()->Text(),
-              "\n" + Util::TextFormat::Format(Localization::LocalizationUtil::GetLocalizedText("PowerUpLootDescription"), {percent}));
+    // the loot description with the shipped multiplier of 0.5 as a whole percentage.
+    EXPECT_EQ(tooltip->TitleText.Get()->Text(), "[81D5FF]Power-up[-]");
+    EXPECT_EQ(tooltip->StatsText.Get()->Text(), "\n+50% loot");
 
     Platform::UI::TouchDriver::Release();
     EXPECT_EQ(icon->ShownTooltip(), nullptr);
-    Step(static_cast<int>(0.5f / Dt), Dt);
+    Step(Platform::Mathf::FloatToInt(0.5f / Dt), Dt);
     EXPECT_EQ(LiveTooltips(), 0) << "the tooltip faded out and went";
 }
 
@@ -124,7 +123,7 @@ TEST_F(PowerUpTooltipsInTheGameTest, AnIconGoneWhileHeldTakesItsTooltipAndTheRel
     Step(2, Dt);
     ASSERT_NE(icons.back()->ShownTooltip(), nullptr);
     Platform::Object::Destroy(icons.back()->GetGameObject());
-    Step(static_cast<int>(0.5f / Dt), Dt);
+    Step(Platform::Mathf::FloatToInt(0.5f / Dt), Dt);
     EXPECT_EQ(LiveTooltips(), 0);
     Platform::UI::TouchDriver::Release();
     Step(2, Dt);
@@ -235,21 +234,19 @@ TEST_F(PowerUpTooltipsInTheGameTest, AHeldBoostIconShowsItsBoostsTooltipAndTheLe
     ASSERT_TRUE(Platform::UI::TouchDriver::Press(icon->TooltipButton->GetGameObject()).Reached);
     Step(2, Dt);
     EXPECT_EQ(icon->Tooltip.Get(), nullptr) << "a tap is not a long press";
-    Step(static_cast<int>(0.4f / Dt), Dt);
+    Step(Platform::Mathf::FloatToInt(0.4f / Dt), Dt);
     const Followers::Tooltip::TooltipFollower* tooltip = icon->Tooltip.Get();
     ASSERT_NE(tooltip, nullptr);
     EXPECT_EQ(LiveTooltips(), 1);
-    const std::string title = Localization::LocalizationUtil::GetLocalizedText("BoostXPTooltipTitle");
-    EXPECT_NE(title, "BoostXPTooltipTitle") << "the shipped text table answers";
+    // The shipped "BoostXPTooltipTitle" in its colour, over "PowerUpXPDescription" of a hundred.
     ASSERT_NE(tooltip->TitleText.Get(), nullptr);
-    EXPECT_NE(tooltip->TitleText->Text().find(title), std::string::npos) << tooltip->TitleText->Text();
+    EXPECT_NE(tooltip->TitleText->Text().find("Experience boost"), std::string::npos) << tooltip->TitleText->Text();
     ASSERT_NE(tooltip->StatsText.Get(), nullptr);
-    EXPECT_EQ(tooltip->StatsText->Text(),
-              Util::TextFormat::Format(Localization::LocalizationUtil::GetLocalizedText("PowerUpXPDescription"), {"100"}));
+    EXPECT_EQ(tooltip->StatsText->Text(), "+100% experience");
 
     Platform::UI::TouchDriver::Release();
     EXPECT_EQ(icon->Tooltip.Get(), nullptr);
-    Step(static_cast<int>(0.5f / Dt), Dt);
+    Step(Platform::Mathf::FloatToInt(0.5f / Dt), Dt);
     EXPECT_EQ(LiveTooltips(), 0) << "the tooltip faded out and went";
     EXPECT_FLOAT_EQ(icon->EndTimeWidget->Alpha(), 0.0f);
     Util::Alias::Manager<Util::IServerClock>().Reset();

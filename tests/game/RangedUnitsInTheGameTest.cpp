@@ -28,6 +28,7 @@
 #include "platform/engine/Object.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Transform.h"
+#include "platform/math/Mathf.h"
 #include "platform/tasks/TaskScheduler.h"
 #include "pvp/match/BattleContext.h"
 #include "pvp/match/MultiplayerGameplayManager.h"
@@ -135,7 +136,7 @@ protected:
         ASSERT_FALSE(Multiplayer::MultiplayerGameplayManager::RivalParty().empty());
         mine = Multiplayer::MultiplayerGameplayManager::BossParty().front().Get()->BasicComponents.Unit.Team;
         theirs = Multiplayer::MultiplayerGameplayManager::RivalParty().front().Get()->BasicComponents.Unit.Team;
-        Step(static_cast<int>(3.0f / RunnerDt), RunnerDt);
+        Step(Platform::Mathf::FloatToInt(3.0f / RunnerDt), RunnerDt);
     }
 
     // A copy from the scene pool, put on the field by the battle's unit controller.
@@ -306,7 +307,7 @@ TEST_F(RangedUnitsInTheGameTest, TheSingleShotsProjectileLandsOnTheEnemyInRangeA
     const float nearHealth = Health(near);
     const float farHealth = Health(far);
     bool flew = false;
-    for (int frame = 0; frame < static_cast<int>(10.0f / RunnerDt) && Health(near) == nearHealth; ++frame) {
+    for (int frame = 0; frame < Platform::Mathf::FloatToInt(10.0f / RunnerDt) && Health(near) == nearHealth; ++frame) {
         Step(1, RunnerDt);
         flew = flew || ASeekerFlies();
     }
@@ -332,7 +333,7 @@ TEST_F(RangedUnitsInTheGameTest, TheAreaShotHurtsEveryEnemyInItsCircleAndNoneBey
     const float healthA = Health(a);
     const float healthB = Health(b);
     const float healthBeyond = Health(beyond);
-    for (int frame = 0; frame < static_cast<int>(10.0f / RunnerDt) && Health(a) == healthA && Health(b) == healthB; ++frame) Step(1, RunnerDt);
+    for (int frame = 0; frame < Platform::Mathf::FloatToInt(10.0f / RunnerDt) && Health(a) == healthA && Health(b) == healthB; ++frame) Step(1, RunnerDt);
     EXPECT_LT(Health(a), healthA);
     EXPECT_LT(Health(b), healthB);
     EXPECT_FLOAT_EQ(Health(a), Health(b)) << "one shot, the same damage to each";
@@ -350,7 +351,7 @@ TEST_F(RangedUnitsInTheGameTest, LeavingTheBattleWhileAShotFliesLeavesNothingOfI
     NpcUnit* target = Spawn(*prototype, theirs, {5.5f, 0, -9}, true);
     ASSERT_TRUE(archer != nullptr && target != nullptr);
     bool inFlight = false;
-    for (int frame = 0; frame < static_cast<int>(10.0f / RunnerDt) && !inFlight; ++frame) {
+    for (int frame = 0; frame < Platform::Mathf::FloatToInt(10.0f / RunnerDt) && !inFlight; ++frame) {
         Step(1, RunnerDt);
         inFlight = ASeekerFlies();
     }

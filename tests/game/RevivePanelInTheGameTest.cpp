@@ -10,7 +10,6 @@
 
 #include "app/GameManager.h"
 #include "app/PreloadSceneStarter.h"
-#include "app/localization/LocalizationUtil.h"
 #include "game/LevelPlayReport.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
@@ -62,8 +61,7 @@ protected:
     }
     // The ad network as the boot leaves it: set up, its outcomes heard, a video to be had.
     static void VideosAsTheBootSetsThemUp() {
-        RewardedVideoNetwork::Init(Corvane::App::PreloadSceneStarter::RewardedVideoAppKey, Corvane::App::PreloadSceneStarter::RewardedVideoUnit);
-        Corvane::Ads::VideoAdUtil::RegisterToEvents();
+        Corvane::App::PreloadSceneStarter::SetUpRewardedVideos();
         RewardedVideoNetwork::SetAvailable(true);
     }
     static CVUIState* Gameplay() {
@@ -129,12 +127,14 @@ TEST_F(RevivePanelInTheGameTest, AVideoThatFailsIsSkippedOrIsMissingSaysWhichAnd
         bool available;
         RewardedVideoNetwork::Outcome outcome;
         const char* titleKey;
+        // The shipped English title of that key.
+        const char* title;
     };
     // The outcome is not raised for a missing video: the game finds none to show.
     const Case cases[] = {
-        {true, RewardedVideoNetwork::Outcome::ShowFailed, "VideoSomethingWrongPopupTitle"},
-        {true, RewardedVideoNetwork::Outcome::Closed, "VideoReviveSkippedPopupTitle"},
-        {false, RewardedVideoNetwork::Outcome::Opened, "NoVideoAvailablePopupTitle"},
+        {true, RewardedVideoNetwork::Outcome::ShowFailed, "VideoSomethingWrongPopupTitle", "Video error"},
+        {true, RewardedVideoNetwork::Outcome::Closed, "VideoReviveSkippedPopupTitle", "Video skipped"},
+        {false, RewardedVideoNetwork::Outcome::Opened, "NoVideoAvailablePopupTitle", "No video available"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.titleKey);
@@ -149,9 +149,7 @@ TEST_F(RevivePanelInTheGameTest, AVideoThatFailsIsSkippedOrIsMissingSaysWhichAnd
         }
         ASSERT_NE(popup, nullptr) << "the video's popup opened";
         ASSERT_NE(popup->PopupTitle.Get(), nullptr);
-        const std::string title = Corvane::Localization::LocalizationUtil::GetLocalizedText(c.titleKey);
-        EXPECT_FALSE(title.empty()) << "the shipped texts hold the title";
-        EXPECT_EQ(popup->PopupTitle->Text(), title);
+        EXPECT_EQ(popup->PopupTitle->Text(), c.title);
         EXPECT_FALSE(panel->CountingDown());
         ASSERT_NE(popup->OkButtonBehaviour.Get(), nullptr);
         Step(30, RunnerDt);

@@ -129,6 +129,27 @@ TEST_F(SaleListInTheGameTest, CancellingTheModeTakesEveryEntryAway) {
     EXPECT_FALSE(panel->SellingItem());
 }
 
+// The selling column hidden and shown again with an entry in it: the entry, which stopped hearing its
+// cell as it was hidden, hears it again, and a tap on the cell still takes it away.
+TEST_F(SaleListInTheGameTest, AnEntryHiddenAndShownAgainStillGoesWithATapOnItsCell) {
+    panel->SellItem();
+    ASSERT_TRUE(TouchDriver::Tap(panel->Cell(0)->GetGameObject()).Reached);
+    Step(2);
+    ASSERT_EQ(Entries().size(), 1u);
+    const Platform::ObjectRef<EquipForSale> entry(Entries()[0]);
+    grid->SetActive(false);
+    Step(2);
+    grid->SetActive(true);
+    Step(30);  // past the cell's click cooldown
+    ASSERT_TRUE(TouchDriver::Tap(panel->Cell(0)->GetGameObject()).Reached);
+    EXPECT_TRUE(panel->SellingListItems().empty());
+    ASSERT_NE(entry.Get(), nullptr);
+    EXPECT_TRUE(entry->IsFading()) << "the tap on its cell reached the entry";
+    Step(FadeFrames);
+    EXPECT_EQ(entry.Get(), nullptr);
+    EXPECT_TRUE(Entries().empty());
+}
+
 // An entry destroyed while its fade-out runs on the job manager, or while it still hears its cell,
 // is reached by neither.
 TEST_F(SaleListInTheGameTest, AnEntryGoneWhileItFadesOrHearsItsCellIsNeverReached) {

@@ -15,6 +15,7 @@
 
 #include "core/util/CVRandom.h"
 #include "platform/engine/Object.h"
+#include "platform/math/Mathf.h"
 #include "platform/math/Random.h"
 #include "support/LevelPlayFixture.h"
 #include "units/core/combat/AliveUtil.h"
@@ -186,7 +187,7 @@ protected:
     }
 
     // The looks (one every three frames) a walk may leave a unit on one spot: three seconds.
-    static constexpr int StuckLooks = static_cast<int>(3.0f / RunnerDt) / 3;
+    static constexpr int StuckLooks = Platform::Mathf::FloatToInt(3.0f / RunnerDt) / 3;
 
     static void Look(const ShrineLevel& level, Seen& seen) {
         ++seen.Looks;
@@ -290,7 +291,7 @@ TEST_F(ShrineArchetypesInTheGameTest, EachArchetypeIsMetInItsShrineLevelItsSkill
         if (row.Id == 1205) {
             EXPECT_TRUE(seen.SuicideSummon) << "the summoned skeletons strike once and fall";
         }
-        Step(static_cast<int>(2.0f / RunnerDt), RunnerDt);
+        Step(Platform::Mathf::FloatToInt(2.0f / RunnerDt), RunnerDt);
         EXPECT_TRUE(Game::LevelPlayReport::Current().Victory) << "the boss a player brings won the level";
         ExpectTheNextLoadReleasesTheLevel();
         Game::LevelPlayReport::Reset();

@@ -7,6 +7,7 @@
 
 #include "core/util/CVRandom.h"
 #include "platform/engine/Object.h"
+#include "platform/math/Mathf.h"
 #include "platform/math/Random.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "support/ShippedFirstLevelFixture.h"
@@ -87,7 +88,7 @@ TEST_F(ShrineTaunterInTheGameTest, TheTaunterTauntsTheBossThatStrikesItsSideFall
     bool taunted = false;
     bool felled = false;
     int casts = 0;
-    const int budget = static_cast<int>(240.0f / Dt);
+    const int budget = Platform::Mathf::FloatToInt(240.0f / Dt);
     for (int frame = 0; frame < budget && !felled; ++frame) {
         Step(1, Dt);
         boss = BossController::PlayerControlledBoss();
@@ -128,7 +129,7 @@ TEST_F(ShrineTaunterInTheGameTest, TheTaunterTauntsTheBossThatStrikesItsSideFall
             if (aimed) {
                 ASSERT_NO_FATAL_FAILURE(TapFloor(aim));
             }
-            for (int wait = 0; wait < static_cast<int>(2.0f / Dt) && skill.Component->CurrentCooldown() <= 0.0f; ++wait) Step(1, Dt);
+            for (int wait = 0; wait < Platform::Mathf::FloatToInt(2.0f / Dt) && skill.Component->CurrentCooldown() <= 0.0f; ++wait) Step(1, Dt);
             if (atTheTaunter && skill.Component->CurrentCooldown() > 0.0f) ++casts;
         }
         if (!tapped && frame % 30 == 0 && TauntOnTheBoss() == nullptr && target != (atTheTaunter ? taunter.Get() : nullptr)) {

@@ -32,6 +32,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/input/Touchscreen.h"
+#include "platform/math/Mathf.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/ui/TouchDriver.h"
 #include "player/handler/PlayerHandler.h"
@@ -193,7 +194,7 @@ TEST_F(SkillBarInTheGameTest, ALevelLeftBeforeItsBossIsInBuildsNoBarAndTheNextLe
     Step(1, Dt);
     EXPECT_FALSE(BossSkillBarHandler::IsBuilt());
     ASSERT_TRUE(Platform::SceneManager::LoadScene("Empty"));
-    Step(static_cast<int>(3.0f / Dt), Dt);
+    Step(Platform::Mathf::FloatToInt(3.0f / Dt), Dt);
     EXPECT_FALSE(BossSkillBarHandler::IsBuilt());
     EXPECT_EQ(BossSkillBarHandler::Skills(), nullptr);
     Enter();

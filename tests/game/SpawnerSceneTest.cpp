@@ -25,6 +25,7 @@
 #include "level/flow/spawn/UnitLevelController.h"
 #include "platform/assets/SceneTemplate.h"
 #include "platform/engine/Engine.h"
+#include "platform/math/Mathf.h"
 #include "player/ILevelUtil.h"
 #include "support/EngineFixture.h"
 #include "support/MeleeUnitSpec.h"
@@ -135,7 +136,7 @@ protected:
         return living;
     }
     void Run(float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds / Dt + 0.5f); ++i) Step(1, Dt);
+        for (int i = 0; i < Platform::Mathf::FloatToInt(seconds / Dt + 0.5f); ++i) Step(1, Dt);
     }
 
     static constexpr float Dt = 0.05f;

@@ -154,7 +154,7 @@ TEST_F(WornTrinketsInTheGameTest, EachWornTrinketIsRolledInTheLevelAndItsEffectL
         int stoneFlight = 0;
         std::vector<std::pair<const Gameplay::Unit::IEntity*, float>> beforeTheStone;
         bool landed = false;
-        for (int frame = 0; frame < static_cast<int>(90.0f / Dt) && !landed && !Game::LevelPlayReport::Current().Ended; ++frame) {
+        for (int frame = 0; frame < Platform::Mathf::FloatToInt(90.0f / Dt) && !landed && !Game::LevelPlayReport::Current().Ended; ++frame) {
             Step(1, Dt);
             if (firedAt < 0 && trinket->CurrentCooldown() > 0.0f) {
                 firedAt = frame;

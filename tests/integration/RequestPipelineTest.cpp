@@ -8,6 +8,7 @@
 #include "net/service/PlayerService.h"
 #include "net/service/RequestHandler.h"
 #include "platform/engine/Engine.h"
+#include "platform/math/Mathf.h"
 #include "platform/net/CurlHttpTransport.h"
 #include "platform/tasks/TaskRunner.h"
 #include "platform/time/Clock.h"
@@ -112,7 +113,7 @@ TEST_F(RequestPipelineTest, AnAnswerSetsTheServerClockSkewAndTheNextMaintenance)
     const auto& time = services.ServerTimes[0];
     EXPECT_EQ(time.Raw.Kind(), Platform::DateTimeKind::Utc);
     EXPECT_GT(time.Raw, Platform::DateTime(2024, 1, 1, Platform::DateTimeKind::Utc));
-    EXPECT_EQ(time.Skew, static_cast<int>(std::nearbyint((device - time.Raw).TotalSeconds())));
+    EXPECT_EQ(time.Skew, Platform::Mathf::FloatToInt(std::nearbyint((device - time.Raw).TotalSeconds())));
     ASSERT_EQ(services.MaintenanceTimes.size(), 1u);
     EXPECT_GT(services.MaintenanceTimes[0], time.Raw);
     EXPECT_EQ(services.MaintenanceCalls, 0);

@@ -16,6 +16,7 @@
 #include "support/ContentBundles.h"
 #include "game/GameScenes.h"
 #include "net/service/RequestHandler.h"
+#include "platform/math/Mathf.h"
 #include "platform/net/FakeHttpTransport.h"
 #include "platform/tasks/TaskScheduler.h"
 #include "support/LevelPlayFixture.h"
@@ -70,7 +71,7 @@ protected:
         int frames = 0;
         for (; frames < budget && !Corvane::Game::LevelPlayReport::Current().Ended; ++frames) Step(1, RunnerDt);
         ASSERT_LT(frames, budget) << "the level did not end by itself";
-        Step(static_cast<int>(2.0f / RunnerDt), RunnerDt);
+        Step(Platform::Mathf::FloatToInt(2.0f / RunnerDt), RunnerDt);
     }
     // The server's answer to the level's one completion request, then the frames until the victory
     // screen shows.
@@ -78,7 +79,7 @@ protected:
         const std::vector<std::size_t> completes = SentTo("api/player/level_complete");
         ASSERT_EQ(completes.size(), 1u);
         transport->Answer(completes.front(), Platform::FakeHttpAnswer::Ok(Wire::MessagePackSerializer::Serialize(reward)));
-        for (int i = 0; i < static_cast<int>(10.0f / RunnerDt) && CurrentState() != Corvane::UI::CVUIPanelType::GameplaySuccessState; ++i) {
+        for (int i = 0; i < Platform::Mathf::FloatToInt(10.0f / RunnerDt) && CurrentState() != Corvane::UI::CVUIPanelType::GameplaySuccessState; ++i) {
             Step(1, RunnerDt);
         }
         ASSERT_EQ(CurrentState(), Corvane::UI::CVUIPanelType::GameplaySuccessState);

@@ -37,6 +37,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/math/Mathf.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "player/handler/PlayerHandler.h"
 #include "player/model/BossModelExtensionMethods.h"
@@ -88,7 +89,7 @@ protected:
         const int frames = static_cast<int>(maxSeconds / Dt);
         for (int i = 0; i < frames && !LevelPlayReport::Current().Ended; ++i) Step(1, Dt);
         // The end wait, then the result substate.
-        Step(static_cast<int>(2.0f / Dt), Dt);
+        Step(Platform::Mathf::FloatToInt(2.0f / Dt), Dt);
         return LevelPlayReport::Current();
     }
     // Enters the level and steps it at the runner's frame time until it has ended, within a budget of
@@ -100,7 +101,7 @@ protected:
         int frames = 0;
         for (; frames < budget && !LevelPlayReport::Current().Ended; ++frames) Step(1, RunnerDt);
         EXPECT_LT(frames, budget) << "the level did not end by itself";
-        Step(static_cast<int>(2.0f / RunnerDt), RunnerDt);
+        Step(Platform::Mathf::FloatToInt(2.0f / RunnerDt), RunnerDt);
         return LevelPlayReport::Current();
     }
     // Loads the next scene and checks that the level left nothing set up behind it.

@@ -26,6 +26,7 @@
 #include "platform/camera/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/input/Touchscreen.h"
+#include "platform/math/Mathf.h"
 #include "platform/math/Random.h"
 #include "platform/ui/TouchDriver.h"
 #include "player/handler/PlayerHandler.h"
@@ -78,7 +79,7 @@ protected:
     // Steps until the bar is built, within five seconds of game time.
     bool UntilTheBarIsBuilt() {
         using Corvane::Gameplay::UI::Ingame::BossSkillBarHandler;
-        for (int i = 0; i < static_cast<int>(5.0f / Dt) && !BossSkillBarHandler::IsBuilt(); ++i) Step(1, Dt);
+        for (int i = 0; i < Platform::Mathf::FloatToInt(5.0f / Dt) && !BossSkillBarHandler::IsBuilt(); ++i) Step(1, Dt);
         return BossSkillBarHandler::IsBuilt();
     }
     // The nearest living enemy of the player's boss, where it stands.
@@ -163,7 +164,7 @@ protected:
                     auto* boss = BossController::PlayerControlledBoss();
                     return skill.Component->CurrentCooldown() > 0.0f || (boss != nullptr && boss->SkillCasterComponent.CurrentSkill == skill.Component);
                 };
-                for (int wait = 0; wait < static_cast<int>(2.0f / Dt) && !started(); ++wait) {
+                for (int wait = 0; wait < Platform::Mathf::FloatToInt(2.0f / Dt) && !started(); ++wait) {
                     Step(1, Dt);
                     if (eachFrame) eachFrame();
                 }
@@ -171,7 +172,7 @@ protected:
                 break;
             }
         }
-        Step(static_cast<int>(2.0f / Dt), Dt);
+        Step(Platform::Mathf::FloatToInt(2.0f / Dt), Dt);
         return casts;
     }
 

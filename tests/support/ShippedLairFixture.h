@@ -17,6 +17,7 @@
 #include "ui/CVUIState.h"
 #include "support/ContentBundles.h"
 #include "support/GameFixture.h"
+#include "support/LairSettingsDriver.h"
 #include "support/MapScreenFixture.h"
 #include "support/ScriptedGameFixture.h"
 
@@ -52,6 +53,13 @@ protected:
         MapScreenOn<Pipeline>::TearDown();
         Corvane::Game::GameScenes::Release();
         Corvane::Assets::CVAssetManager::Release();
+        if (loadedTheGamesTexts) {
+            // The table, its fonts and its listeners, from the core's text lookup too.
+            Corvane::Localization::LocalizationUtil::Release();
+            Corvane::Localization::LocalizationUtil::CacheMainTable();
+            Corvane::Util::Alias::Set<Corvane::Configuration::LocalizationConfigurationAsset>(nullptr);
+            Corvane::Assets::AssetBundleUtil::Release();
+        }
         Corvane::Localization::LocalizationUtil::Main.reset();
         Platform::Application::Release();
     }
@@ -70,7 +78,22 @@ protected:
         ASSERT_EQ(Corvane::UI::CVUIState::CurrentState()->Type, screen) << button;
     }
 
+    // The game's own texts and fonts as the start-up loads them: the shipped language list, then the
+    // saved language's table from the content's bundles.
+    void LoadTheGamesTexts() {
+        loadedTheGamesTexts = true;
+        LairSettingsDriver driver([this](const std::function<bool()>& done, int frames) {
+            for (int i = 0; i < frames; ++i) {
+                if (done()) return true;
+                this->Step(1);
+            }
+            return done();
+        });
+        ASSERT_TRUE(driver.LoadContentTexts());
+    }
+
     Corvane::Utils::ConfigAssetHolder* holder = nullptr;
+    bool loadedTheGamesTexts = false;
 };
 
 // The lair's whole-game tests on the plain game: the holder with its authored assets.

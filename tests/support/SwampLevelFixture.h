@@ -24,6 +24,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/math/Mathf.h"
 #include "platform/math/Random.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "player/handler/PlayerHandler.h"
@@ -139,7 +140,7 @@ protected:
         using namespace Corvane;
         Corvane::Level::LevelManager::CurrentLevel = &level;
         EXPECT_TRUE(Platform::SceneManager::LoadScene(Corvane::Game::LevelScene::SceneName));
-        for (int i = 0; i < static_cast<int>(5.0f / Dt) && Corvane::Game::LevelPlayReport::Current().UnitsSpawned == 0; ++i) Step(1, Dt);
+        for (int i = 0; i < Platform::Mathf::FloatToInt(5.0f / Dt) && Corvane::Game::LevelPlayReport::Current().UnitsSpawned == 0; ++i) Step(1, Dt);
         return Gameplay::Unit::Controllers::BossController::PlayerControlledBoss();
     }
 

@@ -119,6 +119,42 @@ TEST_F(WarningHandlerTest, AWarningSlidesInStaysItsTimeAndSlidesOut) {
     EXPECT_FALSE(line->BottomLabel->GetGameObject()->ActiveSelf());
 }
 
+// A second warning while the first counts is shown its own whole time from its own slide-in, not
+// until the first's count ends. A line destroyed mid-count is never reached by that count: its text
+// and animations, which here outlive it, stay as the count left them.
+TEST_F(WarningHandlerTest, ASecondWarningWhileOneCountsStaysItsWholeTimeAndALineGoneMidCountIsNotReached) {
+    auto* line = Line("Warnings");
+    line->Warning("Not enough gold", 3.0f, false);
+    Step(120);  // slid in (a tenth's wait and 0.2 s), counted 1.7 s of the 3
+    line->Warning("Locked", 3.0f, false);
+    Step(108);  // past where the first would have slid out and gone (3.6 s)
+    EXPECT_EQ(line->CurrentText(), "Locked");
+    EXPECT_TRUE(line->BottomLabel->GetGameObject()->ActiveSelf());
+    Step(66);  // 2.6 s of the second's count
+    EXPECT_EQ(line->CurrentText(), "Locked") << "the second stays its whole three seconds";
+    EXPECT_TRUE(line->BottomLabel->GetGameObject()->ActiveSelf());
+    Step(48);  // its count ends (5.3 s) and it slides out
+    EXPECT_EQ(line->CurrentText(), "");
+    EXPECT_FALSE(line->BottomLabel->GetGameObject()->ActiveSelf());
+    line->Warning("Again", 1.0f, false);
+    Step(120);
+    EXPECT_EQ(line->CurrentText(), "") << "a warning after a whole count is counted too";
+
+    GameObject* go = GameObject::Create("Gone");
+    auto* gone = go->AddComponent<Corvane::UI::WarningHandler>();
+    GameObject* label = GameObject::Create("Label");
+    gone->BottomLabel = label->AddComponent<Platform::UI::Label>();
+    auto* labelAnimation = label->AddComponent<Corvane::UI::CVUIAnimation>();
+    labelAnimation->Duration = 0.2f;
+    gone->BottomLabelAnimation = labelAnimation;
+    gone->Warning("Soon gone", 2.0f, false);
+    Step(60);
+    Platform::Object::Destroy(go);
+    Step(180);  // past where its count would have ended and slid the label out
+    EXPECT_TRUE(label->ActiveSelf()) << "not slid out by a count of the gone line";
+    EXPECT_EQ(label->GetComponent<Platform::UI::Label>()->Text(), "Soon gone");
+}
+
 TEST_F(WarningHandlerTest, AfterASceneChangeTheNewLineIsFoundInsteadOfTheDestroyedOne) {
     auto* first = Line("Old");
     EXPECT_EQ(Corvane::UI::WarningHandler::Instance(), first);

@@ -38,6 +38,7 @@
 #include "net/records/pvp/TutorialTO.h"
 #include "net/records/shop/BuyCageTO.h"
 #include "net/records/shop/CoinsPackTO.h"
+#include "platform/math/Mathf.h"
 #include "items/formulas/ValuesUtil.h"
 #include "pvp/config/MinionsAsset.h"
 #include "pvp/config/MultiplayerConfigAsset.h"
@@ -360,7 +361,7 @@ void AddModeShopRoutes(Router& router) {
             }
             if (price > 0 && player.VipData) {
                 RecordRules::Count(player.VipData->VipPoints,
-                                   static_cast<std::int64_t>(std::ceil(static_cast<float>(price) * pointsPerRuby)));
+                                   Platform::Mathf::FloatToInt<std::int64_t>(std::ceil(static_cast<float>(price) * pointsPerRuby)));
             }
             const std::size_t position = static_cast<std::size_t>(cage - list.begin());
             return Answers::Write(Fill(context.ContentDir, player, CageRarity(position), static_cast<int>(position) + 1),

@@ -7,7 +7,6 @@
 #include <limits>
 #include <string>
 #include <typeinfo>
-#include <unordered_map>
 
 #include <zlib.h>
 
@@ -49,21 +48,11 @@ NonReceiverKinds& EventNonReceivers() {
     return kinds;
 }
 
-// The names StringToHash has given ids, process-wide as the hash itself is.
-std::unordered_map<int, std::string>& HashedNames() {
-    static std::unordered_map<int, std::string> names;
-    return names;
-}
-
 }  // namespace
 
 int Animator::StringToHash(std::string_view text) {
     const auto crc = crc32(0L, reinterpret_cast<const Bytef*>(text.data()), static_cast<uInt>(text.size()));
-    const int id = static_cast<int>(static_cast<std::uint32_t>(crc));
-    // Parameters are kept by name: an id set later is read back through the name that gave it.
-    auto& names = HashedNames();
-    if (names.find(id) == names.end()) names.emplace(id, std::string(text));
-    return id;
+    return static_cast<int>(static_cast<std::uint32_t>(crc));
 }
 
 void Animator::AddClip(AnimationClip clip) {
@@ -135,48 +124,63 @@ void Animator::CrossFadeInFixedTime(std::string_view state, float seconds) {
     transitionLeft_ = seconds > 0.0f ? seconds : 0.0f;
 }
 
-void Animator::SetFloat(std::string_view name, float value) {
-    Record(AnimatorCall::Kind::SetFloat, name, value);
+Animator::FloatParameter* Animator::FindFloat(std::string_view name) {
     for (std::size_t i = 0; i < inlineFloatCount_; ++i) {
-        if (inlineFloats_[i].first == name) {
-            inlineFloats_[i].second = value;
-            return;
-        }
+        if (inlineFloats_[i].name == name) return &inlineFloats_[i];
     }
     for (auto& entry : moreFloats_) {
-        if (entry.first == name) {
-            entry.second = value;
-            return;
-        }
+        if (entry.name == name) return &entry;
     }
-    if (inlineFloatCount_ < InlineFloats) {
-        auto& entry = inlineFloats_[inlineFloatCount_++];
-        entry.first.assign(name.data(), name.size());
-        entry.second = value;
+    return nullptr;
+}
+
+Animator::FloatParameter* Animator::FindFloat(int id) {
+    for (std::size_t i = 0; i < inlineFloatCount_; ++i) {
+        if (inlineFloats_[i].id == id) return &inlineFloats_[i];
+    }
+    for (auto& entry : moreFloats_) {
+        if (entry.id == id) return &entry;
+    }
+    return nullptr;
+}
+
+Animator::FloatParameter& Animator::AddFloat(std::string_view name, float value) {
+    FloatParameter& entry = inlineFloatCount_ < InlineFloats ? inlineFloats_[inlineFloatCount_++] : moreFloats_.emplace_back();
+    entry.name.assign(name.data(), name.size());
+    entry.id = StringToHash(name);
+    entry.value = value;
+    return entry;
+}
+
+void Animator::SetFloat(std::string_view name, float value) {
+    Record(AnimatorCall::Kind::SetFloat, name, value);
+    if (FloatParameter* found = FindFloat(name)) {
+        found->value = value;
         return;
     }
-    moreFloats_.emplace_back(std::string(name), value);
+    AddFloat(name, value);
 }
 
 float Animator::GetFloat(std::string_view name) const {
-    for (std::size_t i = 0; i < inlineFloatCount_; ++i) {
-        if (inlineFloats_[i].first == name) return inlineFloats_[i].second;
-    }
-    for (const auto& entry : moreFloats_) {
-        if (entry.first == name) return entry.second;
-    }
-    return 0.0f;
+    const FloatParameter* found = FindFloat(name);
+    return found != nullptr ? found->value : 0.0f;
+}
+
+int Animator::DeclareFloat(std::string_view name) {
+    if (const FloatParameter* found = FindFloat(name)) return found->id;
+    return AddFloat(name, 0.0f).id;
 }
 
 void Animator::SetFloat(int id, float value) {
-    const auto& names = HashedNames();
-    if (const auto found = names.find(id); found != names.end()) SetFloat(std::string_view(found->second), value);
+    FloatParameter* found = FindFloat(id);
+    if (found == nullptr) return;
+    Record(AnimatorCall::Kind::SetFloat, found->name, value);
+    found->value = value;
 }
 
 float Animator::GetFloat(int id) const {
-    const auto& names = HashedNames();
-    const auto found = names.find(id);
-    return found != names.end() ? GetFloat(std::string_view(found->second)) : 0.0f;
+    const FloatParameter* found = FindFloat(id);
+    return found != nullptr ? found->value : 0.0f;
 }
 
 void Animator::SetTrigger(int nameHash) { Record(AnimatorCall::Kind::SetTrigger, {}, static_cast<float>(nameHash)); }
@@ -206,7 +210,10 @@ void Animator::SetRootMotion(std::string_view state, Vector3 perSecond, std::str
             break;
         }
     }
-    if (perSecond != Vector3::zero) rootMotions_.push_back(RootMotion{std::string(state), perSecond, std::string(parameter)});
+    if (perSecond != Vector3::zero) {
+        rootMotions_.push_back(RootMotion{std::string(state), perSecond, std::string(parameter)});
+        if (!parameter.empty()) DeclareFloat(parameter);
+    }
     anyRootMotion_ = !rootMotions_.empty();
     Refresh();
 }

@@ -28,7 +28,8 @@ public:
     // the frame pass calls its step without its class table.
     static constexpr std::uint8_t FrameFirstLine = 1;
     static constexpr std::uint8_t FrameLeadLines = 1;
-    // The hash by which states, parameters and events are named (CRC-32 of the UTF-8 text).
+    // The hash by which states, parameters and events are named (CRC-32 of the UTF-8 text). It only
+    // computes: nothing is kept, so a name hashed for the first time mid-fight costs no allocation.
     static int StringToHash(std::string_view text);
 
     void AddClip(AnimationClip clip);
@@ -37,7 +38,8 @@ public:
 
     // Gives a state root motion: its displacement per second of animation time in the model's own
     // frame (a walk: forward units per second), scaled by the named float parameter when one is
-    // given (the walk blend of "MoveSpeed"). Replaces what the state had; a zero motion removes it.
+    // given (the walk blend of "MoveSpeed"), which it declares. Replaces what the state had; a zero
+    // motion removes it.
     void SetRootMotion(std::string_view state, Vector3 perSecond, std::string_view parameter = {});
 
     // Starts the state from its beginning at once.
@@ -59,10 +61,15 @@ public:
         return transitionLeft_;
     }
 
+    // A parameter is declared by its first set by name, by a root motion naming it or by
+    // DeclareFloat; it is kept by its name and its id (StringToHash of the name).
     void SetFloat(std::string_view name, float value);
     float GetFloat(std::string_view name) const;
-    // The same by a parameter's id, StringToHash of its name; an id StringToHash never gave names no
-    // parameter (nothing is set, and it reads 0).
+    // Declares the parameter (at 0) unless it is declared already, without a journal entry, so that
+    // what sets it by id later finds it; answers its id.
+    int DeclareFloat(std::string_view name);
+    // The same by a parameter's id: an id of no parameter this animator declared names none (nothing
+    // is set or journaled, and it reads 0).
     void SetFloat(int id, float value);
     float GetFloat(int id) const;
     void SetTrigger(int nameHash);
@@ -170,12 +177,22 @@ private:
     std::vector<RootMotion> rootMotions_;
     std::vector<AnimationClip> clips_;
     std::string state_;
+    struct FloatParameter {
+        std::string name;
+        int id = 0;
+        float value = 0.0f;
+    };
+    FloatParameter* FindFloat(std::string_view name);
+    const FloatParameter* FindFloat(std::string_view name) const { return const_cast<Animator*>(this)->FindFloat(name); }
+    FloatParameter* FindFloat(int id);
+    const FloatParameter* FindFloat(int id) const { return const_cast<Animator*>(this)->FindFloat(id); }
+    FloatParameter& AddFloat(std::string_view name, float value);
     // The first parameters live in the animator itself (names of up to 15 bytes fit their strings),
     // so a unit's first walk or swing mid-level allocates nothing; more go to the list beside them.
     static constexpr std::size_t InlineFloats = 4;
-    std::array<std::pair<std::string, float>, InlineFloats> inlineFloats_;
+    std::array<FloatParameter, InlineFloats> inlineFloats_;
     std::size_t inlineFloatCount_ = 0;
-    std::vector<std::pair<std::string, float>> moreFloats_;
+    std::vector<FloatParameter> moreFloats_;
     std::vector<AnimatorCall> journal_;
 };
 

@@ -28,6 +28,7 @@
 #include "units/core/entities/EntityKind.h"
 #include "units/core/entities/EntityStatus.h"
 #include "units/core/entities/UnitRegister.h"
+#include "units/core/movement/MovementUtil.h"
 #include "units/core/movement/RootMotionTransferer.h"
 #include "units/core/rules/EntityUtil.h"
 #include "units/core/passives/ActiveSkillTriggerComponent.h"
@@ -208,7 +209,7 @@ void MultiplayerUnit::ModelSetup(Platform::GameObject* model) {
                                    : model != nullptr                           ? model->GetComponent<Platform::Animator>()
                                                                                 : nullptr;
     BasicComponents.Animation.Animator = animator;
-    BasicComponents.Movement.Animator = animator;
+    MovementUtil::UseAnimator(BasicComponents.Movement, animator);
     if (info != nullptr && info->RootMotionTransferer != nullptr) {
         BasicComponents.Movement.RootMotionTransferer = info->RootMotionTransferer;
         info->RootMotionTransferer->GetTransform()->SetParent(GetTransform(), true);

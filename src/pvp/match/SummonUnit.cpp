@@ -21,6 +21,7 @@
 #include "units/core/entities/AliveEntityComponent.h"
 #include "units/core/entities/EntityKind.h"
 #include "units/core/entities/UnitRegister.h"
+#include "units/core/movement/MovementUtil.h"
 #include "units/core/movement/RootMotionTransferer.h"
 #include "units/core/rules/EntityUtil.h"
 #include "units/core/skills/IUnitSkillComponent.h"
@@ -51,7 +52,7 @@ void SummonUnit::ModelSetup() {
     _modelInfo = info;
     Platform::Animator* animator = info != nullptr && info->Animator != nullptr ? info->Animator : GetGameObject()->GetComponent<Platform::Animator>();
     BasicComponents.Animation.Animator = animator;
-    BasicComponents.Movement.Animator = animator;
+    MovementUtil::UseAnimator(BasicComponents.Movement, animator);
     if (info != nullptr && info->RootMotionTransferer != nullptr) {
         BasicComponents.Movement.RootMotionTransferer = info->RootMotionTransferer;
         info->RootMotionTransferer->GetTransform()->SetParent(GetTransform(), true);

@@ -21,6 +21,7 @@
 #include "net/records/base/ReturnPackage.h"
 #include "net/records/quests_stats/CollectAchievementTO.h"
 #include "platform/engine/Object.h"
+#include "platform/math/Mathf.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/Sprite.h"
@@ -76,7 +77,7 @@ protected:
         panel->OpenPanel();
         Seconds(2.5f);
     }
-    static void Seconds(float seconds) { Step(static_cast<int>(seconds * 20.0f) + 1, 0.05f); }
+    static void Seconds(float seconds) { Step(Platform::Mathf::FloatToInt(seconds * 20.0f) + 1, 0.05f); }
     AchievementItem* Row(std::size_t index) const { return panel->Items().at(index).Get(); }
     static bool Shown(const AchievementItem* row) { return row->GetGameObject()->ActiveSelf(); }
     static bool Lit(const AchievementItem* row, std::size_t pip) {

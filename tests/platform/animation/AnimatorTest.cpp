@@ -333,6 +333,51 @@ TEST_F(AnimatorTest, AParameterSetByItsIdIsTheParameterOfItsName) {
     animator->SetFloat(unnamed, 3.0f);
     EXPECT_FLOAT_EQ(animator->GetFloat(unnamed), 0.0f);
     EXPECT_EQ(animator->Journal().size(), journaled);
+
+    // Hashed, but declared by another animator only: this one keeps no parameter of that name.
+    const int attackSpeed = Animator::StringToHash("AttackSpeed");
+    auto* other = Platform::GameObject::Create("Other")->AddComponent<Animator>();
+    other->SetFloat("AttackSpeed", 2.0f);
+    animator->SetFloat(attackSpeed, 3.0f);
+    EXPECT_FLOAT_EQ(animator->GetFloat("AttackSpeed"), 0.0f);
+    EXPECT_FLOAT_EQ(animator->GetFloat(attackSpeed), 0.0f);
+    EXPECT_EQ(animator->Journal().size(), journaled);
+    EXPECT_FLOAT_EQ(other->GetFloat(attackSpeed), 2.0f) << "the other keeps its own";
+}
+
+// A parameter declared without a value (a unit's movement declares its speeds so) reads 0, asks
+// nothing of the journal, keeps the value it has when declared again, and is set by its id.
+TEST_F(AnimatorTest, ADeclaredParameterIsSetByItsIdAndDeclaringItAgainKeepsItsValue) {
+    Animator* animator = MakeAnimator();
+    const int animSpeed = animator->DeclareFloat("AnimSpeed");
+    EXPECT_EQ(animSpeed, Animator::StringToHash("AnimSpeed"));
+    EXPECT_FLOAT_EQ(animator->GetFloat("AnimSpeed"), 0.0f);
+    EXPECT_TRUE(animator->Journal().empty());
+    animator->SetFloat(animSpeed, 1.25f);
+    EXPECT_FLOAT_EQ(animator->GetFloat("AnimSpeed"), 1.25f);
+    EXPECT_EQ(animator->DeclareFloat("AnimSpeed"), animSpeed);
+    EXPECT_FLOAT_EQ(animator->GetFloat(animSpeed), 1.25f) << "declared again, not reset";
+    ASSERT_EQ(animator->Journal().size(), 1u);
+    EXPECT_EQ(animator->Journal()[0].Name, "AnimSpeed");
+    EXPECT_FLOAT_EQ(animator->Journal()[0].Value, 1.25f);
+}
+
+// Skill events and triggers are hashed by name in the middle of a fight, some for the first time
+// there: hashing keeps no record, so it costs nothing.
+TEST_F(AnimatorTest, HashingANameForTheFirstTimeAllocatesNothing) {
+    if (!TestSupport::AllocationCounter::Available()) GTEST_SKIP() << "no allocation hooks in this build";
+    // Names no other test hashes, long enough that a kept copy would allocate.
+    const std::string names[] = {"A skill event first hashed mid-fight", "A trigger first pulled in the last wave",
+                                 "OnFirstHashOfThisEvent"};
+    int ids[std::size(names)] = {};
+    std::size_t allocations = 0;
+    {
+        TestSupport::AllocationCounter counter;
+        for (std::size_t i = 0; i < std::size(names); ++i) ids[i] = Animator::StringToHash(names[i]);
+        allocations = counter.Count();
+    }
+    EXPECT_EQ(allocations, 0u);
+    for (std::size_t i = 0; i < std::size(names); ++i) EXPECT_EQ(ids[i], Animator::StringToHash(names[i])) << names[i];
 }
 
 // Kinds of component that take no events, more of them than the animator remembers as such.

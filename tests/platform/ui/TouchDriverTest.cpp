@@ -9,6 +9,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/input/ScreenTransformGesture.h"
 #include "platform/input/Touchscreen.h"
+#include "platform/math/Mathf.h"
 #include "platform/ui/DragDropContainer.h"
 #include "platform/ui/DragDropItem.h"
 #include "platform/ui/ITouchReceiver.h"
@@ -98,7 +99,7 @@ TEST_F(TouchDriverTest, ASwipeFeedsTheObjectsGestureAndClicksNothing) {
     auto* gesture = a->AddComponent<Platform::ScreenTransformGesture>();
     gesture->SubscribeChanged([this](Platform::ScreenTransformGesture& g) {
         journal.push_back("change " + std::to_string(static_cast<int>(g.DeltaPosition.x)) + " x" +
-                          std::to_string(static_cast<int>(g.DeltaScale * 10.0f)));
+                          std::to_string(Platform::Mathf::FloatToInt(g.DeltaScale * 10.0f)));
     });
     gesture->SubscribeCompleted([this](Platform::ScreenTransformGesture&) { journal.push_back("complete"); });
     EXPECT_TRUE(TouchDriver::Swipe(a, {40.0f, 0.0f, 0.0f}, 1.5f).Reached);

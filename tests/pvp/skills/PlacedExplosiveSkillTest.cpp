@@ -11,6 +11,7 @@
 #include "core/pools/scene/ScenePool.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
+#include "platform/math/Mathf.h"
 #include "pvp/match/IBattleServices.h"
 #include "pvp/match/MultiplayerUnit.h"
 #include "pvp/skills/PlaceBombSkillComponent.h"
@@ -106,7 +107,7 @@ protected:
         return pools != nullptr ? pools->Item(BombId, nullptr) : nullptr;
     }
     static float Lost(MultiplayerUnit& unit) { return unit.BasicComponents.Alive.Health.DefaultValue - unit.BasicComponents.Alive.Health.CurrentValue; }
-    void RunFor(float seconds) { Step(static_cast<int>(seconds * 60.0f)); }
+    void RunFor(float seconds) { Step(Platform::Mathf::FloatToInt(seconds * 60.0f)); }
 
     BombAssets assets;
     std::unique_ptr<TestSupport::SkillBattle> battle;

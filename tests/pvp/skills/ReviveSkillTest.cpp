@@ -10,6 +10,7 @@
 #include "core/loop/DeathManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
+#include "platform/math/Mathf.h"
 #include "pvp/config/MultiplayerActiveSkillGameData.h"
 #include "pvp/match/IBattleServices.h"
 #include "pvp/match/MultiplayerUnit.h"
@@ -36,7 +37,7 @@ using Gameplay::Unit::Teams;
 namespace SkillsNs = Gameplay::Unit::Skills;
 
 // A death is announced once its body has sunk: twice the death delay, with room.
-constexpr int DeathFrames = static_cast<int>(Gameplay::Tasks::DeathManager::DefaultDeathDelay * 2.0f * 60.0f) + 30;
+constexpr int DeathFrames = Platform::Mathf::FloatToInt(Gameplay::Tasks::DeathManager::DefaultDeathDelay * 2.0f * 60.0f) + 30;
 
 struct ReviveAssets final : IMinionAssets {
     std::vector<ReviveSkillComponent*> Made;

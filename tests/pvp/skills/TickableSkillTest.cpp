@@ -13,6 +13,7 @@
 #include "core/registry/Alias.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Time.h"
+#include "platform/math/Mathf.h"
 #include "pvp/config/ConfigAssetRows.h"
 #include "pvp/match/BattleContext.h"
 #include "pvp/match/IBattleServices.h"
@@ -133,7 +134,7 @@ TEST_F(TickableSkillTest, TicksComeAtTheStartAndEveryIntervalOrOneIntervalLaterW
         if (row.initialDelay <= 0.0f) {
             EXPECT_EQ(ticks.size(), 1u) << "the first tick runs as the cast starts";
         }
-        Step(static_cast<int>((row.offsets.back() + 0.5f) * 60.0f));
+        Step(Platform::Mathf::FloatToInt((row.offsets.back() + 0.5f) * 60.0f));
         ASSERT_EQ(ticks.size(), row.offsets.size()) << "delay " << row.initialDelay << ", interval " << row.interval;
         for (std::size_t i = 0; i < ticks.size(); ++i) EXPECT_NEAR(ticks[i] - ticks[0], row.offsets[i] - row.offsets[0], 0.05f);
         if (row.initialDelay > 0.0f) {

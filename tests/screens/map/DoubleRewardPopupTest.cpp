@@ -18,6 +18,7 @@
 #include "platform/assets/SceneTemplate.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
+#include "platform/math/Mathf.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/TouchDriver.h"
 #include "platform/ui/UITemplateTypes.h"
@@ -91,7 +92,7 @@ protected:
         ASSERT_TRUE(Platform::UI::TouchDriver::Tap(button->GetGameObject()).Reached) << button->GetGameObject()->Name();
     }
     // Frames of game time at 60 a second.
-    void Seconds(float seconds) { Step(static_cast<int>(seconds * 60.0f) + 1); }
+    void Seconds(float seconds) { Step(Platform::Mathf::FloatToInt(seconds * 60.0f) + 1); }
     bool RubiesPopupAsked() const {
         for (const auto& asked : content.Asked) {
             if (asked == "popups/rubies/RubiesPopup") return true;

@@ -14,6 +14,7 @@
 #include "level/flow/conditions/TimeCondition.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
+#include "platform/math/Mathf.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Label.h"
@@ -99,7 +100,7 @@ protected:
         Manager().OnLevelConditionSetup.Call();
     }
     static std::string LabelOf(LevelConditionGui* row) { return row->Label->Text(); }
-    static void Seconds(float seconds) { Step(static_cast<int>(seconds * 60.0f + 0.5f)); }
+    static void Seconds(float seconds) { Step(Platform::Mathf::FloatToInt(seconds * 60.0f + 0.5f)); }
 
     Platform::UI::Widget* frame = nullptr;
     Platform::BoxCollider* collider = nullptr;

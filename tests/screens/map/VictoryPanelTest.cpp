@@ -18,6 +18,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
 #include "platform/log/LogSink.h"
+#include "platform/math/Mathf.h"
 #include "platform/tween/Tweens.h"
 #include "screens/map/results/EndGamePanelSuccess.h"
 #include "screens/map/results/EndGamePanelVictory.h"
@@ -228,9 +229,9 @@ TEST_F(VictoryPanelTest, TheNextScreenWaitsTheMinimumFromTheOpening) {
         chests.Closers.clear();
         transport->Clear();
         EndGamePanelVictory* panel = Open();
-        Step(static_cast<int>(c.answerAfter * 60.0f) - 5);
+        Step(Platform::Mathf::FloatToInt(c.answerAfter * 60.0f) - 5);
         Answer(c.withChests ? WithBooster() : POCO::RewardInfo{});
-        const int waitFrames = static_cast<int>(c.expectedWait * 60.0f);
+        const int waitFrames = Platform::Mathf::FloatToInt(c.expectedWait * 60.0f);
         if (waitFrames > 10) {
             Step(waitFrames - 10);
             EXPECT_FALSE(panel->SuccessOpened()) << c.answerAfter;

@@ -24,6 +24,7 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/gui/ImmediateGui.h"
 #include "platform/log/LogSink.h"
+#include "platform/math/Mathf.h"
 #include "platform/ui/Label.h"
 #include "platform/net/FakeHttpTransport.h"
 #include "screens/lair/CharacterSelectionPanel.h"
@@ -115,7 +116,7 @@ TEST_F(TutorialTestOverlayTest, TwoTapsDoNothingAndAThirdWithinFiveSecondsOpensT
 TEST_F(TutorialTestOverlayTest, FiveSecondsWithoutATapStartTheCountAgain) {
     Tap();
     Tap();
-    Step(static_cast<int>(5.1f * 60.0f));
+    Step(Platform::Mathf::FloatToInt(5.1f * 60.0f));
     EXPECT_EQ(overlay->Clicks(), 0);
     Tap();
     EXPECT_FALSE(overlay->OpenPanel());

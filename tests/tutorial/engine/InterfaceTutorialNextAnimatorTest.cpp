@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/engine/GameObject.h"
+#include "platform/math/Mathf.h"
 #include "platform/ui/Label.h"
 #include "support/EngineFixture.h"
 #include "tutorial/engine/InterfaceTutorialNextAnimator.h"
@@ -30,10 +31,10 @@ protected:
     // What the label shows at each 0.2 s step, sampled halfway into it.
     std::vector<std::string> Shown(int steps) {
         std::vector<std::string> seen;
-        Step(static_cast<int>(0.1f / DefaultDt));
+        Step(Platform::Mathf::FloatToInt(0.1f / DefaultDt));
         for (int i = 0; i < steps; ++i) {
             seen.push_back(label->Text());
-            Step(static_cast<int>(0.2f / DefaultDt + 0.5f));
+            Step(Platform::Mathf::FloatToInt(0.2f / DefaultDt + 0.5f));
         }
         return seen;
     }

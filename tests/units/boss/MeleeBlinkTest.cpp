@@ -8,6 +8,7 @@
 #include "support/HeldSkillClips.h"
 #include "units/core/skills/ISkillClipSource.h"
 #include "platform/engine/GameObject.h"
+#include "platform/math/Mathf.h"
 #include "platform/render/MeshRenderer.h"
 #include "units/boss/skills/melee/BossMeleeBlinkAttackComponent.h"
 #include "units/boss/skills/melee/BossMeleeBlinkMultipleAttackComponent.h"
@@ -152,7 +153,7 @@ TEST_F(MeleeBlinkTest, TheBossVanishesForTheScaledWarmUpThenStrikesAndAHiddenMes
     EXPECT_FALSE(shown->Enabled());
     EXPECT_FLOAT_EQ(s->CurrentCooldown(), 10.0f) << "the cooldown runs through the warm-up";
     EXPECT_EQ(s->GetCurrentCancelationType(), Skills::BossSkillCancelationType::ManualCancel);
-    Step(static_cast<int>(warmup * 100.0f) - 2, 0.01f);
+    Step(Platform::Mathf::FloatToInt(warmup * 100.0f) - 2, 0.01f);
     EXPECT_FLOAT_EQ(Health(near), 100.0f) << "not before the warm-up is over";
     Step(4, 0.01f);
     EXPECT_FLOAT_EQ(Health(near), 30.0f);

@@ -6,6 +6,7 @@
 #include "BossSkillTestFixture.h"
 #include "core/loop/GameLoopManager.h"
 #include "platform/animation/Animator.h"
+#include "platform/math/Mathf.h"
 #include "units/boss/skills/melee/BossMeleeLineRangeComponent.h"
 #include "units/boss/skills/melee/BossMeleeMoveDamageIntervalComponent.h"
 #include "units/boss/skills/melee/BossMeleeMoveLineComponent.h"
@@ -161,10 +162,10 @@ TEST_F(MeleeTravellingTest, TheSpinLastsItsDurationOverTheAttackSpeedAndCoolsDow
     Step(2, 0.01f);
     EXPECT_TRUE(Registered(s));
     EXPECT_GT(boss->CombatantComponent.Defense.CurrentValue, defense) << "the attribute effects are on";
-    const int lasting = static_cast<int>(3.0f / speed * 100.0f);
+    const int lasting = Platform::Mathf::FloatToInt(3.0f / speed * 100.0f);
     Step(lasting - 6, 0.01f);
     EXPECT_TRUE(boss->SkillCasterComponent.Casting);
-    const int hits = static_cast<int>(std::lround((1000.0f - Health(near)) / 15.0f));
+    const int hits = Platform::Mathf::FloatToInt(std::round((1000.0f - Health(near)) / 15.0f));
     EXPECT_GE(hits, 5) << "a hit every half interval at twice the speed";
     Step(10, 0.01f);
     EXPECT_FALSE(boss->SkillCasterComponent.Casting);

@@ -8,6 +8,7 @@
 #include "core/util/CVRandom.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/math/Mathf.h"
 #include "support/EngineFixture.h"
 #include "support/NpcLevel.h"
 #include "units/core/combat/AliveUtil.h"
@@ -100,7 +101,7 @@ protected:
     }
 
     void Step(float seconds) {
-        for (int f = 0; f < static_cast<int>(std::lround(seconds / Dt)); ++f) Platform::Engine::Step(Dt);
+        for (int f = 0; f < Platform::Mathf::FloatToInt(std::round(seconds / Dt)); ++f) Platform::Engine::Step(Dt);
     }
 
     // A scene pool holding `capacity` instances of a melee minion template of unique id 700.

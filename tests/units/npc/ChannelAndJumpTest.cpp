@@ -10,6 +10,7 @@
 #include "core/util/CVRandom.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/math/Mathf.h"
 #include "support/EngineFixture.h"
 #include "support/NpcLevel.h"
 #include "units/core/combat/AttributeUtil.h"
@@ -263,7 +264,7 @@ TEST_F(ChannelAndJumpTest, TheTargetsDeathEndsTheJumpOnlyBeforeTheLeap) {
         Jumper* unit = Jump({{"OnStartApply", 0.2f}, {"OnEndApply", 0.7f}, {"OnSkillApply", 0.75f}});
         for (int f = 0; f < 30 && !unit->Held.IsCasting(); ++f) Step(1, Dt);
         ASSERT_TRUE(unit->Held.IsCasting()) << c.Name;
-        Step(static_cast<int>(std::lround(c.KillAfter / Dt)), Dt);
+        Step(Platform::Mathf::FloatToInt(std::round(c.KillAfter / Dt)), Dt);
         Kill(*target);
         EXPECT_EQ(!unit->Held.IsCasting(), c.Ends) << c.Name;
         Step(100, Dt);

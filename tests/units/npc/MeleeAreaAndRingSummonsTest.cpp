@@ -10,6 +10,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
+#include "platform/math/Mathf.h"
 #include "support/EngineFixture.h"
 #include "support/NpcLevel.h"
 #include "units/core/combat/StatusUtil.h"
@@ -78,7 +79,7 @@ protected:
     }
 
     void Step(float seconds) {
-        for (int f = 0; f < static_cast<int>(std::lround(seconds / Dt)); ++f) Platform::Engine::Step(Dt);
+        for (int f = 0; f < Platform::Mathf::FloatToInt(std::round(seconds / Dt)); ++f) Platform::Engine::Step(Dt);
     }
 
     std::unique_ptr<TestSupport::NpcLevel> level;

@@ -32,7 +32,7 @@ void EquipForSale::Set(ItemSlot* itemSlot) {
     StopHearingTheSlot();
     _itemSlot = itemSlot;
     if (itemSlot == nullptr) return;
-    itemSlot->OnItemClick.Register(SlotClicked(this, &EquipForSale::OnClicked));
+    HearTheSlot();
     const ItemSlot::Look& shows = itemSlot->Shows;
     if (auto* upgrade = UpgradeSprite.Get()) upgrade->SpriteName = shows.Upgrade;
     if (auto* frame = FrameSprite.Get()) frame->SpriteName = shows.Frame;
@@ -104,6 +104,9 @@ float EquipForSale::Alpha() const {
 }
 
 void EquipForSale::OnEnable() {
+    // Disabling stopped hearing the slot: an entry shown again hears it again, or a tap on its cell
+    // would leave it standing.
+    if (!_isFading) HearTheSlot();
     // Inside the inventory-full popup the popup takes its entries away itself.
     InventoryPanel* panel = OpenInventoryPanel();
     if (panel == nullptr || _hearsThePanel) return;
@@ -122,7 +125,17 @@ void EquipForSale::OnDestroy() {
     StopHearingThePanel();
 }
 
+void EquipForSale::HearTheSlot() {
+    if (_hearsTheSlot) return;
+    ItemSlot* slot = _itemSlot.Get();
+    if (slot == nullptr) return;
+    slot->OnItemClick.Register(SlotClicked(this, &EquipForSale::OnClicked));
+    _hearsTheSlot = true;
+}
+
 void EquipForSale::StopHearingTheSlot() {
+    if (!_hearsTheSlot) return;
+    _hearsTheSlot = false;
     if (ItemSlot* slot = _itemSlot.Get()) slot->OnItemClick.Unregister(SlotClicked(this, &EquipForSale::OnClicked));
 }
 

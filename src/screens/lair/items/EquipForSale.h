@@ -43,11 +43,13 @@ private:
     static Platform::Task FadeOut(Platform::ObjectRef<EquipForSale> entry);
     void SetAlpha(float alpha);
     float Alpha() const;
+    void HearTheSlot();
     void StopHearingTheSlot();
     void StopHearingThePanel();
 
     Platform::ObjectRef<ItemSlot> _itemSlot;
     bool _isFading = false;
+    bool _hearsTheSlot = false;
     bool _hearsThePanel = false;
 };
 

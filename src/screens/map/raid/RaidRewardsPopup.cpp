@@ -11,6 +11,7 @@
 #include "net/service/PlayerService.h"
 #include "platform/engine/CloneMap.h"
 #include "platform/engine/Transform.h"
+#include "platform/math/Mathf.h"
 #include "platform/text/CompositeFormat.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/Tweens.h"
@@ -239,7 +240,7 @@ void RaidRewardsPopup::ShowDoubleLootPopup() {
     if (!_rewardInfo || !_rewardInfo->BoosterReward) return;
     const Players::PlayerHandler* handler = Players::PlayerHandler::Instance();
     const int quantity = handler != nullptr ? handler->LastRaidedQuantity : 0;
-    int needed = static_cast<int>(std::ceil(static_cast<double>(quantity) * 0.25));
+    int needed = Platform::Mathf::FloatToInt(std::ceil(static_cast<double>(quantity) * 0.25));
     for (const auto& booster : *_rewardInfo->BoosterReward) {
         if (!booster || TutorialRunning() || !EndGamePanelSuccess::QualifiesForDoubleLoot(booster->BoosterId)) continue;
         if (--needed >= 1) continue;

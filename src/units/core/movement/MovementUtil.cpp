@@ -57,9 +57,9 @@ void MovementUtil::SetupMovementComponent(Components::WorldEntityComponent& worl
     movement.Status = &status;
     movement.UnitComponent = owner != nullptr ? EntityComponentCast::Get<Components::IUnitComponent>(*owner, EntityComponentIds::UnitComponent) : nullptr;
     auto* animation = owner != nullptr ? EntityComponentCast::Get<Components::AnimationComponent>(*owner, EntityComponentIds::AnimationComponent) : nullptr;
-    movement.Animator = animation != nullptr ? animation->Animator : nullptr;
     movement.MoveSpeedHash = Platform::Animator::StringToHash("MoveSpeed");
     movement.AnimSpeedHash = Platform::Animator::StringToHash("AnimSpeed");
+    UseAnimator(movement, animation != nullptr ? animation->Animator : nullptr);
     movement.Transform = world.Transform;
     movement.PathCallback = &MovementUtil::OnPathCallback;
     movement.CurrentMoveState = MoveState::Stopped;
@@ -69,6 +69,13 @@ void MovementUtil::SetupMovementComponent(Components::WorldEntityComponent& worl
     const float scaleX = movement.Transform != nullptr ? movement.Transform->LocalScale().x : 1.0f;
     movement.SizeMultiplier = scaleX != 0.0f ? 1.0f / scaleX : 1.0f;
     Movement::MovementManager::AddMoveComponent(movement, &status);
+}
+
+void MovementUtil::UseAnimator(MovementComponent& movement, Platform::Animator* animator) {
+    movement.Animator = animator;
+    if (animator == nullptr) return;
+    animator->DeclareFloat("MoveSpeed");
+    animator->DeclareFloat("AnimSpeed");
 }
 
 void MovementUtil::ReleaseMovementComponent(MovementComponent& movement) {

@@ -4,6 +4,7 @@
 #include "units/core/movement/MovementBehaviour.h"
 
 namespace Platform {
+class Animator;
 class Transform;
 }
 namespace Platform::Pathfinding {
@@ -30,6 +31,9 @@ public:
     static void SetupMovementComponent(Components::WorldEntityComponent& world, Components::MovementComponent& movement,
                                        Components::StatusComponent& status);
     static void ReleaseMovementComponent(Components::MovementComponent& movement);
+    // Gives the movement the animator its speeds are written to, declaring the two speeds on it: an
+    // animator keeps only the parameters it declared, and the speeds are set by id.
+    static void UseAnimator(Components::MovementComponent& movement, Platform::Animator* animator);
 
     // Asks for a path; walking starts when it is ready.
     static void StartMovement(Components::MovementComponent& movement, Platform::Vector3 targetPosition);

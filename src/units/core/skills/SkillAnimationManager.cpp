@@ -9,7 +9,6 @@
 #include "platform/engine/Time.h"
 #include "units/core/entities/IEntity.h"
 #include "units/UnitContext.h"
-#include "units/core/skills/SkillEventsIds.h"
 
 namespace Corvane::Gameplay::Unit::Skills {
 
@@ -27,9 +26,6 @@ void SkillAnimationManager::Setup() {
                   std::make_shared<Pool::Specifics::DefaultPoolableIdentifier<SkillAnimationExecution>>(), Capacity);
     GameLoop::GameLoopManager::RegisterUpdate(S()._instance.get());
     S()._instances = std::make_unique<Collections::CVCollection<Running>>(Capacity);
-    // The event ids are hashed once, and the animator keeps each new name it hashes: done here, the
-    // first attack's event does not allocate mid-fight.
-    SkillEventsIds::AllEvents();
 }
 
 void SkillAnimationManager::Release() {

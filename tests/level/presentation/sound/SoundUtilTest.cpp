@@ -12,6 +12,7 @@
 #include "ui/GuiSound.h"
 #include "platform/audio/PlaylistController.h"
 #include "platform/audio/SoundGroupCreator.h"
+#include "platform/math/Mathf.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/ui/Slider.h"
 #include "support/PresentationFixture.h"
@@ -82,7 +83,7 @@ TEST_F(SoundUtilTest, ScheduledSoundTimings) {
         Frames(2, 0.125f);
         auto frameOf = [start](AudioCall::Kind k) {
             const auto calls = AudioManager::JournalOf(k);
-            return calls.empty() ? -1 : static_cast<int>((calls.front().Time - start) * 8.0f + 0.5f);
+            return calls.empty() ? -1 : Platform::Mathf::FloatToInt((calls.front().Time - start) * 8.0f + 0.5f);
         };
         const int played = std::max(frameOf(AudioCall::Kind::Play3DAtTransform), frameOf(AudioCall::Kind::Play3DFollowTransform));
         EXPECT_EQ(played, c.played) << c.name;

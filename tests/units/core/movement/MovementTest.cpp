@@ -11,6 +11,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Time.h"
+#include "platform/math/Mathf.h"
 #include "platform/pathfinding/Path.h"
 #include "platform/pathfinding/PathFinder.h"
 #include "support/EngineFixture.h"
@@ -392,7 +393,7 @@ TEST_F(MovementTest, AKnockedBackUnitFliesAnArcAwayAndLandsOnWalkableGround) {
     const Vector3 landing = unit->Movement.KnockbackInstance.FinalPosition;
     EXPECT_LT(landing.x, Cell(3, 3).x) << "away from the source";
     float highest = 0.0f;
-    const int frames = static_cast<int>(std::ceil(duration * 60.0f)) + 2;
+    const int frames = Platform::Mathf::CeilToInt(duration * 60.0f) + 2;
     for (int i = 0; i < frames; ++i) {
         Step();
         highest = std::max(highest, unit->GetGameObject()->GetTransform().Position().y);
@@ -455,7 +456,7 @@ TEST_F(MovementTest, AThrownUnitIgnoresItsWalkAndLandsUprightAndNoLongerPaused) 
     Step();
     StatusUtil::AddStatus(unit->Status, EntityStatus::Paused);
     const float duration = MovementUtil::StartThrow(unit->Movement, {6.5f, 0.0f, 0.5f});
-    Step(static_cast<int>(std::ceil(duration * 60.0f)) + 1);
+    Step(Platform::Mathf::CeilToInt(duration * 60.0f) + 1);
     const auto& transform = unit->GetGameObject()->GetTransform();
     EXPECT_NEAR(transform.Position().x, 6.5f, 0.21f);
     EXPECT_NEAR(transform.Position().y, 0.0f, 1e-4f);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/log/LogSink.h"
+#include "platform/math/Mathf.h"
 #include "support/MeleeUnitSpec.h"
 #include "support/RecordingEffectVisuals.h"
 #include "support/TempContent.h"
@@ -117,7 +118,7 @@ TEST_F(PassiveSkillGfxConfigTest, EachChildOfAMultipleEffectsPassiveShowsTheDefa
     skill->Register();
     owner->Components.Alive.OnTakeDamage.Call(&owner->Components.Alive, &hero->Components.Combatant, DamageResult{.DamageDealt = 10.0f});
     EXPECT_EQ(visuals.PlayingNames(), (std::vector<std::string>{"FX-Aura", "FX-Aura"})) << "one for each child, the default type";
-    Step(static_cast<int>(2.5f / 0.25f), 0.25f);
+    Step(Platform::Mathf::FloatToInt(2.5f / 0.25f), 0.25f);
     EXPECT_TRUE(visuals.Playing.empty()) << "stopped with the changes";
     skill->Unregister();
     skill->Release();
