@@ -246,7 +246,7 @@ protected:
         if (boss == nullptr) return false;
         for (int k = 0; k < 120 && !script.AsksForAutoFight(); ++k) {
             BlowEveryStandingEnemy(*boss);
-            Step(static_cast<int>(0.25f / Dt), Dt);
+            Step(Platform::Mathf::FloatToInt(0.25f / Dt), Dt);
         }
         return script.AsksForAutoFight();
     }
