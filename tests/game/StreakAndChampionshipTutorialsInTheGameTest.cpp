@@ -18,6 +18,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/PlayerHandlerLoader.h"
 #include "app/assets/AssetBundleUtil.h"
@@ -50,6 +51,7 @@
 #include "pvp/ui/MultiplayerHomePanel.h"
 #include "pvp/ui/MultiplayerLeagueRewardPopup.h"
 #include "pvp/ui/MultiplayerRewardPopup.h"
+#include "screens/map/chests/OpenChestItem.h"
 #include "screens/map/chests/OpenChestPopup.h"
 #include "pvp/ui/TimedChestInfoPopup.h"
 #include "support/ArenaTeams.h"
@@ -238,23 +240,31 @@ protected:
     EXPECT_EQ(popup->References.OpenNowCounterLabel->DesiredKey, "GenericFreeKey") << "the open-now price shows as free";
 
     ASSERT_TRUE(Tap(popup->References.OpenNowButton.Get()));
-    // The chest's opening, pressed on until its rewards show, and the rewards collected.
-    Multiplayer::GUI::Panels::MultiplayerRewardPopup* rewards = nullptr;
-    int frames = 0;
-    ASSERT_TRUE(session.RunUntil([&rewards, &frames] {
-        Corvane::UI::PopupHandler* popups = Corvane::UI::PopupHandler::Instance();
-        Corvane::UI::GenericConfirmationPopup* shown = popups != nullptr && !popups->IsAnimating() ? popups->CurrentPopup() : nullptr;
-        rewards = dynamic_cast<Multiplayer::GUI::Panels::MultiplayerRewardPopup*>(shown);
-        if (rewards != nullptr) return true;
-        auto* opening = dynamic_cast<GUI::Panels::OpenChestPopup*>(shown);
-        Corvane::UI::UIButtonEnhanced* next = opening != nullptr ? opening->NextButtonBehaviour.Get() : nullptr;
-        if (++frames >= 15 && next != nullptr && Platform::UI::TouchDriver::Tap(next->GetGameObject()).Reached) frames = 0;
-        return false;
-    }, 1800)) << "the chest's opening hands its content to the rewards";
-    ASSERT_TRUE(Tap(rewards->CollectButton.Get()));
+    ASSERT_NO_FATAL_FAILURE(OpenedToItsRewards(nullptr));
     EXPECT_EQ(Multiplayer::ChestGUIUtil::GetTimeChestBySlotId(0), nullptr) << "the chest has left its slot";
     EXPECT_EQ(handler->Player->HardCurrency(), rubies) << "opened for free";
 
+    }
+    // The chest's opening, pressed on until its rewards show, and the rewards collected; `models`
+    // gathers the names of the chests the opening shows.
+    void OpenedToItsRewards(std::vector<std::string>* models) {
+        Multiplayer::GUI::Panels::MultiplayerRewardPopup* rewards = nullptr;
+        int frames = 0;
+        ASSERT_TRUE(session.RunUntil([&rewards, &frames, models] {
+            Corvane::UI::PopupHandler* popups = Corvane::UI::PopupHandler::Instance();
+            Corvane::UI::GenericConfirmationPopup* shown = popups != nullptr && !popups->IsAnimating() ? popups->CurrentPopup() : nullptr;
+            rewards = dynamic_cast<Multiplayer::GUI::Panels::MultiplayerRewardPopup*>(shown);
+            if (rewards != nullptr) return true;
+            auto* opening = dynamic_cast<GUI::Panels::OpenChestPopup*>(shown);
+            if (models != nullptr && opening != nullptr && opening->CurrentChest() != nullptr) {
+                const std::string name = opening->CurrentChest()->GetGameObject()->Name();
+                if (std::find(models->begin(), models->end(), name) == models->end()) models->push_back(name);
+            }
+            Corvane::UI::UIButtonEnhanced* next = opening != nullptr ? opening->NextButtonBehaviour.Get() : nullptr;
+            if (++frames >= 15 && next != nullptr && Platform::UI::TouchDriver::Tap(next->GetGameObject()).Reached) frames = 0;
+            return false;
+        }, 1800)) << "the chest's opening hands its content to the rewards";
+        ASSERT_TRUE(Tap(rewards->CollectButton.Get()));
     }
 };
 
@@ -448,4 +458,89 @@ TEST_F(StreakTutorialOnANotchedScreenTest, TheInterfaceTutorialsQuickPlayStepMov
     ASSERT_NE(script->RightCenterAnchor.Get(), nullptr) << "the shipped tutorial links its right-anchored widget";
     EXPECT_EQ(script->RightCenterAnchor->RightAnchor.Absolute, -365);
 }
+// The mode's timed chests opened now for rubies from the home's slots, every mode tutorial played.
+class ModeChestOpenedNowInTheGameTest : public StreakAndChampionshipTutorialsInTheGameTest {
+protected:
+    // Slot 0 holds a locked uncommon chest, slot 1 a locked rare one; the player holds `rubies`. The
+    // uncommon one's unlocking is then started from its popup, so that the rare one, locked while the
+    // other unlocks, is offered open-now.
+    void EnterWithTwoChests(const char* device, int rubies) {
+        EnterTheModesLair(device, [](Records::MultiplayerData& mode) {
+            mode.Tutorials->insert(mode.Tutorials->end(), {Records::Tutorial::WinStreak, Records::Tutorial::Championship, Records::Tutorial::FreeChest,
+                                                           Records::Tutorial::QuickplaySkip});
+            for (auto [slot, rarity] : {std::pair{0, Records::Rarity::Uncommon}, std::pair{1, Records::Rarity::Rare}}) {
+                auto chest = std::make_shared<Records::TimedChest>();
+                chest->SlotIndex = slot;
+                chest->Rarity = rarity;
+                mode.Chests->push_back(chest);
+            }
+        });
+        ASSERT_FALSE(HasFatalFailure());
+        auto stored = client.Load(device);
+        ASSERT_TRUE(stored);
+        stored->HardCurrency = rubies;
+        ASSERT_EQ(session.server.StorePlayer(*stored), 200);
+        handler->Player->SetHardCurrency(rubies);
+        auto* popup = OpenTheSlotsPopup(0, &Multiplayer::GUI::Panels::TimedChestPopupReferences::UnlockButton);
+        ASSERT_NE(popup, nullptr);
+        ASSERT_TRUE(Tap(popup->References.UnlockButton.Get()));
+        ASSERT_TRUE(session.RunUntil([] { return Multiplayer::ChestGUIUtil::CurrentChestUnlocking == std::optional<std::int32_t>(0); }, 300))
+            << "the uncommon chest unlocks";
+        Platform::Transform* close = popup->GetGameObject()->GetTransform().Find("CloseButton");
+        ASSERT_NE(close, nullptr) << "the shipped popup's close button";
+        ASSERT_TRUE(Tap(close->GetGameObject()));
+        ASSERT_TRUE(session.RunUntil([this] { return AtHome() && Platform::Object::FindObjectOfType<Multiplayer::GUI::Panels::TimedChestInfoPopup>() == nullptr; }, 300))
+            << Where();
+    }
+    using Button = Platform::ObjectRef<Platform::GameObject> Multiplayer::GUI::Panels::TimedChestPopupReferences::*;
+    // The slot's popup, once its button (open-now unless named), which slides in, is within a finger's reach.
+    Multiplayer::GUI::Panels::TimedChestInfoPopup* OpenTheSlotsPopup(int slotIndex,
+                                                                    Button button = &Multiplayer::GUI::Panels::TimedChestPopupReferences::OpenNowButton) {
+        Multiplayer::QuickplayChestSlot* slot = Multiplayer::ChestGUIUtil::HomeSlot(slotIndex);
+        EXPECT_NE(slot, nullptr) << "slot " << slotIndex;
+        if (slot == nullptr || !Tap(slot->GetGameObject())) return nullptr;
+        auto* popup = Shown<Multiplayer::GUI::Panels::TimedChestInfoPopup>();
+        Platform::GameObject* target = popup != nullptr ? (popup->References.*button).Get() : nullptr;
+        EXPECT_TRUE(target != nullptr && session.RunUntil([target] { return Platform::UI::TouchDriver::Resolve(target).Reached; }, 300))
+            << "the popup's button comes within reach";
+        return popup;
+    }
+};
+
+// At 6 rubies an hour: the locked rare chest's whole 180 minutes cost 18, the unlocking uncommon
+// chest's hour (a few seconds less) 6; the player holds just that much. Each opens on its own cage, and the server
+// takes the price.
+TEST_F(ModeChestOpenedNowInTheGameTest, AChestOpensNowForItsRubiesOnItsShippedCage) {
+    constexpr const char* device = "chest-open-now-device";
+    ASSERT_NO_FATAL_FAILURE(EnterWithTwoChests(device, 18 + 6));
+    EXPECT_FALSE(Tutorials::TutorialManager::Current != nullptr && Tutorials::TutorialManager::Current->Running()) << "no mode tutorial is due";
+    const struct {
+        int Slot;
+        const char* Cage;
+        int Price;
+        int RubiesLeft;
+    } rows[] = {
+        {1, "Cage-Rare", 18, 6},
+        {0, "Cage-Uncommon", 6, 0},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.Cage);
+        auto* popup = OpenTheSlotsPopup(row.Slot);
+        ASSERT_NE(popup, nullptr) << "the chest's popup";
+        ASSERT_NE(popup->References.OpenNowCounterLabel.Get(), nullptr);
+        EXPECT_EQ(popup->References.OpenNowCounterLabel->GetLabelValue(), std::to_string(row.Price)) << "the time left's price";
+        ASSERT_TRUE(Tap(popup->References.OpenNowButton.Get()));
+        std::vector<std::string> models;
+        ASSERT_NO_FATAL_FAILURE(OpenedToItsRewards(&models));
+        ASSERT_FALSE(models.empty()) << "the opening shows a chest";
+        EXPECT_NE(models.front().find(row.Cage), std::string::npos) << models.front();
+        EXPECT_EQ(Multiplayer::ChestGUIUtil::GetTimeChestBySlotId(row.Slot), nullptr) << "the chest has left its slot";
+        EXPECT_EQ(handler->Player->HardCurrency(), row.RubiesLeft);
+        const auto stored = client.Load(device);
+        ASSERT_TRUE(stored);
+        EXPECT_EQ(stored->HardCurrency, row.RubiesLeft) << "the server took the price";
+        ASSERT_TRUE(session.RunUntil([this] { return AtHome(); }, 300)) << Where();
+    }
+}
+
 }  // namespace
