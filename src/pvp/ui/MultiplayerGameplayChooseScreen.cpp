@@ -153,6 +153,7 @@ void MultiplayerGameplayChooseScreen::StartOpeningPanel() {
         lifeBars->SetLocalPosition(at);
     }
     MakeMarkers();
+    if (Manager::Cells().Get() != nullptr) Cells = Manager::Cells();
     Manager::CurrentSlot = -1;
     _isLoadingUnits = _isSkipping = _hasExit = _teamsLoaded = _nextLoading = false;
     _currentSlot = -1;
@@ -338,6 +339,12 @@ const std::vector<ModelInformation>& MultiplayerGameplayChooseScreen::ShownAllie
     return none;
 }
 
+Platform::Transform* MultiplayerGameplayChooseScreen::CellPlaceholder(int cell) const {
+    const Utils::PlaceholdersGroupReferences* cells = Cells.Get();
+    if (cells == nullptr || cell < 0 || static_cast<std::size_t>(cell) >= cells->Placeholders.size()) return nullptr;
+    return cells->Placeholders[static_cast<std::size_t>(cell)].Get();
+}
+
 MultiplayerGameplayChooseScreen::Models* MultiplayerGameplayChooseScreen::ModelsOf(const Records::Opponent* opponent) {
     for (auto& [record, models] : _opponentPartyDictionary) {
         if (record.get() == opponent) return &models;
@@ -352,8 +359,8 @@ const std::vector<ModelInformation>* MultiplayerGameplayChooseScreen::OpponentMo
 Platform::Task MultiplayerGameplayChooseScreen::MakeModel(std::shared_ptr<Records::Minion> minion, Teams team,
                                                           std::shared_ptr<Records::Formation> formation,
                                                           std::vector<Records::MinionArchetype> archetypes, int cell, int slot, Models& into) {
-    const std::optional<Platform::Vector3> at = Manager::CellPosition(cell);
-    if (!at) {
+    const Platform::ObjectRef<Platform::Transform> placeholder(CellPlaceholder(cell));
+    if (placeholder.Get() == nullptr) {
         Platform::Debug::LogError("choice screen: minion " + std::to_string(minion->Id) + " names no arena cell " + std::to_string(cell));
         co_return;
     }
@@ -365,7 +372,14 @@ Platform::Task MultiplayerGameplayChooseScreen::MakeModel(std::shared_ptr<Record
     co_yield std::move(load);
     Platform::GameObject* model = loaded->Get();
     if (model == nullptr) co_return;
-    model->GetTransform().SetPosition(*at);
+    Platform::Transform* at = placeholder.Get();
+    if (at == nullptr) {
+        Platform::Object::Destroy(model);
+        co_return;
+    }
+    model->GetTransform().SetParent(at, false);
+    model->GetTransform().SetLocalPosition(Platform::Vector3(0.0f, 0.0f, 0.0f));
+    model->GetTransform().SetLocalScale(Platform::Vector3(1.0f, 1.0f, 1.0f));
     SetLayer(model, UI_3D_LAYER_NAME);
     into.push_back(ModelInformation{std::move(minion), cell, team, 0, *loaded, std::move(formation), std::move(archetypes), model->GetTransform().LocalRotation()});
     co_yield nullptr;
@@ -603,12 +617,11 @@ void MultiplayerGameplayChooseScreen::PlaceModels() {
         for (ModelInformation& model : *side) {
             const bool moved = before[i++] != model.Direction;
             Platform::GameObject* shown = model.Model.Get();
-            const std::optional<Platform::Vector3> cell = Manager::CellPosition(model.CellIndex);
-            if (!moved || shown == nullptr || !cell) continue;
+            if (!moved || shown == nullptr) continue;
             Platform::Transform* transform = &shown->GetTransform();
             Platform::Tweening::Tweens::Kill(transform);
-            Platform::Tweening::TransformTweens::Move(transform, *cell + Platform::Vector3(Spacing * static_cast<float>(model.Direction), 0.0f, 0.0f),
-                                                      StepSeconds)
+            Platform::Tweening::TransformTweens::LocalMove(transform, Platform::Vector3(Spacing * static_cast<float>(model.Direction), 0.0f, 0.0f),
+                                                           StepSeconds)
                 .SetTarget(transform)
                 .SetLink(shown);
         }
