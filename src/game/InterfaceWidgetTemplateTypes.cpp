@@ -8,7 +8,7 @@
 #include "app/hud/CharacterPresentationCameraInterface.h"
 #include "app/hud/SpecialTaskIndicator.h"
 #include "game/TemplateLinks.h"
-#include "items/attributes/AttributeIndex.h"
+#include "units/core/attributes/AttributeIndex.h"
 #include "level/presentation/cameras/CharacterSelectionCamera.h"
 #include "level/presentation/cameras/LairCameraHandler.h"
 #include "level/presentation/cameras/RaceSelectionCamera.h"

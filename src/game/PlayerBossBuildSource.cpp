@@ -8,7 +8,7 @@
 #include "core/collections/EnumCache.h"
 #include "game/BossDressCompletion.h"
 #include "game/BossTemplateTypes.h"
-#include "items/attributes/AttributeIndexFromType.h"
+#include "units/core/combat/AttributeUtil.h"
 #include "items/bosses/BossInformation.h"
 #include "items/bosses/BossTypeConversion.h"
 #include "items/bosses/HiredBossInformation.h"
@@ -31,7 +31,6 @@
 namespace Corvane::Game {
 
 namespace {
-using Gameplay::Level::BossAttributeValue;
 using Gameplay::Level::BossBuildRecord;
 using Gameplay::Level::BossModelParts;
 using Units::Items::BossDummyType;
@@ -39,14 +38,6 @@ using Units::Items::BossInformation;
 using Units::Items::HiredBossInformation;
 using Units::Items::InventoryItem;
 using Units::Items::ModelEquipmentSwitcher;
-
-// The unit attribute of a boss attribute, through the one mapping between the two.
-Units::AttributeType TypeOf(Units::Attributes::AttributeIndex index) {
-    for (const auto& member : EnumMembers(Units::AttributeType{})) {
-        if (member.Value != Units::AttributeType::None && Units::Attributes::AttributeIndexFromType(member.Value) == index) return member.Value;
-    }
-    return Units::AttributeType::None;
-}
 
 template <class B>
 void FillCommon(BossBuildRecord& record, const B& boss, const std::vector<InventoryItem>& displayed) {
@@ -66,11 +57,7 @@ void FillCommon(BossBuildRecord& record, const B& boss, const std::vector<Invent
     for (const InventoryItem& item : displayed) {
         if (item.Equipment != nullptr) record.DisplayedTrinketIds.push_back(item.Equipment->Id);
     }
-    for (const auto& attribute : boss.Attributes) {
-        const Units::AttributeType type = TypeOf(attribute.Index);
-        if (type == Units::AttributeType::None) continue;
-        record.Attributes.push_back(BossAttributeValue{type, attribute.CurrentValue, attribute.DefaultValue});
-    }
+    record.Attributes = boss.Attributes;
 }
 
 void SetLayerRecursively(Platform::GameObject& object, int layer) {

@@ -1431,6 +1431,50 @@ TEST_F(MatchEntryInTheGameTest, ThePreviewAsksForTheOpponentsAndStandsBothTeamsH
     expectPlaced(&Manager::OpponentIndices(), {{8, 401}, {7, 201}, {6, 101}}, "Kessa's");
 }
 
+// Each model on show stands under the placeholder of its grid cell in the screen's Cells, the arena's
+// group; an ally and an opponent on one cell step aside off it, the ally Spacing 1.2 to the left and
+// the opponent as far to the right, the others standing on their cells.
+TEST_F(MatchEntryInTheGameTest, EachModelStandsUnderItsCellsPlaceholderAndTwoOnOneCellStepAsideOffIt) {
+    // The player's fourth minion on grid cell 6, where the opponent's first stands.
+    handler->Player->MultiplayerData = TestSupport::ArenaTeam({{1, 101}, {2, 201}, {3, 301}, {4, 401}}, {0, 1, 3, 6}, 1);
+    const auto config = Util::Alias::Get<Multiplayer::MultiplayerConfiguration>();
+    handler->Player->MultiplayerInventory = Multiplayer::MultiplayerInventory::GetMultiplayerMinions(
+        handler->Player->MultiplayerData, config->MaxFormationSlots, config->FormationCells);
+    MultiplayerGameplayChooseScreen* screen = OpenTheChoiceScreen();
+    ASSERT_NE(screen, nullptr);
+    // The sideways step takes a quarter of a second.
+    Step(30, RunnerDt);
+    EXPECT_FLOAT_EQ(screen->Spacing, 1.2f);
+    const Corvane::Utils::PlaceholdersGroupReferences* cells = screen->Cells.Get();
+    ASSERT_NE(cells, nullptr);
+    EXPECT_EQ(cells, Manager::Cells().Get()) << "the arena's group";
+    EXPECT_EQ(cells->Name(), "Cells");
+    const auto* opponents = screen->OpponentModels(screen->ShownOpponent().get());
+    ASSERT_NE(opponents, nullptr);
+    struct Side {
+        const char* name;
+        const std::vector<Multiplayer::ModelInformation>* models;
+        std::vector<int> cells;
+        float sharedStep;
+    } sides[] = {{"the player's", &screen->ShownAllies(), {0, 1, 3, 6}, -1.2f}, {"the opponent's", opponents, {6, 7, 8}, 1.2f}};
+    for (const Side& side : sides) {
+        ASSERT_EQ(side.models->size(), side.cells.size()) << side.name;
+        for (std::size_t i = 0; i < side.cells.size(); ++i) {
+            const Multiplayer::ModelInformation& model = (*side.models)[i];
+            SCOPED_TRACE(std::string(side.name) + " model on cell " + std::to_string(side.cells[i]));
+            ASSERT_NE(model.Model.Get(), nullptr);
+            EXPECT_EQ(model.CellIndex, side.cells[i]);
+            const Platform::Transform& t = model.Model->GetTransform();
+            EXPECT_EQ(t.Parent(), cells->Placeholders[static_cast<std::size_t>(side.cells[i])].Get());
+            const float step = side.cells[i] == 6 ? side.sharedStep : 0.0f;
+            EXPECT_NEAR(t.LocalPosition().x, step, 1e-4f);
+            EXPECT_NEAR(t.LocalPosition().y, 0.0f, 1e-4f);
+            EXPECT_NEAR(t.LocalPosition().z, 0.0f, 1e-4f);
+            EXPECT_EQ(t.LocalScale(), Platform::Vector3(1.0f, 1.0f, 1.0f));
+        }
+    }
+}
+
 // A preview whose arena went before the server answered takes nothing from the answer.
 TEST_F(MatchEntryInTheGameTest, APreviewGoneBeforeTheServerAnswersTakesNothingFromTheAnswer) {
     ASSERT_NO_FATAL_FAILURE(StartThePreview());

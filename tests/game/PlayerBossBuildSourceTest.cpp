@@ -8,7 +8,6 @@
 
 #include "core/registry/ScopedSlot.h"
 #include "items/FakeModelSource.h"
-#include "items/attributes/AttributeIndexFromType.h"
 #include "core/registry/Alias.h"
 #include "items/bosses/BossInformation.h"
 #include "items/config/UnitConfigurationAsset.h"
@@ -126,23 +125,15 @@ TEST_F(PlayerBossBuildSourceTest, TheRecordCarriesTheBossesRecomputedAttributesA
     EXPECT_FLOAT_EQ(record.Scale, 1.6f);
     EXPECT_FALSE(record.MinionBasic);
     EXPECT_EQ(record.Origin.get(), boss.get());
-    // Every boss attribute but those a unit has not (absorption regeneration, experience boost,
-    // taken-heal power) goes over with both of its values.
-    using Units::Attributes::AttributeIndex;
-    std::size_t carried = 0;
-    for (const auto& attribute : boss->Attributes) {
-        if (attribute.Index == AttributeIndex::AbsorptionRegen || attribute.Index == AttributeIndex::ExperienceBoost ||
-            attribute.Index == AttributeIndex::TakeHealPower) {
-            continue;
-        }
-        ASSERT_LT(carried, record.Attributes.size());
-        EXPECT_EQ(Units::Attributes::AttributeIndexFromType(record.Attributes[carried].Type), attribute.Index);
-        EXPECT_FLOAT_EQ(record.Attributes[carried].CurrentValue, attribute.CurrentValue);
-        EXPECT_FLOAT_EQ(record.Attributes[carried].DefaultValue, attribute.DefaultValue);
-        ++carried;
+    // The record's whole attribute list goes over in its order with both values of each; the boss
+    // takes the ones it has as it is built.
+    ASSERT_EQ(record.Attributes.size(), boss->Attributes.size());
+    EXPECT_GT(record.Attributes.size(), 0u);
+    for (std::size_t i = 0; i < record.Attributes.size(); ++i) {
+        EXPECT_EQ(record.Attributes[i].Index, boss->Attributes[i].Index);
+        EXPECT_FLOAT_EQ(record.Attributes[i].CurrentValue, boss->Attributes[i].CurrentValue);
+        EXPECT_FLOAT_EQ(record.Attributes[i].DefaultValue, boss->Attributes[i].DefaultValue);
     }
-    EXPECT_EQ(carried, record.Attributes.size());
-    EXPECT_GT(carried, 0u);
 
     // No hired boss: the hired spawn answers false and builds nothing.
     auto* hiredPoint = Platform::GameObject::Create("HiredSpawner")->AddComponent<HiredBossSpawnPoint>();

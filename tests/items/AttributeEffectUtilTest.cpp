@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "items/attributes/Attribute.h"
+#include "units/core/attributes/Attribute.h"
 #include "items/attributes/AttributeEffectUtil.h"
 #include "ItemsWorld.h"
 

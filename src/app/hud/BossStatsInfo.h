@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "items/attributes/AttributeIndex.h"
+#include "units/core/attributes/AttributeIndex.h"
 #include "level/presentation/followers/tooltip/TooltipFollower.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/ObjectRef.h"

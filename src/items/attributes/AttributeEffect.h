@@ -1,6 +1,6 @@
 #pragma once
 
-#include "items/attributes/AttributeIndex.h"
+#include "units/core/attributes/AttributeIndex.h"
 #include "platform/assets/AssetJson.h"
 
 namespace Corvane::Units::Attributes {

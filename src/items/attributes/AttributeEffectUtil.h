@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "items/attributes/AttributeEffect.h"
-#include "items/attributes/AttributeValueByAttributeIndexDictionary.h"
+#include "units/core/attributes/AttributeValueByAttributeIndexDictionary.h"
 
 namespace Corvane::Units::Attributes {
 

@@ -1,3 +1,3 @@
 #pragma once
 
-#include "items/attributes/AttributeIndex.h"
+#include "units/core/attributes/AttributeIndex.h"

@@ -4,7 +4,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "items/attributes/Attribute.h"
+#include "units/core/attributes/Attribute.h"
 
 namespace Corvane::Units::Items {
 

@@ -11,7 +11,7 @@
 #include "core/util/TextFormat.h"
 #include "items/IItemsPlayerContext.h"
 #include "items/ItemsConfig.h"
-#include "items/attributes/AttributeIndexFromType.h"
+#include "units/core/combat/AttributeUtil.h"
 #include "items/bosses/PassiveAttributeRules.h"
 #include "items/equipment/EquipmentUtil.h"
 #include "items/formulas/ValuesUtil.h"
@@ -271,7 +271,7 @@ void BossInformation::SetAllGuildSkillAtributes() {
     const int level = Context() != nullptr ? Context()->GuildSkillLevel() : 0;
     for (const GuildSkillInfo* skill : UnlockedGuildSkills) {
         if (skill == nullptr || skill->Tier > level) continue;
-        const int position = AttributePosition(Attributes::AttributeIndexFromType(skill->ScalingAttribute));
+        const int position = AttributePosition(Gameplay::Unit::AttributeUtil::GetAttributeIndexFromAttributeType(skill->ScalingAttribute));
         if (position >= 0) _guildPassiveAttributesExtraPecentage[static_cast<std::size_t>(position)] += skill->Multiplier;
     }
 }

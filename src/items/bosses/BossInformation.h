@@ -9,7 +9,7 @@
 #include "core/collections/Callback.h"
 #include "items/UnitType.h"
 #include "items/bosses/AttributeIndexCache.h"
-#include "items/attributes/Attribute.h"
+#include "units/core/attributes/Attribute.h"
 #include "items/equipment/Equipments.h"
 #include "items/equipment/InventoryItem.h"
 #include "platform/time/DateTime.h"

@@ -8,7 +8,7 @@
 #include "core/util/TextFormat.h"
 #include "items/ItemsConfig.h"
 #include "items/attributes/AttributeEffectUtil.h"
-#include "items/attributes/AttributeIndexFromType.h"
+#include "units/core/combat/AttributeUtil.h"
 #include "items/bosses/PassiveAttributeRules.h"
 #include "items/formulas/AttributeUtility.h"
 #include "items/formulas/ValuesUtil.h"

@@ -7,7 +7,7 @@
 
 #include "items/UnitType.h"
 #include "items/bosses/AttributeIndexCache.h"
-#include "items/attributes/Attribute.h"
+#include "units/core/attributes/Attribute.h"
 #include "items/equipment/Equipments.h"
 #include "items/equipment/InventoryItem.h"
 #include "units/skills/SkillInfos.h"

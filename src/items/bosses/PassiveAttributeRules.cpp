@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "items/attributes/AttributeIndexFromType.h"
+#include "units/core/combat/AttributeUtil.h"
 #include "items/formulas/ValuesUtil.h"
 #include "platform/log/LogSink.h"
 
@@ -27,7 +27,7 @@ std::vector<float> PassiveAttributeRules::Contributions(const std::vector<Passiv
                                                         PassiveSkillAction addAction) {
     std::vector<float> values(attributes.size(), 0.0f);
     auto apply = [&](const PassiveSkillParameters& p, float value) {
-        const int position = positionOf(Attributes::AttributeIndexFromType(p.ValueAttribute));
+        const int position = positionOf(Gameplay::Unit::AttributeUtil::GetAttributeIndexFromAttributeType(p.ValueAttribute));
         if (position >= 0 && static_cast<std::size_t>(position) < values.size()) values[static_cast<std::size_t>(position)] += value;
     };
     for (const PassiveSkillInstance& skill : skills) {

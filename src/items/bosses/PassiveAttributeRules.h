@@ -3,7 +3,7 @@
 #include <functional>
 #include <vector>
 
-#include "items/attributes/Attribute.h"
+#include "units/core/attributes/Attribute.h"
 #include "units/skills/SkillInfos.h"
 
 namespace Corvane::Units::Items {

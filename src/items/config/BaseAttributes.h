@@ -1,8 +1,8 @@
 #pragma once
 
 #include "items/UnitClassNew.h"
-#include "items/attributes/Attribute.h"
-#include "items/attributes/AttributeIndex.h"
+#include "units/core/attributes/Attribute.h"
+#include "units/core/attributes/AttributeIndex.h"
 
 #include <vector>
 

@@ -8,6 +8,7 @@
 #include "items/config/GuildConfigurationAsset.h"
 #include "items/config/PlayerAndBossConfigurationAsset.h"
 #include "items/config/UnitConfigurationAsset.h"
+#include "units/core/combat/AttributeUtil.h"
 #include "units/core/combat/CombatUtil.h"
 
 #include <memory>
@@ -44,6 +45,9 @@ inline void Util::ConfigAssetRow<Configuration::UnitConfigurationAsset>::Cache()
     // So does the base critical damage every critical hit of a level multiplies by.
     Util::Alias::Set<Gameplay::Unit::CombatUtil::BaseCriticalDamageSlot>(
         config ? std::shared_ptr<float>(config, &config->BaseCriticalDamage) : nullptr);
+    // And the value of one point of each attribute.
+    Util::Alias::Set<Gameplay::Unit::AttributeUtil::AttributePerLevelValuesSlot>(
+        config ? std::shared_ptr<Units::Attributes::AttributeValueByAttributeIndexDictionary>(config, &config->AttributeValues) : nullptr);
 }
 
 }  // namespace Corvane

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "items/attributes/Attribute.h"
-#include "items/attributes/AttributeValueByAttributeIndexDictionary.h"
+#include "units/core/attributes/Attribute.h"
+#include "units/core/attributes/AttributeValueByAttributeIndexDictionary.h"
 #include "items/config/HealthBarPath.h"
 #include "items/config/TrackerTemplateByTrackerIndexDictionary.h"
 #include "platform/assets/AssetJson.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "items/attributes/AttributeIndex.h"
+#include "units/core/attributes/AttributeIndex.h"
 
 namespace Corvane::Units::Items {
 

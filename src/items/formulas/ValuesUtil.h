@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "items/attributes/Attribute.h"
+#include "units/core/attributes/Attribute.h"
 #include "platform/time/DateTime.h"
 #include "units/core/attributes/AttributeType.h"
 

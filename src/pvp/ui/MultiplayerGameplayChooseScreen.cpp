@@ -166,6 +166,7 @@ void MultiplayerGameplayChooseScreen::StartOpeningPanel() {
     MakeMarkers();
     _partyModelLookup.reserve(PARTY_DICTIONARY_CAPACITY);
     _opponentPartyDictionary.reserve(PARTY_DICTIONARY_CAPACITY);
+    if (Manager::Cells().Get() != nullptr) Cells = Manager::Cells();
     Manager::CurrentSlot = -1;
     _isLoadingUnits = _isSkipping = _hasExit = _teamsLoaded = _nextLoading = false;
     _currentSlot = -1;
@@ -351,6 +352,12 @@ const std::vector<ModelInformation>& MultiplayerGameplayChooseScreen::ShownAllie
     return none;
 }
 
+Platform::Transform* MultiplayerGameplayChooseScreen::CellPlaceholder(int cell) const {
+    const Utils::PlaceholdersGroupReferences* cells = Cells.Get();
+    if (cells == nullptr || cell < 0 || static_cast<std::size_t>(cell) >= cells->Placeholders.size()) return nullptr;
+    return cells->Placeholders[static_cast<std::size_t>(cell)].Get();
+}
+
 MultiplayerGameplayChooseScreen::Models* MultiplayerGameplayChooseScreen::ModelsOf(const Records::Opponent* opponent) {
     for (auto& [record, models] : _opponentPartyDictionary) {
         if (record.get() == opponent) return &models;
@@ -366,8 +373,8 @@ Platform::Task MultiplayerGameplayChooseScreen::MakeModel(std::shared_ptr<Record
                                                           std::shared_ptr<Records::Formation> formation,
                                                           std::vector<Records::MinionArchetype> archetypes, int cell, int slot, std::string layer,
                                                           Models& into) {
-    const std::optional<Platform::Vector3> at = Manager::CellPosition(cell);
-    if (!at) {
+    const Platform::ObjectRef<Platform::Transform> placeholder(CellPlaceholder(cell));
+    if (placeholder.Get() == nullptr) {
         Platform::Debug::LogError("choice screen: minion " + std::to_string(minion->Id) + " names no arena cell " + std::to_string(cell));
         co_return;
     }
@@ -379,7 +386,14 @@ Platform::Task MultiplayerGameplayChooseScreen::MakeModel(std::shared_ptr<Record
     co_yield std::move(load);
     Platform::GameObject* model = loaded->Get();
     if (model == nullptr) co_return;
-    model->GetTransform().SetPosition(*at);
+    Platform::Transform* at = placeholder.Get();
+    if (at == nullptr) {
+        Platform::Object::Destroy(model);
+        co_return;
+    }
+    model->GetTransform().SetParent(at, false);
+    model->GetTransform().SetLocalPosition(Platform::Vector3(0.0f, 0.0f, 0.0f));
+    model->GetTransform().SetLocalScale(Platform::Vector3(1.0f, 1.0f, 1.0f));
     if (!layer.empty()) SetLayer(model, layer.c_str());
     into.push_back(ModelInformation{std::move(minion), cell, team, 0, *loaded, std::move(formation), std::move(archetypes), model->GetTransform().LocalRotation()});
     co_yield nullptr;
@@ -636,12 +650,11 @@ void MultiplayerGameplayChooseScreen::PlaceModels() {
         for (ModelInformation& model : *side) {
             const bool moved = before[i++] != model.Direction;
             Platform::GameObject* shown = model.Model.Get();
-            const std::optional<Platform::Vector3> cell = Manager::CellPosition(model.CellIndex);
-            if (!moved || shown == nullptr || !cell) continue;
+            if (!moved || shown == nullptr) continue;
             Platform::Transform* transform = &shown->GetTransform();
             Platform::Tweening::Tweens::Kill(transform);
-            Platform::Tweening::TransformTweens::Move(transform, *cell + Platform::Vector3(Spacing * static_cast<float>(model.Direction), 0.0f, 0.0f),
-                                                      StepSeconds)
+            Platform::Tweening::TransformTweens::LocalMove(transform, Platform::Vector3(Spacing * static_cast<float>(model.Direction), 0.0f, 0.0f),
+                                                           StepSeconds)
                 .SetTarget(transform)
                 .SetLink(shown);
         }
@@ -832,7 +845,7 @@ Platform::Task MultiplayerGameplayChooseScreen::PlayGame() {
     removal.Close();
     auto placedAllies = std::make_shared<std::vector<Platform::ObjectRef<MultiplayerUnit>>>();
     auto placedOpponents = std::make_shared<std::vector<Platform::ObjectRef<MultiplayerUnit>>>();
-    co_yield LoadUnits(Manager::Cells(), Spacing, allies, opponents, placedAllies, placedOpponents);
+    co_yield LoadUnits(Cells, Spacing, allies, opponents, placedAllies, placedOpponents);
     if (Platform::UI::Sprite* backdrop = Background.Get()) Platform::UI::WidgetTweens::Alpha(backdrop, 0.0f, 0.25f);
     // The units took the models' places facing away from the camera: they turn towards each other once more.
     const auto transforms = [](const std::vector<Platform::ObjectRef<MultiplayerUnit>>& units) {

@@ -9,6 +9,7 @@
 
 #include "net/records/pvp/BuffAttribute.h"
 #include "net/records/pvp/MinionArchetype.h"
+#include "core/util/PlaceholdersGroupReferences.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/math/Quaternion.h"
 #include "platform/tasks/Task.h"
@@ -87,6 +88,9 @@ public:
     static constexpr float MusicFadeSeconds = 1.0f;
 
     float Spacing = 1.2f;
+    // The arena's cell placeholders, indexed by grid cell: each model stands under its cell's. The
+    // arena is a root of its own, so its set-up hands its group over as the screen opens.
+    Platform::ObjectRef<Utils::PlaceholdersGroupReferences> Cells;
     // How far the opponents' column, the skip button and the opponent's name slide out during a skip.
     int MoveMagnitude = 1000;
     Platform::ObjectRef<PartyGrid> Party;
@@ -221,6 +225,8 @@ private:
     void ClearSelection();
     void MarkSelectedModel();
     Models* ModelsOf(const POCO::Multiplayer::Opponent* opponent);
+    // The placeholder of a grid cell in Cells; none for a cell the group has not.
+    Platform::Transform* CellPlaceholder(int cell) const;
     static void DestroyModels(Models& models);
 
     int _currentSlot = -1;

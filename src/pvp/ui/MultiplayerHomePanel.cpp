@@ -394,7 +394,7 @@ void MultiplayerHomePanel::UpdateQuickplayInfos(const POCO::Multiplayer::Multipl
     });
 }
 
-Platform::Transform* MultiplayerHomePanel::PlaceholdersFor(int count) const {
+Utils::PlaceholdersGroupReferences* MultiplayerHomePanel::PlaceholdersFor(int count) const {
     if (count < 1 || static_cast<std::size_t>(count) > MinionsTeamPlaceholders.size()) return nullptr;
     return MinionsTeamPlaceholders[static_cast<std::size_t>(count - 1)].Get();
 }
@@ -412,13 +412,13 @@ void MultiplayerHomePanel::SpawnEquippedTeam() {
     }
     if (minions.empty()) return;
     RemoveLoadedMinions();
-    Platform::Transform* group = PlaceholdersFor(static_cast<int>(minions.size()));
+    Utils::PlaceholdersGroupReferences* group = PlaceholdersFor(static_cast<int>(minions.size()));
     if (group == nullptr) {
         Platform::Debug::LogError("mode home: no placeholders for a team of " + std::to_string(minions.size()));
         return;
     }
-    for (std::size_t i = 0; i < minions.size() && i < group->ChildCount(); ++i) {
-        StartCoroutine(PlaceModel(Platform::ObjectRef<Platform::Transform>(group->GetChild(i)), minions[i]->ModelId, GlobalLoadCount));
+    for (std::size_t i = 0; i < minions.size() && i < group->Placeholders.size(); ++i) {
+        StartCoroutine(PlaceModel(group->Placeholders[i], minions[i]->ModelId, GlobalLoadCount));
     }
 }
 

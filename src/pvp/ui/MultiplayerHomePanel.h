@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/util/PlaceholdersGroupReferences.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/math/Color.h"
 #include "platform/tasks/Task.h"
@@ -84,8 +85,8 @@ public:
     // Where the timed chests' slots stand; the chests' own views fill them.
     std::vector<Platform::ObjectRef<Platform::GameObject>> ChestSlots;
     Platform::ObjectRef<UI::UIButtonEnhanced> QuickplayFightButton;
-    // Group n - 1 holds, as its children, the placeholders of a team of n minions.
-    std::vector<Platform::ObjectRef<Platform::Transform>> MinionsTeamPlaceholders;
+    // Group n - 1 holds the placeholders of a team of n minions.
+    std::vector<Platform::ObjectRef<Utils::PlaceholdersGroupReferences>> MinionsTeamPlaceholders;
     std::vector<Platform::ObjectRef<Platform::UI::Sprite>> RarityIcons;
     Platform::ObjectRef<Platform::GameObject> PrestigeButton;
     Platform::ObjectRef<Platform::GameObject> ProgressContainer;
@@ -160,7 +161,7 @@ private:
     Platform::Task OpenResetChest(std::shared_ptr<POCO::Multiplayer::ChestContent> chest);
     void EndReset();
     void ShowBlackScreen(float alpha);
-    Platform::Transform* PlaceholdersFor(int count) const;
+    Utils::PlaceholdersGroupReferences* PlaceholdersFor(int count) const;
 
     void PlaceChestSlots(Platform::GameObject* prototype);
     void SetupChestSlots();

@@ -6,7 +6,7 @@
 #include <unordered_map>
 
 #include "app/hud/BossStatsInfo.h"
-#include "items/attributes/AttributeIndex.h"
+#include "units/core/attributes/AttributeIndex.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/Transform.h"

@@ -1,6 +1,6 @@
 #include "core/collections/SerializableDictionary.h"
 #include "core/collections/structures/SerializableDictionary.h"
-#include "items/attributes/AttributeValueByAttributeIndexDictionary.h"
+#include "units/core/attributes/AttributeValueByAttributeIndexDictionary.h"
 
 #include <gtest/gtest.h>
 

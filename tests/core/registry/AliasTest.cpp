@@ -19,6 +19,7 @@
 #include "units/core/combat/CombatUtil.h"
 #include "app/config/LocalizationConfigurationAsset.h"
 #include "items/config/UnitConfigurationAsset.h"
+#include "units/core/combat/AttributeUtil.h"
 #include "app/localization/LocalizationUtil.h"
 #include "core/registry/Alias.h"
 #include "core/registry/ConfigAssetHolder.h"
@@ -217,11 +218,16 @@ TEST_F(AliasTest, CoreViewsFollowTheAssetsTheyComeFrom) {
     EXPECT_FLOAT_EQ(*Alias::Get<Corvane::Gameplay::Unit::CombatUtil::BaseCriticalDamageSlot>(), 1.5f);
     Alias::Get<Corvane::Configuration::UnitConfigurationAsset>()->BaseCriticalDamage = 2.25f;
     EXPECT_FLOAT_EQ(Corvane::Gameplay::Unit::CombatUtil::BaseCriticalDamage(), 2.25f) << "combat reads the configured value";
+    using Corvane::Gameplay::Unit::AttributeUtil;
+    using Corvane::Units::AttributeType;
+    Alias::Get<Corvane::Configuration::UnitConfigurationAsset>()->AttributeValues.Add(Corvane::Units::Attributes::AttributeIndex::Health, 10.0f);
+    EXPECT_FLOAT_EQ(AttributeUtil::GetAttributePerLevelValue(AttributeType::Health), 10.0f) << "the unit rules read the configured value";
 
     std::filesystem::remove(content->BundleFolder("scriptableobjects/essential") / "UnitConfiguration.json");
     Alias::InitEssentialsConfigAssetCache();
     EXPECT_EQ(Alias::Get<Corvane::Utils::LocalPrefsUtils::ClassSkillSlots>(), nullptr);
     EXPECT_EQ(Alias::Get<Corvane::Gameplay::Unit::CombatUtil::BaseCriticalDamageSlot>(), nullptr);
+    EXPECT_FLOAT_EQ(AttributeUtil::GetAttributePerLevelValue(AttributeType::Health), 1.0f) << "no configuration, the neutral value";
 }
 
 TEST_F(AliasTest, AMissingOrMalformedAssetEmptiesItsEntryWithAnErrorNamingIt) {

@@ -12,7 +12,7 @@
 #include "app/IGameManager.h"
 #include "app/config/MiscConfiguration.h"
 #include "core/registry/Alias.h"
-#include "items/attributes/Attribute.h"
+#include "units/core/attributes/Attribute.h"
 #include "items/attributes/AttributeEffect.h"
 #include "core/registry/IServerClock.h"
 #include "core/util/ProfanityLanguages.h"

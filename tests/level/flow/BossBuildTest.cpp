@@ -77,7 +77,8 @@ protected:
         r.ActiveSkills = {&skills->ActiveSkillInfos[0], nullptr, &skills->ActiveSkillInfos[1]};
         r.BasicAttacks = {&skills->ActiveSkillInfos[2]};
         r.DisplayedTrinketIds = {500};
-        r.Attributes = {{Corvane::Units::AttributeType::AttackPower, 40.0f, 45.0f}, {Corvane::Units::AttributeType::Health, 900.0f, 1000.0f}};
+        using Corvane::Units::Attributes::AttributeIndex;
+        r.Attributes = {{AttributeIndex::AttackPower, 40.0f, 45.0f}, {AttributeIndex::Health, 900.0f, 1000.0f}};
         return r;
     }
     template <class P>

@@ -421,10 +421,12 @@ protected:
         };
         Platform::GameObject* object = Platform::GameObject::Create("Home");
         home = object->AddComponent<MultiplayerHomePanel>();
+        // The places of a group are its listed placeholders, wherever they stand in the scene.
         for (int size = 1; size <= 4; ++size) {
-            Platform::GameObject* group = Platform::GameObject::Create("TeamOf" + std::to_string(size));
-            for (int i = 0; i < size; ++i) Platform::GameObject::Create("Place")->GetTransform().SetParent(&group->GetTransform(), false);
-            home->MinionsTeamPlaceholders.emplace_back(&group->GetTransform());
+            auto* group = Platform::GameObject::Create("TeamOf" + std::to_string(size))->AddComponent<Corvane::Utils::PlaceholdersGroupReferences>();
+            group->Amount = size;
+            for (int i = 0; i < size; ++i) group->Placeholders.emplace_back(&Platform::GameObject::Create("Place")->GetTransform());
+            home->MinionsTeamPlaceholders.emplace_back(group);
         }
         Platform::GameObject* marker = Platform::GameObject::Create("FullSlots");
         home->ErrorMarker = marker->AddComponent<Multiplayer::UIMarkerComponent>();
@@ -440,9 +442,8 @@ protected:
     // The models standing on the placeholders of a team of two.
     int ModelsPlaced() const {
         int placed = 0;
-        Platform::Transform* group = home->MinionsTeamPlaceholders[1].Get();
-        for (std::size_t i = 0; i < group->ChildCount(); ++i) {
-            Platform::Transform* place = group->GetChild(i);
+        for (const auto& placeholder : home->MinionsTeamPlaceholders[1]->Placeholders) {
+            Platform::Transform* place = placeholder.Get();
             for (std::size_t j = 0; j < place->ChildCount(); ++j) {
                 if (!place->GetChild(j)->GetGameObject()->IsDestroyPending()) ++placed;
             }

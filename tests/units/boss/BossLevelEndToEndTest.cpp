@@ -20,7 +20,7 @@
 #include "units/boss/skills/BossSkillAssetSource.h"
 #include "units/boss/skills/FindAndFollowTargetPreCaster.h"
 #include "units/boss/skills/GizmoPreCaster.h"
-#include "units/boss/skills/melee/BossMeleeAreaStrikeComponent.h"
+#include "units/boss/skills/melee/BossMeleeDamageAroundComponent.h"
 #include "units/boss/skills/melee/BossMeleeBasicAttackComponent.h"
 #include "units/core/combat/CombatUtil.h"
 #include "units/core/entities/EntityContraint.h"

@@ -6,7 +6,8 @@
 #include "core/loop/GameLoopManager.h"
 #include "platform/animation/Animator.h"
 #include "platform/log/LogSink.h"
-#include "units/boss/skills/melee/BossMeleeAreaStrikeComponent.h"
+#include "units/boss/skills/melee/BossMeleeDamageAroundComponent.h"
+#include "units/boss/skills/melee/BossMeleeLineDamageComponent.h"
 #include "units/boss/skills/melee/BossMeleeMultipleLineDamageSlowComponent.h"
 #include "units/core/entities/EntityContraint.h"
 #include "units/core/entities/EntityStatus.h"
@@ -15,7 +16,8 @@ namespace BossTests {
 namespace {
 
 using namespace Corvane::Gameplay::Unit;
-using BossSkills::BossMeleeAreaStrikeComponent;
+using BossSkills::BossMeleeDamageAroundComponent;
+using BossSkills::BossMeleeLineDamageComponent;
 
 nlohmann::json Asset(const char* kind, float range, float radius) {
     return nlohmann::json{{"Kind", kind},
@@ -26,9 +28,12 @@ nlohmann::json Asset(const char* kind, float range, float radius) {
 
 class MeleeAreaStrikeTest : public BossSkillTestFixture {
 protected:
-    BossMeleeAreaStrikeComponent* Make(const char* kind, Bosses::BossController controller, float scale = 1.0f) {
+    // Each kind of the content makes its own component type.
+    template <class Component>
+    Component* Make(const char* kind, Bosses::BossController controller, float scale = 1.0f) {
         auto skill = FromJson(Asset(kind, 6.0f, 2.0f));
-        auto* s = dynamic_cast<BossMeleeAreaStrikeComponent*>(skill.get());
+        auto* s = dynamic_cast<Component*>(skill.get());
+        EXPECT_NE(s, nullptr) << kind;
         boss = TestSupport::MakeTestBoss({.Controller = controller, .Scale = scale}, List(std::move(skill)));
         return s;
     }
@@ -37,7 +42,7 @@ protected:
 };
 
 TEST_F(MeleeAreaStrikeTest, ThePlayersStrikeAroundHitsWhereTheBossStandsAtOnceWithoutTurning) {
-    auto* s = Make("BossMeleeDamageAround", Bosses::BossController::Player);
+    auto* s = Make<BossMeleeDamageAroundComponent>("BossMeleeDamageAround", Bosses::BossController::Player);
     EXPECT_EQ(s->UniqueComponentTypeId(), 570);
     EXPECT_EQ(s->PreCaster(), nullptr) << "no aiming for the player's boss";
     auto* near = Hero("Near", {1.5f, 0, 0});
@@ -61,7 +66,7 @@ TEST_F(MeleeAreaStrikeTest, TheForwardStrikeIsCentredHalfARadiusAheadOfTheBoss) 
         float z;
         bool hit;
     } cases[] = {{"well ahead", 2.9f, true}, {"beyond", 3.2f, false}, {"just behind", -0.9f, true}, {"behind", -1.2f, false}};
-    auto* s = Make("BossMeleeLineDamage", Bosses::BossController::Player);
+    auto* s = Make<BossMeleeLineDamageComponent>("BossMeleeLineDamage", Bosses::BossController::Player);
     EXPECT_EQ(s->UniqueComponentTypeId(), 560);
     std::vector<TestSupport::TestMeleeUnit*> units;
     for (const auto& c : cases) units.push_back(Hero(c.name, {0, 0, c.z}));
@@ -88,7 +93,7 @@ TEST_F(MeleeAreaStrikeTest, TheForwardStrikePlaysItsCastEffectOnlyWhenItsContent
         auto asset = Asset("BossMeleeLineDamage", 6.0f, 2.0f);
         if (c.gfxCastId != 0) asset["Definition"]["BasicBossSkillSettings"]["GfxCast"]["Gfx"] = c.gfxCastId;
         auto skill = FromJson(asset);
-        auto* s = dynamic_cast<BossMeleeAreaStrikeComponent*>(skill.get());
+        auto* s = dynamic_cast<BossMeleeLineDamageComponent*>(skill.get());
         ASSERT_NE(s, nullptr);
         boss = TestSupport::MakeTestBoss({.Controller = Bosses::BossController::Player}, List(std::move(skill)));
         Hero("Ahead", {0, 0, 2});
@@ -106,7 +111,7 @@ TEST_F(MeleeAreaStrikeTest, TheForwardStrikePlaysItsCastEffectOnlyWhenItsContent
 }
 
 TEST_F(MeleeAreaStrikeTest, TheAIStrikeAroundWalksFirstAndARangeScalesWithTheBoss) {
-    auto* s = Make("BossMeleeDamageAround", Bosses::BossController::AI, 1.5f);
+    auto* s = Make<BossMeleeDamageAroundComponent>("BossMeleeDamageAround", Bosses::BossController::AI, 1.5f);
     EXPECT_FLOAT_EQ(s->Definition.DamageSettings.AttackRange, 9.0f);
     EXPECT_FLOAT_EQ(s->Definition.DamageSettings.DamageRadius, 3.0f);
     auto* pre = static_cast<TestSupport::FakePreCaster*>(s->PreCaster());
@@ -118,6 +123,17 @@ TEST_F(MeleeAreaStrikeTest, TheAIStrikeAroundWalksFirstAndARangeScalesWithTheBos
     s->CancelCast();
     EXPECT_FALSE(boss->SkillCasterComponent.Casting);
     EXPECT_EQ(pre->Cancels, 1);
+}
+
+// The shipped Warrior assets of the two strikes make their own components, each over its own definition.
+TEST_F(MeleeAreaStrikeTest, TheShippedStrikesLoadAsTheirOwnComponentsWithTheirIds) {
+    auto around = LoadSkill<BossMeleeDamageAroundComponent>("BossMeleeDamageAround", "boss/warrior", 570);
+    ASSERT_NE(around, nullptr);
+    EXPECT_EQ(around->UniqueComponentTypeId(), 570);
+    EXPECT_FLOAT_EQ(around->Definition.DamageSettings.DamageRadius, 3.0f);
+    auto line = LoadSkill<BossMeleeLineDamageComponent>("BossMeleeLineDamage", "boss/warrior", 560);
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->UniqueComponentTypeId(), 560);
 }
 
 class MeleeComboTest : public BossSkillTestFixture {

@@ -5,13 +5,19 @@
 #include <functional>
 #include <iterator>
 #include <limits>
+#include <memory>
+#include <vector>
 
 #include "core/registry/ScopedSlot.h"
 #include "platform/engine/Time.h"
 #include "support/MeleeUnitSpec.h"
 #include "support/TestMeleeUnit.h"
 #include "support/UnitLevelFixture.h"
+#include "core/registry/Alias.h"
 #include "units/core/combat/AttributeUtil.h"
+#include "units/core/entities/AliveEntityComponent.h"
+#include "units/core/entities/CombatantComponent.h"
+#include "units/core/entities/MovementComponent.h"
 #include "units/core/entities/EntityStatus.h"
 #include "units/core/rules/ILevelDifficultySource.h"
 
@@ -42,6 +48,92 @@ TEST(AttributeScalingTest, DifficultyFormulasGiveTheWorkedNumbers) {
         EXPECT_FLOAT_EQ(g.DivisorMultiplier, r.divisor);
         EXPECT_FLOAT_EQ(g.Modifier, r.modifier);
     }
+}
+
+// The catalogue's indices and the unit's types of the same name: the type is ten times the index, and
+// the catalogue's own attributes (absorption regeneration 9, experience boost 12, heal power taken 15)
+// have no type.
+TEST(AttributeCatalogueTest, TypesAndIndicesOfTheSameNameMapBothWaysAndTheOthersToNone) {
+    using Corvane::Units::Attributes::AttributeIndex;
+    const int shared[] = {1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 13, 14, 16};
+    for (const int index : shared) {
+        SCOPED_TRACE(index);
+        const auto type = static_cast<AttributeType>(10 * index);
+        EXPECT_EQ(AttributeUtil::GetAttributeIndexFromAttributeType(type), static_cast<AttributeIndex>(index));
+        EXPECT_EQ(AttributeUtil::GetAttributeTypeFromAttributeIndex(static_cast<AttributeIndex>(index)), type);
+    }
+    for (const int index : {0, 9, 12, 15}) {
+        EXPECT_EQ(AttributeUtil::GetAttributeTypeFromAttributeIndex(static_cast<AttributeIndex>(index)), AttributeType::None) << index;
+    }
+    EXPECT_EQ(AttributeUtil::GetAttributeIndexFromAttributeType(AttributeType::None), AttributeIndex::None);
+}
+
+TEST(AttributeCatalogueTest, ACatalogueRecordGivesItsTwoValuesAndLeavesTheModifier) {
+    const Corvane::Units::Attributes::Attribute record{Corvane::Units::Attributes::AttributeIndex::Health, 80.0f, 120.0f};
+    Attribute live;
+    live.CurrentValue = 1.0f;
+    live.DefaultValue = 2.0f;
+    live.ModifierValue = 30.0f;
+    AttributeUtil::CopyAttributeValue(live, record);
+    EXPECT_FLOAT_EQ(live.CurrentValue, 80.0f);
+    EXPECT_FLOAT_EQ(live.DefaultValue, 120.0f);
+    EXPECT_FLOAT_EQ(live.ModifierValue, 30.0f);
+    const Attribute made = AttributeUtil::GetAttributeFromOldAttribute(record);
+    EXPECT_FLOAT_EQ(made.CurrentValue, 80.0f);
+    EXPECT_FLOAT_EQ(made.DefaultValue, 120.0f);
+    EXPECT_FLOAT_EQ(made.ModifierValue, 0.0f);
+}
+
+// Each index lands on its owner's record; the catalogue's own are skipped, and a later entry of an
+// index overwrites an earlier one.
+TEST(AttributeCatalogueTest, ABossRecordsListLandsOnEachLiveRecordInListOrder) {
+    using Corvane::Units::Attributes::AttributeIndex;
+    Components::CombatantComponent combatant;
+    Components::AliveEntityComponent alive;
+    Components::MovementComponent movement;
+    std::vector<Corvane::Units::Attributes::Attribute> list;
+    for (int index = 1; index <= 16; ++index) {
+        list.push_back({static_cast<AttributeIndex>(index), 100.0f + index, 200.0f + index});
+    }
+    list.push_back({AttributeIndex::AttackPower, 7.0f, 8.0f});
+    AttributeUtil::SetAllBossAttributes(combatant, alive, movement, list);
+    struct Case {
+        const char* name;
+        const Attribute& live;
+        float current;
+    } cases[] = {
+        {"AttackPower, overwritten by the later entry", combatant.AttackPower, 7.0f},
+        {"DefensePower", combatant.Defense, 102.0f},
+        {"Health", alive.Health, 103.0f},
+        {"LifeSteal", combatant.LifeSteal, 104.0f},
+        {"Speed", movement.Speed, 105.0f},
+        {"CriticalChance", combatant.CriticalChance, 106.0f},
+        {"CriticalDamageMultiplier", combatant.CriticalDamageMultiplier, 107.0f},
+        {"LifeRegen", alive.LifeRegen, 108.0f},
+        {"DamageReflection", combatant.DamageReflection, 110.0f},
+        {"BlockChance", combatant.BlockChance, 111.0f},
+        {"CooldownReduction", combatant.CooldownReduction, 113.0f},
+        {"QuadDamageChance", combatant.QuadDamageChange, 114.0f},
+        {"AttackSpeed", combatant.AttackSpeed, 116.0f},
+    };
+    for (const auto& c : cases) {
+        EXPECT_FLOAT_EQ(c.live.CurrentValue, c.current) << c.name;
+        EXPECT_FLOAT_EQ(c.live.DefaultValue, c.current == 7.0f ? 8.0f : c.current + 100.0f) << c.name;
+    }
+}
+
+TEST(AttributeCatalogueTest, ThePerLevelValueIsTheConfiguredOneOrOne) {
+    using Corvane::Units::Attributes::AttributeIndex;
+    auto values = std::make_shared<Corvane::Units::Attributes::AttributeValueByAttributeIndexDictionary>();
+    values->Add(AttributeIndex::AttackPower, 2.5f);
+    const auto previous = Corvane::Util::Alias::Get<AttributeUtil::AttributePerLevelValuesSlot>();
+    Corvane::Util::Alias::Set<AttributeUtil::AttributePerLevelValuesSlot>(values);
+    EXPECT_FLOAT_EQ(AttributeUtil::GetAttributePerLevelValue(AttributeType::AttackPower), 2.5f);
+    EXPECT_FLOAT_EQ(AttributeUtil::GetAttributePerLevelValue(AttributeType::None), 1.0f) << "a type without index";
+    EXPECT_FLOAT_EQ(AttributeUtil::GetAttributePerLevelValue(AttributeType::Health), 1.0f) << "an index the configuration lacks";
+    Corvane::Util::Alias::Set<AttributeUtil::AttributePerLevelValuesSlot>(nullptr);
+    EXPECT_FLOAT_EQ(AttributeUtil::GetAttributePerLevelValue(AttributeType::AttackPower), 1.0f) << "no configuration";
+    Corvane::Util::Alias::Set<AttributeUtil::AttributePerLevelValuesSlot>(previous);
 }
 
 // The attribute texts of the skill tree: defence shown ten times over with one decimal, health with

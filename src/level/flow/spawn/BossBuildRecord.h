@@ -4,18 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "units/core/attributes/AttributeType.h"
+#include "units/core/attributes/Attribute.h"
 #include "units/core/entities/BossType.h"
 #include "units/skills/SkillInfos.h"
 
 namespace Corvane::Gameplay::Level {
-
-// One attribute of a boss record as the boss takes it: its unit attribute and its two values.
-struct BossAttributeValue {
-    Units::AttributeType Type = Units::AttributeType::None;
-    float CurrentValue = 0.0f;
-    float DefaultValue = 0.0f;
-};
 
 // What a boss spawn builds a boss from: the part of a boss record (the player's boss, a hired boss or
 // a guild boss) that the level needs, filled by the layer that owns the records, with the record's
@@ -41,7 +34,8 @@ struct BossBuildRecord {
     // The trinket ids of the items the model shows; the build rebuilds EquippedTrinketSkills from them.
     std::vector<int> DisplayedTrinketIds;
     std::vector<const Units::TrinketSkillInfo*> EquippedTrinketSkills;
-    std::vector<BossAttributeValue> Attributes;
+    // The record's attribute list as the catalogue holds it; the boss takes the ones it has.
+    std::vector<Units::Attributes::Attribute> Attributes;
     // What the record was filled from, kept alive for the layer that dresses the model; the level
     // never reads it (a record without one is dressed without equipment).
     std::shared_ptr<const void> Origin;

@@ -150,34 +150,10 @@ void BossBuilder::FillBoss(Boss& boss, BossBuildRecord& record, const BossModelP
         boss.UnitComponent.BossType.Controller = Unit::Bosses::BossController::AI;
     }
     // A minion keeps the values of its template.
-    if (!minion) CopyAttributes(boss, record.Attributes);
-}
-
-void BossBuilder::CopyAttributes(Boss& boss, const std::vector<BossAttributeValue>& attributes) {
-    using Units::AttributeType;
-    for (const auto& entry : attributes) {
-        Unit::Attribute* live = nullptr;
-        switch (entry.Type) {
-            case AttributeType::AttackPower: live = &boss.CombatantComponent.AttackPower; break;
-            case AttributeType::DefensePower: live = &boss.CombatantComponent.Defense; break;
-            case AttributeType::LifeSteal: live = &boss.CombatantComponent.LifeSteal; break;
-            case AttributeType::CriticalChance: live = &boss.CombatantComponent.CriticalChance; break;
-            case AttributeType::CriticalDamageMultiplier: live = &boss.CombatantComponent.CriticalDamageMultiplier; break;
-            case AttributeType::DamageReflection: live = &boss.CombatantComponent.DamageReflection; break;
-            case AttributeType::BlockChance: live = &boss.CombatantComponent.BlockChance; break;
-            case AttributeType::CooldownReduction: live = &boss.CombatantComponent.CooldownReduction; break;
-            case AttributeType::QuadDamageChance: live = &boss.CombatantComponent.QuadDamageChange; break;
-            case AttributeType::AttackSpeed: live = &boss.CombatantComponent.AttackSpeed; break;
-            case AttributeType::Health: live = &boss.AliveComponent.Health; break;
-            case AttributeType::LifeRegen: live = &boss.AliveComponent.LifeRegen; break;
-            case AttributeType::Speed: live = &boss.MovementComponent.Speed; break;
-            default: break;
-        }
-        if (live == nullptr) continue;
-        live->CurrentValue = entry.CurrentValue;
-        live->DefaultValue = entry.DefaultValue;
+    if (!minion) {
+        Unit::AttributeUtil::SetAllBossAttributes(boss.CombatantComponent, boss.AliveComponent, boss.MovementComponent, record.Attributes);
+        Unit::AttributeUtil::MarkCombatChanged(boss.AttributeComponent);
     }
-    Unit::AttributeUtil::MarkCombatChanged(boss.AttributeComponent);
 }
 
 }  // namespace Corvane::Gameplay::Level

@@ -35,7 +35,6 @@ public:
     // Everything after the dressing. levelId: the level being played (dynamic skills), -1 for none.
     static void FillBoss(Unit::Bosses::Boss& boss, BossBuildRecord& record, const BossModelParts& parts, BossBuildKind kind, int levelId);
     // The record's attributes onto the boss's live records, by unit attribute.
-    static void CopyAttributes(Unit::Bosses::Boss& boss, const std::vector<BossAttributeValue>& attributes);
     static int CurrentLevelId();
 
     // P offers SpawnGeneration(), OnBossModelLoaded(), FinishSetup(Boss&) and its transform.

@@ -5,7 +5,8 @@
 
 #include "platform/assets/AssetJson.h"
 #include "units/boss/skills/BossSkillAssetJson.h"
-#include "units/boss/skills/melee/BossMeleeAreaStrikeComponent.h"
+#include "units/boss/skills/melee/BossMeleeDamageAroundComponent.h"
+#include "units/boss/skills/melee/BossMeleeLineDamageComponent.h"
 #include "units/boss/skills/melee/BossMeleeBasicAttackComponent.h"
 #include "units/boss/skills/melee/BossMeleeBlinkAttackComponent.h"
 #include "units/boss/skills/melee/BossMeleeBlinkMultipleAttackComponent.h"
@@ -50,20 +51,17 @@ void ReadSpawnPoints(const nlohmann::json& j, const char* key, std::vector<Spawn
     }
 }
 
-template <BossMeleeAreaStrikeComponent::Shape S>
-std::unique_ptr<BossSkillComponent> MakeAreaStrike(const nlohmann::json& j) {
-    Platform::Json::RequireObject(j, "BossMeleeAreaDefinition");
-    auto skill = std::make_unique<BossMeleeAreaStrikeComponent>(S);
-    BossSkillAssetJson::ReadObject(j, "BasicBossSkillSettings", skill->Definition.BasicBossSkillSettings);
-    BossSkillAssetJson::ReadObject(j, "DamageSettings", skill->Definition.DamageSettings);
-    return skill;
-}
-
 // The fields of each Definition beyond its common and damage settings.
 using BasicAttack = decltype(BossMeleeBasicAttackComponent::Definition);
 constexpr auto BasicAttackFields = J::Table<BasicAttack>("BossBasicAttackDefinition",
     J::F("DamagePositionForwardMultiplier", &BasicAttack::DamagePositionForwardMultiplier),
     J::F("Dots", &BasicAttack::Dots));
+
+using DamageAround = decltype(BossMeleeDamageAroundComponent::Definition);
+constexpr auto DamageAroundFields = J::Table<DamageAround>("BossMeleeDamageAroundDefinition");
+
+using LineDamage = decltype(BossMeleeLineDamageComponent::Definition);
+constexpr auto LineDamageFields = J::Table<LineDamage>("BossMeleeLineDamageDefinition");
 
 using SummonMultiple = decltype(BossMeleeSummonMultipleComponent::Definition);
 constexpr auto SummonMultipleFields = J::Table<SummonMultiple>("BossMeleeSummonMultipleDefinition",
@@ -129,8 +127,8 @@ constexpr auto MoveDamageFields = J::Table<MoveDamage>("BossMeleeMoveDamageInter
 
 constexpr BossSkillAssetKind Kinds[] = {
     {"BossMeleeBasicAttack", &J::Make<BossMeleeBasicAttackComponent, BasicAttackFields>},
-    {"BossMeleeDamageAround", &MakeAreaStrike<BossMeleeAreaStrikeComponent::Shape::Around>},
-    {"BossMeleeLineDamage", &MakeAreaStrike<BossMeleeAreaStrikeComponent::Shape::Forward>},
+    {"BossMeleeDamageAround", &J::Make<BossMeleeDamageAroundComponent, DamageAroundFields>},
+    {"BossMeleeLineDamage", &J::Make<BossMeleeLineDamageComponent, LineDamageFields>},
     {"BossMeleeSummonMultiple", &J::Make<BossMeleeSummonMultipleComponent, SummonMultipleFields>},
     {"BossMeleeTotemProtection", &J::Make<BossMeleeTotemProtectionComponent, TotemFields>},
     {"BossMeleePullNearbyEnemies", &J::Make<BossMeleePullNearbyEnemiesComponent, PullFields>},

@@ -22,6 +22,7 @@
 #include "units/core/rules/ILevelDifficultySource.h"
 #include "platform/math/Mathf.h"
 #include "platform/text/Format.h"
+#include "core/registry/Alias.h"
 
 namespace Corvane::Gameplay::Unit {
 
@@ -352,6 +353,89 @@ void AttributeUtil::Copy(Attribute& a, const Attribute& b) {
     a.CurrentValue = b.CurrentValue;
     a.DefaultValue = b.DefaultValue;
     a.ModifierValue = b.ModifierValue;
+}
+
+AttributeUtil::AttributeIndex AttributeUtil::GetAttributeIndexFromAttributeType(AttributeType type) {
+    switch (type) {
+        case AttributeType::AttackPower: return AttributeIndex::AttackPower;
+        case AttributeType::DefensePower: return AttributeIndex::DefensePower;
+        case AttributeType::Health: return AttributeIndex::Health;
+        case AttributeType::LifeSteal: return AttributeIndex::LifeSteal;
+        case AttributeType::Speed: return AttributeIndex::Speed;
+        case AttributeType::CriticalChance: return AttributeIndex::CriticalChance;
+        case AttributeType::CriticalDamageMultiplier: return AttributeIndex::CriticalDamageMultiplier;
+        case AttributeType::LifeRegen: return AttributeIndex::LifeRegen;
+        case AttributeType::DamageReflection: return AttributeIndex::DamageReflection;
+        case AttributeType::BlockChance: return AttributeIndex::BlockChance;
+        case AttributeType::CooldownReduction: return AttributeIndex::CooldownReduction;
+        case AttributeType::QuadDamageChance: return AttributeIndex::QuadDamageChance;
+        case AttributeType::AttackSpeed: return AttributeIndex::AttackSpeed;
+        default: return AttributeIndex::None;
+    }
+}
+
+AttributeType AttributeUtil::GetAttributeTypeFromAttributeIndex(AttributeIndex index) {
+    switch (index) {
+        case AttributeIndex::AttackPower: return AttributeType::AttackPower;
+        case AttributeIndex::DefensePower: return AttributeType::DefensePower;
+        case AttributeIndex::Health: return AttributeType::Health;
+        case AttributeIndex::LifeSteal: return AttributeType::LifeSteal;
+        case AttributeIndex::Speed: return AttributeType::Speed;
+        case AttributeIndex::CriticalChance: return AttributeType::CriticalChance;
+        case AttributeIndex::CriticalDamageMultiplier: return AttributeType::CriticalDamageMultiplier;
+        case AttributeIndex::LifeRegen: return AttributeType::LifeRegen;
+        case AttributeIndex::DamageReflection: return AttributeType::DamageReflection;
+        case AttributeIndex::BlockChance: return AttributeType::BlockChance;
+        case AttributeIndex::CooldownReduction: return AttributeType::CooldownReduction;
+        case AttributeIndex::QuadDamageChance: return AttributeType::QuadDamageChance;
+        case AttributeIndex::AttackSpeed: return AttributeType::AttackSpeed;
+        default: return AttributeType::None;
+    }
+}
+
+void AttributeUtil::CopyAttributeValue(Attribute& attribute, const CatalogueAttribute& attributeB) {
+    attribute.CurrentValue = attributeB.CurrentValue;
+    attribute.DefaultValue = attributeB.DefaultValue;
+}
+
+Attribute AttributeUtil::GetAttributeFromOldAttribute(const CatalogueAttribute& attributeB) {
+    Attribute attribute;
+    CopyAttributeValue(attribute, attributeB);
+    return attribute;
+}
+
+void AttributeUtil::SetAllBossAttributes(Components::CombatantComponent& combatant, Components::AliveEntityComponent& alive,
+                                         Components::MovementComponent& movement, std::span<const CatalogueAttribute> attributes) {
+    for (const CatalogueAttribute& entry : attributes) {
+        Attribute* live = nullptr;
+        switch (entry.Index) {
+            case AttributeIndex::AttackPower: live = &combatant.AttackPower; break;
+            case AttributeIndex::DefensePower: live = &combatant.Defense; break;
+            case AttributeIndex::LifeSteal: live = &combatant.LifeSteal; break;
+            case AttributeIndex::CriticalChance: live = &combatant.CriticalChance; break;
+            case AttributeIndex::CriticalDamageMultiplier: live = &combatant.CriticalDamageMultiplier; break;
+            case AttributeIndex::DamageReflection: live = &combatant.DamageReflection; break;
+            case AttributeIndex::BlockChance: live = &combatant.BlockChance; break;
+            case AttributeIndex::CooldownReduction: live = &combatant.CooldownReduction; break;
+            case AttributeIndex::QuadDamageChance: live = &combatant.QuadDamageChange; break;
+            case AttributeIndex::AttackSpeed: live = &combatant.AttackSpeed; break;
+            case AttributeIndex::Health: live = &alive.Health; break;
+            case AttributeIndex::LifeRegen: live = &alive.LifeRegen; break;
+            case AttributeIndex::Speed: live = &movement.Speed; break;
+            default: break;
+        }
+        if (live != nullptr) CopyAttributeValue(*live, entry);
+    }
+}
+
+float AttributeUtil::GetAttributePerLevelValue(AttributeType type) {
+    const AttributeIndex index = GetAttributeIndexFromAttributeType(type);
+    if (index == AttributeIndex::None) return 1.0f;
+    // A configuration without the index's value gives the neutral value rather than failing the read.
+    const auto values = Corvane::Util::Alias::Get<AttributePerLevelValuesSlot>();
+    float value = 1.0f;
+    if (values == nullptr || !values->TryGetValue(index, value)) return 1.0f;
+    return value;
 }
 
 namespace {

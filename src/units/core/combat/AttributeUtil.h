@@ -6,6 +6,9 @@
 #include <string>
 #include <string_view>
 
+#include "units/core/attributes/Attribute.h"
+#include "units/core/attributes/AttributeIndex.h"
+#include "units/core/attributes/AttributeValueByAttributeIndexDictionary.h"
 #include "units/core/combat/AttributePercentageWrapper.h"
 #include "units/core/combat/UnitStatusGrowthValues.h"
 #include "units/core/entities/Attribute.h"
@@ -17,6 +20,8 @@ namespace Corvane::Gameplay::Unit {
 namespace Components {
 class AliveEntityComponent;
 class AttributeComponent;
+class CombatantComponent;
+class MovementComponent;
 class StatusComponent;
 }
 struct BasicUnitComponents;
@@ -66,6 +71,30 @@ public:
                                              bool addCalculateAttributeToEntity);
     // a gets b's current, default and modifier values.
     static void Copy(Attribute& a, const Attribute& b);
+
+    // The catalogue's attribute records (the boss records and items) beside the unit's own.
+    using CatalogueAttribute = Units::Attributes::Attribute;
+    using AttributeIndex = Units::Attributes::AttributeIndex;
+    // The registry slot of the unit configuration's value of one point of each attribute: the
+    // configuration fills it when it is cached.
+    struct AttributePerLevelValuesSlot {
+        using Slot = Units::Attributes::AttributeValueByAttributeIndexDictionary;
+    };
+    // The catalogue index of a type of the same name; None for the types the catalogue has not.
+    static AttributeIndex GetAttributeIndexFromAttributeType(AttributeType type);
+    // The type of an index of the same name; None for the catalogue's own (absorption regeneration,
+    // experience boost, heal power taken).
+    static AttributeType GetAttributeTypeFromAttributeIndex(AttributeIndex index);
+    // The catalogue record's current and default values; the modifier stays.
+    static void CopyAttributeValue(Attribute& attribute, const CatalogueAttribute& attributeB);
+    static Attribute GetAttributeFromOldAttribute(const CatalogueAttribute& attributeB);
+    // A boss record's attributes onto the boss's live records (its combatant's, its alive
+    // component's and its movement's), in list order; the catalogue's own indices are skipped.
+    static void SetAllBossAttributes(Components::CombatantComponent& combatant, Components::AliveEntityComponent& alive,
+                                     Components::MovementComponent& movement, std::span<const CatalogueAttribute> attributes);
+    // The configured value of one point of the type; 1 for a type without index, and for one the
+    // configuration holds no value of (or with no configuration cached).
+    static float GetAttributePerLevelValue(AttributeType type);
 
     static void UpdateDeltaChange(Attribute& attribute);
     // The frame's step of every change window of a unit. A combat record or the speed written other

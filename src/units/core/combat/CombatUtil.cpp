@@ -73,7 +73,19 @@ namespace {
 
 const Util::Logging::ILog CombatLog;
 
-struct Parts {
+LevelDifficulty CurrentDifficulty() {
+    return ILevelDifficultySource::Current != nullptr ? ILevelDifficultySource::Current->CurrentDifficulty() : LevelDifficulty::Normal;
+}
+
+bool IsDying(const AliveEntityComponent& receiver) { return receiver.Health.CurrentValue <= 0.0f; }
+
+void StopThroughController(IEntity& entity, std::int32_t option) {
+    if (IEntityController* controller = entity.EntityController()) controller->Stop(entity, option);
+}
+
+}  // namespace
+
+struct CombatUtil::Parts {
     Components::IUnitComponent* Unit = nullptr;
     AliveEntityComponent* Alive = nullptr;
     CombatantComponent* Combatant = nullptr;
@@ -85,7 +97,7 @@ struct Parts {
     Components::ApplicableEffectComponent* Effects = nullptr;
 };
 
-Parts PartsOf(IEntity* entity) {
+CombatUtil::Parts CombatUtil::PartsOf(IEntity* entity) {
     Parts p;
     if (entity == nullptr) return p;
     p.Unit = EntityComponentCast::Get<Components::IUnitComponent>(*entity, EntityComponentIds::UnitComponent);
@@ -100,20 +112,22 @@ Parts PartsOf(IEntity* entity) {
     return p;
 }
 
-float LevelOf(const Parts& p) { return p.Unit != nullptr ? static_cast<float>(p.Unit->GetLevel()) : 0.0f; }
+float CombatUtil::LevelOf(const Parts& p) { return p.Unit != nullptr ? static_cast<float>(p.Unit->GetLevel()) : 0.0f; }
 
-bool HasStatus(const Parts& p, std::uint32_t status) { return p.Status != nullptr && StatusUtil::HasStatus(*p.Status, status); }
+bool CombatUtil::HasStatus(const Parts& p, std::uint32_t status) { return p.Status != nullptr && StatusUtil::HasStatus(*p.Status, status); }
 
-LevelDifficulty CurrentDifficulty() {
-    return ILevelDifficultySource::Current != nullptr ? ILevelDifficultySource::Current->CurrentDifficulty() : LevelDifficulty::Normal;
-}
-
-// The attribute record of a type, or none.
-const Attribute* AttributeOf(const Parts& p, AttributeType type) {
+const Attribute* CombatUtil::AttributeOf(const Parts& p, AttributeType type) {
     return p.Attributes != nullptr ? AttributeUtil::GetAttribute(*p.Attributes, type) : nullptr;
 }
 
-bool HandleProtector(const Parts& receiver, DamageOptions& options) {
+void CombatUtil::PlayDyingSound(const Parts& receiver) {
+    if (receiver.Movement == nullptr || receiver.Alive == nullptr || receiver.Alive->DyingSound.empty()) return;
+    if (IUnitPresentation::Current != nullptr && receiver.Movement->Transform != nullptr) {
+        IUnitPresentation::Current->PlaySound(receiver.Alive->DyingSound, *receiver.Movement->Transform);
+    }
+}
+
+bool CombatUtil::HandleProtector(const Parts& receiver, DamageOptions& options) {
     if (receiver.Effects == nullptr) return false;
     bool protectedByAlly = false;
     if (receiver.Effects->CurrentProtector.has_value()) {
@@ -124,16 +138,43 @@ bool HandleProtector(const Parts& receiver, DamageOptions& options) {
     return protectedByAlly;
 }
 
-bool CheckCanTakeDamage(IEntity& receiver, const Parts& p, bool isIndirectDamage, const DamageOptions& options) {
-    const bool allowed =
-        isIndirectDamage ||
-        (receiver.HasFlag(EntityContraint::CanTakeDamage) &&
-         (receiver.HasFlag(EntityContraint::CanTakeSkillDamage) || options.DamageOrigin != DamageOrigin::SKILL) &&
-         (receiver.HasFlag(EntityContraint::CanTakeBasicDamage) || options.DamageOrigin != DamageOrigin::BASIC));
-    return allowed && !HasStatus(p, EntityStatus::Dead);
+void CombatUtil::ScaleDamage(IEntity& damagerEntity, const CombatantComponent& damager, const Parts& d, DamageOptions& options) {
+    if (damagerEntity.GetEntityKind() == EntityKind::MultiplayerUnit || options.DisableDamageMultiplier) return;
+    if (damagerEntity.GetEntityKind() != EntityKind::Boss && !options.IsReflectDamage) {
+        const float dmg = options.Damage;
+        switch (CurrentDifficulty()) {
+            // The Heroic rule adds a constant of 0.0225 rather than multiplying by 2.0225, as the game does.
+            case LevelDifficulty::Heroic: options.Damage = dmg + (dmg + 0.0225f); break;
+            case LevelDifficulty::Berserk: options.Damage = dmg + 5.0f * dmg; break;
+            case LevelDifficulty::GuildRaid:
+                options.Damage = AttributeUtil::GuildRaidGetBaseSkillAttack(d.Unit != nullptr ? d.Unit->GetLevel() : 0, dmg);
+                break;
+            default: break;
+        }
+    }
+    if (!options.IsReflectDamage) options.Damage *= ValuesUtil::GetAttackPowerMultiplier(damager.AttackPower.CurrentValue);
 }
 
-void HandleCritical(const Parts& damager, const Parts& receiver, DamageOptions& options, DamageResult& result) {
+bool CombatUtil::CheckCanTakeDamage(IEntity& receiverEntity, const Parts& receiver, bool isIndirectDamage, DamageOptions options) {
+    const bool allowed =
+        isIndirectDamage ||
+        (receiverEntity.HasFlag(EntityContraint::CanTakeDamage) &&
+         (receiverEntity.HasFlag(EntityContraint::CanTakeSkillDamage) || options.DamageOrigin != DamageOrigin::SKILL) &&
+         (receiverEntity.HasFlag(EntityContraint::CanTakeBasicDamage) || options.DamageOrigin != DamageOrigin::BASIC));
+    return allowed && !HasStatus(receiver, EntityStatus::Dead);
+}
+
+bool CombatUtil::HandleProjectile(const Parts& receiver, DamageOptions options) {
+    return options.IsFromProjectile && HasStatus(receiver, EntityStatus::ReflectionProjectile);
+}
+
+bool CombatUtil::HandleBlock(const Parts& receiver, DamageOptions options) {
+    if (!options.CanBeBlocked) return false;
+    const Attribute* block = AttributeOf(receiver, AttributeType::BlockChance);
+    return block != nullptr && ValuesUtil::CalculateBlock(block->CurrentValue, LevelOf(receiver));
+}
+
+void CombatUtil::HandleCritical(const Parts& damager, const Parts& receiver, DamageOptions& options, DamageResult& result) {
     if (!options.CanCauseCriticalStrikes) return;
     const float level = LevelOf(receiver);
     auto& random = Wrappers::CVRandom::GlobalRandom();
@@ -144,7 +185,7 @@ void HandleCritical(const Parts& damager, const Parts& receiver, DamageOptions& 
             const Attribute* critical = AttributeOf(damager, AttributeType::CriticalChance);
             // The quad hit's multiplier is computed from the critical chance, as the game does.
             options.Damage *= 2.0f * ValuesUtil::GetCriticalStrikeDamageMultiplier(critical != nullptr ? critical->CurrentValue : 0.0f, level,
-                                                                                    CombatUtil::BaseCriticalDamage());
+                                                                                    BaseCriticalDamage());
         }
         return;
     }
@@ -154,12 +195,12 @@ void HandleCritical(const Parts& damager, const Parts& receiver, DamageOptions& 
             result.CriticalHit = true;
             const Attribute* multiplier = AttributeOf(damager, AttributeType::CriticalDamageMultiplier);
             options.Damage *= ValuesUtil::GetCriticalStrikeDamageMultiplier(multiplier != nullptr ? multiplier->CurrentValue : 0.0f, level,
-                                                                            CombatUtil::BaseCriticalDamage());
+                                                                            BaseCriticalDamage());
         }
     }
 }
 
-void HandleMultiplayerCritical(const Parts& damager, DamageOptions& options, DamageResult& result) {
+void CombatUtil::HandleMultiplayerCritical(const Parts& damager, DamageOptions& options, DamageResult& result) {
     if (!options.CanCauseCriticalStrikes) return;
     const Attribute* critical = AttributeOf(damager, AttributeType::CriticalChance);
     if (critical == nullptr) return;
@@ -170,8 +211,7 @@ void HandleMultiplayerCritical(const Parts& damager, DamageOptions& options, Dam
     }
 }
 
-// Returns whether the shield took the whole hit.
-bool HandleShield(const Parts& receiver, DamageOptions& options) {
+bool CombatUtil::HandleShield(const Parts& receiver, DamageOptions& options) {
     if (receiver.Effects == nullptr || receiver.Effects->CurrentShield == nullptr) return false;
     ShieldEffectInstance& shield = *receiver.Effects->CurrentShield;
     shield.Health -= Platform::Mathf::FloatToInt<std::int32_t>(std::floor(options.Damage));
@@ -184,18 +224,18 @@ bool HandleShield(const Parts& receiver, DamageOptions& options) {
     return false;
 }
 
-void HandleArmor(const Parts& damager, const Parts& receiver, DamageOptions& options) {
+void CombatUtil::HandleArmor(const Parts& damager, const Parts& receiver, DamageOptions& options) {
     if (options.IgnoresArmor) return;
     const Attribute* defense = AttributeOf(receiver, AttributeType::DefensePower);
     options.Damage = ValuesUtil::CalculateDefense(defense != nullptr ? defense->CurrentValue : 0.0f, LevelOf(damager), options.Damage);
 }
 
-void ApplyDamage(const Parts& receiver, DamageOptions& options) {
+void CombatUtil::ApplyDamage(const Parts& receiver, DamageOptions& options) {
     if (options.Damage < 0.0f) options.Damage = 0.0f;
     if (receiver.Attributes != nullptr) AttributeUtil::AddAttributeCurrentValue(*receiver.Attributes, AttributeType::Health, -options.Damage);
 }
 
-void HandleGfx(IEntity& receiverEntity, const Parts& damager, const Parts& receiver, const DamageOptions& options) {
+void CombatUtil::HandleGfx(IEntity& receiverEntity, const Parts& damager, const Parts& receiver, DamageOptions options) {
     if (options.Damage <= 0.0f || !options.PlayDamageGfx || IUnitPresentation::Current == nullptr) return;
     IUnitPresentation::Current->PlayDamageFlash(receiverEntity);
     if (damager.World == nullptr || receiver.World == nullptr || damager.World->Transform == nullptr || receiver.World->Transform == nullptr) {
@@ -204,19 +244,11 @@ void HandleGfx(IEntity& receiverEntity, const Parts& damager, const Parts& recei
     Platform::Transform* torso = receiver.Dummy != nullptr ? DummyUtil::GetReferenceOrDefault(*receiver.Dummy, DummyReferenceType::DummyTorso)
                                                           : receiver.World->Transform;
     const float height = torso != nullptr ? torso->Position().y : receiver.World->Transform->Position().y;
-    CombatUtil::PlayHitGFX(*damager.World->Transform, *receiver.World->Transform, receiver.World->Diameter, height);
+    PlayHitGFX(*damager.World->Transform, *receiver.World->Transform, receiver.World->Diameter, height);
 }
 
-bool IsDying(const AliveEntityComponent& receiver) { return receiver.Health.CurrentValue <= 0.0f; }
-
-void PlayDyingSound(const Parts& receiver) {
-    if (receiver.Movement == nullptr || receiver.Alive == nullptr || receiver.Alive->DyingSound.empty()) return;
-    if (IUnitPresentation::Current != nullptr && receiver.Movement->Transform != nullptr) {
-        IUnitPresentation::Current->PlaySound(receiver.Alive->DyingSound, *receiver.Movement->Transform);
-    }
-}
-
-void HandleDeath(IEntity* damagerEntity, IEntity& receiverEntity, const Parts& receiver, const DamageOptions& options, DamageResult& result) {
+void CombatUtil::HandleDeath(IEntity* damagerEntity, IEntity& receiverEntity, const Parts& receiver, DamageOptions options,
+                             DamageResult& result) {
     auto* presentation = IUnitPresentation::Current.Get();
     if (IsDying(*receiver.Alive)) {
         PlayDyingSound(receiver);
@@ -231,11 +263,37 @@ void HandleDeath(IEntity* damagerEntity, IEntity& receiverEntity, const Parts& r
     }
 }
 
-void StopThroughController(IEntity& entity, std::int32_t option) {
-    if (IEntityController* controller = entity.EntityController()) controller->Stop(entity, option);
+void CombatUtil::HandleReflection(const Parts& damager, const Parts& receiver, DamageOptions options) {
+    if (!options.CanBeReflected || HasStatus(damager, EntityStatus::Dead) || receiver.Combatant == nullptr || damager.Alive == nullptr) return;
+    const Attribute* reflection = AttributeOf(receiver, AttributeType::DamageReflection);
+    if (reflection == nullptr || reflection->CurrentValue <= 0.0f) return;
+    // A fresh hit back at the damager, which is never reflected again.
+    DamageOptions back;
+    back.Damage = ValuesUtil::CalculateDamageReflection(reflection->CurrentValue, LevelOf(receiver), options.Damage);
+    back.CanBeBlocked = true;
+    back.CanKill = true;
+    back.IsReflectDamage = true;
+    DoDamage(*receiver.Combatant, *damager.Alive, back);
 }
 
-}  // namespace
+void CombatUtil::HandleLifeSteal(IEntity& receiverEntity, const Parts& damager, const Parts& receiver, DamageOptions options,
+                                 const DamageResult& result) {
+    if (options.IgnoreLifeSteal || result.DamageDealt <= 0.0f || !receiverEntity.HasFlag(EntityContraint::CanBeLifeStealed) ||
+        damager.Alive == nullptr) {
+        return;
+    }
+    const Attribute* steal = AttributeOf(damager, AttributeType::LifeSteal);
+    if (steal == nullptr || steal->CurrentValue <= 0.0f) return;
+    AliveUtil::DoUnscaledHeal(nullptr, *damager.Alive, ValuesUtil::CalculateVampirism(steal->CurrentValue, LevelOf(receiver), result.DamageDealt));
+}
+
+void CombatUtil::HandleDamageCallbacks(CombatantComponent& damager, AliveEntityComponent& receiver, DamageOptions options,
+                                       const DamageResult& result) {
+    if (options.IgnoreEventCalls) return;
+    damager.OnDoDamage.Call(&damager, &receiver, result);
+    receiver.OnTakeDamage.Call(&receiver, &damager, result);
+}
+
 
 float CombatUtil::BaseCriticalDamage() {
     const auto base = Corvane::Util::Alias::Get<BaseCriticalDamageSlot>();
@@ -291,34 +349,15 @@ DamageResult CombatUtil::DoDamage(CombatantComponent& damager, AliveEntityCompon
     const bool indirect = HandleProtector(r, options);
     const Parts d = PartsOf(damagerEntity);
     const bool multiplayer = damagerEntity->GetEntityKind() == EntityKind::MultiplayerUnit;
-
-    if (!multiplayer && !options.DisableDamageMultiplier) {
-        if (damagerEntity->GetEntityKind() != EntityKind::Boss && !options.IsReflectDamage) {
-            const float dmg = options.Damage;
-            switch (CurrentDifficulty()) {
-                // The Heroic rule adds a constant of 0.0225 rather than multiplying by 2.0225, as the game does.
-                case LevelDifficulty::Heroic: options.Damage = dmg + (dmg + 0.0225f); break;
-                case LevelDifficulty::Berserk: options.Damage = dmg + 5.0f * dmg; break;
-                case LevelDifficulty::GuildRaid:
-                    options.Damage = AttributeUtil::GuildRaidGetBaseSkillAttack(d.Unit != nullptr ? d.Unit->GetLevel() : 0, dmg);
-                    break;
-                default: break;
-            }
-        }
-        if (!options.IsReflectDamage) options.Damage *= ValuesUtil::GetAttackPowerMultiplier(damager.AttackPower.CurrentValue);
-    }
+    ScaleDamage(*damagerEntity, damager, d, options);
 
     if (!CheckCanTakeDamage(*receiverEntity, r, indirect, options)) return {};
-    if (options.IsFromProjectile && HasStatus(r, EntityStatus::ReflectionProjectile)) {
+    if (HandleProjectile(r, options)) {
         DamageResult reflected;
         reflected.ReflectProjectile = true;
         return reflected;
     }
-    if (options.CanBeBlocked) {
-        if (const Attribute* block = AttributeOf(r, AttributeType::BlockChance)) {
-            if (ValuesUtil::CalculateBlock(block->CurrentValue, LevelOf(r))) return {};
-        }
-    }
+    if (HandleBlock(r, options)) return {};
 
     DamageResult result;
     if (!multiplayer) {
@@ -337,32 +376,10 @@ DamageResult CombatUtil::DoDamage(CombatantComponent& damager, AliveEntityCompon
     HandleGfx(*receiverEntity, d, r, options);
     HandleDeath(damagerEntity, *receiverEntity, r, options, result);
 
-    // Reflection: a fresh hit back at the damager, which is never reflected again.
-    if (options.CanBeReflected && !HasStatus(d, EntityStatus::Dead) && r.Combatant != nullptr && d.Alive != nullptr) {
-        const Attribute* reflection = AttributeOf(r, AttributeType::DamageReflection);
-        if (reflection != nullptr && reflection->CurrentValue > 0.0f) {
-            DamageOptions back;
-            back.Damage = ValuesUtil::CalculateDamageReflection(reflection->CurrentValue, LevelOf(r), options.Damage);
-            back.CanBeBlocked = true;
-            back.CanKill = true;
-            back.IsReflectDamage = true;
-            DoDamage(*r.Combatant, *d.Alive, back);
-        }
-    }
-
+    HandleReflection(d, r, options);
     result.DamageDealt = options.Damage;
-
-    if (!options.IgnoreLifeSteal && result.DamageDealt > 0.0f && receiverEntity->HasFlag(EntityContraint::CanBeLifeStealed) &&
-        d.Alive != nullptr) {
-        const Attribute* steal = AttributeOf(d, AttributeType::LifeSteal);
-        if (steal != nullptr && steal->CurrentValue > 0.0f) {
-            AliveUtil::DoUnscaledHeal(nullptr, *d.Alive, ValuesUtil::CalculateVampirism(steal->CurrentValue, LevelOf(r), result.DamageDealt));
-        }
-    }
-    if (!options.IgnoreEventCalls) {
-        damager.OnDoDamage.Call(&damager, &receiver, result);
-        receiver.OnTakeDamage.Call(&receiver, &damager, result);
-    }
+    HandleLifeSteal(*receiverEntity, d, r, options, result);
+    HandleDamageCallbacks(damager, receiver, options, result);
     result.Receiver = &receiver;
     return result;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <memory>
 
 #include "core/collections/CVHash.h"
@@ -10,6 +11,8 @@
 #include "units/core/combat/DamageOptions.h"
 #include "units/core/combat/FindTargetType.h"
 #include "units/core/combat/Teams.h"
+#include "units/core/entities/Attribute.h"
+#include "units/core/entities/AttributeType.h"
 #include "units/core/entities/DamageResult.h"
 #include "units/core/queries/QueryResult.h"
 #include "units/core/queries/QueryScoredData.h"
@@ -117,6 +120,38 @@ public:
                            Platform::Vector3 position, float range);
 
 private:
+    // The receiver's or the damager's components that a hit reads, looked up once per hit.
+    struct Parts;
+    static Parts PartsOf(IEntity* entity);
+    static float LevelOf(const Parts& p);
+    static bool HasStatus(const Parts& p, std::uint32_t status);
+    static const Attribute* AttributeOf(const Parts& p, AttributeType type);
+    static void PlayDyingSound(const Parts& receiver);
+
+    // The steps of a hit, in the order DoDamage runs them; the steps that change the damage take the
+    // options by reference.
+    static bool HandleProtector(const Parts& receiver, DamageOptions& options);
+    static void ScaleDamage(IEntity& damagerEntity, const Components::CombatantComponent& damager, const Parts& d, DamageOptions& options);
+    static bool CheckCanTakeDamage(IEntity& receiverEntity, const Parts& receiver, bool isIndirectDamage, DamageOptions options);
+    // Whether the receiver sends the projectile back.
+    static bool HandleProjectile(const Parts& receiver, DamageOptions options);
+    // Whether the receiver blocks the hit.
+    static bool HandleBlock(const Parts& receiver, DamageOptions options);
+    static void HandleCritical(const Parts& damager, const Parts& receiver, DamageOptions& options, DamageResult& result);
+    static void HandleMultiplayerCritical(const Parts& damager, DamageOptions& options, DamageResult& result);
+    // Whether the shield took the whole hit.
+    static bool HandleShield(const Parts& receiver, DamageOptions& options);
+    static void HandleArmor(const Parts& damager, const Parts& receiver, DamageOptions& options);
+    static void ApplyDamage(const Parts& receiver, DamageOptions& options);
+    static void HandleGfx(IEntity& receiverEntity, const Parts& damager, const Parts& receiver, DamageOptions options);
+    static void HandleDeath(IEntity* damagerEntity, IEntity& receiverEntity, const Parts& receiver, DamageOptions options,
+                            DamageResult& result);
+    static void HandleReflection(const Parts& damager, const Parts& receiver, DamageOptions options);
+    static void HandleLifeSteal(IEntity& receiverEntity, const Parts& damager, const Parts& receiver, DamageOptions options,
+                                const DamageResult& result);
+    static void HandleDamageCallbacks(Components::CombatantComponent& damager, Components::AliveEntityComponent& receiver,
+                                      DamageOptions options, const DamageResult& result);
+
     static void InnerSetTarget(Components::CombatantComponent& combatant, IEntity* entity);
     template <class Calculator>
     static bool RunCalculator(Calculator& calculator, IEntity& entity, Platform::Vector3 center, float diameter,

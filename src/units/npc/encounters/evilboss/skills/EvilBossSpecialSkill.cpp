@@ -42,9 +42,8 @@ bool EvilBossSpecialSkill::Setup() {
     IEntity* owner = Entity();
     if (owner == nullptr) return false;
     _canBeCanceled = false;
-    _phase = Phase::Summoning;
-    _basicSkillDataWrapper = SkillUtil::SetupBasicSkillDataWrapper(
-        *owner, [this](int id) { OnAnimationEvent(id); }, [this] { OnAnimationFinish(); }, {});
+    _basicSkillDataWrapper = SkillUtil::SetupBasicSkillDataWrapper(*owner, {}, {}, {});
+    SetAnimationCallbacks(&EvilBossSpecialSkill::OnCastAnimationEvent, &EvilBossSpecialSkill::OnCastAnimationFinish);
     Npc::NpcSkillUtil::SetupMovementSkillDataWrapper(_movementSkillDataWrapper, *owner,
                                                      Callbacks::Action<>(this, &EvilBossSpecialSkill::OnCast), ArenaCentre);
     _aliveEntityComponent = &EntityUtil::GetAlive(owner);
@@ -95,51 +94,49 @@ void EvilBossSpecialSkill::OnCast() {
     Npc::NpcSkillUtil::StopFollowingTarget(_movementSkillDataWrapper);
     if (caster == nullptr) return;
     _deadWatchedUnits = 0;
-    _phase = Phase::Summoning;
+    SetAnimationCallbacks(&EvilBossSpecialSkill::OnCastAnimationEvent, &EvilBossSpecialSkill::OnCastAnimationFinish);
     _casting = true;
     SkillUtil::StartSkillCast(*this, *caster);
     SkillUtil::PlaySkillAnimation(_basicSkillDataWrapper, CastAnimation().Animation, 1.0f);
     if (_movementSkillDataWrapper.MovementComponent != nullptr) MovementUtil::StopMovement(*_movementSkillDataWrapper.MovementComponent);
 }
 
-void EvilBossSpecialSkill::OnAnimationEvent(int eventId) {
-    if (_casterTransform == nullptr) return;
-    switch (_phase) {
-        case Phase::Summoning:
-            if (eventId == SkillEventsIds::OnStartAnimation()) {
-                Platform::GameObject* gfx = CastAnimation().Gfx.Get();
-                if (gfx != nullptr && IUnitPresentation::Current != nullptr) IUnitPresentation::Current->PlayGfxOnUnit(*gfx, *_casterTransform, 1.0f);
-            } else if (eventId == SkillEventsIds::OnSkillApply()) {
-                Summon();
-            }
-            return;
-        case Phase::Jumping:
-            if (eventId == SkillEventsIds::OnSkillApply()) Leave();
-            return;
-        case Phase::Falling:
-            if (eventId == SkillEventsIds::OnSkillApply()) {
-                Platform::GameObject* gfx = FallAnimation().Gfx.Get();
-                if (gfx != nullptr && IUnitPresentation::Current != nullptr) IUnitPresentation::Current->PlayGfxOnUnit(*gfx, *_casterTransform, 1.0f);
-            }
-            return;
+void EvilBossSpecialSkill::SetAnimationCallbacks(void (EvilBossSpecialSkill::*onEvent)(int), void (EvilBossSpecialSkill::*onFinish)()) {
+    // The animation manager takes copies as each animation starts, so the callbacks of the animation
+    // that runs stay as they were.
+    _basicSkillDataWrapper.OnAnimationEventDelegate = [this, onEvent](int id) { (this->*onEvent)(id); };
+    _basicSkillDataWrapper.OnAnimationFinishedDelegate = [this, onFinish] { (this->*onFinish)(); };
+}
+
+void EvilBossSpecialSkill::PlayGfxAtCaster(Platform::GameObject* gfx) {
+    if (gfx != nullptr && _casterTransform != nullptr && IUnitPresentation::Current != nullptr) {
+        IUnitPresentation::Current->PlayGfxOnUnit(*gfx, *_casterTransform, 1.0f);
     }
 }
 
-void EvilBossSpecialSkill::OnAnimationFinish() {
-    switch (_phase) {
-        case Phase::Summoning:
-            OnJumpCast();
-            return;
-        case Phase::Jumping:
-            return;
-        case Phase::Falling:
-            Land();
-            return;
+void EvilBossSpecialSkill::OnCastAnimationEvent(int eventId) {
+    if (_casterTransform == nullptr) return;
+    if (eventId == SkillEventsIds::OnStartAnimation()) {
+        PlayGfxAtCaster(CastAnimation().Gfx.Get());
+    } else if (eventId == SkillEventsIds::OnSkillApply()) {
+        Summon();
     }
 }
+
+void EvilBossSpecialSkill::OnCastAnimationFinish() { OnJumpCast(); }
+
+void EvilBossSpecialSkill::OnJumpAnimationEvent(int eventId) {
+    if (_casterTransform != nullptr && eventId == SkillEventsIds::OnSkillApply()) Leave();
+}
+
+void EvilBossSpecialSkill::OnFallAnimationEvent(int eventId) {
+    if (_casterTransform != nullptr && eventId == SkillEventsIds::OnSkillApply()) PlayGfxAtCaster(FallAnimation().Gfx.Get());
+}
+
+void EvilBossSpecialSkill::OnFallAnimationFinish() { Land(); }
 
 void EvilBossSpecialSkill::OnJumpCast() {
-    _phase = Phase::Jumping;
+    SetAnimationCallbacks(&EvilBossSpecialSkill::OnJumpAnimationEvent, &EvilBossSpecialSkill::OnJumpAnimationFinish);
     if (auto* combatant = _basicSkillDataWrapper.Combatant) SkillUtil::UnregisterFromTargetDeath(*combatant, _basicSkillDataWrapper.OnTargetChangeDelegate);
     if (auto* caster = _basicSkillDataWrapper.SkillCaster) SkillUtil::StartSkillCooldown(*caster, 1.0f, *this);
     SkillUtil::PlaySkillAnimation(_basicSkillDataWrapper, JumpAnimation().Animation, 1.0f);
@@ -148,9 +145,7 @@ void EvilBossSpecialSkill::OnJumpCast() {
 void EvilBossSpecialSkill::Leave() {
     IEntity* owner = Entity();
     if (owner == nullptr || _away) return;
-    if (Platform::GameObject* gfx = JumpAnimation().Gfx.Get(); gfx != nullptr && IUnitPresentation::Current != nullptr) {
-        IUnitPresentation::Current->PlayGfxOnUnit(*gfx, *_casterTransform, 1.0f);
-    }
+    PlayGfxAtCaster(JumpAnimation().Gfx.Get());
     _cachedFlags = owner->Flags();
     _away = true;
     _casterTransform->GetGameObject()->SetActive(false);
@@ -163,7 +158,7 @@ void EvilBossSpecialSkill::Leave() {
 void EvilBossSpecialSkill::OnFallCast() {
     if (!_away || _casterTransform == nullptr) return;
     _away = false;
-    _phase = Phase::Falling;
+    SetAnimationCallbacks(&EvilBossSpecialSkill::OnFallAnimationEvent, &EvilBossSpecialSkill::OnFallAnimationFinish);
     _casterTransform->GetGameObject()->SetActive(true);
     SkillUtil::PlaySkillAnimation(_basicSkillDataWrapper, FallAnimation().Animation, 1.0f);
 }

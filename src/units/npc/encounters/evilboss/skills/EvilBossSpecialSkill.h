@@ -17,6 +17,7 @@
 #include "units/npc/skills/AnimationSkillDefinitionWrapper.h"
 
 namespace Platform {
+class GameObject;
 class Transform;
 }
 
@@ -99,12 +100,17 @@ protected:
     std::uint32_t _cachedFlags = 0;
 
 private:
-    enum class Phase { Summoning, Jumping, Falling };
-
     void OnCast();
-    void OnAnimationEvent(int eventId);
-    void OnAnimationFinish();
+    // The wrapper's callbacks for the next animation: the summoning cast's, the jump's, the fall's.
+    void SetAnimationCallbacks(void (EvilBossSpecialSkill::*onEvent)(int), void (EvilBossSpecialSkill::*onFinish)());
+    void OnCastAnimationEvent(int eventId);
+    void OnCastAnimationFinish();
     void OnJumpCast();
+    void OnJumpAnimationEvent(int eventId);
+    void OnJumpAnimationFinish() {}
+    void OnFallAnimationEvent(int eventId);
+    void OnFallAnimationFinish();
+    void PlayGfxAtCaster(Platform::GameObject* gfx);
     void Leave();
     void Land();
     void Finilize();
@@ -118,7 +124,6 @@ private:
     bool _canBeCasted = true;
     bool _casting = false;
     bool _away = false;
-    Phase _phase = Phase::Summoning;
     std::vector<Platform::ObjectRef<Unit::Entity>> _watched;
 };
 

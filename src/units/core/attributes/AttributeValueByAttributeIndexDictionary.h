@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/collections/SerializableDictionary.h"
-#include "items/attributes/AttributeIndex.h"
+#include "units/core/attributes/AttributeIndex.h"
 
 namespace Corvane::Units::Attributes {
 
