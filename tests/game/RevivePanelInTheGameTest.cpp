@@ -47,6 +47,8 @@ protected:
     void TearDown() override {
         Corvane::Ads::VideoAdUtil::Release();
         RewardedVideoNetwork::Release();
+        // The shipped texts go with the test: a later level's lines would show in them, not as their keys.
+        Corvane::Localization::LocalizationUtil::Main.reset();
         AnsweredLevelPlayFixture::TearDown();
     }
 
