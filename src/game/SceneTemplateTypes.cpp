@@ -615,7 +615,8 @@ void RegisterWorldMap() {
         .Link("WorldMapInfosPanel", Ref(&Map::MapPanel::WorldMapInfosPanel))
         .Link("PlaythroughButtonHolder", Ref(&Map::MapPanel::PlaythroughButtonHolder))
         .Link("LastButtonSpace", Ref(&Map::MapPanel::LastButtonSpace))
-        .Link("MapOverlay", Ref(&Map::MapPanel::MapOverlay));
+        .Link("MapOverlay", Ref(&Map::MapPanel::MapOverlay))
+        .Link("CallbackToUpdateCamera", Ref(&Map::MapPanel::CallbackToUpdateCamera));
     using Playthrough = Map::PlaythroughButton;
     ComponentTypeRegistry::Register<Playthrough>("PlaythroughButton")
         .Link("UIPassiveButtonEnhanced", Ref(&Playthrough::UIPassiveButtonEnhanced))
@@ -672,6 +673,21 @@ void RegisterWorldMap() {
         })
         .Custom("TimerHolderWhen", [](Map::Node& n, const nlohmann::json& v) {
             n.TimerLabelConfig.References.TimerHolderWhen = ReadTimerHolderWhen(v);
+        })
+        .Link("InfosHolder", Ref(&Map::Node::InfosHolder))
+        .Link("NodeRenderer", Ref(&Map::Node::NodeRenderer))
+        .LinkList("Labels", Game::TemplateLinks::Parts(&Map::Node::Labels))
+        // [{"PlaythroughIndex": 0, "Texture": "..."}, ...]: the model's texture per playthrough.
+        .Custom("TextureByPlaythoughs", [](Map::Node& n, const nlohmann::json& v) {
+            if (!v.is_array()) throw TemplateFieldError("expects a list of {\"PlaythroughIndex\", \"Texture\"}");
+            n.TextureByPlaythoughs.clear();
+            for (const auto& entry : v) {
+                if (!entry.is_object() || !entry.contains("PlaythroughIndex") || !entry.contains("Texture") ||
+                    !entry["PlaythroughIndex"].is_number_integer() || !entry["Texture"].is_string()) {
+                    throw TemplateFieldError("expects a list of {\"PlaythroughIndex\", \"Texture\"}");
+                }
+                n.TextureByPlaythoughs.push_back({entry["PlaythroughIndex"].get<int>(), entry["Texture"].get<std::string>()});
+            }
         });
     Action<Map::Node>("Node.OnTap", [](auto& n) { n.OnTap(); });
     using Details = Map::MapNodeOpenPanel;

@@ -9,7 +9,8 @@ namespace Corvane::UI {
 
 void CVUILoadingHandler::Fade(float alpha) {
     _fade.Kill();
-    if (Platform::UI::Widget* widget = Widget.Get()) _fade = Platform::UI::WidgetTweens::Alpha(widget, alpha, FadeSeconds);
+    // On unscaled time: a paused game (the pause panel's list) would otherwise never fade it.
+    if (Platform::UI::Widget* widget = Widget.Get()) _fade = Platform::UI::WidgetTweens::Alpha(widget, alpha, FadeSeconds).SetUpdate(true);
 }
 
 CVUILoadingHandler* CVUILoadingHandler::AddTo(Platform::GameObject& overlay) {
@@ -38,7 +39,7 @@ void CVUILoadingHandler::FinishLoading() {
 }
 
 Platform::Task CVUILoadingHandler::HideAfterFade() {
-    co_yield Platform::WaitForSeconds{FadeSeconds};
+    co_yield Platform::WaitForSecondsRealtime{FadeSeconds};
     _hide = {};
     GetGameObject()->SetActive(false);
 }

@@ -22,7 +22,7 @@ public:
     static CVUILoadingHandler* AddTo(Platform::GameObject& overlay);
 
     void StartLoading();
-    // Fades out and hides the overlay FadeSeconds of scaled time later; nothing while it is hidden.
+    // Fades out and hides the overlay FadeSeconds of unscaled time later; nothing while it is hidden.
     void FinishLoading();
 
     bool IsHiding() const { return _hide.IsRunning(); }

@@ -29,6 +29,8 @@
 #include "platform/engine/Transform.h"
 #include "platform/tasks/TaskScheduler.h"
 #include "platform/ui/Label.h"
+#include "app/localization/LocalizationUtil.h"
+#include "support/ShippedTexts.h"
 #include "platform/ui/Sprite.h"
 #include "core/pools/IGfxPool.h"
 #include "level/presentation/effects/CurrencyGFXUtil.h"
@@ -601,6 +603,8 @@ TEST_F(GameScenesTest, TheWorldMapWearsTheCurrentPlaythroughsTextures) {
     ASSERT_TRUE(TestSupport::OpenContentBundles(*holder));
     Corvane::Util::Alias::Cache<Corvane::Players::PlaythroughConfigurationAsset>();
     Corvane::Players::PlaythroughClientUtil::Configure(Corvane::Util::Alias::Get<Corvane::Players::PlaythroughConfigurationAsset>().get());
+    // The locations' names as the player reads them.
+    TestSupport::LoadShippedTexts();
     OpenLair();
     ASSERT_TRUE(Platform::UI::TouchDriver::Tap(Platform::GameObject::Find("WorldMapButton")).Reached);
     Step(20);
@@ -616,6 +620,37 @@ TEST_F(GameScenesTest, TheWorldMapWearsTheCurrentPlaythroughsTextures) {
     ASSERT_EQ(map->ContinentMapRenderer.size(), 1u);
     ASSERT_NE(map->ContinentMapRenderer[0].Get(), nullptr);
     EXPECT_EQ(map->ContinentMapRenderer[0]->GetMaterial()->MainTexture(), "WorldMap-Continent0-Campaign");
+    // Each location's model wears the campaign's node texture and the tint of its look; its title,
+    // on the holder that bobs, names the location in size 60.
+    const auto nodes = map->GetGameObject()->GetComponentsInChildren<Corvane::GUI::WorldMap::Node>(true);
+    ASSERT_EQ(nodes.size(), 4u);
+    for (const auto* node : nodes) {
+        const std::string& name = node->GetGameObject()->Name();
+        ASSERT_NE(node->NodeRenderer.Get(), nullptr) << name;
+        const Platform::Material* material = node->NodeRenderer->GetMaterial();
+        ASSERT_NE(material, nullptr) << name;
+        EXPECT_EQ(material->MainTexture(), "WorldMap-Node-Campaign") << name;
+        const Platform::Color tint = node->IsAvailable() ? Platform::Color(0.5f, 0.5f, 0.5f, 0.5f) : Platform::Color(0.25f, 0.25f, 0.25f, 0.5f);
+        EXPECT_EQ(material->GetColor("_TintColor"), tint) << name;
+        ASSERT_EQ(node->Labels.size(), 1u) << name;
+        const Platform::UI::Label* title = node->Labels[0].Get();
+        ASSERT_NE(title, nullptr) << name;
+        ASSERT_NE(node->Location, nullptr) << name;
+        EXPECT_FALSE(title->Text().empty()) << name;
+        EXPECT_EQ(title->Text(), Corvane::Localization::LocalizationUtil::GetLocalizedText(node->Location->MapName)) << name;
+        EXPECT_EQ(title->FontSize, 60) << name;
+        ASSERT_NE(node->InfosHolder.Get(), nullptr) << name;
+        EXPECT_EQ(title->GetTransform()->Parent(), node->InfosHolder.Get()) << name;
+    }
+    const Platform::Transform* holder = nodes[0]->InfosHolder.Get();
+    float lowest = 1.0f;
+    float highest = -1.0f;
+    for (int frame = 0; frame < 400; ++frame) {
+        Step(1);
+        lowest = std::min(lowest, holder->LocalPosition().z);
+        highest = std::max(highest, holder->LocalPosition().z);
+    }
+    EXPECT_NEAR(highest - lowest, 0.05f, 2e-3f) << "a bob of 0.025 each way along local z";
 }
 
 // The shipped campaign's map and information panel are made from its templates when the map opens:

@@ -90,7 +90,17 @@ TEST_F(LevelPauseInTheGameTest, TheApplicationsPauseOpensThePausePanelWithItsSou
     const int opened = Platform::Audio::AudioManager::CountOf("SmallIn");
     const int closed = Platform::Audio::AudioManager::CountOf("SmallOut");
     manager->onApplicationPaused.Call(true);
-    ASSERT_TRUE(StepUntil(3.0f, &Paused)) << "the application's pause did not pause the level";
+    // The objective list is made while time slows down, under its loading overlay.
+    bool covered = false;
+    for (int i = 0; i < static_cast<int>(3.0f / Dt) && !Paused(); ++i) {
+        Step(1, Dt);
+        const PausePanel* opening = OpenPausePanel();
+        if (opening != nullptr && opening->LoadingHandler.Get() != nullptr) {
+            covered = covered || opening->LoadingHandler->GetGameObject()->ActiveInHierarchy();
+        }
+    }
+    ASSERT_TRUE(Paused()) << "the application's pause did not pause the level";
+    EXPECT_TRUE(covered) << "the overlay covers the list while its rows are made";
     PausePanel* panel = OpenPausePanel();
     EXPECT_TRUE(panel->GetGameObject()->ActiveInHierarchy());
     // The panel's opening sound, under the stopped time.
@@ -100,9 +110,12 @@ TEST_F(LevelPauseInTheGameTest, TheApplicationsPauseOpensThePausePanelWithItsSou
     ASSERT_NE(panel->SFXSlider.Get(), nullptr);
     ASSERT_NE(panel->RetryButtonEnhanced.Get(), nullptr);
     EXPECT_TRUE(panel->RetryButtonEnhanced->GetGameObject()->ActiveInHierarchy());
-    // The list is made one row a frame while time stands still.
+    // The list is made one row a frame.
+    ASSERT_NE(panel->LoadingHandler.Get(), nullptr);
     for (int i = 0; i < 10; ++i) Step(1, Dt);
     EXPECT_EQ(panel->ObjectiveItems().size(), 3u) << "the first level's kill-all, stay-alive and survival objectives";
+    for (int i = 0; i < 30; ++i) Step(1, Dt);
+    EXPECT_FALSE(panel->LoadingHandler->GetGameObject()->ActiveSelf()) << "the stopped time does not hold the overlay over the list";
     // Each row says its objective in the player's language.
     std::vector<std::string> rows;
     for (const auto* item : panel->ObjectiveItems()) rows.push_back(item->Label.Get() != nullptr ? item->Label->Text() : "(no line)");

@@ -128,6 +128,9 @@ TEST_F(RaidRewardsInTheGameTest, ARaidsChestPieceThatDidNotFitWaitsInTheInventor
     auto* rewards = AwaitTop<Corvane::GUI::Panels::RaidRewardsPopup>(300);
     ASSERT_NE(rewards, nullptr) << "the raid's rewards popup opened";
     ASSERT_NE(rewards->CollectButtonBehaviour.Get(), nullptr);
+    // The rewards sit in the shipped scroll view around their panel.
+    ASSERT_NE(rewards->RaidRewardScrollview.Get(), nullptr);
+    EXPECT_EQ(rewards->RaidRewardScrollview->GetGameObject(), rewards->RaidRewardsPanel->GetGameObject());
 
     // Collect opens the chests; each tap of the chest popup's next button hands out what it holds.
     Step(30);

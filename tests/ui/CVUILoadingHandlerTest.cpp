@@ -6,6 +6,7 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/Time.h"
 #include "platform/ui/Widget.h"
 #include "support/EngineFixture.h"
 #include "ui/CVUILoadingHandler.h"
@@ -46,6 +47,20 @@ TEST_F(CVUILoadingHandlerTest, AStartFadesInOverAFifthOfASecondAndAFinishFadesOu
     Step(8);
     EXPECT_FALSE(overlay->ActiveSelf());
     EXPECT_FLOAT_EQ(widget->Alpha(), 0.0f);
+}
+
+// A paused game (a time scale of 0, as under the pause panel) fades and hides it all the same.
+TEST_F(CVUILoadingHandlerTest, StoppedTimeFadesAndHidesItAllTheSame) {
+    const float scale = Platform::Time::timeScale;
+    Platform::Time::timeScale = 0.0f;
+    loading->StartLoading();
+    Step(14);
+    EXPECT_FLOAT_EQ(widget->Alpha(), 1.0f);
+    loading->FinishLoading();
+    Step(14);
+    EXPECT_FALSE(overlay->ActiveSelf());
+    EXPECT_FLOAT_EQ(widget->Alpha(), 0.0f);
+    Platform::Time::timeScale = scale;
 }
 
 TEST_F(CVUILoadingHandlerTest, AFinishWhileHiddenDoesNothingAndAStartDuringTheFadeOutKeepsItShown) {

@@ -109,6 +109,17 @@ void PlaythroughClientUtil::ChangePlaythrough(int index) {
     OnChangePlayThroughIndex.Call();
 }
 
+void PlaythroughClientUtil::SetPrechoosenLevel(std::optional<ChosenLevel> level) {
+    _preChoosenLevel = level;
+    if (level) ChangePlaythrough(level->PlayThroughIndex);
+}
+
+bool PlaythroughClientUtil::TryGetPreChoosenLevel(ChosenLevel& level) {
+    if (!_preChoosenLevel) return false;
+    level = *_preChoosenLevel;
+    return true;
+}
+
 void PlaythroughClientUtil::StartWatcher() {
     StopWatcher();
     _watcher = Util::ComponentEventUtil::Execute(WatchIncomingPlaythroughs());
@@ -177,6 +188,7 @@ void PlaythroughClientUtil::Release() {
     _available.clear();
     _current.reset();
     _lastAvailable.reset();
+    _preChoosenLevel.reset();
     PlaythroughInfo.reset();
     Playthroughs.clear();
     PlaythroughTutorialPlayed = nullptr;

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "core/collections/Callback.h"
@@ -21,6 +22,11 @@ namespace Corvane::Players {
 class PlaythroughClientUtil {
 public:
     using PlaythroughList = std::vector<Playthrough>;
+    // A level as the playthroughs know it: which one, and the playthrough it belongs to.
+    struct ChosenLevel {
+        int Id = 0;
+        int PlayThroughIndex = 0;
+    };
 
     // The playthrough configuration: the time windows and the presentation entries.
     static inline std::shared_ptr<const POCO::Playthrough::PlaythroughInfo> PlaythroughInfo;
@@ -45,6 +51,11 @@ public:
     static int GetCurrentPlaythroughIndex();
     static const Playthrough* CurrentPlaythrough() { return _current ? &*_current : nullptr; }
     static void ChangePlaythrough(int index);
+    // The level another screen chose for the world map to open on; it switches to that level's
+    // playthrough. None forgets it. It stays until replaced or forgotten.
+    static void SetPrechoosenLevel(std::optional<ChosenLevel> level);
+    // The chosen level, true while one is remembered.
+    static bool TryGetPreChoosenLevel(ChosenLevel& level);
 
     static void StartWatcher();
     static void StopWatcher();
@@ -68,6 +79,7 @@ private:
     static inline PlaythroughList _available;
     static inline std::optional<Playthrough> _current;
     static inline std::optional<PlaythroughList> _lastAvailable;
+    static inline std::optional<ChosenLevel> _preChoosenLevel;
     static inline Platform::TaskHandle _watcher{};
 };
 

@@ -26,6 +26,7 @@
 #include "screens/map/worldmap/PlaythroughButton.h"
 #include "support/EventCalendarFixture.h"
 #include "platform/ui/TouchArea.h"
+#include "ui/CVUIAnimation.h"
 #include "ui/UIButtonEnhanced.h"
 #include "ui/UIPassiveButtonEnhanced.h"
 
@@ -144,6 +145,33 @@ protected:
         return names;
     }
 
+    // A node under the map whose location offers the levels of these ids, in that order, in
+    // playthrough 0.
+    Corvane::GUI::WorldMap::Node* LocatedNode(MapController* map, const char* name, std::vector<int> levelIds) {
+        auto location = std::make_unique<Corvane::Level::LocationAsset>();
+        for (int id : levelIds) {
+            Corvane::Level::Level level;
+            level.Id = id;
+            level.PlayThroughIndex = 0;
+            location->Levels.push_back(level);
+        }
+        Platform::GameObject* go = Platform::GameObject::Create(name);
+        go->SetActive(false);
+        go->GetTransform().SetParent(map->GetTransform());
+        auto* made = go->AddComponent<Corvane::GUI::WorldMap::Node>();
+        made->Location = location.get();
+        locations.push_back(std::move(location));
+        go->SetActive(true);
+        return made;
+    }
+    // The level another screen chose, as that screen hands it over.
+    static void PreChoose(int id) { PlaythroughClientUtil::SetPrechoosenLevel(PlaythroughClientUtil::ChosenLevel{id, 0}); }
+    static bool PreChosen() {
+        PlaythroughClientUtil::ChosenLevel level;
+        return PlaythroughClientUtil::TryGetPreChoosenLevel(level);
+    }
+
+    std::vector<std::unique_ptr<Corvane::Level::LocationAsset>> locations;
     Corvane::Players::PlayerHandler* handler = nullptr;
     MapPanel* panel = nullptr;
     Platform::UI::Table* table = nullptr;
@@ -472,6 +500,124 @@ TEST_F(MapPanelPlaythroughsTest, AnEndedPlaythroughSwitchesTheOpenScreenOnlyWhil
     Offer(0);
     Step(40);
     EXPECT_EQ(MapPanel::Instance(), nullptr);
+}
+
+// The pre-chosen level's position is taken in the first listed node that offers it; none chosen or
+// none offered gives -1.
+TEST_F(MapPanelPlaythroughsTest, ThePreChosenIndexIsThePositionInTheFirstNodeOfferingTheLevel) {
+    panel->ReopenPlaythroughs();
+    MapController* map = panel->MapOf(0);
+    ASSERT_NE(map, nullptr);
+    handler->Player->Progression = {};
+    LocatedNode(map, "Swamp", {11, 12});
+    LocatedNode(map, "Chapel", {21, 22, 23});
+    LocatedNode(map, "Echo", {23});
+    panel->ChangePlaythrough(0);
+    const struct {
+        int chosen;  // 0: none chosen
+        int index;
+    } rows[] = {{0, -1}, {11, 0}, {12, 1}, {23, 2}, {99, -1}};
+    for (const auto& row : rows) {
+        if (row.chosen == 0) {
+            PlaythroughClientUtil::SetPrechoosenLevel(std::nullopt);
+        } else {
+            PreChoose(row.chosen);
+        }
+        EXPECT_EQ(panel->GetPreChosenIndex(), row.index) << "level " << row.chosen;
+    }
+}
+
+// An opening with a pre-chosen level centres at once on the node offering it and, once the overlay
+// has faded, selects that node and forgets the level; a level no node offers selects nothing, stays
+// until a node is tapped, and that selection forgets it.
+TEST_F(MapPanelPlaythroughsTest, AnOpeningWithAPreChosenLevelSelectsItsNodeOnceAndForgetsIt) {
+    AddStrip();
+    panel->ReopenPlaythroughs();
+    MapController* map = panel->MapOf(0);
+    ASSERT_NE(map, nullptr);
+    handler->Player->Progression = {};
+    Corvane::GUI::WorldMap::Node* first = LocatedNode(map, "First", {31});
+    Corvane::GUI::WorldMap::Node* chapel = LocatedNode(map, "Chapel", {41, 42});
+    chapel->GetTransform()->SetLocalPosition(Platform::Vector3{6.0f, 3.0f, 0.0f});
+    panel->ChangePlaythrough(0);
+    PreChoose(42);
+    panel->StartOpeningPanel();
+    EXPECT_EQ(panel->InitialNode(), chapel);
+    panel->FinishOpeningPanel();
+    const Platform::Vector3 at = chapel->GetTransform()->Position();
+    const Platform::Vector3 centre = panel->CenterMap->Position();
+    EXPECT_NEAR(at.x, centre.x, 1e-4f);
+    EXPECT_NEAR(at.y, centre.y, 1e-4f);
+    EXPECT_FALSE(panel->HasSelectedNode()) << "not before the overlay has faded";
+    Step(14);
+    EXPECT_EQ(panel->SelectedNode(), chapel);
+    EXPECT_FALSE(PreChosen());
+    EXPECT_EQ(panel->InitialNode(), nullptr);
+    panel->DeselectNode();
+    panel->StartClosingPanel();
+    Step(20);
+
+    PreChoose(77);
+    panel->StartOpeningPanel();
+    panel->FinishOpeningPanel();
+    Step(14);
+    EXPECT_FALSE(panel->HasSelectedNode());
+    EXPECT_TRUE(PreChosen());
+    Step(4);
+    panel->SelectNode(first);
+    EXPECT_EQ(panel->SelectedNode(), first);
+    EXPECT_FALSE(PreChosen());
+}
+
+// With an opening animation, the map shows when the animation's position part ends, not when the
+// opening ends; a screen destroyed while that animation runs leaves its list and is not reached.
+TEST_F(MapPanelPlaythroughsTest, TheOpeningAnimationsEndShowsTheMapAndAScreenGoneBeforeItIsNotReached) {
+    AddStrip();
+    const auto animation = [] {
+        Platform::GameObject* go = Platform::GameObject::Create("PanelSlide");
+        auto* made = go->AddComponent<Corvane::UI::CVUIAnimation>();
+        made->AnimatePosition = true;
+        made->FinalPosition = Platform::Vector2(0.0f, 0.0f);
+        made->Duration = 0.2f;
+        return made;
+    };
+    Corvane::UI::CVUIAnimation* slide = animation();
+    panel->CallbackToUpdateCamera = slide;
+    Step(1);
+    panel->StartOpeningPanel();
+    slide->StartAnimation(false);
+    panel->FinishOpeningPanel();
+    EXPECT_FALSE(panel->MapHolder->GetGameObject()->ActiveSelf()) << "the animation is still running";
+    Step(30);  // 0.1 s before it starts, 0.2 s of slide
+    EXPECT_TRUE(panel->MapHolder->GetGameObject()->ActiveSelf());
+    EXPECT_TRUE(panel->WorldMapInfosPanel->GetGameObject()->ActiveSelf());
+
+    panel->StartClosingPanel();
+    Step(20);
+    panel->StartOpeningPanel();
+    slide->StartAnimation(false);
+    Step(9);
+    Platform::Object::Destroy(panel->GetGameObject());
+    Step(30);
+    EXPECT_EQ(MapPanel::Instance(), nullptr);
+    EXPECT_EQ(slide->OnCompletePositionAnimation.Count(), 0);
+    EXPECT_FALSE(MapPanel::ChangingPlaythrough);
+}
+
+// A screen hidden or destroyed within the three frames after a playthrough change (its window's task
+// stops with it) leaves the next screen's nodes able to take taps.
+TEST_F(MapPanelPlaythroughsTest, AScreenHiddenOrGoneWithinItsChangeWindowLeavesNoChangeRunning) {
+    panel->ReopenPlaythroughs();
+    panel->ChangePlaythrough(4);
+    ASSERT_TRUE(MapPanel::ChangingPlaythrough);
+    panel->GetGameObject()->SetActive(false);
+    EXPECT_FALSE(MapPanel::ChangingPlaythrough);
+    panel->GetGameObject()->SetActive(true);
+    panel->ChangePlaythrough(0);
+    ASSERT_TRUE(MapPanel::ChangingPlaythrough);
+    Platform::Object::Destroy(panel->GetGameObject());
+    Step(1);
+    EXPECT_FALSE(MapPanel::ChangingPlaythrough);
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include "level/flow/scene/LevelManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
+#include "platform/render/MeshRenderer.h"
+#include "ui/widgets/UISimplePosAnimator.h"
 #include "screens/map/worldmap/MapPanel.h"
 #include "screens/map/worldmap/Node.h"
 #include "support/MapScreenFixture.h"
@@ -48,11 +50,21 @@ protected:
         node.TimerLabelConfig.References.Label = holder->AddComponent<Platform::UI::Label>();
         node.TimerLabelConfig.References.TimerHolderWhen = Corvane::Ranking::TimerHolderWhen::ENDS;
     }
-    Node* MakeNode(Corvane::Level::LocationAsset& location, bool withTimer = false) {
+    // The node's model, whose material declares the tint and wears the main texture.
+    static Platform::Material* AttachModel(Node& node, const char* texture = "Node-Default") {
+        auto* model = Platform::GameObject::Create("Model")->AddComponent<Platform::MeshRenderer>();
+        model->SetSharedMaterial(std::make_shared<Platform::Material>("WorldMapNode", std::vector<std::string>{"_TintColor"}, texture));
+        node.NodeRenderer = model;
+        return model->GetMaterial();
+    }
+    Node* MakeNode(Corvane::Level::LocationAsset& location, bool withTimer = false,
+                   std::vector<Corvane::GUI::WorldMap::TextureByPlaythough> textures = {}) {
         Platform::GameObject* object = Platform::GameObject::Create("Node");
         object->SetActive(false);
         auto* node = object->AddComponent<Node>();
         if (withTimer) AttachTimerLabel(*node);
+        model = AttachModel(*node);
+        node->TextureByPlaythoughs = std::move(textures);
         node->Location = &location;
         node->QuestMarker = Platform::GameObject::Create("Quest");
         node->QuestMarkerOptional = Platform::GameObject::Create("Optional");
@@ -68,6 +80,7 @@ protected:
     }
 
     TestSupport::FixedServerClock* clock = nullptr;
+    Platform::Material* model = nullptr;
 };
 
 TEST_F(NodeTest, ANodeOffersTheLastOpenLevelOfThePlaythroughAndMarksItsQuest) {
@@ -104,7 +117,8 @@ TEST_F(NodeTest, ANodeOffersTheLastOpenLevelOfThePlaythroughAndMarksItsQuest) {
         EXPECT_EQ(node->QuestMarker->ActiveSelf(), row.quest) << row.name;
         EXPECT_EQ(node->QuestMarkerOptional->ActiveSelf(), row.optional) << row.name;
         EXPECT_EQ(node->ColliderEnabled(), row.available) << row.name;
-        EXPECT_EQ(node->TintColor(), row.available ? "(0.5, 0.5, 0.5, 0.5)" : "(0.25, 0.25, 0.25, 0.5)") << row.name;
+        const Platform::Color tint = row.available ? Platform::Color(0.5f, 0.5f, 0.5f, 0.5f) : Platform::Color(0.25f, 0.25f, 0.25f, 0.5f);
+        EXPECT_EQ(model->GetColor("_TintColor"), tint) << row.name;
         if (row.available) {
             EXPECT_EQ(node->LastAvailableLevel()->Id, location.Levels[static_cast<std::size_t>(row.index)].Id) << row.name;
         } else {
@@ -113,6 +127,81 @@ TEST_F(NodeTest, ANodeOffersTheLastOpenLevelOfThePlaythroughAndMarksItsQuest) {
         Platform::Object::Destroy(node->GetGameObject());
         Step();
     }
+}
+
+// The model wears the texture of the first entry for the playthrough shown (the campaign, 0 here);
+// without an entry for it the texture stays.
+TEST_F(NodeTest, TheModelWearsTheFirstTextureEntryOfTheShownPlaythrough) {
+    Corvane::Level::LocationAsset location;
+    location.Levels = {MakeLevel(1, 0, {})};
+    const struct {
+        const char* name;
+        std::vector<Corvane::GUI::WorldMap::TextureByPlaythough> textures;
+        const char* worn;
+    } rows[] = {
+        {"an entry for it among others", {{3, "Node-Heroic"}, {0, "Node-Campaign"}, {0, "Node-Second"}}, "Node-Campaign"},
+        {"no entry for it", {{3, "Node-Heroic"}}, "Node-Default"},
+        {"no entries", {}, "Node-Default"},
+    };
+    for (const auto& row : rows) {
+        Node* node = MakeNode(location, false, row.textures);
+        EXPECT_EQ(model->MainTexture(), row.worn) << row.name;
+        Platform::Object::Destroy(node->GetGameObject());
+        Step();
+    }
+}
+
+// The titles show the location's name in the node titles' font at size 60, again at each change of
+// language.
+TEST_F(NodeTest, TheTitlesTakeTheLocationsNameInTheNodeTitleFontAtSixty) {
+    texts->Data["MapHowlingWoods"] = "Howling Woods";
+    Corvane::Localization::LocalizationUtil::Fonts[3] = "NodeTitleFont";
+    Corvane::Level::LocationAsset location;
+    location.MapName = "MapHowlingWoods";
+    Platform::GameObject* object = Platform::GameObject::Create("Node");
+    object->SetActive(false);
+    auto* node = object->AddComponent<Node>();
+    auto* title = Platform::GameObject::Create("Title")->AddComponent<Platform::UI::Label>();
+    node->Labels = {title};
+    node->Location = &location;
+    object->SetActive(true);
+    EXPECT_EQ(title->Text(), "Howling Woods");
+    EXPECT_EQ(title->Font, "NodeTitleFont");
+    EXPECT_EQ(title->FontSize, 60);
+    texts->Data["MapHowlingWoods"] = "Bois Hurlants";
+    Corvane::Localization::LocalizationUtil::Fonts[3] = "NodeTitleFontFr";
+    Corvane::Localization::LocalizationUtil::OnLanguageChanged.Call();
+    EXPECT_EQ(title->Text(), "Bois Hurlants");
+    EXPECT_EQ(title->Font, "NodeTitleFontFr");
+    Corvane::Localization::LocalizationUtil::Fonts.erase(3);
+}
+
+// A node laid out without its holder linked takes the deep child named "Infos-Holder", whose own
+// position animator goes at once; that holder then bobs along local z by at most 0.025.
+TEST_F(NodeTest, ANodeWithoutItsHolderTakesTheInfosHolderByNameAndItBobs) {
+    Platform::GameObject* object = Platform::GameObject::Create("Node");
+    object->SetActive(false);
+    Platform::GameObject* body = Platform::GameObject::Create("Model");
+    body->GetTransform().SetParent(&object->GetTransform());
+    Platform::GameObject* holder = Platform::GameObject::Create("Infos-Holder");
+    holder->GetTransform().SetParent(&body->GetTransform());
+    holder->GetTransform().SetLocalPosition(Platform::Vector3{0.0f, 1.0f, 0.0f});
+    holder->AddComponent<Corvane::UI::UISimplePosAnimator>();
+    auto* node = object->AddComponent<Node>();
+    object->SetActive(true);
+    EXPECT_EQ(node->InfosHolder.Get(), &holder->GetTransform());
+    EXPECT_EQ(holder->GetComponent<Corvane::UI::UISimplePosAnimator>(), nullptr);
+    float lowest = 1.0f;
+    float highest = -1.0f;
+    for (int frame = 0; frame < 400; ++frame) {
+        Step();
+        const Platform::Vector3 at = holder->GetTransform().LocalPosition();
+        EXPECT_FLOAT_EQ(at.y, 1.0f);
+        lowest = std::min(lowest, at.z);
+        highest = std::max(highest, at.z);
+    }
+    EXPECT_NEAR(highest, 0.025f, 1e-3f);
+    EXPECT_NEAR(lowest, -0.025f, 1e-3f);
 }
 
 TEST_F(NodeTest, ALockedNodeForgetsTheLevelOfAnEarlierRecomputation) {

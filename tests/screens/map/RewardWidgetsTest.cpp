@@ -271,13 +271,22 @@ TEST_F(RewardWidgetsTest, ABoosterComesBeforeACraftedItemAndACraftedItemBeforeIt
     auto* holder = GameObject::Create("Holder")->AddComponent<Corvane::Utils::ConfigAssetHolder>();
     Corvane::Util::Alias::Holder = Platform::ObjectRef<Corvane::Utils::ConfigAssetHolder>(holder);
     auto catalogue = std::make_shared<Corvane::Booster::BoosterCollectionAsset>();
-    catalogue->LevelBoosters.resize(1);
+    catalogue->LevelBoosters.resize(2);
     catalogue->LevelBoosters[0].Infos.Id = 1;
     catalogue->LevelBoosters[0].Infos.Name = "SwampChest";
+    catalogue->LevelBoosters[0].Infos.Description = "SwampChestDescription";
     catalogue->LevelBoosters[0].Tier = EquipmentTier::Five;
     catalogue->LevelBoosters[0].Rarity = ItemRarity::Epic;
+    // Without a description key: the table's default text would describe it wrongly.
+    catalogue->LevelBoosters[1].Infos.Id = 3;
+    catalogue->LevelBoosters[1].Infos.Name = "CaveChest";
+    catalogue->LevelBoosters[1].Tier = EquipmentTier::One;
+    catalogue->LevelBoosters[1].Rarity = ItemRarity::Common;
     holder->Set<Corvane::Booster::BoosterCollectionAsset>(catalogue);
     texts->Data["SwampChest"] = "<SwampChest>";
+    texts->Data["SwampChestDescription"] = "<SwampChestDescription>";
+    texts->Data["CaveChest"] = "<CaveChest>";
+    texts->Data["GenericDefaultText"] = "<Default>";
 
     // The item stats use the same grey for other lines, so the progress line is found by its label.
     texts->Data["RaidRewardPopupRecipeProgression"] = "<Progress>";
@@ -305,8 +314,12 @@ TEST_F(RewardWidgetsTest, ABoosterComesBeforeACraftedItemAndACraftedItemBeforeIt
     widget->ShowTooltip();
     EXPECT_EQ(widget->TooltipType(), "") << "a description tooltip";
     EXPECT_EQ(widget->Tooltip()->TitleText->Text(), "[8f00a2]<SwampChest>[-]");
+    EXPECT_EQ(widget->Tooltip()->StatsText->Text(), "<SwampChestDescription>") << "the shop description";
     Frames(20);
     EXPECT_EQ(ShownTooltips(), 1);
+    widget->Booster = 3;
+    widget->ShowTooltip();
+    EXPECT_EQ(widget->Tooltip()->StatsText->Text(), "") << "no description key, no description";
 
     auto* booster = Widget<RewardItemGuiBooster>();
     booster->Booster = 1;
@@ -314,6 +327,12 @@ TEST_F(RewardWidgetsTest, ABoosterComesBeforeACraftedItemAndACraftedItemBeforeIt
     ASSERT_TRUE(booster->TooltipShown());
     EXPECT_EQ(booster->Tooltip()->TitleText->Text(), "[e07304]<SwampChest>[-]");
     EXPECT_EQ(booster->TooltipType(), "Booster");
+    EXPECT_EQ(booster->Tooltip()->StatsText->Text(), "\n<SwampChestDescription>");
+    booster->HideTooltip();
+    booster->Booster = 3;
+    booster->ShowTooltip();
+    ASSERT_TRUE(booster->TooltipShown());
+    EXPECT_EQ(booster->Tooltip()->StatsText->Text(), "\n");
     booster->HideTooltip();
     booster->Booster = 2;
     booster->ShowTooltip();

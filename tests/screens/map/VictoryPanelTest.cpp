@@ -10,6 +10,7 @@
 
 #include "core/registry/InstallList.h"
 #include "level/flow/conditions/LevelCondition.h"
+#include "platform/services/AnalyticsService.h"
 #include "level/flow/conditions/LevelConditionManager.h"
 #include "level/flow/scene/LevelManager.h"
 #include "net/records/levels/LevelCompleteTO.h"
@@ -332,10 +333,18 @@ TEST_F(VictoryPanelTest, ANullAnswerIsLoggedAndTheScreenStays) {
 TEST_F(VictoryPanelTest, ProgressIsBookedOnce) {
     handler->Player->Progression = {31};
     handler->Player->OptionalConditionsCompleted = {7};
-    Completed(7, true);
-    Completed(8, true);
+    const auto first = Completed(7, true);
+    Completed(8, true)->Father = first.get();
+    Platform::AnalyticsService::Release();
     Open();
     Answer(POCO::RewardInfo{});
+    // Each completed optional objective is reported by its text form, the one completed before too.
+    std::vector<std::string> reported;
+    for (const auto& event : Platform::AnalyticsService::DesignEvents()) {
+        if (event.Id.starts_with("Level - General:OptionalObjectives:")) reported.push_back(event.Id);
+    }
+    EXPECT_EQ(reported, (std::vector<std::string>{"Level - General:OptionalObjectives:Id Id: 7, FormattedText: , Father: ",
+                                                  "Level - General:OptionalObjectives:Id Id: 8, FormattedText: , Father: 7"}));
     EXPECT_EQ(handler->Player->Progression, (std::vector<int>{31}));
     EXPECT_EQ(handler->Player->OptionalConditionsCompleted, (std::vector<int>{7, 8}));
     EXPECT_EQ(boss->CompletedChaptersIds, (std::vector<int>{31}));

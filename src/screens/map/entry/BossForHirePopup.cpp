@@ -69,14 +69,18 @@ void BossForHirePopup::StartOpeningPanel() {
     ListenToSlots();
 }
 
+void BossForHirePopup::OpenBossWindow() { BossWindow.Open(); }
+
+void BossForHirePopup::CloseBossWindow() { BossWindow.Close(); }
+
 void BossForHirePopup::FinishOpeningPanel() {
     GenericConfirmationPopup::FinishOpeningPanel();
-    if (_selectedBossIndex >= 0) BossWindow.Open();
+    if (_selectedBossIndex >= 0) OpenBossWindow();
 }
 
 void BossForHirePopup::StartClosingPanel() {
     GenericConfirmationPopup::StartClosingPanel();
-    BossWindow.Close();
+    CloseBossWindow();
     BossWindow.StopListening();
     BossView.HideTooltips();
     if (auto* tooltips = Followers::Tooltip::TooltipHandler::Instance()) tooltips->RemoveAllFollowers(true);

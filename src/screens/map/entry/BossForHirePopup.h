@@ -34,6 +34,9 @@ public:
     // The boss window (BossContainer and its cover BossContainerBlack); hidden while another popup
     // lies over this one and while no row is selected.
     Entry::BossWindow BossWindow;
+    // The window shown by fading its cover out over 0.2 s; hidden by fading it in over 0.1 s, then off.
+    void OpenBossWindow();
+    void CloseBossWindow();
     // The selected boss's stats, equipment, skills and model, with the equipment/skin toggle.
     Entry::PreLevelBossView BossView;
     // Raised by Continue with the selected boss; nothing listens to it yet.

@@ -471,14 +471,18 @@ void PowerUpPopup::Cancel() {
     VipPointsEarned = 0;
 }
 
+void PowerUpPopup::OpenBossWindow() { BossWindow.Open(); }
+
+void PowerUpPopup::CloseBossWindow() { BossWindow.Close(); }
+
 void PowerUpPopup::FinishOpeningPanel() {
     GenericConfirmationPopup::FinishOpeningPanel();
-    BossWindow.Open();
+    OpenBossWindow();
 }
 
 void PowerUpPopup::StartClosingPanel() {
     GenericConfirmationPopup::StartClosingPanel();
-    BossWindow.Close();
+    CloseBossWindow();
     BossWindow.StopListening();
     HoldCounter.Stop(*this);
     CloseButtonClicked();

@@ -89,6 +89,9 @@ public:
     // The boss window (BossContainer and its cover BossContainerBlack): shown once the popup has
     // opened, hidden while another popup lies over it, shown again whenever a popup closes.
     Entry::BossWindow BossWindow;
+    // The window shown by fading its cover out over 0.2 s; hidden by fading it in over 0.1 s, then off.
+    void OpenBossWindow();
+    void CloseBossWindow();
     // The current boss's stats, equipment, skills and model, with the equipment/skin toggle.
     Entry::PreLevelBossView BossView;
 

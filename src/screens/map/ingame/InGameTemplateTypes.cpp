@@ -129,6 +129,7 @@ void InGameTemplateTypes::RegisterPausePanel() {
         .Link("QuestObjectiveCompletedPrefab", TemplateLinks::ToObject(&P::QuestObjectiveCompletedPrefab))
         .Link("QuestObjectivesTable", TemplateLinks::ToComponent(&P::QuestObjectivesTable))
         .Link("QuestObjectivesScrollview", TemplateLinks::ToComponent(&P::QuestObjectivesScrollview))
+        .Link("LoadingHandler", TemplateLinks::ToComponent(&P::LoadingHandler))
         .Link("MusicSlider", TemplateLinks::ToComponent(&P::MusicSlider))
         .Link("SFXSlider", TemplateLinks::ToComponent(&P::SFXSlider))
         .Link("ChatBubblesCheckmark", TemplateLinks::ToComponent(&P::ChatBubblesCheckmark))

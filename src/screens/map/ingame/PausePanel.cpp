@@ -153,6 +153,7 @@ Platform::Task PausePanel::PopulateObjectivesList() {
             Platform::ObjectRef<Platform::UI::Widget>(table->GetGameObject()->GetComponent<Platform::UI::Widget>());
     }
     if (auto* widget = _questObjectivesTableWidget.Get()) widget->SetAlpha(0.0f);
+    if (UI::CVUILoadingHandler* loading = LoadingHandler.Get()) loading->StartLoading();
     const Level::Level* level = Level::LevelManager::CurrentLevel;
     if (level != nullptr && !Trimmed(level->Description).empty() && QuestDescriptionPrefab.Get() != nullptr) {
         Platform::GameObject* row = Platform::Object::Instantiate(QuestDescriptionPrefab.Get(), &tableTransform);
@@ -218,6 +219,7 @@ Platform::Task PausePanel::DelayedReposition() {
     co_yield nullptr;
     if (auto* table = QuestObjectivesTable.Get()) table->Reposition();
     if (auto* scroll = QuestObjectivesScrollview.Get()) scroll->ResetPosition();
+    if (UI::CVUILoadingHandler* loading = LoadingHandler.Get()) loading->FinishLoading();
 }
 
 void PausePanel::StartClosingPanel() {
@@ -376,6 +378,7 @@ void PausePanel::RemapReferences(const Platform::CloneMap& map) {
     QuestObjectiveCompletedPrefab = map.Map(QuestObjectiveCompletedPrefab);
     QuestObjectivesTable = map.Map(QuestObjectivesTable);
     QuestObjectivesScrollview = map.Map(QuestObjectivesScrollview);
+    LoadingHandler = map.Map(LoadingHandler);
     MusicSlider = map.Map(MusicSlider);
     SFXSlider = map.Map(SFXSlider);
     ChatBubblesCheckmark = map.Map(ChatBubblesCheckmark);

@@ -15,6 +15,7 @@
 #include "platform/ui/Widget.h"
 #include "screens/map/ingame/ObjectiveItemGui.h"
 #include "ui/BasePanel.h"
+#include "ui/CVUILoadingHandler.h"
 #include "ui/GenericConfirmationPopup.h"
 #include "ui/UIButtonEnhanced.h"
 
@@ -39,6 +40,8 @@ public:
     Platform::ObjectRef<Platform::GameObject> QuestObjectiveCompletedPrefab;
     Platform::ObjectRef<Platform::UI::Table> QuestObjectivesTable;
     Platform::ObjectRef<Platform::UI::ScrollView> QuestObjectivesScrollview;
+    // The list's small loading overlay, over it while its rows are made one a frame.
+    Platform::ObjectRef<UI::CVUILoadingHandler> LoadingHandler;
     Platform::ObjectRef<Platform::UI::Slider> MusicSlider;
     Platform::ObjectRef<Platform::UI::Slider> SFXSlider;
     Platform::ObjectRef<Platform::UI::Sprite> ChatBubblesCheckmark;

@@ -53,6 +53,7 @@ void RaidRewardsPopup::RemapReferences(const Platform::CloneMap& map) {
     RaidResultsTitle = map.Map(RaidResultsTitle);
     RaidDescriptionTitle = map.Map(RaidDescriptionTitle);
     RaidRewardsPanel = map.Map(RaidRewardsPanel);
+    RaidRewardScrollview = map.Map(RaidRewardScrollview);
     CollectButtonLabel = map.Map(CollectButtonLabel);
     DoubleLootCostLabel = map.Map(DoubleLootCostLabel);
     VipPointsLabel = map.Map(VipPointsLabel);
@@ -165,6 +166,7 @@ void RaidRewardsPopup::ShowRaidResults() {
     };
     fade(RaidResultsTitle, 0.0f);
     fade(RaidDescriptionTitle, 0.2f);
+    if (auto* scroll = RaidRewardScrollview.Get()) scroll->ResetPosition();
     if (auto* panel = RaidRewardsPanel.Get()) panel->Alpha = 1.0f;
     int index = 0;
     for (const auto& ref : IconCreator.RewardObjects) {

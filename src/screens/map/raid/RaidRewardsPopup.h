@@ -15,6 +15,7 @@
 #include "platform/tween/TweenHandle.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
+#include "platform/ui/ScrollView.h"
 #include "screens/map/rewards/RewardIconCreator.h"
 #include "ui/GenericConfirmationPopup.h"
 #include "ui/UIButtonEnhanced.h"
@@ -35,6 +36,8 @@ public:
     Platform::ObjectRef<Platform::UI::Label> RaidResultsTitle;
     Platform::ObjectRef<Platform::UI::Label> RaidDescriptionTitle;
     Platform::ObjectRef<Platform::UI::Panel> RaidRewardsPanel;
+    // The scroll view around the rewards, back at its start each time the rewards are shown.
+    Platform::ObjectRef<Platform::UI::ScrollView> RaidRewardScrollview;
     Platform::ObjectRef<Platform::UI::Label> CollectButtonLabel;
     Platform::ObjectRef<Platform::UI::Label> DoubleLootCostLabel;
     Platform::ObjectRef<Platform::UI::Label> VipPointsLabel;

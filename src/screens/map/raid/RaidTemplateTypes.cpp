@@ -20,6 +20,7 @@ void RaidTemplateTypes::Register() {
         .Link("RaidResultsTitle", TemplateLinks::ToComponent(&P::RaidResultsTitle))
         .Link("RaidDescriptionTitle", TemplateLinks::ToComponent(&P::RaidDescriptionTitle))
         .Link("RaidRewardsPanel", TemplateLinks::ToComponent(&P::RaidRewardsPanel))
+        .Link("RaidRewardScrollview", TemplateLinks::ToComponent(&P::RaidRewardScrollview))
         .Link("CollectButtonLabel", TemplateLinks::ToComponent(&P::CollectButtonLabel))
         .Link("DoubleLootCostLabel", TemplateLinks::ToComponent(&P::DoubleLootCostLabel))
         .Link("VipPointsLabel", TemplateLinks::ToComponent(&P::VipPointsLabel))

@@ -158,10 +158,18 @@ void EndGamePanelSuccess::DoubleLootButton() {
         return;
     }
     // The loot doubles once per screen: the flag stays set after the request.
-    Assets::Scripts::Service::PlayerService::Instance()->DoubleLoot(
-        player->Id, boss->Id, level->Id, Outcome().CollectedBoosters,
-        EndGamePanelVictory::CompletedConditionIds(level->IsEndless),
-        {this, [this](const std::shared_ptr<POCO::RewardInfo>& answer) { DoubleLootResult(answer); }});
+    DoubleLootConfirmed();
+}
+
+void EndGamePanelSuccess::DoubleLootConfirmed() {
+    Players::Player* player = Players::PlayerHandler::CurrentPlayer();
+    Players::Player::Boss* boss = player != nullptr ? player->CurrentBoss() : nullptr;
+    const Level::Level* level = Outcome().PlayedLevel;
+    auto* service = Assets::Scripts::Service::PlayerService::Instance();
+    if (boss == nullptr || level == nullptr || service == nullptr) return;
+    service->DoubleLoot(player->Id, boss->Id, level->Id, Outcome().CollectedBoosters,
+                        EndGamePanelVictory::CompletedConditionIds(level->IsEndless),
+                        {this, [this](const std::shared_ptr<POCO::RewardInfo>& answer) { DoubleLootResult(answer); }});
 }
 
 void EndGamePanelSuccess::DoubleLootResult(const std::shared_ptr<POCO::RewardInfo>& rewardInfo) {

@@ -59,6 +59,8 @@ public:
     void OnRetryButton();
     void OnNextButton();
     void DoubleLootButton();
+    // Sends the double-loot request for the played level; its answer reaches the panel only while it lives.
+    void DoubleLootConfirmed();
     void DoubleLootResult(const std::shared_ptr<POCO::RewardInfo>& rewardInfo);
 
     // A booster worth the offer: ids from 1000 on, or a catalogue booster of Epic rarity or above.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/GameManager.h"
+#include "level/flow/conditions/LevelCondition.h"
 #include "level/flow/conditions/LevelConditionManager.h"
 #include "level/flow/scene/GameplaySceneConfig.h"
 #include "level/flow/scene/LevelManager.h"
@@ -183,8 +184,10 @@ void EndGamePanelVictory::OnRewardsProcessed(const std::shared_ptr<POCO::RewardI
         if (LevelConditionManager::HasInstance()) {
             for (const auto& condition : LevelConditionManager::Instance()->OptionalLevelConditionsCompleted()) {
                 if (!condition) continue;
+                // The condition's text form; a kind without one is named by its id.
+                auto* full = dynamic_cast<Gameplay::Level::LevelCondition*>(condition.get());
                 Analytics::CVAnalytics::CustomEvent("Level - General", "OptionalObjectives",
-                                                    "Id " + std::to_string(condition->Id),
+                                                    "Id " + (full != nullptr ? full->ToString() : std::to_string(condition->Id)),
                                                     Analytics::CVAnalyticsEventType::Design, true);
                 auto& completed = player->OptionalConditionsCompleted;
                 if (std::find(completed.begin(), completed.end(), condition->Id) != completed.end()) continue;

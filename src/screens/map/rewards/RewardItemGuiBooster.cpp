@@ -7,9 +7,8 @@ namespace Corvane::GUI::Rewards {
 void RewardItemGuiBooster::ShowTooltip() {
     const Corvane::Booster::BaseBooster* booster = ShownBooster();
     if (booster == nullptr) return;
-    // The shop's item descriptions are not built yet: the stats line holds only its line break.
-    ShowKept(TierTag(booster->Tier) + Localization::LocalizationUtil::GetLocalizedText(booster->Infos.Name) + "[-]", "\n",
-             "Booster", {0.0f, 100.0f, 0.0f});
+    ShowKept(TierTag(booster->Tier) + Localization::LocalizationUtil::GetLocalizedText(booster->Infos.Name) + "[-]",
+             "\n" + BoosterDescription(*booster), "Booster", {0.0f, 100.0f, 0.0f});
 }
 
 std::string RewardItemGuiBooster::TierTag(Units::Items::EquipmentTier tier) {

@@ -36,8 +36,7 @@ void TooltipRewardItemGui::ShowTooltip() {
         if (booster == nullptr) return;
         const std::string title = Util::TextFormat::Format(
             "[{0}]{1}[-]", {EquipmentUtil::GetQualityColorString(booster->Rarity), LocalizationUtil::GetLocalizedText(booster->Infos.Name)});
-        // The shop's item descriptions are not built yet: the description stays empty.
-        ShowKeptDescription(title, "", PositionToShowTooltip);
+        ShowKeptDescription(title, BoosterDescription(*booster), PositionToShowTooltip);
         return;
     }
     const Units::Items::EquipmentConfig* equipment =
@@ -65,6 +64,12 @@ void TooltipRewardItemGui::ShowTooltip() {
                                         {EquipmentUtil::GetRecipeEquipmentSideComparisonWithEquippedTooltip(*equipment), label, progress});
     ShowKept(EquipmentUtil::GetColoredBaseEquipmentName(*equipment), stats, skin ? "Recipe" : RecipeTooltipType(equipment->Id),
              PositionToShowTooltip);
+}
+
+std::string TooltipRewardItemGui::BoosterDescription(const Corvane::Booster::BaseBooster& booster) {
+    // An empty key would read the table's generic default text as if it described the booster.
+    if (booster.Infos.Description.empty()) return {};
+    return booster.Infos.GetDescription();
 }
 
 const Corvane::Booster::BaseBooster* TooltipRewardItemGui::ShownBooster() const {

@@ -49,6 +49,8 @@ protected:
                                                              const Platform::Vector3& offset);
     // The catalogue entry of `Booster`; none when unset or unknown.
     const Corvane::Booster::BaseBooster* ShownBooster() const;
+    // The booster's shop description; none for a booster without a description key.
+    static std::string BoosterDescription(const Corvane::Booster::BaseBooster& booster);
 
     Platform::ObjectRef<Followers::Tooltip::TooltipFollower> _tooltip;
     std::string _tooltipType;

@@ -4,7 +4,6 @@
 #include <optional>
 
 #include "platform/engine/Object.h"
-#include "screens/lair/items/ILevelSelection.h"
 #include "app/localization/LocalizationUtil.h"
 #include "core/util/TextFormat.h"
 #include "level/flow/scene/LevelManager.h"
@@ -29,6 +28,7 @@
 #include "screens/map/worldmap/MapController.h"
 #include "screens/map/worldmap/MapNodeOpenPanel.h"
 #include "screens/map/worldmap/Node.h"
+#include "ui/CVUIAnimation.h"
 #include "ui/CVUIPanelType.h"
 #include "ui/CVUIStateMachine.h"
 #include "ui/CameraLayerHandler.h"
@@ -62,6 +62,7 @@ void MapPanel::Awake() {
     // first opening instead.
     if (Platform::Transform* info = InformationTransform.Get()) info->SetLocalPosition(Platform::Vector3{1320.0f, 0.0f, 0.0f});
     if (Platform::Transform* play = PlayButtonTransform.Get()) play->SetLocalPosition(Platform::Vector3{630.0f, 0.0f, 0.0f});
+    ListenToOpeningAnimation();
     GatherGestures();
     if (PlaythroughButtonBlueprint.Get() != nullptr) SetupPlaythroughs();
     // Gathered once the maps are made, so that the maps' own continents are among them.
@@ -144,6 +145,7 @@ void MapPanel::FinishClosingPanel() {
 void MapPanel::Start() {
     // The map camera's layer wakes with the screen it sits under, after the panel itself.
     if (_mapGesture.Get() == nullptr) GatherGestures();
+    ListenToOpeningAnimation();
     StartCoroutine(HideBackButtonShortly());
     if (!_pointersSetUp) SetupPointers();
     for (const auto* button : {&PlayButtonEnhanced, &RaidButtonEnhanced, &MapBackButton}) {
@@ -172,13 +174,39 @@ void MapPanel::SetupPointers() {
     }
 }
 
+void MapPanel::ListenToOpeningAnimation() {
+    UI::CVUIAnimation* animation = CallbackToUpdateCamera.Get();
+    if (animation == nullptr || _listenedAnimation.Get() == animation) return;
+    if (UI::CVUIAnimation* previous = _listenedAnimation.Get()) {
+        previous->OnCompletePositionAnimation.Unregister({this, &MapPanel::OnFinishOpeningPanel});
+    }
+    animation->OnCompletePositionAnimation.Register({this, &MapPanel::OnFinishOpeningPanel});
+    _listenedAnimation = animation;
+}
+
 MapNodeOpenPanel* MapPanel::Information() const {
     if (MapNodeOpenPanel* panel = InformationPanel.Get()) return panel;
     return MapNodeOpenPanel::Instance();
 }
 
+void MapPanel::OnDisable() {
+    // Its tasks stop with it: a screen hidden or gone within its change window would otherwise leave
+    // every later map's nodes deaf to taps.
+    if (_changing) {
+        _changing = false;
+        ChangingPlaythrough = false;
+    }
+    BasePanel::OnDisable();
+}
+
 void MapPanel::OnDestroy() {
     if (_instance.Get() == this) _instance.Reset();
+    // The animation may outlive the screen (it sits elsewhere in the scene): its end must not reach
+    // a screen that is gone.
+    if (UI::CVUIAnimation* animation = _listenedAnimation.Get()) {
+        animation->OnCompletePositionAnimation.Unregister({this, &MapPanel::OnFinishOpeningPanel});
+    }
+    _listenedAnimation.Reset();
     for (auto* tween : {&_overlayTween, &_infosTween, &_stripTween, &_tweener, &_tweenerPlay}) tween->Kill();
     // A screen gone with its scene while open never finishes closing: it leaves the lists it is on.
     if (Players::PlaythroughClientUtil::OnPlaythroughsChanged.IsRegisterd({this, &MapPanel::OnAllPlaythroughsChanged})) {
@@ -202,9 +230,6 @@ void MapPanel::SelectNode(Node* node) {
         if (listed->IsAvailable()) listed->SetInactive(false);
         listed->HideInfos();
     }
-    for (const auto& pointer : _pointers) {
-        if (auto* follower = pointer.Get()) follower->ForceHideFollower(false);
-    }
     if (StripShown()) {
         _stripTween.Kill();
         _stripTween = Platform::Tweening::TransformTweens::LocalMove(&PlaythroughButtonHolder->GetTransform(),
@@ -223,12 +248,29 @@ void MapPanel::SelectNode(Node* node) {
     // A level chosen on another screen ("where to find this item") opens as the chosen one, once; a
     // node that does not offer it opens on its first level.
     int chosen = -1;
-    if (auto* selection = Lair::Items::ILevelSelection::Current) {
-        if (const std::optional<int> level = selection->TakePreChosenLevel()) chosen = std::max(PreChosenIndex(*node, *level), 0);
+    Players::PlaythroughClientUtil::ChosenLevel preChosen;
+    if (Players::PlaythroughClientUtil::TryGetPreChoosenLevel(preChosen)) {
+        chosen = std::max(GetPreChosenIndex(), 0);
+        Players::PlaythroughClientUtil::SetPrechoosenLevel(std::nullopt);
+        _initialNode.Reset();
     }
     if (MapNodeOpenPanel* information = Information()) {
         information->OpenInformations(node->LastAvailableLevelIndex(), chosen, CurrentPlaythroughIndex);
     }
+    for (const auto& pointer : _mapFollowers) {
+        if (auto* follower = pointer.Get()) follower->ForceHideFollower(false);
+    }
+}
+
+int MapPanel::GetPreChosenIndex() const {
+    Players::PlaythroughClientUtil::ChosenLevel preChosen;
+    if (!Players::PlaythroughClientUtil::TryGetPreChoosenLevel(preChosen)) return -1;
+    for (const auto& ref : _nodeList) {
+        const Node* node = ref.Get();
+        if (node == nullptr) continue;
+        if (const int index = PreChosenIndex(*node, preChosen.Id); index >= 0) return index;
+    }
+    return -1;
 }
 
 int MapPanel::PreChosenIndex(const Node& node, int levelId) {
@@ -240,29 +282,26 @@ int MapPanel::PreChosenIndex(const Node& node, int levelId) {
 }
 
 void MapPanel::FinishOpeningPanel() {
+    // A screen without an opening animation has nothing else to wait for.
+    if (CallbackToUpdateCamera.Get() == nullptr) OnFinishOpeningPanel();
+    BasePanel::FinishOpeningPanel();
+}
+
+void MapPanel::OnFinishOpeningPanel() {
     ShowMap();
     if (Platform::Transform* infos = WorldMapInfosPanel.Get()) infos->GetGameObject()->SetActive(true);
+    SetupFollowers();
     if (auto* fit = CameraDimensionsHandler.Get()) {
         fit->UpdateCamera();
         if (Platform::Transform* blocker = PlaythroughScrollBlocker3DUI.Get()) fit->MoveToBottomLeftCorner(*blocker);
     }
-    BasePanel::FinishOpeningPanel();
 }
 
 void MapPanel::SelectPreChosenNode() {
-    auto* selection = Lair::Items::ILevelSelection::Current;
-    if (selection == nullptr || !selection->HasPreChosenLevel() || HasSelectedNode()) return;
-    const std::optional<int> level = selection->TakePreChosenLevel();
-    if (!level) return;
-    for (const auto& ref : _nodeList) {
-        Node* node = ref.Get();
-        if (node == nullptr || PreChosenIndex(*node, *level) < 0) continue;
-        selection->SetPreChosenLevel(*level);
-        SelectNode(node);
-        return;
-    }
+    Players::PlaythroughClientUtil::ChosenLevel preChosen;
+    if (!Players::PlaythroughClientUtil::TryGetPreChoosenLevel(preChosen) || HasSelectedNode()) return;
     // No node offers it: the next node tapped opens on its first level.
-    selection->SetPreChosenLevel(*level);
+    if (Node* node = _initialNode.Get()) SelectNode(node);
 }
 
 void MapPanel::ShowMap() {
@@ -337,11 +376,11 @@ void MapPanel::StartClosingPanel() {
     if (HasSelectedNode()) DeselectNode();
     HideMap();
     if (auto* handler = MapFollowerHandler.Get()) {
-        for (const auto& pointer : _pointers) {
+        for (const auto& pointer : _mapFollowers) {
             if (auto* follower = pointer.Get()) handler->RemoveFollower(follower, handler->GetFollowerIndex(follower), true);
         }
     }
-    _pointers.clear();
+    _mapFollowers.clear();
     if (Platform::Transform* infos = WorldMapInfosPanel.Get()) {
         for (std::size_t i = infos->ChildCount(); i-- > 0;) {
             if (Platform::Transform* child = infos->GetChild(i)) Platform::Object::Destroy(child->GetGameObject());
@@ -402,17 +441,16 @@ void MapPanel::StartOpeningPanel() {
 }
 
 void MapPanel::ChooseInitialCenter() {
-    if (auto* selection = Lair::Items::ILevelSelection::Current; selection != nullptr && selection->HasPreChosenLevel()) {
-        if (const std::optional<int> level = selection->TakePreChosenLevel()) {
-            selection->SetPreChosenLevel(*level);
-            for (const auto& ref : _nodeList) {
-                Node* node = ref.Get();
-                if (node == nullptr || PreChosenIndex(*node, *level) < 0) continue;
-                _initialCenter = node->GetTransform();
-                return;
-            }
+    if (Players::PlaythroughClientUtil::ChosenLevel preChosen; Players::PlaythroughClientUtil::TryGetPreChoosenLevel(preChosen)) {
+        _initialNode.Reset();
+        for (const auto& ref : _nodeList) {
+            Node* node = ref.Get();
+            if (node == nullptr || PreChosenIndex(*node, preChosen.Id) < 0) continue;
+            _initialCenter = node->GetTransform();
+            _initialNode = node;
             return;
         }
+        return;
     }
     const auto lastOpen = [](const Node* node) {
         const Level::Level* level = node != nullptr ? node->LastAvailableLevel() : nullptr;
@@ -441,10 +479,10 @@ void MapPanel::SetupFollowers() {
     if (handler == nullptr) return;
     // Opened before its first frame: the handler gets its cameras and default template first.
     if (!_pointersSetUp) SetupPointers();
-    for (const auto& pointer : _pointers) {
+    for (const auto& pointer : _mapFollowers) {
         if (auto* follower = pointer.Get()) handler->RemoveFollower(follower, handler->GetFollowerIndex(follower), true);
     }
-    _pointers.clear();
+    _mapFollowers.clear();
     for (const auto& ref : _nodeList) {
         Node* node = ref.Get();
         if (node == nullptr) continue;
@@ -454,7 +492,7 @@ void MapPanel::SetupFollowers() {
         if (templ == nullptr) continue;
         Platform::Transform* center = node->NodeCenter.Get();
         Platform::GameObject* target = center != nullptr ? center->GetGameObject() : node->GetGameObject();
-        if (auto* follower = handler->CreateFollower(target, Platform::Vector3{}, templ, true)) _pointers.emplace_back(follower);
+        if (auto* follower = handler->CreateFollower(target, Platform::Vector3{}, templ, true)) _mapFollowers.emplace_back(follower);
     }
 }
 
@@ -467,7 +505,7 @@ void MapPanel::DeselectNode() {
         if (listed->IsAvailable()) listed->SetActive(false);
         listed->ShowInfos();
     }
-    for (const auto& pointer : _pointers) {
+    for (const auto& pointer : _mapFollowers) {
         if (auto* follower = pointer.Get()) follower->ClearForcedHidden();
     }
     if (StripShown()) {
@@ -546,8 +584,9 @@ void MapPanel::ChangePlaythrough(int playthroughIndex) {
     SetupFollowers();
     if (_changeWindow.IsRunning()) StopCoroutine(_changeWindow);
     ChangingPlaythrough = true;
+    _changing = true;
     _changeWindow = StartCoroutine(ChangeWindow());
-    if (!_changeWindow.IsRunning()) ChangingPlaythrough = false;
+    if (!_changeWindow.IsRunning()) _changing = ChangingPlaythrough = false;
     if (map != nullptr) map->StopCentering();
 }
 
@@ -560,6 +599,7 @@ Platform::Task MapPanel::ChangeWindow() {
     co_yield nullptr;
     co_yield nullptr;
     co_yield nullptr;
+    _changing = false;
     ChangingPlaythrough = false;
 }
 
@@ -653,8 +693,8 @@ Platform::Task MapPanel::RepositionTableNextFrame() {
     if (auto* layout = table != nullptr ? table->GetGameObject()->GetComponent<Platform::UI::Table>() : nullptr) layout->Reposition();
 }
 
-void MapPanel::OnAllPlaythroughsChanged(const Players::PlaythroughClientUtil::PlaythroughList& lastAvailable) {
-    OnPlaythroughsChanged(lastAvailable, Players::PlaythroughClientUtil::GetAvailablePlaythroughs());
+void MapPanel::OnAllPlaythroughsChanged(const Players::PlaythroughClientUtil::PlaythroughList& lastAvailablePlaythroughs) {
+    OnPlaythroughsChanged(lastAvailablePlaythroughs, Players::PlaythroughClientUtil::GetAvailablePlaythroughs());
 }
 
 void MapPanel::OnPlaythroughsChanged(const Players::PlaythroughClientUtil::PlaythroughList& lastAvailable,

@@ -26,6 +26,10 @@ namespace Corvane::GUI::Panels::Events {
 class EventBaloon;
 }
 
+namespace Corvane::UI {
+class CVUIAnimation;
+}
+
 namespace Corvane::GUI::WorldMap {
 
 class MapContinentChecker;
@@ -91,6 +95,9 @@ public:
     Platform::ObjectRef<Platform::GameObject> LastButtonSpace;
     // The full-screen cover whose alpha hides the map while the screen opens and closes.
     Platform::ObjectRef<Platform::UI::Widget> MapOverlay;
+    // The screen's opening animation: the end of its position part shows the map. Without one, the
+    // map shows as the opening ends.
+    Platform::ObjectRef<UI::CVUIAnimation> CallbackToUpdateCamera;
     // Makes an instance of a scene template (a path under the scenes' folder) under the parent; none
     // when the template cannot be read. Installed by the game; none makes no maps and no panels.
     static inline Platform::GameObject* (*InstantiateTemplate)(std::string_view path, Platform::Transform* parent) = nullptr;
@@ -111,9 +118,11 @@ public:
 
     // Opens the node's level list, on the pre-chosen level when one waits (then forgotten).
     void SelectNode(Node* node);
-    // Opening fits the map camera, then ends on the node of a level chosen on another screen, when a
-    // node offers it.
+    // The end of the opening: the map shown, unless the opening animation's end shows it.
     void FinishOpeningPanel() override;
+    // The map shown and its pointers made, the map camera fitted; the fade-in then ends on the node
+    // of a level chosen on another screen, when a node offers it.
+    void OnFinishOpeningPanel();
     // Opening hides the map under the overlay until the opening has ended, and makes the quest
     // pointers of the shown map again.
     void StartOpeningPanel() override;
@@ -140,13 +149,18 @@ public:
     const std::vector<Platform::ObjectRef<Node>>& NodeList() const { return _nodeList; }
     // The position of the level among the node's available levels; -1 when it offers none of that id.
     static int PreChosenIndex(const Node& node, int levelId);
+    // The pre-chosen level's position among the available levels of the first listed node offering
+    // it; -1 when none is chosen or no node offers it.
+    int GetPreChosenIndex() const;
+    // The node the opening found offering the pre-chosen level; none once it is selected.
+    Node* InitialNode() const { return _initialNode.Get(); }
     void DeselectNode();
     // Shows another playthrough; one that is not offered leaves the current one, and the screen
     // records the one it shows.
     void SelectNewPlaythrough(int playthroughIndex);
     void ChangePlaythrough(int playthroughIndex);
     // The watcher's report: the shown playthrough ending switches to the first one still offered.
-    void OnAllPlaythroughsChanged(const Players::PlaythroughClientUtil::PlaythroughList& lastAvailable);
+    void OnAllPlaythroughsChanged(const Players::PlaythroughClientUtil::PlaythroughList& lastAvailablePlaythroughs);
     void OnPlaythroughsChanged(const Players::PlaythroughClientUtil::PlaythroughList& lastAvailable,
                                const Players::PlaythroughClientUtil::PlaythroughList& available);
     void ClosePopupScreensIfNeeded();
@@ -157,7 +171,7 @@ public:
     // with an active quest (the default template) or an optional one (the optional template).
     void SetupFollowers();
     // The pointers made by the last SetupFollowers, in node order.
-    const std::vector<Platform::ObjectRef<Followers::UIFollowTargetEnhanced>>& Pointers() const { return _pointers; }
+    const std::vector<Platform::ObjectRef<Followers::UIFollowTargetEnhanced>>& Pointers() const { return _mapFollowers; }
 
     // The entry check of both roads; shows its own warning when it refuses.
     bool CheckIfCanPlayLevelOrRaidLevel();
@@ -171,6 +185,7 @@ public:
 protected:
     void Awake() override;
     void Start() override;
+    void OnDisable() override;
     void OnDestroy() override;
 
 private:
@@ -205,7 +220,9 @@ private:
     std::vector<const PowerUps::PowerUpAsset*> _selectedPowerUps;
     bool _currentPlaythroughChangedAutomatically = false;
     Platform::TaskHandle _changeWindow{};
-    std::vector<Platform::ObjectRef<Followers::UIFollowTargetEnhanced>> _pointers;
+    // This screen's change window set ChangingPlaythrough and has not yet cleared it.
+    bool _changing = false;
+    std::vector<Platform::ObjectRef<Followers::UIFollowTargetEnhanced>> _mapFollowers;
     bool _pointersSetUp = false;
     std::map<int, Platform::ObjectRef<PlaythroughButton>> _playthroughButtonsLookup;
     // Playthroughs with the same map index share one map object.
@@ -217,6 +234,10 @@ private:
     // The node the map is centred on as it shows; kept from one opening to the next when none
     // qualifies.
     Platform::ObjectRef<Platform::Transform> _initialCenter;
+    Platform::ObjectRef<Node> _initialNode;
+    // The opening animation heard, once, from the creation or the first frame, whichever has it.
+    Platform::ObjectRef<UI::CVUIAnimation> _listenedAnimation;
+    void ListenToOpeningAnimation();
     Platform::Tweening::TweenHandle _overlayTween{};
     Platform::Tweening::TweenHandle _infosTween{};
     Platform::Tweening::TweenHandle _stripTween{};

@@ -5,6 +5,7 @@
 
 #include "app/localization/LocalizationUtil.h"
 #include "core/util/CVRandom.h"
+#include "core/util/ExtensionMethods.h"
 #include "meta/ranking/TimerLabelUtil.h"
 #include "platform/audio/AudioManager.h"
 #include "platform/engine/Time.h"
@@ -14,6 +15,7 @@
 #include "screens/map/worldmap/MapPanel.h"
 #include "ui/PopupHandler.h"
 #include "ui/WarningHandler.h"
+#include "ui/widgets/UISimplePosAnimator.h"
 
 namespace Corvane::GUI::WorldMap {
 
@@ -34,6 +36,8 @@ void Show(const Platform::ObjectRef<Platform::GameObject>& object, bool shown) {
 }  // namespace
 
 void Node::Awake() {
+    // A node laid out without its holder linked finds it by its name.
+    if (InfosHolder.Get() == nullptr) Bake();
     UpdateNodeTitles();
     if (Platform::Transform* holder = InfosHolder.Get()) _startPosition = holder->LocalPosition();
     _sinMovement = Gameplay::Wrappers::CVRandom::GlobalRandom().RangeF(0.0f, 1.0f);
@@ -68,11 +72,30 @@ void Node::Update() {
     _sinMovement += Platform::Time::deltaTime() * _sinSpeed;
 }
 
+void Node::Bake() {
+    Platform::Transform* holder = Utils::ExtensionMethods::FindDeepChildren(GetTransform(), "Infos-Holder");
+    if (holder == nullptr) return;
+    InfosHolder = holder;
+    if (auto* animator = holder->GetGameObject()->GetComponent<UI::UISimplePosAnimator>()) Platform::Object::DestroyImmediate(animator);
+}
+
 void Node::UpdateNodeTitles() {
     if (Location == nullptr) return;
     const std::string title = Localization::LocalizationUtil::GetLocalizedText(Location->MapName);
+    const auto font = Localization::LocalizationUtil::Fonts.find(NodeMapTitleFont);
     for (const auto& label : Labels) {
-        if (Platform::UI::Label* shown = label.Get()) shown->SetText(title);
+        Platform::UI::Label* shown = label.Get();
+        if (shown == nullptr) continue;
+        shown->SetText(title);
+        if (font != Localization::LocalizationUtil::Fonts.end()) shown->Font = font->second;
+        shown->FontSize = DEFAULT_FONT_SIZE;
+    }
+}
+
+void Node::Tint(const Platform::Color& color) {
+    _tint = color;
+    if (Platform::Renderer* renderer = NodeRenderer.Get()) {
+        if (Platform::Material* material = renderer->GetMaterial()) material->SetColor("_TintColor", color);
     }
 }
 
@@ -95,6 +118,13 @@ void Node::SetNode() {
     if (!levels.empty()) {
         _lastAvailableLevel = levels.back();
         _lastAvailableLevelIndex = static_cast<int>(levels.size()) - 1;
+    }
+    const int playthrough = Players::PlaythroughClientUtil::GetCurrentPlaythroughIndex();
+    const auto texture = std::find_if(TextureByPlaythoughs.begin(), TextureByPlaythoughs.end(),
+                                      [playthrough](const TextureByPlaythough& entry) { return entry.PlaythroughIndex == playthrough; });
+    Platform::Renderer* renderer = NodeRenderer.Get();
+    if (texture != TextureByPlaythoughs.end() && renderer != nullptr) {
+        if (Platform::Material* material = renderer->GetMaterial()) material->SetMainTexture(texture->Texture);
     }
     if (_lastAvailableLevel == nullptr) {
         _isAvailable = false;
@@ -149,7 +179,7 @@ void Node::ShowMarkersByFlags() {
 void Node::SetActive(bool changeColors) {
     _colliderEnabled = true;
     if (!changeColors) return;
-    _tint = "(0.5, 0.5, 0.5, 0.5)";
+    Tint(ActiveTint);
     Show(ActiveInfos, true);
     Show(InactiveInfos, false);
     ShowMarkersByFlags();
@@ -158,7 +188,7 @@ void Node::SetActive(bool changeColors) {
 void Node::SetInactive(bool changeColors) {
     _colliderEnabled = false;
     if (!changeColors) return;
-    _tint = "(0.25, 0.25, 0.25, 0.5)";
+    Tint(InactiveTint);
     Show(ActiveInfos, false);
     Show(InactiveInfos, true);
 }

@@ -10,8 +10,11 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/Transform.h"
+#include "platform/math/Color.h"
+#include "platform/render/Renderer.h"
 #include "platform/tasks/TaskHandle.h"
 #include "platform/ui/Label.h"
+#include "screens/map/worldmap/TextureByPlaythough.h"
 
 namespace Corvane::GUI::WorldMap {
 
@@ -27,6 +30,10 @@ public:
     static constexpr int DEFAULT_FONT_SIZE = 60;
     static constexpr float _sinSpeed = 1.0f;
     static constexpr float _sinMagnitude = 0.025f;
+    // The label role whose font the node's titles take.
+    static constexpr int NodeMapTitleFont = 3;
+    static inline const Platform::Color ActiveTint{0.5f, 0.5f, 0.5f, 0.5f};
+    static inline const Platform::Color InactiveTint{0.25f, 0.25f, 0.25f, 0.5f};
 
     // The location; owned by the configuration holder for the run.
     Level::LocationAsset* Location = nullptr;
@@ -39,6 +46,9 @@ public:
     std::vector<Platform::ObjectRef<Platform::UI::Label>> Labels;
     // The countdown of a timed location played in its current slot.
     Ranking::TimerLabelConfig TimerLabelConfig;
+    // The node's model: its material wears the playthrough's texture and the open or locked tint.
+    Platform::ObjectRef<Platform::Renderer> NodeRenderer;
+    std::vector<TextureByPlaythough> TextureByPlaythoughs;
 
     bool IsAvailable() const { return _isAvailable; }
     bool HasActiveQuest() const { return _hasActiveQuest; }
@@ -48,7 +58,8 @@ public:
     int LastAvailableLevelIndex() const { return _lastAvailableLevelIndex; }
     // The tap target: off while the node is locked or waiting and while the map has a node selected.
     bool ColliderEnabled() const { return _colliderEnabled; }
-    const std::string& TintColor() const { return _tint; }
+    // The tint last given by the open or locked look.
+    Platform::Color TintColor() const { return _tint; }
     bool TimerRunning() const;
 
     // The node's levels of the current playthrough that are active and whose dependencies the
@@ -60,6 +71,9 @@ public:
     void ShowInfos();
     void HideInfos();
     void UpdateNodeTitles();
+    // The deep child named "Infos-Holder" becomes the holder that bobs; a position animator of its
+    // own would fight the bob, so it goes at once.
+    void Bake();
     void ActivateQuest();
     void DeactivateQuest();
     // Locks the node and counts down to `end` (the next slot of its timed level), opening it then.
@@ -87,7 +101,8 @@ private:
     bool _hasActiveQuest = false;
     bool _hasOptionalQuest = false;
     bool _colliderEnabled = false;
-    std::string _tint;
+    Platform::Color _tint{0.0f, 0.0f, 0.0f, 0.0f};
+    void Tint(const Platform::Color& color);
     Level::Level* _lastAvailableLevel = nullptr;
     int _lastAvailableLevelIndex = -1;
     float _sinMovement = 0.0f;
