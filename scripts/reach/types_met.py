@@ -16,17 +16,12 @@ import types_placed
 # Placed types of the level's presentation that no whole-game test or road meets yet: each an open gap;
 # the list may only shrink.
 NOT_YET_MET = (
-    "AnimTimeRandom", "BossSoundConfiguration",
-    "Chapter1IntroCutsceneController", "Chapter2IntroCutsceneController", "CharacterPresentationSpeakerTexture",
-    "CharacterPresentationSpeakerTexturePreload", "ColliderAdjuster", "CutsceneCueBinding", "CvAnimatedObject",
-    "CvAnimationEffect", "CvEffectInfo", "CvEffectObject", "CvEffectShuriken", "CvLineRenderer",
-    "CvUvAnimation", "DialogueSequenceHandler", "DialogueSequenceOnBossSpawn", "DialogueSequenceOnLevelFinish",
-    "EquipmentSetColorSaver", "GFXHide", "GFXLoop", "GFXOnce",
-    "InitialTutorialCutsceneHandler", "InitialTutorialFinalCutsceneController",
-    "InitialTutorialIntroCutsceneController", "InitialTutorialMiddleCutsceneController", "LairCameraHandler",
-    "MeshNormalRecalculator", "ParticleHelper", "ParticlePlaygroundSetuper", "ParticleSystemController",
-    "SimpleUVAnimator", "ThroneOfDarknessFinalCutsceneController", "ThroneOfDarknessIntroCutsceneController",
-    "UVRemaker",
+    "GFXLoop", "GFXOnce", "Chapter1IntroCutsceneController", "Chapter2IntroCutsceneController", "CharacterPresentationSpeakerTexture",
+    "CharacterPresentationSpeakerTexturePreload", "CutsceneCueBinding", "DialogueSequenceHandler",
+    "DialogueSequenceOnBossSpawn", "DialogueSequenceOnLevelFinish", "InitialTutorialCutsceneHandler",
+    "InitialTutorialFinalCutsceneController", "InitialTutorialIntroCutsceneController",
+    "InitialTutorialMiddleCutsceneController", "ThroneOfDarknessFinalCutsceneController",
+    "ThroneOfDarknessIntroCutsceneController",
 )
 
 
