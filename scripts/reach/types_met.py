@@ -16,15 +16,7 @@ import types_placed
 # Placed types of the level's presentation that no whole-game test or road meets yet: each an open gap;
 # the list may only shrink.
 NOT_YET_MET = (
-    "AnimTimeRandom", "BossSoundConfiguration",
-    "ColliderAdjuster", "CvAnimatedObject",
-    "CvAnimationEffect", "CvEffectInfo", "CvEffectObject", "CvEffectShuriken", "CvLineRenderer",
-    "CvUvAnimation",
-    "EquipmentSetColorSaver", "GFXHide", "GFXLoop", "GFXOnce",
-    "InitialTutorialIntroCutsceneController", "LairCameraHandler",
-    "MeshNormalRecalculator", "ParticleHelper", "ParticlePlaygroundSetuper", "ParticleSystemController",
-    "SimpleUVAnimator",
-    "UVRemaker",
+    "InitialTutorialIntroCutsceneController",
 )
 
 

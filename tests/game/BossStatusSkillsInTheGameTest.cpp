@@ -29,13 +29,25 @@
 #include "level/flow/LocationAsset.h"
 #include "level/flow/scene/LevelManager.h"
 #include "level/presentation/PoolableGFXHandler.h"
+#include "level/presentation/effects/CvAnimatedObject.h"
+#include "level/presentation/effects/CvAnimationEffect.h"
+#include "level/presentation/effects/CvEffectInfo.h"
+#include "level/presentation/effects/CvEffectObject.h"
+#include "level/presentation/effects/CvEffectShuriken.h"
+#include "level/presentation/effects/CvLineRenderer.h"
 #include "level/presentation/effects/CvLineUvAnimation.h"
 #include "level/presentation/effects/CvPositionAnimation.h"
 #include "level/presentation/effects/CvRotationAnimation.h"
 #include "level/presentation/effects/CvScaleAnimation.h"
 #include "level/presentation/effects/CvTrailUvAnimation.h"
+#include "level/presentation/effects/CvUvAnimation.h"
+#include "level/presentation/effects/GFXHide.h"
 #include "level/presentation/effects/GFXLineRenderer.h"
 #include "level/presentation/effects/LineGfx.h"
+#include "level/presentation/effects/MeshNormalRecalculator.h"
+#include "level/presentation/effects/ParticleHelper.h"
+#include "level/presentation/effects/ParticlePlaygroundSetuper.h"
+#include "level/presentation/effects/SimpleUVAnimator.h"
 #include "level/presentation/hud/BossSkillBarHandler.h"
 #include "level/presentation/hud/BossSkillItem.h"
 #include "net/records/config/BossModel.h"
@@ -45,11 +57,16 @@
 #include "platform/camera/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/engine/Time.h"
 #include "platform/input/Touchscreen.h"
 #include "platform/log/LogSink.h"
 #include "platform/math/Mathf.h"
+#include "platform/particles/ParticleSystem.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/MeshFilter.h"
+#include "platform/render/Renderer.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/ui/TouchDriver.h"
 #include "player/handler/PlayerHandler.h"
@@ -611,6 +628,179 @@ TEST_F(BossStatusSkillsInTheGameTest, TheWispsAndTheBlinksPiecesPlayInTheLevelAs
     Step(2);
 }
 
+// Animator triggers of that name the part's animator has been given so far.
+int EffectPartTriggers(Platform::GameObject* go, const char* trigger) {
+    auto* animator = go != nullptr ? go->GetComponent<Platform::Animator>() : nullptr;
+    if (animator == nullptr) return 0;
+    const float hash = static_cast<float>(Platform::Animator::StringToHash(trigger));
+    return static_cast<int>(std::count_if(animator->Journal().begin(), animator->Journal().end(), [hash](const Platform::AnimatorCall& call) {
+        return call.Op == Platform::AnimatorCall::Kind::SetTrigger && call.Value == hash;
+    }));
+}
+
+// Whether the last trigger the part's animator was given is the one of that name.
+bool LastTriggerIs(Platform::GameObject* go, const char* trigger) {
+    auto* animator = go != nullptr ? go->GetComponent<Platform::Animator>() : nullptr;
+    if (animator == nullptr) return false;
+    for (auto call = animator->Journal().rbegin(); call != animator->Journal().rend(); ++call) {
+        if (call->Op == Platform::AnimatorCall::Kind::SetTrigger) return call->Value == static_cast<float>(Platform::Animator::StringToHash(trigger));
+    }
+    return false;
+}
+
+// The times of the wisp's pieces as the shipped effects give them, read frame by frame in the first
+// level as the Mage casts it from the bar. The body (an animated object) is told to play the frame it
+// shows; its animation trigger (0.12, that is 12 frames at 30 a second) tells it to hover 0.4 s later,
+// as its timeline's first stage (0.4 s) gives way to the looping hover; once the skill stops the wisp,
+// the timeline runs its last stage (0.5 s) and the body is hidden at its end. A strike's line runs
+// from its top, where its top object stands, to the hero, where its hit stands; its hide stops it
+// 0.25 s after it shows, which hides the line and ends its plain objects at once, and the hit's burst
+// (0.1 s of sparks that live 0.3 s) ends with its last spark, the strike back in its pool after it.
+TEST_F(BossStatusSkillsInTheGameTest, TheWispsBodyAndStrikesKeepTheirShippedTimesFromShowingToTheirEnd) {
+    using Gameplay::Gfx::CvAnimatedObject;
+    using Gameplay::Gfx::CvAnimationEffect;
+    using Gameplay::Gfx::CvEffectInfo;
+    using Gameplay::Gfx::CvEffectObject;
+    using Gameplay::Gfx::CvEffectShuriken;
+    using Gameplay::Gfx::CvLineRenderer;
+    using Gameplay::Gfx::CvPositionAnimation;
+    using Gameplay::Gfx::GFXHide;
+    constexpr float Never = -1.0f;
+    Platform::ObjectRef<Platform::GameObject> body, bolt;
+    float bodyShown = Never, hovered = Never, hoverStage = Never, lastStage = Never, bodyHidden = Never;
+    bool playedAsShown = false, oneHover = true;
+    float boltShown = Never, lineHidden = Never, topEnded = Never, hitSparksDied = Never, hitEnded = Never, strikeBack = Never;
+    bool endsInPlace = true, topEndedWithTheLine = false, hidden = false;
+    const auto wispTimes = [&](IBossSkillComponent&) {
+        const float now = Platform::Time::time();
+        if (body.Get() == nullptr) {
+            Platform::GameObject* found = PlayingEffectPart("MageWispGfx-Body");
+            if (found != nullptr && found->GetComponent<CvAnimatedObject>() != nullptr && found->GetComponent<CvAnimationEffect>() != nullptr &&
+                found->GetComponent<CvEffectInfo>() != nullptr) {
+                body = found;
+                bodyShown = now;
+                playedAsShown = LastTriggerIs(found, "Play") && EffectPartTriggers(found, "Hover") == 0;
+            }
+        } else if (bodyHidden == Never) {
+            Platform::GameObject* b = body.Get();
+            const int hovers = EffectPartTriggers(b, "Hover");
+            if (hovers > 0 && hovered == Never) hovered = now;
+            oneHover = oneHover && hovers <= 1;
+            const int stage = b->GetComponent<CvPositionAnimation>()->CurrentStage();
+            if (stage == 1 && hoverStage == Never) hoverStage = now;
+            if (stage == 2 && lastStage == Never) lastStage = now;
+            if (!b->ActiveInHierarchy()) bodyHidden = now;
+        }
+        if (bolt.Get() == nullptr) {
+            Platform::GameObject* found = PlayingEffectPart("MageWispStrikeGfx-Bolt");
+            if (found != nullptr && found->GetComponent<CvLineRenderer>() != nullptr) {
+                bolt = found;
+                boltShown = now;
+                hidden = found->GetTransform().Parent()->GetGameObject()->GetComponent<GFXHide>() != nullptr;
+            }
+        }
+        if (Platform::GameObject* b = bolt.Get(); b != nullptr && strikeBack == Never) {
+            Platform::GameObject* strike = b->GetTransform().Parent()->GetGameObject();
+            Platform::Transform* top = b->GetTransform().Find("MageWispStrikeGfx-Top");
+            Platform::Transform* hit = strike->GetTransform().Find("MageWispStrikeGfx-Hit");
+            auto* line = b->GetComponent<CvLineRenderer>()->Line();
+            if (line != nullptr && line->Enabled() && top != nullptr && hit != nullptr) {
+                // Where the line's ends are drawn, its end objects stand.
+                endsInPlace = endsInPlace && (top->Position() - line->GetPosition(0)).magnitude() < 1e-3f &&
+                              (hit->Position() - line->GetPosition(1)).magnitude() < 1e-3f;
+            }
+            if (lineHidden == Never && line != nullptr && !line->Enabled()) lineHidden = now;
+            if (topEnded == Never && top != nullptr && !top->GetGameObject()->ActiveSelf() &&
+                top->GetGameObject()->GetComponent<CvEffectObject>() != nullptr) {
+                topEnded = now;
+                topEndedWithTheLine = lineHidden == now;
+            }
+            auto* hitSparks = hit != nullptr ? hit->GetGameObject()->GetComponent<Platform::ParticleSystem>() : nullptr;
+            if (hitSparksDied == Never && hitSparks != nullptr && hit->GetGameObject()->ActiveSelf() && !hitSparks->IsAlive()) hitSparksDied = now;
+            if (hitEnded == Never && hit != nullptr && !hit->GetGameObject()->ActiveSelf() &&
+                hit->GetGameObject()->GetComponent<CvEffectShuriken>() != nullptr) {
+                hitEnded = now;
+                if (hitSparksDied == Never) hitSparksDied = now;
+            }
+            if (!strike->ActiveInHierarchy()) strikeBack = now;
+        }
+        return bodyHidden != Never && strikeBack != Never;
+    };
+    CastFromTheBar(POCO::UnitClassNew::Mage, POCO::UnitRace::Skeleton, Units::BossClass::Mage, "BossMageFollowerAttackerLineRender", 6.0f,
+                   wispTimes, 0, {}, AfterTheTap::Nothing, {7606, 7607});
+    const float frame = Dt + 1e-4f;
+    ASSERT_NE(bodyShown, Never) << "the wisp's body showed";
+    EXPECT_TRUE(playedAsShown) << "the body was last told to play the frame it showed, and never yet to hover";
+    ASSERT_NE(hovered, Never) << "the body was told to hover";
+    EXPECT_NEAR(hovered - bodyShown, 0.4f, frame) << "the trigger's 12 frames after the body showed";
+    EXPECT_TRUE(oneHover) << "once per showing";
+    ASSERT_NE(hoverStage, Never);
+    EXPECT_NEAR(hoverStage - bodyShown, 0.4f, frame) << "the timeline's first stage lasts 0.4 s";
+    ASSERT_NE(lastStage, Never) << "the skill's stop ran the timeline's last stage";
+    ASSERT_NE(bodyHidden, Never);
+    EXPECT_NEAR(bodyHidden - lastStage, 0.5f, frame) << "the body is hidden as its last stage of 0.5 s ends";
+    ASSERT_NE(boltShown, Never) << "the wisp struck";
+    EXPECT_TRUE(endsInPlace) << "the top and the hit stand at the line's two ends";
+    EXPECT_TRUE(hidden) << "the strike carries its hide";
+    ASSERT_NE(lineHidden, Never);
+    EXPECT_NEAR(lineHidden - boltShown, 0.25f, frame) << "the hide stops the strike 0.25 s after it shows";
+    EXPECT_TRUE(topEndedWithTheLine) << "the strike's plain top ends the frame its line hides";
+    ASSERT_NE(hitEnded, Never);
+    EXPECT_NEAR(hitSparksDied - boltShown, 0.4f, frame) << "the hit's last spark lives until 0.4 s";
+    // The stop's fade gives the hit its look a spark's life (0.3 s) on, by which its sparks are gone.
+    EXPECT_NEAR(hitEnded - lineHidden, 0.3f, frame) << "the hit ends at its look after the fade, its last spark gone";
+    ASSERT_NE(strikeBack, Never);
+    EXPECT_LE(strikeBack - hitEnded, frame) << "the strike goes back to its pool once its hit has ended";
+    ASSERT_TRUE(Platform::SceneManager::LoadScene("Empty"));
+    Step(2);
+}
+
+// The Mage's area blast as the shipped effect places it, cast from the bar in the first level: the
+// blast carries its two particle aids, which change nothing of it at run time, and plays as its burst
+// gives it: 0.3 s of sparks that live 0.5 s, the burst ending at its first look (every 0.1 s from
+// 0.5 s on) after its last spark dies at 0.8 s, and the blast back in its pool with it.
+TEST_F(BossStatusSkillsInTheGameTest, TheMagesAreaBlastCarriesItsParticleAidsAndEndsWithItsLastSpark) {
+    using Gameplay::Gfx::ParticleHelper;
+    using Gameplay::Gfx::ParticlePlaygroundSetuper;
+    constexpr float Never = -1.0f;
+    Platform::ObjectRef<Platform::GameObject> blast;
+    float shown = Never, sparksDied = Never, burstEnded = Never, back = Never;
+    bool aided = false;
+    const auto blastEnds = [&](IBossSkillComponent&) {
+        const float now = Platform::Time::time();
+        if (blast.Get() == nullptr) {
+            // The playing copy's burst; the copy is its parent (a copy's name is the template's and more).
+            Platform::GameObject* playing = PlayingEffectPart("GFX-Mage-Any-AreaBlast-Burst");
+            if (playing == nullptr) return false;
+            blast = playing->GetTransform().Parent()->GetGameObject();
+            shown = now;
+            aided = blast->GetComponent<ParticleHelper>() != nullptr && blast->GetComponent<ParticlePlaygroundSetuper>() != nullptr;
+        }
+        Platform::Transform* burst = blast->GetTransform().Find("GFX-Mage-Any-AreaBlast-Burst");
+        auto* sparks = burst != nullptr ? burst->GetGameObject()->GetComponent<Platform::ParticleSystem>() : nullptr;
+        if (sparksDied == Never && sparks != nullptr && burst->GetGameObject()->ActiveSelf() && !sparks->IsAlive()) sparksDied = now;
+        if (burstEnded == Never && burst != nullptr && !burst->GetGameObject()->ActiveSelf()) {
+            burstEnded = now;
+            // A look in the very frame its last spark died ends it then.
+            if (sparksDied == Never) sparksDied = now;
+        }
+        if (back == Never && !blast->ActiveSelf()) back = now;
+        return back != Never;
+    };
+    CastFromTheBar(POCO::UnitClassNew::Mage, POCO::UnitRace::Skeleton, Units::BossClass::Mage, "BossMageAreaDamage", 8.0f, blastEnds, 0, {},
+                   AfterTheTap::Nothing, {7009});
+    ASSERT_NE(shown, Never) << "the cast played its blast";
+    EXPECT_TRUE(aided) << "the blast carries its particle aids";
+    EXPECT_NEAR(sparksDied - shown, 0.8f, Dt + 1e-4f) << "its last spark dies 0.8 s after it began";
+    ASSERT_NE(burstEnded, Never);
+    EXPECT_GE(burstEnded, sparksDied) << "the burst shows until its last spark dies";
+    EXPECT_LE(burstEnded - sparksDied, 0.1f + Dt + 1e-4f) << "the burst ends at its first look after its last spark";
+    ASSERT_NE(back, Never);
+    EXPECT_LE(back - burstEnded, Dt + 1e-4f) << "the blast goes back to its pool as its burst ends";
+    ASSERT_TRUE(Platform::SceneManager::LoadScene("Empty"));
+    Step(2);
+}
+
 // The level's pool of the shipped effect of the unique id, or null when the level pooled none.
 Gameplay::Pool::CVPool<Gameplay::Gfx::PoolableGFXHandler>* EffectPool(int id) {
     auto* pools = Gameplay::Pool::Scene::ScenePool::Pools<Gameplay::Gfx::PoolableGFXHandler>();
@@ -747,6 +937,101 @@ TEST_F(BossStatusSkillsInTheGameTest, TheRushsTrailsScrollTheSlashsArcTurnsToIts
     EXPECT_LE(widths.back(), 0.4f) << "the mark comes to 0.3 of its start";
     for (std::size_t i = 1; i < widths.size(); ++i) EXPECT_LT(widths[i], widths[i - 1]);
     EXPECT_TRUE(flat) << "width and depth shrink together, the height stays";
+    ASSERT_TRUE(Platform::SceneManager::LoadScene("Empty"));
+    Step(2);
+}
+
+// The normals the part's own recalculator gives its ground mesh: each of them faces up, off the floor.
+bool GroundFacesUp(Platform::GameObject* part) {
+    auto* normals = part->GetComponent<Gameplay::Gfx::MeshNormalRecalculator>();
+    auto* filter = part->GetComponent<Platform::MeshFilter>();
+    if (normals == nullptr || filter == nullptr || !filter->sharedMesh) return false;
+    normals->RecalculateNormals();
+    const auto& all = filter->sharedMesh->Normals();
+    return !all.empty() && std::all_of(all.begin(), all.end(), [](const Vector3& n) { return (n - Vector3(0, 1, 0)).magnitude() < 1e-4f; });
+}
+
+// The ground pieces of three Warrior skills as the shipped effects place them, seen in the first
+// level as the skills are cast from the bar. The ground slam's and the shockwave's rings keep their
+// texture's tiling of 1 by 1 and move its offset along the texture's height by their curve, up to half
+// a texture over the slam's 0.5 s and 0.8 of one over the shockwave's 0.4 s, on the very material the
+// ring draws with; the pull's vortex tiles its texture 2 by 2 and scrolls it down by 1.5 a second,
+// each frame by its share. Each ground mesh's recalculated normals face up.
+TEST_F(BossStatusSkillsInTheGameTest, TheWarriorsGroundRingsAndVortexScrollTheirTexturesAsShipped) {
+    using Gameplay::Gfx::CvUvAnimation;
+    using Gameplay::Gfx::SimpleUVAnimator;
+    const struct {
+        const char* Template;
+        float Reach;
+        const char* Ring;
+        float Height;  // of the texture the offset moves by the ring's end
+    } rings[] = {
+        {"BossMeleeDamageAround", 2.5f, "GFX-Warrior-Any-GroundSlam-Ring", 0.5f},
+        {"BossMeleeLineRange", 12.0f, "GFX-Warrior-Any-Shockwave-Ring", 0.8f},
+    };
+    for (const auto& row : rings) {
+        SCOPED_TRACE(row.Ring);
+        Platform::ObjectRef<Platform::GameObject> ring;
+        std::vector<float> heights;
+        bool tiled = true, onlyHeight = true, drawnWith = true, facesUp = false, ended = false;
+        const auto ringScrolls = [&](IBossSkillComponent&) {
+            if (ring.Get() == nullptr) ring = PlayingEffectPart(row.Ring);
+            Platform::GameObject* part = ring.Get();
+            if (ended || part == nullptr) return ended;
+            if (!part->ActiveInHierarchy()) return ended = true;
+            auto* uv = part->GetComponent<CvUvAnimation>();
+            auto* renderer = part->GetComponent<Platform::Renderer>();
+            if (uv == nullptr || renderer == nullptr || uv->Materials().size() != 1) return false;
+            const auto& material = uv->Materials().front();
+            drawnWith = drawnWith && renderer->Materials().front() == material;
+            tiled = tiled && material->GetTextureScale("_MainTex") == Platform::Vector2(1.0f, 1.0f);
+            const Platform::Vector2 offset = material->GetTextureOffset("_MainTex");
+            onlyHeight = onlyHeight && offset.x == 0.0f;
+            if (heights.empty()) facesUp = GroundFacesUp(part);
+            heights.push_back(offset.y);
+            return false;
+        };
+        CastFromTheBar(POCO::UnitClassNew::Warrior, POCO::UnitRace::Skeleton, Units::BossClass::Warrior, row.Template, row.Reach, ringScrolls, 0);
+        ASSERT_TRUE(ended) << "the ring played and ended";
+        // The first frame shows the random start the curve then replaces.
+        ASSERT_GE(heights.size(), 4u) << "the ring played over several frames";
+        for (std::size_t i = 2; i < heights.size(); ++i) EXPECT_GE(heights[i], heights[i - 1]) << "the offset only moves on, frame " << i;
+        EXPECT_GT(heights.back(), heights[1]) << "the offset moved";
+        EXPECT_GE(heights[1], 0.0f);
+        EXPECT_LE(heights.back(), row.Height + 1e-4f) << "the offset moves no further than the curve's end";
+        EXPECT_GE(heights.back(), row.Height * 0.8f) << "the offset comes near the curve's end by the ring's last frame";
+        EXPECT_TRUE(tiled) << "the texture is tiled 1 by 1";
+        EXPECT_TRUE(onlyHeight) << "the offset moves along the texture's height only";
+        EXPECT_TRUE(drawnWith) << "the offset is on the material the ring draws with";
+        EXPECT_TRUE(facesUp) << "the ring's normals face up";
+        ASSERT_TRUE(Platform::SceneManager::LoadScene("Empty"));
+        Step(2);
+    }
+
+    Platform::ObjectRef<Platform::GameObject> vortex;
+    std::vector<Platform::Vector2> offsets;
+    bool tiled = true, facesUp = false;
+    const auto vortexScrolls = [&](IBossSkillComponent&) {
+        if (vortex.Get() == nullptr) vortex = PlayingEffectPart("GFX-Warrior-Any-PullVortex-Vortex");
+        Platform::GameObject* part = vortex.Get();
+        if (part == nullptr || !part->ActiveInHierarchy() || part->GetComponent<SimpleUVAnimator>() == nullptr) return offsets.size() >= 10;
+        auto* renderer = part->GetComponent<Platform::Renderer>();
+        if (renderer == nullptr || renderer->Materials().empty()) return false;
+        const auto& material = renderer->Materials().front();
+        tiled = tiled && material->GetTextureScale("_MainTex") == Platform::Vector2(2.0f, 2.0f);
+        if (offsets.empty()) facesUp = GroundFacesUp(part);
+        offsets.push_back(material->GetTextureOffset("_MainTex"));
+        return offsets.size() >= 10;
+    };
+    CastFromTheBar(POCO::UnitClassNew::Warrior, POCO::UnitRace::Skeleton, Units::BossClass::Warrior, "BossMeleePullNearbyEnemies", 8.0f,
+                   vortexScrolls, 0);
+    ASSERT_GE(offsets.size(), 10u) << "the vortex played over several frames";
+    for (std::size_t i = 1; i < offsets.size(); ++i) {
+        EXPECT_EQ(offsets[i].x, 0.0f);
+        EXPECT_NEAR(offsets[i].y - offsets[i - 1].y, -1.5f * Dt, 1e-4f) << "the vortex scrolls down by 1.5 a second, frame " << i;
+    }
+    EXPECT_TRUE(tiled) << "the vortex's texture is tiled 2 by 2";
+    EXPECT_TRUE(facesUp) << "the vortex's normals face up";
     ASSERT_TRUE(Platform::SceneManager::LoadScene("Empty"));
     Step(2);
 }

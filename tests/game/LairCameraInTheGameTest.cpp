@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "level/presentation/cameras/CameraResolutionHandler.h"
+#include "level/presentation/cameras/LairCameraHandler.h"
 #include "platform/camera/Camera.h"
 #include "platform/device/DeviceInfo.h"
 #include "platform/engine/GameObject.h"
@@ -27,6 +28,16 @@ TEST_F(LairCameraInTheGameTest, TheLairsCameraStandsBetweenItsPosesByTheCurrentB
     BuildShippedLair();
     Platform::GameObject* holder = Platform::GameObject::Find("LairCameraHolder");
     ASSERT_NE(holder, nullptr) << "the lair places its camera";
+    // The lair's camera handler placed it, between the two places it holds.
+    Platform::GameObject* rig = Platform::GameObject::Find("LairCamera");
+    ASSERT_NE(rig, nullptr);
+    auto* placer = rig->GetComponent<Corvane::Gameplay::Cameras::LairCameraHandler>();
+    ASSERT_NE(placer, nullptr) << "the lair's camera has its handler";
+    EXPECT_EQ(placer->CameraHolder.Get(), &holder->GetTransform());
+    ASSERT_NE(placer->CameraMinScalePlaceholder.Get(), nullptr);
+    ASSERT_NE(placer->CameraMaxScalePlaceholder.Get(), nullptr);
+    EXPECT_EQ(placer->CameraMinScalePlaceholder->GetGameObject()->Name(), "CameraSmallBossPlace");
+    EXPECT_EQ(placer->CameraMaxScalePlaceholder->GetGameObject()->Name(), "CameraLargeBossPlace");
     const Platform::Vector3 at = holder->GetTransform().LocalPosition();
     // Half way between (0, 1.8, -5.5) and (0, 2.6, -8).
     EXPECT_NEAR(at.x, 0.0f, 1e-4f);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/assets/AssetBundleUtil.h"
+#include "app/hud/InGameBoostIcon.h"
 #include "app/assets/CVAssetManager.h"
 #include "app/config/MiscConfiguration.h"
 #include "app/localization/LocalizationUtil.h"
@@ -19,6 +20,7 @@
 #include "core/loop/WaitForSecondsManager.h"
 #include "core/registry/Alias.h"
 #include "core/registry/ConfigAssetHolder.h"
+#include "core/util/TimeUtil.h"
 #include "game/GameScenes.h"
 #include "items/config/UnitConfigurationAsset.h"
 #include "items/formulas/ValuesUtil.h"
@@ -536,6 +538,57 @@ TEST_F(LairHomeInTheGameTest, TheTopBarShowsThePlayerTheBossAndTheCurrenciesAndI
     EXPECT_EQ(chooser->Widget.CurrentSelectedLuckyCharm, 0);
     EXPECT_EQ(text("LuckyCharmChooserAmount"), "0");
     EXPECT_EQ(boss->LuckyCharm(), 3) << "choosing spends nothing";
+}
+
+// The boss home of the shipped lair counts down a running boost as a player sees it, in the lair's
+// own texts.
+class LairBoostCountdownInTheGameTest : public LairHomeInTheGameTest {};
+
+// A boss whose experience boost ends in 65 s: the home shows its potion with its end time, "1m 5s",
+// and each second after, counted in frames of real time, one second less; once under a minute it
+// shows the seconds alone. The boost that is not running shows no icon.
+TEST_F(LairBoostCountdownInTheGameTest, TheHomesBoostIconCountsItsEndDownEachSecondInTheShippedTexts) {
+    TestSupport::LoadShippedTexts();
+    boss->LastXpBoostDate = Corvane::Utils::TimeUtil::ServerNow().AddSeconds(65.0);
+    boss->LastLootBoostDate = Corvane::Utils::TimeUtil::ServerNow().AddSeconds(-10.0);
+    ASSERT_TRUE(GameScenes::Build("lair"));
+    // The icon the home makes for the running boost, from its first frame.
+    InGameBoostIcon* icon = nullptr;
+    std::vector<std::string> texts;
+    std::vector<int> changedAt;
+    for (int frame = 0; frame < 10 * 60 && (texts.empty() || texts.back() != "58s"); ++frame) {
+        Step(1);
+        if (icon == nullptr) {
+            for (auto* made : Platform::Object::FindObjectsOfType<InGameBoostIcon>()) {
+                if (made->GetGameObject()->ActiveInHierarchy()) icon = made;
+            }
+        }
+        if (icon == nullptr || icon->EndTimeLabel.Get() == nullptr || icon->EndTimeLabel->Label.Get() == nullptr) continue;
+        const std::string text = icon->EndTimeLabel->Label->Text();
+        if (!text.empty() && (texts.empty() || texts.back() != text)) {
+            texts.push_back(text);
+            changedAt.push_back(frame);
+        }
+    }
+    ASSERT_NE(icon, nullptr) << "the home shows the running boost";
+    EXPECT_EQ(Platform::Object::FindObjectsOfType<InGameBoostIcon>().size(), 1u) << "and only that one";
+    EXPECT_EQ(icon->BoostType, POCO::Boss::BoostType::XP);
+    ASSERT_NE(icon->IconTexture.Get(), nullptr);
+    EXPECT_EQ(icon->IconTexture->SpriteName, "XP-Potion");
+    ASSERT_NE(icon->EndTimeWidget.Get(), nullptr);
+    EXPECT_EQ(icon->EndTimeWidget->Alpha(), 1.0f) << "its end time shows";
+    ASSERT_GE(texts.size(), 4u);
+    EXPECT_EQ(texts[0], "1m 5s");
+    EXPECT_EQ(texts[1], "1m 4s");
+    EXPECT_EQ(texts[2], "1m 3s");
+    const auto minute = std::find(texts.begin(), texts.end(), "1m 0s");
+    ASSERT_NE(minute, texts.end()) << "a minute before the end it still shows its seconds";
+    ASSERT_NE(minute + 1, texts.end());
+    EXPECT_EQ(*(minute + 1), "59s") << "under a minute, the seconds alone";
+    EXPECT_EQ(texts.back(), "58s");
+    EXPECT_EQ(texts.size(), 8u) << "one text a second from 65 down to 58";
+    // From the first change on (the first text may have been written before the first look).
+    for (std::size_t i = 2; i < changedAt.size(); ++i) EXPECT_EQ(changedAt[i] - changedAt[i - 1], 60) << "a second after " << texts[i - 1];
 }
 
 // The class skill trees as the lair ships them: every active skill of a class's tree past its first

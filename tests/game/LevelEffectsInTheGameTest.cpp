@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,17 +15,25 @@
 #include "game/LevelPlayReport.h"
 #include "level/presentation/PoolableGFXHandler.h"
 #include "level/presentation/effects/AnimGFXTrigger.h"
+#include "level/presentation/effects/AnimTimeRandom.h"
 #include "level/presentation/effects/AnimationMessager.h"
+#include "level/presentation/effects/ColliderAdjuster.h"
 #include "level/presentation/effects/CvCurveAnimation.h"
+#include "level/presentation/effects/CvEffectShuriken.h"
+#include "level/presentation/effects/EquipmentSetColorSaver.h"
 #include "level/presentation/effects/GfxStaticIds.h"
 #include "level/presentation/effects/PoolableGFXLineHandler.h"
 #include "level/presentation/effects/SimpleGFXHandler.h"
 #include "level/presentation/effects/TrailAnimGFXTrigger.h"
+#include "level/presentation/effects/UVRemaker.h"
 #include "platform/animation/Animator.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
 #include "platform/math/Mathf.h"
+#include "platform/particles/ParticleSystem.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/MeshFilter.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "support/ShippedFirstLevelFixture.h"
 #include "units/boss/controllers/BossSetup.h"
@@ -122,6 +131,141 @@ TEST_F(LevelEffectsInTheGameTest, TheFlashesOfTheFirstLevelReturnToTheirPoolsAnd
     }
     ASSERT_TRUE(Platform::SceneManager::LoadScene("Empty"));
     Step(2);
+}
+
+// Level 1101's three heroes come in with a flash each, played by the bar with the auto-fight off: each
+// flash's burst (0.3 s of sparks that live 0.5 s) shows its sparks until its last one dies 0.8 s after
+// it began, ends itself at its first look after that (its looks come every 0.1 s from 0.5 s on), and
+// its flash is back in the pool the frame after.
+TEST_F(LevelEffectsInTheGameTest, EachSpawnFlashsBurstEndsItselfWithItsLastSpark) {
+    using Gameplay::Gfx::CvEffectShuriken;
+    Platform::PlayerPrefs::SetInt(Gameplay::Unit::Bosses::BossSetup::AutoFightKey, 0);
+    StoredBoss(POCO::UnitClassNew::Warrior, POCO::UnitRace::Dragon);
+    Enter();
+    struct Burst {
+        Platform::ObjectRef<CvEffectShuriken> Effect;
+        float Shown = 0.0f;
+        float SparksDied = -1.0f;
+        float Ended = -1.0f;
+        bool SparksWhileShown = true;
+        bool FlashBackWithIt = false;
+        bool Looked = false;
+    };
+    std::vector<Burst> bursts;
+    const auto showing = [&bursts](const CvEffectShuriken* effect) {
+        return std::any_of(bursts.begin(), bursts.end(), [effect](const Burst& b) { return b.Effect.Get() == effect && b.Ended < 0.0f; });
+    };
+    const auto ended = [&bursts] { return std::count_if(bursts.begin(), bursts.end(), [](const Burst& b) { return b.Ended >= 0.0f; }); };
+    const auto looked = [&bursts] { return std::count_if(bursts.begin(), bursts.end(), [](const Burst& b) { return b.Looked; }); };
+    // Every frame of the play is looked at, the finger's taps' frames included.
+    EveryFrame = [&] {
+        const float now = Platform::Time::time();
+        for (Burst& b : bursts) {
+            CvEffectShuriken* effect = b.Effect.Get();
+            if (effect == nullptr) continue;
+            // The flash goes back to its pool the frame after its last piece ends.
+            if (b.Ended >= 0.0f && !b.Looked && now > b.Ended) {
+                b.Looked = true;
+                b.FlashBackWithIt = !effect->GetTransform()->Parent()->GetGameObject()->ActiveSelf();
+            }
+            if (b.Ended >= 0.0f) continue;
+            if (effect->GetGameObject()->ActiveSelf()) {
+                auto* sparks = effect->GetGameObject()->GetComponent<Platform::ParticleSystem>();
+                const bool alive = sparks != nullptr && sparks->IsAlive();
+                if (now - b.Shown < 0.8f - Dt / 2) b.SparksWhileShown = b.SparksWhileShown && alive;
+                if (!alive && b.SparksDied < 0.0f) b.SparksDied = now;
+                continue;
+            }
+            b.Ended = now;
+            // A look in the very frame its last spark died ends it then.
+            if (b.SparksDied < 0.0f) b.SparksDied = now;
+        }
+        for (auto* effect : Platform::Object::FindObjectsOfType<CvEffectShuriken>()) {
+            if (effect->GetGameObject()->Name() != "SpawnUnit-Burst" || !effect->GetGameObject()->ActiveInHierarchy() || showing(effect)) continue;
+            Burst b;
+            b.Effect = effect;
+            b.Shown = now;
+            bursts.push_back(b);
+        }
+    };
+    for (int frame = 0; frame < static_cast<int>(5.0f / Dt) && !Gameplay::UI::Ingame::BossSkillBarHandler::IsBuilt(); ++frame) StepFrame();
+    PlayByTheBar(180.0f);
+    EveryFrame = {};
+    EXPECT_EQ(looked(), ended()) << "each flash was seen back in its pool";
+    ASSERT_EQ(ended(), 3) << "the three heroes came in, each with its flash";
+    for (std::size_t i = 0; i < bursts.size(); ++i) {
+        const Burst& b = bursts[i];
+        if (b.Ended < 0.0f) continue;
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(b.SparksWhileShown) << "its sparks live until its last one dies";
+        EXPECT_NEAR(b.SparksDied - b.Shown, 0.8f, Dt + 1e-4f) << "its last spark dies 0.8 s after it began";
+        EXPECT_GE(b.Ended, b.SparksDied) << "the burst shows until its last spark dies";
+        EXPECT_LE(b.Ended - b.SparksDied, 0.1f + Dt + 1e-4f) << "the burst ends at its first look after its last spark";
+        EXPECT_TRUE(b.FlashBackWithIt) << "its flash ends with it";
+    }
+    ASSERT_TRUE(Platform::SceneManager::LoadScene("Empty"));
+    Step(2);
+}
+
+// The editing aids the shipped heroes carry come with each hero into its level and change nothing of
+// it: level 1101's heroes come with their animation-time and collider aids, level 1102's champions
+// with their colour and texture-layout aids, each hero's model as authored (eight corners,
+// 1.8 high) and its animator at its own speed as it fights.
+TEST_F(LevelEffectsInTheGameTest, TheHeroesAndTheChampionsComeWithTheirEditingAidsAndKeepTheirShippedModels) {
+    using namespace Gameplay::Gfx;
+    Platform::PlayerPrefs::SetInt(Gameplay::Unit::Bosses::BossSetup::AutoFightKey, 0);
+    StoredBoss(POCO::UnitClassNew::Warrior, POCO::UnitRace::Dragon);
+    const auto heroesWith = [](const std::function<bool(Platform::GameObject&)>& carries, const char* name) {
+        std::vector<Platform::GameObject*> found;
+        for (auto* go : Platform::Object::FindObjectsOfType<Platform::GameObject>()) {
+            if (go->Name().rfind(name, 0) == 0 && go->ActiveInHierarchy() && go->GetTransform().Find("Model") != nullptr && carries(*go)) {
+                found.push_back(go);
+            }
+        }
+        return found;
+    };
+    const auto asShipped = [](Platform::GameObject* hero) {
+        auto* model = hero->GetTransform().Find("Model");
+        auto* filter = model != nullptr ? model->GetGameObject()->GetComponent<Platform::MeshFilter>() : nullptr;
+        EXPECT_TRUE(filter != nullptr && filter->sharedMesh) << hero->Name() << " has its model";
+        if (filter == nullptr || !filter->sharedMesh) return;
+        const auto& corners = filter->sharedMesh->vertices;
+        EXPECT_EQ(corners.size(), 8u) << hero->Name();
+        if (corners.size() == 8u) {
+            EXPECT_EQ(corners[0], Platform::Vector3(-0.4f, 0.0f, -0.4f)) << hero->Name();
+            EXPECT_EQ(corners[6], Platform::Vector3(0.4f, 1.8f, 0.4f)) << hero->Name();
+        }
+        auto* animator = hero->GetComponent<Platform::Animator>();
+        ASSERT_NE(animator, nullptr);
+        EXPECT_EQ(animator->Speed(), 1.0f) << hero->Name() << " fights at its animator's own speed";
+    };
+    const struct {
+        int Level;
+        const char* Hero;
+        std::function<bool(Platform::GameObject&)> Carries;
+    } levels[] = {
+        {0, "Hero",
+         [](Platform::GameObject& go) { return go.GetComponent<AnimTimeRandom>() != nullptr && go.GetComponent<ColliderAdjuster>() != nullptr; }},
+        {1, "Champion",
+         [](Platform::GameObject& go) { return go.GetComponent<EquipmentSetColorSaver>() != nullptr && go.GetComponent<UVRemaker>() != nullptr; }},
+    };
+    for (const auto& row : levels) {
+        SCOPED_TRACE(row.Hero);
+        First = Swamp.Levels[static_cast<std::size_t>(row.Level)];
+        Enter();
+        ASSERT_TRUE(UntilTheBarIsBuilt());
+        std::vector<Platform::GameObject*> heroes;
+        for (int frame = 0; frame < static_cast<int>(10.0f / Dt) && heroes.empty(); ++frame) {
+            Step(1, Dt);
+            heroes = heroesWith(row.Carries, row.Hero);
+        }
+        ASSERT_FALSE(heroes.empty()) << "a hero came with its aids";
+        // A few seconds of the fight, the boss standing.
+        Step(static_cast<int>(3.0f / Dt), Dt);
+        for (auto* hero : heroesWith(row.Carries, row.Hero)) asShipped(hero);
+        ASSERT_TRUE(Platform::SceneManager::LoadScene("Empty"));
+        Step(2);
+    }
 }
 
 // The ring of level 1101's first spawn flash widens on the floor over its 0.6 s, frame by frame,

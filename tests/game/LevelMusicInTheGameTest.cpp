@@ -13,9 +13,11 @@
 #include "core/registry/ConfigAssetHolder.h"
 #include "game/GameScenes.h"
 #include "game/LevelPlayReport.h"
+#include "level/presentation/sound/BossSoundConfiguration.h"
 #include "level/presentation/sound/SoundGroupManager.h"
 #include "platform/assets/AssetBundle.h"
 #include "platform/assets/SceneTemplate.h"
+#include "platform/audio/AudioManager.h"
 #include "platform/audio/PlaylistController.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
@@ -93,6 +95,18 @@ TEST_F(LevelMusicInTheGameTest, EachLevelPlaysItsMusicAndAmbienceAndTheBossesSou
         ASSERT_TRUE(Game::LevelPlayReport::Current().LevelId == row.Played.Id) << "the level is set up";
         EXPECT_EQ(Playing("Playlist-Musics"), row.Music);
         EXPECT_EQ(Playing("Playlist-Ambiences"), row.Ambience);
+        // The boss's own sound configuration names its groups, made from its own copy's creator.
+        const Sound::BossSoundConfiguration* sounds = nullptr;
+        for (auto* config : Platform::Object::FindObjectsOfType<Sound::BossSoundConfiguration>()) {
+            if (config->GetGameObject()->ActiveInHierarchy()) sounds = config;
+        }
+        ASSERT_NE(sounds, nullptr) << "the boss's model carries its sound configuration";
+        EXPECT_EQ(sounds->TakeHitSound, "Boss-Warrior-Take-Damage");
+        EXPECT_EQ(sounds->FootstepSound, "Boss-Warrior-Footstep");
+        EXPECT_TRUE(Platform::Audio::AudioManager::HasSoundGroup(sounds->TakeHitSound));
+        EXPECT_TRUE(Platform::Audio::AudioManager::HasSoundGroup(sounds->FootstepSound));
+        ASSERT_NE(sounds->SoundGroup.Get(), nullptr) << "its creator is there while the boss plays";
+        EXPECT_TRUE(sounds->SoundGroup->GetTransform().IsChildOf(sounds->GetTransform())) << "the creator of its own copy";
         ASSERT_TRUE(Platform::SceneManager::LoadScene("Empty"));
         Step(2);
     }

@@ -18,6 +18,7 @@
 #include "level/flow/SpawnPoint.h"
 #include "platform/assets/AssetBundle.h"
 #include "level/presentation/EntityHealthBar.h"
+#include "level/presentation/effects/ParticleSystemController.h"
 #include "level/presentation/hud/HealthBarController.h"
 #include "level/presentation/hud/HealthBarInstance.h"
 #include "units/core/entities/AliveEntityComponent.h"
@@ -253,6 +254,14 @@ TEST_F(LevelObjectiveKindsInTheGameTest, TheProcessionsPilgrimsReachTheShrineThr
     ASSERT_TRUE(left != nullptr && right != nullptr && leftFlames != nullptr && rightFlames != nullptr);
     EXPECT_TRUE(left->ActiveSelf() && right->ActiveSelf()) << "both options are open";
     EXPECT_TRUE(leftFlames->IsEmitting() && rightFlames->IsEmitting()) << "and burn";
+    // The flames burn because the choice, as it was registered, lit them through the altars' controller.
+    auto* flames = On<Gameplay::Gfx::ParticleSystemController>("ProcessionAltarFlames");
+    ASSERT_NE(flames, nullptr) << "the altars' flames have their controller";
+    ASSERT_EQ(flames->Systems.size(), 2u);
+    EXPECT_EQ(flames->Systems[0].Get(), leftFlames);
+    EXPECT_EQ(flames->Systems[1].Get(), rightFlames);
+    EXPECT_EQ(leftFlames->PlayCount(), 1) << "lit once, by the controller";
+    EXPECT_EQ(rightFlames->PlayCount(), 1) << "lit once, by the controller";
     auto* choice = Condition(120704);
     ASSERT_NE(choice, nullptr);
     EXPECT_EQ(choice->Result, LevelConditionResult::OnGoing);

@@ -102,6 +102,13 @@ protected:
         });
         return best >= 0.0f;
     }
+    // While set, called after every frame the finger steps, its taps' frames included: what a test
+    // times frame by frame misses none of them.
+    std::function<void()> EveryFrame;
+    void StepFrame() {
+        Step(1, Dt);
+        if (EveryFrame) EveryFrame();
+    }
     // A finger on the floor where the level's camera shows the point, lifted there.
     void TapFloor(Platform::Vector3 point) {
         Platform::Camera* camera = Platform::Camera::Main();
@@ -109,9 +116,9 @@ protected:
         const Platform::Vector3 screen = camera->WorldToScreenPoint(point);
         const Platform::Vector2 at(screen.x, screen.y);
         Platform::Touchscreen::SetTouches({Platform::ScreenTouch{0, at, Platform::TouchPhase::Began}});
-        Step(1, Dt);
+        StepFrame();
         Platform::Touchscreen::SetTouches({Platform::ScreenTouch{0, at, Platform::TouchPhase::Ended}});
-        Step(1, Dt);
+        StepFrame();
         Platform::Touchscreen::Reset();
     }
 
@@ -134,7 +141,7 @@ protected:
         int casts = 0;
         const int budget = static_cast<int>(maxSeconds / Dt);
         for (int frame = 0; frame < budget && !Game::LevelPlayReport::Current().Ended; ++frame) {
-            Step(1, Dt);
+            StepFrame();
             if (eachFrame) eachFrame();
             const auto* skills = BossSkillBarHandler::Skills();
             Vector3 hero;
@@ -155,7 +162,7 @@ protected:
                 if (item == nullptr || item->Sprite.Get() == nullptr || item->Sprite->FillAmount < 1.0f) continue;
                 if (skill.Component == nullptr || skill.Component->CurrentCooldown() > 0.0f) continue;
                 if (!Platform::UI::TouchDriver::Tap(item->GetGameObject()).Reached) continue;
-                Step(1, Dt);
+                StepFrame();
                 const bool aimed = Gameplay::Unit::BossSkillGizmoUtil::RangeGizmo() != 0 ||
                                    Gameplay::Unit::BossSkillGizmoUtil::DirectionGizmo() != 0;
                 if (aimed && NearestHero(hero)) TapFloor(hero);
@@ -165,7 +172,7 @@ protected:
                     return skill.Component->CurrentCooldown() > 0.0f || (boss != nullptr && boss->SkillCasterComponent.CurrentSkill == skill.Component);
                 };
                 for (int wait = 0; wait < Platform::Mathf::FloatToInt(2.0f / Dt) && !started(); ++wait) {
-                    Step(1, Dt);
+                    StepFrame();
                     if (eachFrame) eachFrame();
                 }
                 if (started()) ++casts;

@@ -48,14 +48,21 @@ void CvLineRenderer::OnEnable() {
         line->startWidth = StartWidth;
         line->endWidth = EndWidth;
     }
+    // Enabled within a frame, the line is drawn before its first update: its start must be in place
+    // now, not left at the world's origin or at the previous run's source.
+    DrawStart();
+}
+
+void CvLineRenderer::DrawStart() {
+    Platform::Transform* source = SourceTransform.Get();
+    const Platform::Vector3 start = source != nullptr ? source->Position() : GetTransform()->Position();
+    if (Platform::LineRenderer* line = Line()) line->SetPosition(0, start);
+    if (Platform::Transform* p = sourceParticles.Get()) p->SetPosition(start);
 }
 
 void CvLineRenderer::Update() {
     Platform::LineRenderer* line = Line();
-    Platform::Transform* source = SourceTransform.Get();
-    const Platform::Vector3 start = source != nullptr ? source->Position() : GetTransform()->Position();
-    if (line != nullptr) line->SetPosition(0, start);
-    if (Platform::Transform* p = sourceParticles.Get()) p->SetPosition(start);
+    DrawStart();
     if (!_follow) return;
     Platform::Transform* target = TargetTransform.Get();
     if (target == nullptr) {

@@ -37,6 +37,9 @@ public:
     bool Following() const { return _follow; }
 
 private:
+    // Point 0 at the start (the source, or its own position), the source's particles there.
+    void DrawStart();
+
     bool _follow = false;
 };
 

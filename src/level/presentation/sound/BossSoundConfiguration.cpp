@@ -1,8 +1,11 @@
 #include "level/presentation/sound/BossSoundConfiguration.h"
 
 #include "level/presentation/sound/SoundGroupManager.h"
+#include "platform/engine/CloneMap.h"
 
 namespace Corvane::Sound {
+
+void BossSoundConfiguration::RemapReferences(const Platform::CloneMap& map) { SoundGroup = map.Map(SoundGroup); }
 
 void BossSoundConfiguration::Awake() {
     Platform::GameObject* templ = SoundGroup.Get();

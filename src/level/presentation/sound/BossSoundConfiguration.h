@@ -18,6 +18,8 @@ public:
     std::string DyingSound;
 
     void Awake() override;
+    // A copied boss makes its groups from its own copy of the creator, not from the template's.
+    void RemapReferences(const Platform::CloneMap& map) override;
 };
 
 }  // namespace Corvane::Sound

@@ -141,4 +141,37 @@ TEST_F(EffectRuntimeTest, LineFollowsItsTargetAndEndsWhenItGoes) {
     EXPECT_EQ(fixedDrawer->GetPosition(1), Vector3(0, 0, 9));
 }
 
+// A line is drawn from its start from the moment it is enabled, before any update: from its source
+// when it has one, else from its own position, with the source's particles there; a pooled copy does
+// not show its first frame from the previous run's start.
+TEST_F(EffectRuntimeTest, ALineStartsAtItsStartTheMomentItIsEnabled) {
+    GameObject* source = GameObject::Create("source");
+    source->GetTransform().SetPosition(Vector3(1, 2, 0));
+    GameObject* spark = GameObject::Create("spark");
+    const struct {
+        const char* What;
+        bool WithSource;
+        Vector3 Own;
+        Vector3 Start;
+    } rows[] = {
+        {"from its source", true, Vector3(4, 0, 0), Vector3(1, 2, 0)},
+        {"from its own position", false, Vector3(3, 10, -1), Vector3(3, 10, -1)},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.What);
+        GameObject* go = Inactive("strike");
+        go->GetTransform().SetPosition(row.Own);
+        auto* drawer = go->AddComponent<Platform::LineRenderer>();
+        drawer->SetPosition(0, Vector3(-7, -7, -7));  // where a previous run left it
+        auto* line = go->AddComponent<CvLineRenderer>();
+        line->SourceTransform = row.WithSource ? &source->GetTransform() : nullptr;
+        line->sourceParticles = &spark->GetTransform();
+        line->TargetPosition = Vector3(0, 0, 9);
+        go->SetActive(true);
+        EXPECT_EQ(drawer->GetPosition(0), row.Start);
+        EXPECT_EQ(spark->GetTransform().Position(), row.Start);
+        EXPECT_EQ(drawer->GetPosition(1), Vector3(0, 0, 9));
+    }
+}
+
 }  // namespace
