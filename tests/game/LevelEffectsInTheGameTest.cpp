@@ -188,7 +188,7 @@ TEST_F(LevelEffectsInTheGameTest, EachSpawnFlashsBurstEndsItselfWithItsLastSpark
             bursts.push_back(b);
         }
     };
-    for (int frame = 0; frame < static_cast<int>(5.0f / Dt) && !Gameplay::UI::Ingame::BossSkillBarHandler::IsBuilt(); ++frame) StepFrame();
+    for (int frame = 0; frame < Platform::Mathf::FloatToInt(5.0f / Dt) && !Gameplay::UI::Ingame::BossSkillBarHandler::IsBuilt(); ++frame) StepFrame();
     PlayByTheBar(180.0f);
     EveryFrame = {};
     EXPECT_EQ(looked(), ended()) << "each flash was seen back in its pool";
@@ -255,13 +255,13 @@ TEST_F(LevelEffectsInTheGameTest, TheHeroesAndTheChampionsComeWithTheirEditingAi
         Enter();
         ASSERT_TRUE(UntilTheBarIsBuilt());
         std::vector<Platform::GameObject*> heroes;
-        for (int frame = 0; frame < static_cast<int>(10.0f / Dt) && heroes.empty(); ++frame) {
+        for (int frame = 0; frame < Platform::Mathf::FloatToInt(10.0f / Dt) && heroes.empty(); ++frame) {
             Step(1, Dt);
             heroes = heroesWith(row.Carries, row.Hero);
         }
         ASSERT_FALSE(heroes.empty()) << "a hero came with its aids";
         // A few seconds of the fight, the boss standing.
-        Step(static_cast<int>(3.0f / Dt), Dt);
+        Step(Platform::Mathf::FloatToInt(3.0f / Dt), Dt);
         for (auto* hero : heroesWith(row.Carries, row.Hero)) asShipped(hero);
         ASSERT_TRUE(Platform::SceneManager::LoadScene("Empty"));
         Step(2);

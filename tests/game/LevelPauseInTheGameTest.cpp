@@ -92,7 +92,7 @@ TEST_F(LevelPauseInTheGameTest, TheApplicationsPauseOpensThePausePanelWithItsSou
     manager->onApplicationPaused.Call(true);
     // The objective list is made while time slows down, under its loading overlay.
     bool covered = false;
-    for (int i = 0; i < static_cast<int>(3.0f / Dt) && !Paused(); ++i) {
+    for (int i = 0; i < Platform::Mathf::FloatToInt(3.0f / Dt) && !Paused(); ++i) {
         Step(1, Dt);
         const PausePanel* opening = OpenPausePanel();
         if (opening != nullptr && opening->LoadingHandler.Get() != nullptr) {
