@@ -10,4 +10,6 @@ void BossSoundConfiguration::Awake() {
     if (SoundGroupManager* manager = SoundGroupManager::Instance()) manager->InstantiateSoundGroup(templ);
 }
 
+void BossSoundConfiguration::RemapReferences(const Platform::CloneMap& map) { SoundGroup = map.Map(SoundGroup); }
+
 }  // namespace Corvane::Sound

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/engine/CloneMap.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectRef.h"
@@ -18,6 +19,8 @@ public:
     std::string DyingSound;
 
     void Awake() override;
+    // A copy of a boss model makes the sound groups of its own copy, not those of the model it came from.
+    void RemapReferences(const Platform::CloneMap& map) override;
 };
 
 }  // namespace Corvane::Sound
