@@ -16,7 +16,7 @@ import types_placed
 # Placed types of the level's presentation that no whole-game test or road meets yet: each an open gap;
 # the list may only shrink.
 NOT_YET_MET = (
-    "AnimTimeRandom", "BossSoundConfiguration",
+    "AnimTimeRandom",
     "Chapter1IntroCutsceneController", "Chapter2IntroCutsceneController", "CharacterPresentationSpeakerTexture",
     "CharacterPresentationSpeakerTexturePreload", "ColliderAdjuster", "CutsceneCueBinding", "CvAnimatedObject",
     "CvAnimationEffect", "CvEffectInfo", "CvEffectObject", "CvEffectShuriken", "CvLineRenderer",

@@ -13,6 +13,7 @@
 #include "core/registry/ConfigAssetHolder.h"
 #include "game/GameScenes.h"
 #include "game/LevelPlayReport.h"
+#include "level/presentation/sound/BossSoundConfiguration.h"
 #include "level/presentation/sound/SoundGroupManager.h"
 #include "platform/assets/AssetBundle.h"
 #include "platform/assets/SceneTemplate.h"
@@ -93,6 +94,14 @@ TEST_F(LevelMusicInTheGameTest, EachLevelPlaysItsMusicAndAmbienceAndTheBossesSou
         ASSERT_TRUE(Game::LevelPlayReport::Current().LevelId == row.Played.Id) << "the level is set up";
         EXPECT_EQ(Playing("Playlist-Musics"), row.Music);
         EXPECT_EQ(Playing("Playlist-Ambiences"), row.Ambience);
+        // The boss's model is a copy of its template: its sound configuration names the group of its own copy.
+        const auto configurations = Platform::Object::FindObjectsOfType<Sound::BossSoundConfiguration>();
+        EXPECT_FALSE(configurations.empty()) << "the boss's model carries its sounds";
+        for (const auto* configuration : configurations) {
+            ASSERT_NE(configuration->SoundGroup.Get(), nullptr);
+            EXPECT_TRUE(configuration->SoundGroup->GetTransform().IsChildOf(configuration->GetTransform()))
+                << "the group lies under the copy that names it";
+        }
         ASSERT_TRUE(Platform::SceneManager::LoadScene("Empty"));
         Step(2);
     }
