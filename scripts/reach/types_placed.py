@@ -60,34 +60,26 @@ NOT_PLACED_ON_PURPOSE = {
     "which is the plain row for every condition that watches no units; kept so that a display naming it still loads": (
         "LevelConditionGui",
     ),
-}
-
-# Registered types no shipped scene places yet, by area: each an open gap; the list may only shrink.
-# Where no screen of the game places a type, what the type is for is quoted beside it.
-NOT_YET_PLACED = {
-    # "a screen-space pointer to a target in the level: above the target while it is on screen, at the
-    # screen edge with an arrow while it is not"; among the "small interface components that other
-    # screens place and feed", and no screen is named that places or feeds it.
-    "the level's HUD indicators": (
+    "a screen-space pointer to a target in the level: above the target while it is on screen, at the screen edge "
+    "with an arrow while it is not; no screen is named that places or feeds it": (
         "SpecialTaskIndicator",
     ),
-    # "an enhanced button that can be selected, and a group component that keeps a selection of its
-    # checkbox buttons (one at a time or several)"; no screen is named that keeps such a selection.
-    "the interface's checkboxes": (
+    "an enhanced button that can be selected, and a group component that keeps a selection of its checkbox buttons "
+    "(one at a time or several); no screen is named that keeps such a selection": (
         "UIButtonCheckboxEnhanced", "UICheckboxHandler",
     ),
-    # "slides groups of HUD transforms out of and back into the screen"; "The boss panels slide their
-    # HUD blocks with 0.5 s and ease in-out sine", and the boss panel is "a small panel component that
-    # slides in and out with a HUD tween": no screen is named that carries or opens one.
-    "the HUD tweens and the boss panels": (
+    "slides groups of HUD transforms out of and back into the screen, and the boss panel, a small panel component "
+    "that slides in and out with a HUD tween; no screen is named that carries or opens one": (
         "GenericHudTweener", "BossPanelsBase",
     ),
-    # "singleton scene component of its type holding the label on its own object"; no screen is named
-    # that holds it and no operation reads it.
-    "the interface's plain holders": (
+    "singleton scene component of its type holding the label on its own object; no screen is named that holds it "
+    "and no operation reads it": (
         "TimeConditionLabel",
     ),
 }
+
+# Registered types no shipped scene places yet, by area: each an open gap; the list may only shrink.
+NOT_YET_PLACED = {}
 
 def _registered(root):
     """Each registered template type's name to the source that registers it first: through a call named

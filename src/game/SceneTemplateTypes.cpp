@@ -802,6 +802,9 @@ void RegisterLair() {
         .Field("MinScale", &Lair::BossViewControl::MinScale)
         .Field("MaxScale", &Lair::BossViewControl::MaxScale);
     ComponentTypeRegistry::Register<Lair::ClassSkillsPanel>("ClassSkillsPanel")
+        .Link("SkillUnlockButton", [](Lair::ClassSkillsPanel& panel, Platform::Transform& t) {
+            panel.SkillUnlockButton = t.GetGameObject()->GetComponent<Platform::UI::Sprite>();
+        })
         // [{"SlotId": 0, "TierId": 0}, ...]: each node's tree position and its tier row.
         .Custom("Nodes", [](Lair::ClassSkillsPanel& panel, const nlohmann::json& v) {
             if (!v.is_array()) throw TemplateFieldError("expects a list of {\"SlotId\", \"TierId\"}");

@@ -5,6 +5,7 @@
 #include "platform/math/Mathf.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/ui/Widget.h"
+#include "platform/ui/WidgetTween.h"
 #include "platform/ui/WidgetTweens.h"
 #include "ui/BasePanel.h"
 
@@ -88,10 +89,17 @@ Platform::Task CVUIAnimation::Run() {
     KillTweens();
     Platform::Transform* t = GetTransform();
     if (AnimatePosition) {
-        _positionTweener = TransformTweens::LocalMove(t, _targetPosition, Duration);
-        _positionTweener.SetDelay(_delay).SetEase(Ease).SetUpdate(UnscaledTimePos).OnComplete([ref = Platform::ObjectRef<CVUIAnimation>(this)] {
-            if (CVUIAnimation* self = ref.Get()) self->OnCompletePositionAnimation.Call();
-        });
+        if (UseToolkitAnimation) {
+            StartCoroutine(ToolkitPosition());
+        } else {
+            _positionTweener = TransformTweens::LocalMove(t, _targetPosition, Duration);
+            _positionTweener.SetDelay(_delay)
+                .SetEase(Ease)
+                .SetUpdate(PosUpdateType, UnscaledTimePos)
+                .OnComplete([ref = Platform::ObjectRef<CVUIAnimation>(this)] {
+                    if (CVUIAnimation* self = ref.Get()) self->OnCompletePositionAnimation.Call();
+                });
+        }
     }
     if (AnimateScale) {
         if (UseSpriteForScale) {
@@ -115,6 +123,17 @@ Platform::Task CVUIAnimation::Run() {
     Finish();
 }
 
+Platform::Task CVUIAnimation::ToolkitPosition() {
+    co_yield Platform::WaitForSeconds{_delay};
+    Platform::UI::WidgetTween* tween = Platform::UI::WidgetTween::BeginPosition(GetGameObject(), Duration, _targetPosition);
+    tween->Style = Platform::UI::WidgetTween::Method::EaseInOut;
+    // The toolkit's tween lives on the object and may outlast this component.
+    tween->OnFinished = [ref = Platform::ObjectRef<CVUIAnimation>(this)] {
+        if (CVUIAnimation* self = ref.Get()) self->OnCompletePositionAnimation.Call();
+    };
+    _toolkitPositionTweener = tween;
+}
+
 void CVUIAnimation::Finish() {
     _isAnimating = false;
     if (!_holdsOwnerTask) return;
@@ -134,6 +153,9 @@ void CVUIAnimation::SkipAnimation() {
     if (!_isAnimating) return;
     StopAllCoroutines();
     KillTweens();
+    if (UseToolkitAnimation) {
+        if (Platform::UI::WidgetTween* tween = _toolkitPositionTweener.Get()) tween->SetEnabled(false);
+    }
     Platform::Transform* t = GetTransform();
     if (AnimatePosition) t->SetLocalPosition(_targetPosition);
     if (AnimateScale) {

@@ -7,10 +7,12 @@
 #include "platform/math/Vector3.h"
 #include "platform/tasks/Task.h"
 #include "platform/tween/Ease.h"
+#include "platform/tween/Tween.h"
 #include "platform/tween/TweenHandle.h"
 
 namespace Platform::UI {
 class Widget;
+class WidgetTween;
 }
 
 namespace Corvane::UI {
@@ -31,12 +33,16 @@ public:
 
     bool AnimatePosition = false;
     bool UnscaledTimePos = true;
+    // Moves the position with the toolkit's own position tween (its delay waited on scaled time)
+    // instead of the tween library.
+    bool UseToolkitAnimation = false;
     bool UseCurrentPositionXForInitial = false;
     bool UseCurrentPositionYForInitial = false;
     bool UseCurrentPositionXForFinal = false;
     bool UseCurrentPositionYForFinal = false;
     Platform::Vector2 InitialPosition;
     Platform::Vector2 FinalPosition;
+    Platform::Tweening::UpdateType PosUpdateType = Platform::Tweening::UpdateType::Normal;
 
     bool AnimateScale = false;
     bool UseSpriteForScale = false;
@@ -71,6 +77,7 @@ private:
     void OnOwnerTrigger();
     void Begin(bool backwards, bool checkActive);
     Platform::Task Run();
+    Platform::Task ToolkitPosition();
     void KillTweens();
     void Finish();
     Platform::UI::Widget* Target() const;
@@ -83,6 +90,7 @@ private:
     Platform::Vector3 _targetPosition;
     Platform::Vector3 _targetScale;
     float _targetAlpha = 0.0f;
+    Platform::ObjectRef<Platform::UI::WidgetTween> _toolkitPositionTweener;
     Platform::Tweening::TweenHandle _positionTweener;
     Platform::Tweening::TweenHandle _alphaTweener;
     Platform::Tweening::TweenHandle _scaleSpriteWidthTweener;

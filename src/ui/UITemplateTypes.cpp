@@ -2,13 +2,17 @@
 
 #include <algorithm>
 #include <vector>
+#include <string>
+#include <utility>
 
 #include "platform/assets/ComponentTypeRegistry.h"
+#include "platform/assets/SharedTemplateFields.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
+#include "ui/CVUIAnimation.h"
 #include "ui/CVUILoadingHandler.h"
 #include "ui/GenericConfirmationPopup.h"
 #include "ui/GoldConfirmationPopup.h"
@@ -53,7 +57,86 @@ void UITemplateTypes::ReadSounds(BasePanel& panel, const nlohmann::json& v) {
     panel.Sounds = std::move(sounds);
 }
 
+namespace {
+
+void ReadVector2(const nlohmann::json& v, Platform::Vector2& out) {
+    if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number()) {
+        throw Platform::TemplateFieldError("expects [x, y]");
+    }
+    out = Platform::Vector2(v[0].get<float>(), v[1].get<float>());
+}
+
+}  // namespace
+
+void UITemplateTypes::RegisterAnimation() {
+    using A = CVUIAnimation;
+    using Platform::Tweening::Ease;
+    using Platform::Tweening::UpdateType;
+    if (Platform::ComponentTypeRegistry::Find("CVUIAnimation") != nullptr) return;
+    const auto vector2 = [](Platform::Vector2 A::* member) {
+        return [member](A& anim, const nlohmann::json& v) { ReadVector2(v, anim.*member); };
+    };
+    Platform::ComponentTypeRegistry::Register<A>("CVUIAnimation")
+        .Link("OwnerPanel", [](A& anim, Platform::Transform& t) { anim.OwnerPanel = t.GetGameObject()->GetComponent<BasePanel>(); })
+        .Field("StartsOnOpenPanel", &A::StartsOnOpenPanel)
+        .Field("StartsOnClosePanel", &A::StartsOnClosePanel)
+        .Field("Duration", &A::Duration)
+        .Field("Delay", &A::Delay)
+        .Custom("Ease",
+                [](A& anim, const nlohmann::json& v) {
+                    int index = 0;
+                    Platform::TemplateValues::Read(v, index);
+                    if (index < static_cast<int>(Ease::Unset) || index > static_cast<int>(Ease::InOutBounce)) {
+                        throw Platform::TemplateFieldError("names no ease: " + std::to_string(index));
+                    }
+                    anim.Ease = static_cast<Ease>(index);
+                })
+        .Field("AnimatePosition", &A::AnimatePosition)
+        .Field("UnscaledTimePos", &A::UnscaledTimePos)
+        .Field("UseToolkitAnimation", &A::UseToolkitAnimation)
+        .Field("UseCurrentPositionXForInitial", &A::UseCurrentPositionXForInitial)
+        .Field("UseCurrentPositionYForInitial", &A::UseCurrentPositionYForInitial)
+        .Field("UseCurrentPositionXForFinal", &A::UseCurrentPositionXForFinal)
+        .Field("UseCurrentPositionYForFinal", &A::UseCurrentPositionYForFinal)
+        .Custom("InitialPosition", vector2(&A::InitialPosition))
+        .Custom("FinalPosition", vector2(&A::FinalPosition))
+        .Custom("PosUpdateType",
+                [](A& anim, const nlohmann::json& v) {
+                    static constexpr std::pair<const char*, UpdateType> loops[] = {
+                        {"Normal", UpdateType::Normal}, {"Late", UpdateType::Late},
+                        {"Fixed", UpdateType::Fixed}, {"Manual", UpdateType::Manual}};
+                    std::string name;
+                    Platform::TemplateValues::Read(v, name);
+                    for (const auto& [loopName, loop] : loops) {
+                        if (name == loopName) {
+                            anim.PosUpdateType = loop;
+                            return;
+                        }
+                    }
+                    throw Platform::TemplateFieldError("names no update loop: \"" + name + "\"");
+                })
+        .Field("AnimateScale", &A::AnimateScale)
+        .Field("UseSpriteForScale", &A::UseSpriteForScale)
+        .Field("UseCurrentScaleXForInitial", &A::UseCurrentScaleXForInitial)
+        .Field("UseCurrentScaleYForInitial", &A::UseCurrentScaleYForInitial)
+        .Field("UseCurrentScaleXForFinal", &A::UseCurrentScaleXForFinal)
+        .Field("UseCurrentScaleYForFinal", &A::UseCurrentScaleYForFinal)
+        .Custom("InitialScale", vector2(&A::InitialScale))
+        .Custom("FinalScale", vector2(&A::FinalScale))
+        .Field("AnimateAlpha", &A::AnimateAlpha)
+        .Field("InitialAlpha", &A::InitialAlpha)
+        .Field("FinalAlpha", &A::FinalAlpha);
+}
+
 void UITemplateTypes::Register() {
+    RegisterAnimation();
+    // Every panel kind, whichever folder registers it, authors its interface sounds the same way.
+    Platform::SharedTemplateFields::Add("Sounds", [](Platform::Component& c, const nlohmann::json& v) {
+        auto* panel = dynamic_cast<BasePanel*>(&c);
+        if (panel == nullptr) return false;
+        ReadSounds(*panel, v);
+        return true;
+    });
     // A press and a release calling registered actions; an action no code registers is a broken template.
     const auto pressMethod = [](std::string UIPressAction::* member) {
         return [member](UIPressAction& action, const nlohmann::json& v) {
@@ -71,7 +154,8 @@ void UITemplateTypes::Register() {
         .Field("LongPress", &UIButtonEnhanced::LongPress)
         .Field("LongClick", &UIButtonEnhanced::LongClick)
         .Field("LongClickDelay", &UIButtonEnhanced::LongClickDelay)
-        .Field("SupportDoubleClick", &UIButtonEnhanced::SupportDoubleClick);
+        .Field("SupportDoubleClick", &UIButtonEnhanced::SupportDoubleClick)
+        .Field("HasColorAnimation", &UIButtonEnhanced::HasColorAnimation);
     RegisterPopup<GenericConfirmationPopup>("GenericConfirmationPopup");
     // The one-line entry the friends screen asks a name with.
     RegisterPopup<InputPopup>("InputPopup").Link("Input", [](InputPopup& popup, Platform::Transform& t) {

@@ -23,7 +23,12 @@ public:
     // A panel's "Sounds": [{"SoundGroup": "SmallIn", "StartingDelay": 0.1, "OnStart": false}, ...], the
     // interface sounds by their names ("StartingDelay" 0 and "OnStart" true when not given); each
     // sound's group name is filled from its kind as it is read.
+    // Every panel type a template names takes it, as a field shared by all of them.
     static void ReadSounds(BasePanel& panel, const nlohmann::json& v);
+    // "CVUIAnimation" with every authored field: "OwnerPanel" links the panel on the linked object;
+    // positions and scales are [x, y]; "Ease" is the tween library's ease by its number; "PosUpdateType"
+    // names the position tween's loop ("Normal", "Late", "Fixed" or "Manual"). Once, whoever asks first.
+    static void RegisterAnimation();
     // Adds the links every popup class shares (its panel, labels, button rows and buttons) to the
     // template type of a popup class P, so the screens' own popups come from bundles the same way.
     template <class P>

@@ -31,6 +31,7 @@
 #include "platform/assets/AssetLoader.h"
 #include "platform/device/Application.h"
 #include "platform/engine/GameObject.h"
+#include "platform/ui/Sprite.h"
 #include "platform/engine/Object.h"
 #include "platform/net/FakeHttpTransport.h"
 #include "platform/input/ScreenTransformGesture.h"
@@ -653,6 +654,18 @@ protected:
         transport->Answer(sent, Platform::FakeHttpAnswer::Ok(Wire::MessagePackSerializer::Serialize(POCO::Misc::ReturnPackage{})));
         Step(10);
     }
+    // The action button's sprite and label rest in the colour of its row, and a press sounds its row's sound.
+    static void ExpectTheActionButtonRestsIn(const Platform::Color& colour, const char* sound) {
+        Platform::GameObject* button = Platform::GameObject::Find("SkillUnlockButton");
+        ASSERT_NE(button, nullptr);
+        const auto* sprite = button->GetComponent<Platform::UI::Sprite>();
+        const auto* label = button->GetComponentInChildren<Platform::UI::Label>();
+        ASSERT_NE(sprite, nullptr);
+        ASSERT_NE(label, nullptr);
+        EXPECT_TRUE(sprite->GetColor() == colour) << "the sprite rests in its row's colour";
+        EXPECT_TRUE(label->GetColor() == colour) << "the label rests in its row's colour";
+        EXPECT_EQ(button->GetComponent<Corvane::UI::UIButtonEnhanced>()->ClickSoundGroup, sound);
+    }
     bool Equipped(const Corvane::Units::ActiveSkillInfo& skill) const {
         return std::find(boss->EquippedActiveSkills.begin(), boss->EquippedActiveSkills.end(), &skill) != boss->EquippedActiveSkills.end();
     }
@@ -741,6 +754,7 @@ TEST_F(ClassSkillTreesInTheGameTest, EachClassLearnsThePassivesOfItsPassiveRowBy
         const auto& node = tree->Nodes()[static_cast<std::size_t>(tree->SelectedNode())];
         ASSERT_EQ(node.SkillId(), row.Id) << "the node shows the class's passive at its position";
         EXPECT_EQ(tree->Button.Key, "BossSkillsMenuUnlockButton");
+        ExpectTheActionButtonRestsIn(Platform::Color::white, "SkillUnlock");
         // Not learnt: the next level's block, in the next level's colour, and the line that says so.
         const std::string before = tree->SelectedSkillDescription;
         EXPECT_EQ(before.rfind("Next level\n", 0), 0u) << before;
@@ -769,6 +783,8 @@ TEST_F(ClassSkillTreesInTheGameTest, EachClassLearnsThePassivesOfItsPassiveRowBy
         }
         if (row.Id == 1153) {
             EXPECT_NE(after.find("Skill at its maximum level"), std::string::npos) << "a passive of one level is maxed at once";
+            Step(20);
+            ExpectTheActionButtonRestsIn(Platform::Color::grey, "Click");
         }
     }
 }

@@ -1,5 +1,7 @@
 #include "platform/assets/ComponentTypeRegistry.h"
 
+#include "platform/assets/SharedTemplateFields.h"
+
 namespace Platform {
 
 std::vector<std::unique_ptr<TemplateComponentType>>& ComponentTypeRegistry::Types() {
@@ -26,6 +28,9 @@ TemplateComponentType& ComponentTypeRegistry::Add(std::unique_ptr<TemplateCompon
     return *types.back();
 }
 
-void ComponentTypeRegistry::Release() { Types().clear(); }
+void ComponentTypeRegistry::Release() {
+    Types().clear();
+    SharedTemplateFields::Release();
+}
 
 }  // namespace Platform

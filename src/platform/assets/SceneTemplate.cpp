@@ -5,6 +5,7 @@
 
 #include "platform/assets/AssetLoader.h"
 #include "platform/assets/ComponentTypeRegistry.h"
+#include "platform/assets/SharedTemplateFields.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Transform.h"
@@ -179,15 +180,21 @@ GameObject* SceneTemplate::Build() const {
                 Component* component = type->AddTo(*objects[i]);
                 for (const auto& [fieldName, value] : c.Fields.items()) {
                     const auto* field = type->FindField(fieldName);
-                    if (field == nullptr) {
+                    bool set = false;
+                    try {
+                        if (field != nullptr) {
+                            field->Set(*component, value, links);
+                            set = true;
+                        } else if (const auto* shared = SharedTemplateFields::Find(fieldName)) {
+                            set = (*shared)(*component, value);
+                        }
+                    } catch (const std::exception& e) {
+                        throw TemplateError(Where(d) + ": " + c.Type + "." + fieldName + " " + e.what());
+                    }
+                    if (!set) {
                         const std::string names = type->FieldNames();
                         throw TemplateError(Where(d) + ": " + c.Type + " has no field \"" + fieldName + "\" (" +
                                             (names.empty() ? "it takes no fields" : "its fields: " + names) + ")");
-                    }
-                    try {
-                        field->Set(*component, value, links);
-                    } catch (const std::exception& e) {
-                        throw TemplateError(Where(d) + ": " + c.Type + "." + fieldName + " " + e.what());
                     }
                 }
             }

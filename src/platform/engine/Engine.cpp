@@ -300,11 +300,13 @@ void EngineCore::DeleteSilently(GameObject* go) {
     owned.reset();
 }
 
-void EngineCore::RunServices() {
+void EngineCore::RunServices(bool late) {
     auto& s = Get();
-    ++s.servicesWalkers;
-    for (std::size_t i = 0; i < s.services.size(); ++i) {
-        IFrameService* svc = s.services[i];
+    auto& services = late ? s.lateServices : s.services;
+    int& walkers = late ? s.lateServicesWalkers : s.servicesWalkers;
+    ++walkers;
+    for (std::size_t i = 0; i < services.size(); ++i) {
+        IFrameService* svc = services[i];
         if (svc == nullptr) continue;
         try {
             svc->StepFrame();
@@ -312,8 +314,8 @@ void EngineCore::RunServices() {
             Debug::LogError(std::string("a frame service failed: ") + e.what());
         }
     }
-    --s.servicesWalkers;
-    if (s.servicesWalkers == 0) std::erase(s.services, nullptr);
+    --walkers;
+    if (walkers == 0) std::erase(services, nullptr);
 }
 
 void EngineCore::RunStart() {
@@ -412,12 +414,13 @@ void Engine::Step(float dt) {
         EngineCore::WakeSleepers();
         s.lastDeltaTime = Time::deltaTime();
     }
-    EngineCore::RunServices();
+    EngineCore::RunServices(false);
     EngineCore::FlushAwake();
     EngineCore::RunStart();
     EngineCore::RunFramePass(LifecycleUpdate, "Update");
     TaskScheduler::StepFrame();
     EngineCore::RunFramePass(LifecycleLateUpdate, "LateUpdate");
+    EngineCore::RunServices(true);
     EngineCore::RunDestruction();
     SceneManager::ProcessPendingLoad();
     TaskScheduler::StepEndOfFrame();
@@ -441,6 +444,22 @@ void Engine::RemoveService(IFrameService* service) {
         if (p == service) p = nullptr;
     }
     if (s.servicesWalkers == 0) std::erase(s.services, nullptr);
+}
+
+void Engine::AddLateService(IFrameService* service) {
+    if (service == nullptr) return;
+    auto& s = EngineCore::Get();
+    if (std::find(s.lateServices.begin(), s.lateServices.end(), service) == s.lateServices.end()) {
+        s.lateServices.push_back(service);
+    }
+}
+
+void Engine::RemoveLateService(IFrameService* service) {
+    auto& s = EngineCore::Get();
+    for (auto& p : s.lateServices) {
+        if (p == service) p = nullptr;
+    }
+    if (s.lateServicesWalkers == 0) std::erase(s.lateServices, nullptr);
 }
 
 void EngineCore::RunQuit() {
@@ -490,6 +509,7 @@ void Engine::Reset() {
     s.destroyQueue.clear();
     s.delayed.clear();
     s.services.clear();
+    s.lateServices.clear();
     s.scratch.clear();
     EngineCore::CompactFrameList();
     Time::Reset();

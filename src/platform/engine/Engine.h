@@ -9,7 +9,7 @@ namespace Platform {
 
 // The driver's entry point. Step(dt) runs one frame in this order:
 //   1. advance Time by dt;  2. frame services;  3. pending Awake/OnEnable;  4. Start of components
-//   queued in earlier frames;  5. Update;  6. task steps;  7. LateUpdate;  8. destruction of
+//   queued in earlier frames;  5. Update;  6. task steps;  7. LateUpdate, then late services;  8. destruction of
 //   objects destroyed during the frame;  9. a requested scene load;  10. end-of-frame waits;
 //   11. destruction of what steps 9 and 10 destroyed.
 class Engine {
@@ -30,6 +30,9 @@ public:
 
     static void AddService(IFrameService* service);
     static void RemoveService(IFrameService* service);
+    // Pumped after the frame's late callbacks (the tween library's late loop).
+    static void AddLateService(IFrameService* service);
+    static void RemoveLateService(IFrameService* service);
 
     // The game asks to quit through Application::Quit; the driver checks it and then calls Shutdown.
     // Sends OnApplicationQuit to every component, raises Quitting, then Reset.

@@ -64,6 +64,8 @@ public:
         std::vector<DelayedDestroy> delayed;
         std::vector<IFrameService*> services;
         int servicesWalkers = 0;
+        std::vector<IFrameService*> lateServices;
+        int lateServicesWalkers = 0;
         std::vector<int> scratch;  // hierarchy walks; nested users work above the base they found
         // Each destruction's list of the objects of its round, one for each destruction under way (a
         // callback may destroy another object), kept with their room so that an object destroyed in
@@ -137,7 +139,7 @@ public:
     // Logs the exception in flight as Invoke does; for the inline callers that catch it themselves.
     static void ReportFailure(Component* c, const char* what);
 
-    static void RunServices();
+    static void RunServices(bool late);
     static void RunStart();
     // The components with the pass's method (LifecycleUpdate or LifecycleLateUpdate), in the list's order.
     static void RunFramePass(std::uint8_t bit, const char* what);

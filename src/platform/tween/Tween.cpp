@@ -25,6 +25,7 @@ void Tween::Renew(std::string_view kind, float duration) {
     ease_ = Ease::Unset;
     curve_.reset();
     independentUpdate_ = false;
+    updateType_ = UpdateType::Normal;
     relative_ = false;
     target_ = nullptr;
     linkId_ = 0;

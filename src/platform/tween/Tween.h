@@ -10,6 +10,11 @@
 
 namespace Platform::Tweening {
 
+// The loop a top-level tween is stepped in: the frame's start (normal), after the late frame
+// callbacks (late), the engine's fixed steps (fixed, each advancing it one fixed step), or only when
+// the game calls Tweens::ManualUpdate (manual).
+enum class UpdateType { Normal, Late, Fixed, Manual };
+
 enum class LoopType {
     Restart,      // every loop runs from the start value again
     Yoyo,         // odd loops run backwards
@@ -39,6 +44,7 @@ public:
     Ease GetEase() const { return ease_; }
     bool HasCustomCurve() const { return curve_.has_value(); }
     bool IsIndependentUpdate() const { return independentUpdate_; }
+    UpdateType GetUpdateType() const { return updateType_; }
     bool IsRelative() const { return relative_; }
     const void* Target() const { return target_; }
     int ParentSequence() const { return parentId_; }
@@ -104,6 +110,7 @@ private:
     Ease ease_ = Ease::Unset;
     std::optional<AnimationCurve> curve_;
     bool independentUpdate_ = false;
+    UpdateType updateType_ = UpdateType::Normal;
     bool relative_ = false;
     const void* target_ = nullptr;
     int linkId_ = 0;  // engine instance id of the object whose destruction kills the tween

@@ -61,6 +61,14 @@ TweenHandle& TweenHandle::SetUpdate(bool independentUpdate) {
     return *this;
 }
 
+TweenHandle& TweenHandle::SetUpdate(UpdateType type, bool independentUpdate) {
+    if (Tween* t = Get()) {
+        t->updateType_ = type;
+        t->independentUpdate_ = independentUpdate;
+    }
+    return *this;
+}
+
 TweenHandle& TweenHandle::SetRelative(bool relative) {
     if (Tween* t = Get(); t != nullptr && !t->started_) t->relative_ = relative;
     return *this;

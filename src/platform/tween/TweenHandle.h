@@ -33,6 +33,8 @@ public:
     TweenHandle& SetLoops(int loops, LoopType type = LoopType::Restart);
     // Independent of the time scale: steps with the unscaled frame delta.
     TweenHandle& SetUpdate(bool independentUpdate);
+    // The loop it is stepped in, and whether it ignores the time scale there.
+    TweenHandle& SetUpdate(UpdateType type, bool independentUpdate = false);
     // The end value counts from the start value.
     TweenHandle& SetRelative(bool relative = true);
     // The key that Kill / Complete / IsTweening by target find it under.

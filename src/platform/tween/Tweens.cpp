@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/FixedStep.h"
 #include "platform/engine/IFrameService.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Time.h"
@@ -20,6 +21,16 @@ public:
 
 TweenFrameService& Service() {
     static TweenFrameService service;
+    return service;
+}
+
+class TweenLateService final : public IFrameService {
+public:
+    void StepFrame() override { Tweens::LateStep(); }
+};
+
+TweenLateService& LateService() {
+    static TweenLateService service;
     return service;
 }
 
@@ -45,6 +56,7 @@ void Tweens::Init(const TweenSettings& settings, int tweenersCapacity, int seque
     // The record of starts keeps its last ones in room taken here, not as a level's tweens start.
     started_.reserve(MaxRecordsKept);
     Engine::AddService(&Service());
+    Engine::AddLateService(&LateService());
 }
 
 void Tweens::SetTweensCapacity(int tweenersCapacity, int sequencesCapacity) {
@@ -68,6 +80,8 @@ void Tweens::Release() {
         return;
     }
     Engine::RemoveService(&Service());
+    Engine::RemoveLateService(&LateService());
+    fixedAccumulated_ = 0.0f;
     tweens_.clear();
     spareEntries_.clear();
     order_.clear();
@@ -101,7 +115,7 @@ void Tweens::CountCapacity(bool sequence) {
 void Tweens::RecordStart(const Tween& t) {
     if (started_.size() >= MaxRecordsKept) started_.erase(started_.begin());
     started_.push_back({t.Id(), t.Kind(), t.Duration(), t.Delay(), t.Loops(), t.GetLoopType(), t.GetEase(),
-                        t.IsIndependentUpdate(), t.Target(), t.ParentSequence() != 0});
+                        t.IsIndependentUpdate(), t.GetUpdateType(), t.Target(), t.ParentSequence() != 0});
 }
 
 TweenHandle Tweens::Add(std::unique_ptr<Tween> tween) {
@@ -246,11 +260,30 @@ std::vector<TweenHandle> Tweens::TweensOf(const void* target) {
 }
 
 void Tweens::Step() {
+    if (order_.empty()) {
+        fixedAccumulated_ = 0.0f;
+        return;
+    }
+    // The fixed steps come first, as the engine's own fixed steps do at the start of a frame.
+    fixedAccumulated_ += Time::deltaTime();
+    for (int steps = 0; fixedAccumulated_ >= FixedStep::Seconds && steps < FixedStep::MostPerFrame; ++steps) {
+        fixedAccumulated_ -= FixedStep::Seconds;
+        StepLoop(UpdateType::Fixed, FixedStep::Seconds, FixedStep::Seconds);
+    }
+    if (fixedAccumulated_ >= FixedStep::Seconds) fixedAccumulated_ = 0.0f;
+    StepLoop(UpdateType::Normal, Time::deltaTime(), Time::unscaledDeltaTime());
+}
+
+void Tweens::LateStep() { StepLoop(UpdateType::Late, Time::deltaTime(), Time::unscaledDeltaTime()); }
+
+void Tweens::ManualUpdate(float deltaTime, float unscaledDeltaTime) {
+    StepLoop(UpdateType::Manual, deltaTime, unscaledDeltaTime);
+}
+
+void Tweens::StepLoop(UpdateType type, float scaled, float unscaled) {
     if (order_.empty()) return;
     BusyScope busy;
     scratch_.assign(order_.begin(), order_.end());
-    const float scaled = Time::deltaTime();
-    const float unscaled = Time::unscaledDeltaTime();
     for (int id : scratch_) {
         Tween* t = Find(id);
         if (t == nullptr || t->ParentSequence() != 0) continue;
@@ -258,6 +291,7 @@ void Tweens::Step() {
             KillTween(*t, false, true);
             continue;
         }
+        if (t->GetUpdateType() != type) continue;
         t->Advance(t->IsIndependentUpdate() ? unscaled : scaled);
         if (t->IsComplete() && !t->IsKilled()) KillTween(*t, false, false);
     }

@@ -36,13 +36,17 @@ struct TweenRecord {
     LoopType Loop = LoopType::Restart;
     Ease EaseType = Ease::Unset;
     bool IndependentUpdate = false;
+    UpdateType Update = UpdateType::Normal;
     const void* Target = nullptr;
     bool InSequence = false;
 };
 
-// The tween library. Tweens start playing on the frame after they are made and are stepped once per
-// engine frame (a frame service, right after the frame clock advances) with the scaled delta, or
-// the unscaled one for tweens set independent of the time scale. A tween whose target has been
+// The tween library. Tweens start playing on the frame after they are made and are stepped in the
+// loop of their update type: once per engine frame (a frame service, right after the frame clock
+// advances) with the scaled delta, or the unscaled one for tweens set independent of the time scale;
+// late ones after the frame's late callbacks with the same deltas; fixed ones once per fixed step of
+// the frame's game time (FixedStep's length, at most its count a frame); manual ones only through
+// ManualUpdate. A tween whose target has been
 // destroyed is dropped without callbacks; a callback that throws kills its tween.
 //
 // The capacities are what the library is prepared to run at once; going beyond grows them and, unless
@@ -98,8 +102,12 @@ public:
     static const std::vector<TweenRecord>& Started() { return started_; }
     static constexpr std::size_t MaxRecordsKept = 1000;
 
-    // One frame; the frame service calls it.
+    // One frame's fixed steps and normal loop; the frame service calls it.
     static void Step();
+    // The late loop; the engine's late service calls it.
+    static void LateStep();
+    // Steps the manual tweens by the given deltas (the unscaled one for those independent of the time scale).
+    static void ManualUpdate(float deltaTime, float unscaledDeltaTime);
 
 private:
     friend class Tween;
@@ -107,6 +115,7 @@ private:
     friend class Sequence;
 
     static void RecordStart(const Tween& tween);
+    static void StepLoop(UpdateType type, float scaled, float unscaled);
     static void EnsureInitialized();
     static void KillTween(Tween& tween, bool complete, bool silently);
     static void Purge();
@@ -132,6 +141,8 @@ private:
     // Kills since the last purge, and whether the running step asked for a full one.
     static inline std::size_t killsSincePurge_ = 0;
     static inline bool purgeDue_ = false;
+    // Game time not yet cut into fixed steps.
+    static inline float fixedAccumulated_ = 0.0f;
     // Tweens in the table (killed ones until they are purged), for the capacity check.
     static inline int tweenersAlive_ = 0;
     static inline int sequencesAlive_ = 0;

@@ -6,6 +6,9 @@
 #include "core/registry/LocalPrefsUtils.h"
 #include "core/util/TextFormat.h"
 #include "platform/engine/GameObject.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Sprite.h"
+#include "ui/GuiSoundType.h"
 #include "items/config/PlayerAndBossConfigurationAsset.h"
 #include "items/config/UnitConfigurationAsset.h"
 #include "items/formulas/ValuesUtil.h"
@@ -204,6 +207,21 @@ ClassSkillsPanel::ActionButton ClassSkillsPanel::ButtonFor(const Node& node) con
     return {Button.Key, false, false, ClickSound::None};
 }
 
+void ClassSkillsPanel::ShowActionButton() {
+    Platform::UI::Sprite* sprite = SkillUnlockButton.Get();
+    if (sprite == nullptr) return;
+    if (_skillUnlockButtonFeedback.Get() == nullptr) {
+        _skillUnlockButtonLabel = sprite->GetGameObject()->GetComponentInChildren<Platform::UI::Label>(true);
+        _skillUnlockButtonFeedback = sprite->GetGameObject()->GetComponent<UI::UIButtonEnhanced>();
+    }
+    UI::UIButtonEnhanced* feedback = _skillUnlockButtonFeedback.Get();
+    if (feedback == nullptr) return;
+    const Platform::Color colour = Button.White ? Platform::Color::white : Platform::Color::grey;
+    if (Platform::UI::Label* label = _skillUnlockButtonLabel.Get()) feedback->UpdateDefaultColor(label, colour);
+    feedback->UpdateDefaultColor(sprite, colour);
+    feedback->UpdateClickSoundGroup(std::string(Sound::GuiSoundGroupName(static_cast<Sound::GuiSoundType>(Button.Sound))));
+}
+
 void ClassSkillsPanel::SelectSkill(int skillId) {
     if (_boss == nullptr) return;
     OnSkillSelected.Call(skillId);
@@ -219,6 +237,7 @@ void ClassSkillsPanel::SelectSkill(int skillId) {
         SelectedSkillDescription = DescriptionOf(_nodes[i]);
         Button = ButtonFor(_nodes[i]);
         _skillSwitch = Button.Key == "BossSkillsMenuSwitchButton";
+        ShowActionButton();
         return;
     }
 }
@@ -233,6 +252,7 @@ void ClassSkillsPanel::UnselectSkill(bool setDefaults) {
     SelectedSkillTitle.clear();
     SelectedSkillDescription = SkillsText("BossSkillsMenuSelectSkill");
     Button = {SkillsText("GenericUnavailable"), false, false, ClickSound::Click};
+    ShowActionButton();
 }
 
 std::string ClassSkillsPanel::DescriptionOf(const Node& node) const {
@@ -306,6 +326,7 @@ void ClassSkillsPanel::Finish() {
     if (_selectedSkillItem >= 0) {
         Button = ButtonFor(_nodes[static_cast<std::size_t>(_selectedSkillItem)]);
         _skillSwitch = Button.Key == "BossSkillsMenuSwitchButton";
+        ShowActionButton();
     }
 }
 
@@ -430,6 +451,7 @@ void ClassSkillsPanel::Switched(std::size_t previousNode, const ActiveSkillInfo*
     if (_selectedSkillItem >= 0) {
         Button = ButtonFor(_nodes[static_cast<std::size_t>(_selectedSkillItem)]);
         _skillSwitch = Button.Key == "BossSkillsMenuSwitchButton";
+        ShowActionButton();
     }
     int target = previousSlot;
     if (target < 0) {

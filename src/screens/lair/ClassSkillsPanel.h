@@ -11,7 +11,13 @@
 #include "screens/lair/ClassSkillTier.h"
 #include "screens/lair/LairRequestGate.h"
 #include "ui/BasePanel.h"
+#include "ui/UIButtonEnhanced.h"
 #include "units/skills/SkillCollectionAsset.h"
+
+namespace Platform::UI {
+class Label;
+class Sprite;
+}
 
 namespace Corvane::Lair {
 
@@ -54,6 +60,9 @@ public:
     std::vector<ClassSkillTier> LayoutTiers;
 
     ActionButton Button;
+    // The action button's sprite, authored; its label (the first under it) and its enhanced button
+    // wear the button's rest colour and sound.
+    Platform::ObjectRef<Platform::UI::Sprite> SkillUnlockButton;
     // The selected skill's name and its text for the node's level and rank (a passive lists the
     // current and the next level's values).
     std::string SelectedSkillTitle;
@@ -97,6 +106,8 @@ public:
 
 private:
     void OnLanguageChanged();
+    // The action button's widgets show `Button`: white or grey at rest, and its row's click sound.
+    void ShowActionButton();
     ActionButton ButtonFor(const Node& node) const;
     bool ActiveUnlocked(const Units::ActiveSkillInfo* skill) const;
     int PassiveIndex(const Units::PassiveSkillInfo* skill) const;
@@ -124,6 +135,8 @@ private:
     std::vector<ClassSkillTier> _tiers;
     int _selectedSkillItem = -1;
     bool _skillSwitch = false;
+    Platform::ObjectRef<Platform::UI::Label> _skillUnlockButtonLabel;
+    Platform::ObjectRef<UI::UIButtonEnhanced> _skillUnlockButtonFeedback;
     LairRequestGate _requests;
     static inline Platform::ObjectRef<ClassSkillsPanel> _instance;
 };

@@ -176,6 +176,56 @@ TEST_F(TweenTest, IndependentTweensIgnoreTheTimeScale) {
     EXPECT_FLOAT_EQ(other, 0.5f);
 }
 
+// Reads the tweened values in the frame's Update, between the normal loop and the late one.
+class UpdateReader : public Component {
+public:
+    const std::vector<float>* values = nullptr;
+    std::vector<float> seen;
+    void Update() override { seen = *values; }
+};
+
+TEST_F(TweenTest, EachUpdateTypeStepsItsTweensInItsOwnLoop) {
+    struct Case {
+        UpdateType type;
+        const char* name;
+        float seenInFirstUpdate;
+        float afterFirstFrame;   // 0.01 s: less than one fixed step
+        float afterSecondFrame;  // 0.01 s more: one whole fixed step of 0.02 s
+        float afterManualUpdate; // 0.25 s handed to the manual loop
+    };
+    const Case cases[] = {
+        {UpdateType::Normal, "normal", 0.01f, 0.01f, 0.02f, 0.02f},
+        {UpdateType::Late, "late", 0.0f, 0.01f, 0.02f, 0.02f},
+        {UpdateType::Fixed, "fixed", 0.0f, 0.0f, 0.02f, 0.02f},
+        {UpdateType::Manual, "manual", 0.0f, 0.0f, 0.0f, 0.25f},
+    };
+    std::vector<float> values(std::size(cases), 0.0f);
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        Tweens::To([&values, i] { return values[i]; }, [&values, i](float v) { values[i] = v; }, 1.0f, 1.0f)
+            .SetEase(Ease::Linear)
+            .SetUpdate(cases[i].type);
+    }
+    auto* reader = GameObject::Create("reader")->AddComponent<UpdateReader>();
+    reader->values = &values;
+
+    Step(1, 0.01f);
+    const std::vector<float> seen = reader->seen;
+    const std::vector<float> first = values;
+    Step(1, 0.01f);
+    const std::vector<float> second = values;
+    Tweens::ManualUpdate(0.25f, 0.25f);
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        EXPECT_NEAR(seen[i], c.seenInFirstUpdate, 1e-6f) << c.name;
+        EXPECT_NEAR(first[i], c.afterFirstFrame, 1e-6f) << c.name;
+        EXPECT_NEAR(second[i], c.afterSecondFrame, 1e-6f) << c.name;
+        EXPECT_NEAR(values[i], c.afterManualUpdate, 1e-6f) << c.name;
+    }
+    // Each starts in the first step of its own loop, and is recorded with it.
+    ASSERT_EQ(Tweens::Started().size(), std::size(cases));
+    for (std::size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(Tweens::Started()[i].Update, cases[i].type) << cases[i].name;
+}
+
 TEST_F(TweenTest, TargetsKillCompleteAndTweensOfADestroyedObjectAreDroppedSilently) {
     GameObject* go = GameObject::Create("mover");
     Transform* t = &go->GetTransform();

@@ -18,7 +18,7 @@
 #include "screens/map/chests/OpenChestItemMineralFragmentProperties.h"
 #include "screens/map/chests/OpenChestItemMineralProperties.h"
 #include "screens/map/chests/OpenChestPopup.h"
-#include "ui/CVUIAnimation.h"
+#include "ui/UITemplateTypes.h"
 
 namespace Corvane::GUI::Panels {
 
@@ -65,16 +65,7 @@ void ChestTemplateTypes::Register() {
     using Platform::ComponentTypeRegistry;
     if (ComponentTypeRegistry::Find("Camera") == nullptr) ComponentTypeRegistry::Register<Platform::Camera>("Camera");
     if (ComponentTypeRegistry::Find("Slider") == nullptr) ComponentTypeRegistry::Register<Platform::UI::Slider>("Slider");
-    if (ComponentTypeRegistry::Find("CVUIAnimation") == nullptr) {
-        ComponentTypeRegistry::Register<UI::CVUIAnimation>("CVUIAnimation")
-            .Field("StartsOnOpenPanel", &UI::CVUIAnimation::StartsOnOpenPanel)
-            .Field("StartsOnClosePanel", &UI::CVUIAnimation::StartsOnClosePanel)
-            .Field("Duration", &UI::CVUIAnimation::Duration)
-            .Field("Delay", &UI::CVUIAnimation::Delay)
-            .Field("AnimateAlpha", &UI::CVUIAnimation::AnimateAlpha)
-            .Field("InitialAlpha", &UI::CVUIAnimation::InitialAlpha)
-            .Field("FinalAlpha", &UI::CVUIAnimation::FinalAlpha);
-    }
+    UI::UITemplateTypes::RegisterAnimation();
 
     using Popup = OpenChestPopup;
     ComponentTypeRegistry::Register<Popup>("OpenChestPopup")

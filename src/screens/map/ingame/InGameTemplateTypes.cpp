@@ -123,7 +123,6 @@ void InGameTemplateTypes::RegisterPausePanel() {
     using P = PausePanel;
     ComponentTypeRegistry::Register<PausePanel>("PausePanel")
         .Field("TimeToStop", &P::TimeToStop)
-        .Custom("Sounds", [](P& panel, const nlohmann::json& v) { UI::UITemplateTypes::ReadSounds(panel, v); })
         .Link("QuestDescriptionPrefab", TemplateLinks::ToObject(&P::QuestDescriptionPrefab))
         .Link("QuestObjectivePrefab", TemplateLinks::ToObject(&P::QuestObjectivePrefab))
         .Link("QuestObjectiveCompletedPrefab", TemplateLinks::ToObject(&P::QuestObjectiveCompletedPrefab))

@@ -18,6 +18,11 @@ OrbHolder::OrbHolder(const OrbHolder& other)
       OrbsRotationSpeed(other.OrbsRotationSpeed),
       AllOrbs(other.AllOrbs) {}
 
+void OrbHolder::RemapReferences(const Platform::CloneMap& map) {
+    for (auto& orb : OrbsToRotate) orb = map.Map(orb);
+    for (auto& orb : AllOrbs) orb = map.Map(orb);
+}
+
 void OrbHolder::Setup(IOrbDamageCallback& damager, Unit::Components::IUnitComponent& unitPlacer, Platform::Transform& transformToFollow,
                       Platform::Vector3 scale, float lifeTime) {
     _unitPlacer = UnitPart<Unit::Components::IUnitComponent>(&unitPlacer);

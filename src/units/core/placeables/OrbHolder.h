@@ -6,6 +6,7 @@
 
 #include "core/collections/PooledIdentity.h"
 #include "core/loop/IUpdatable.h"
+#include "platform/engine/CloneMap.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/Transform.h"
@@ -48,6 +49,8 @@ public:
     void OnUpdate() override;
     void OnDestroy() override;
     std::unique_ptr<Platform::Component> Clone() const override { return std::make_unique<OrbHolder>(*this); }
+    // A pooled copy turns and plays its own orbs.
+    void RemapReferences(const Platform::CloneMap& map) override;
 
     OrbHolder() = default;
     OrbHolder(const OrbHolder& other);

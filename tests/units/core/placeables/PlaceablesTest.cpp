@@ -183,6 +183,40 @@ TEST_F(PlaceablesTest, OrbsCircleTheirUnitHitEveryTwentyFramesAndExplodeAtTheEnd
     }
 }
 
+// A copy of a holder (as its pool makes them) turns and plays the orbs under it, and leaves those of
+// the holder it was copied from where they stand.
+TEST_F(PlaceablesTest, ACopiedOrbHolderTurnsItsOwnOrbs) {
+    auto* original = Platform::GameObject::Create("Orbs");
+    auto* holder = original->AddComponent<OrbHolder>();
+    for (int i = 0; i < 2; ++i) {
+        auto* orb = Platform::GameObject::Create("Orb");
+        orb->GetTransform().SetParent(&original->GetTransform(), false);
+        orb->GetTransform().SetLocalPosition({1.0f + i, 0.0f, 0.0f});
+        holder->OrbsToRotate.emplace_back(&orb->GetTransform());
+        holder->AllOrbs.emplace_back(orb->AddComponent<Platform::ParticleSystem>());
+    }
+    holder->OrbsRotationSpeed = {90.0f, -45.0f};
+    original->SetActive(false);
+    auto* copy = Platform::Object::Instantiate(original)->GetComponent<OrbHolder>();
+    ASSERT_NE(copy, nullptr);
+    copy->GetGameObject()->SetActive(true);
+    ASSERT_EQ(copy->OrbsToRotate.size(), 2u);
+    ASSERT_EQ(copy->AllOrbs.size(), 2u);
+    for (std::size_t i = 0; i < 2; ++i) {
+        EXPECT_TRUE(copy->OrbsToRotate[i]->IsChildOf(copy->GetTransform())) << "orb " << i;
+        EXPECT_EQ(copy->AllOrbs[i]->GetGameObject()->GetTransform().Parent(), copy->GetTransform()) << "orb " << i;
+    }
+    copy->Setup(*skill, boss->Components.Unit, *boss->GetTransform(), {1, 1, 1}, 2.0f);
+    Step(30, 1.0f / 60.0f);
+    for (std::size_t i = 0; i < 2; ++i) {
+        EXPECT_TRUE(copy->AllOrbs[i]->IsPlaying()) << "the copy plays its own orb " << i;
+        EXPECT_FALSE(holder->AllOrbs[i]->IsPlaying()) << "the original's orb " << i << " stays still";
+        EXPECT_EQ(holder->OrbsToRotate[i]->LocalPosition(), Platform::Vector3(1.0f + static_cast<float>(i), 0.0f, 0.0f))
+            << "the original's orb " << i << " stays where it stands";
+    }
+    EXPECT_NE(copy->OrbsToRotate[0]->Position(), holder->OrbsToRotate[0]->Position()) << "the copy's orbs turn about the unit";
+}
+
 TEST_F(PlaceablesTest, PlaceablesOutlivingTheirSkillOrPlacerReachNeither) {
     auto* totemObject = Platform::GameObject::Create("Totem");
     auto* totem = totemObject->AddComponent<BaitTotem>();
