@@ -18,7 +18,9 @@
 #include "app/localization/LocalizationUtil.h"
 #include "core/loop/GameLoopManager.h"
 #include "core/loop/WaitForSecondsManager.h"
+#include "app/GameManager.h"
 #include "core/registry/Alias.h"
+#include "core/registry/IServerClock.h"
 #include "core/registry/ConfigAssetHolder.h"
 #include "core/util/TimeUtil.h"
 #include "game/GameScenes.h"
@@ -33,6 +35,8 @@
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Sprite.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/Time.h"
+#include "platform/time/DateTime.h"
 #include "platform/net/FakeHttpTransport.h"
 #include "platform/input/ScreenTransformGesture.h"
 #include "platform/storage/PlayerPrefs.h"
@@ -550,8 +554,14 @@ class LairBoostCountdownInTheGameTest : public LairHomeInTheGameTest {};
 // shows the seconds alone. The boost that is not running shows no icon.
 TEST_F(LairBoostCountdownInTheGameTest, TheHomesBoostIconCountsItsEndDownEachSecondInTheShippedTexts) {
     TestSupport::LoadShippedTexts();
+    // The server's clock as the player's load answers it, so that the boosts' dates are of this day.
+    auto* clock = Platform::Object::FindObjectOfType<Corvane::App::GameManager>();
+    if (clock == nullptr) clock = Platform::GameObject::Create("GameManager")->AddComponent<Corvane::App::GameManager>();
+    Corvane::Util::Alias::Manager<Corvane::Util::IServerClock>().Set(clock);
+    clock->RawServerTime = Platform::DateTime(2026, 6, 1, 12, 0, 0);
+    clock->TimeSinceStartupAtRawServerTime = Platform::Time::realtimeSinceStartup();
     boss->LastXpBoostDate = Corvane::Utils::TimeUtil::ServerNow().AddSeconds(65.0);
-    boss->LastLootBoostDate = Corvane::Utils::TimeUtil::ServerNow().AddSeconds(-10.0);
+    boss->LastLootBoostDate = Platform::DateTime{};  // as a boss that never bought one
     ASSERT_TRUE(GameScenes::Build("lair"));
     // The icon the home makes for the running boost, from its first frame.
     InGameBoostIcon* icon = nullptr;
