@@ -7,8 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/assets/AssetBundleUtil.h"
 #include "core/registry/Alias.h"
@@ -19,6 +21,8 @@
 #include "net/service/PlayerService.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/Transform.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/ui/TouchDriver.h"
 #include "player/handler/IMultiplayerRewards.h"
@@ -81,6 +85,9 @@ protected:
         ASSERT_TRUE(stored && stored->MultiplayerData) << "a new player's mode data";
         ASSERT_EQ(stored->MultiplayerData->League, 1) << "a new player starts in the first league";
         ASSERT_EQ(stored->MultiplayerData->Prestige, 0);
+        // The start-up caches every configuration asset for a player past the first tutorial, the
+        // minions' catalogue that names the home's models among them.
+        Util::Alias::InitCacheAllAssets();
         ASSERT_NO_FATAL_FAILURE(TestSupport::OpenTheModeLairOnItsHome(*handler, session, stored->MultiplayerData));
         home = Platform::Object::FindObjectOfType<MultiplayerHomePanel>();
         ASSERT_NE(home, nullptr);
@@ -129,6 +136,55 @@ protected:
         Platform::UI::Label* text = label->Label.Get();
         return text != nullptr ? text->Text() : label->GetLabelValue();
     }
+    // The object of that name at or below `from`, inactive ones too; none when absent.
+    static Platform::Transform* Named(Platform::Transform& from, const std::string& name) {
+        if (from.GetGameObject()->Name() == name) return &from;
+        for (std::size_t i = 0; i < from.ChildCount(); ++i) {
+            if (Platform::Transform* found = Named(*from.GetChild(i), name)) return found;
+        }
+        return nullptr;
+    }
+    // The shipped home's place `place` of its group for a team of `size`.
+    Platform::Transform* HomePlace(int size, int place) {
+        const std::string group = "HomeTeamOf" + std::to_string(size);
+        return Named(home->GetGameObject()->GetTransform(), group + "Place" + std::to_string(place));
+    }
+    // The equipped formation's minion entries kept to its first `size`, as a team of that size.
+    static void KeepTheFirstMinionsOfTheTeam(std::vector<Multiplayer::InventoryItem>& team, std::size_t size) {
+        std::size_t seen = 0;
+        std::erase_if(team, [&seen, size](const Multiplayer::InventoryItem& item) {
+            return item.Type == Records::ClassType::MINION && ++seen > size;
+        });
+    }
+    // The equipped team's models in cell order, named as the shipped minion catalogue names them by
+    // model id; empty (with a failure) when a minion is unknown.
+    std::vector<std::string> EquippedTeamsModels() {
+        const std::map<int, std::string> catalogue{{101, "GoblinArcher"}, {201, "Ogre"}, {301, "Shaman"}, {401, "Imp"}};
+        std::vector<std::string> models;
+        auto& inventory = *handler->Player->MultiplayerInventory;
+        for (const auto& item : EquippedTeam()) {
+            if (item.Type != Records::ClassType::MINION) continue;
+            const auto minion = inventory.GetMinion(item);
+            if (minion == nullptr || !catalogue.contains(minion->ModelId)) {
+                ADD_FAILURE() << "an equipped minion the shipped catalogue lacks";
+                return {};
+            }
+            models.push_back(catalogue.at(minion->ModelId));
+        }
+        return models;
+    }
+    std::vector<Multiplayer::InventoryItem>& EquippedTeam() {
+        auto& player = *handler->Player;
+        return player.MultiplayerInventory->Equipped[player.MultiplayerData->CurrentFormationSlot].Minions;
+    }
+    // The one model standing shown under a place, by name; empty when the place holds none or more.
+    static std::string StandingUnder(const Platform::Transform* place) {
+        if (place == nullptr || place->ChildCount() != 1) return {};
+        const Platform::GameObject* model = place->GetChild(0)->GetGameObject();
+        return model->ActiveInHierarchy() ? model->Name() : std::string();
+    }
+    // The shipped groups hold a team of one to four.
+    static constexpr int LargestTeam = 4;
     template <class P>
     P* Shown(int frames = 300) {
         return TestSupport::ModePopupShown<P>(session, frames);
@@ -239,6 +295,65 @@ TEST_F(LeagueClimbInTheGameTest, AChampionshipWithoutAMinionInTheSlotIsRefusedBy
     EXPECT_FALSE(Multiplayer::MultiplayerGameplayUtil::TakeMatchRequest()) << "no battle asked for";
     popup->Cancel();
     EXPECT_TRUE(session.RunUntil([] { return UI::PopupHandler::Instance()->CurrentPopup() == nullptr; }, 300)) << "its button closes it";
+}
+
+// The home stands the equipped team's models, each the one its minion names and shown, under the
+// places of the shipped group for the team's size, no other group's places holding one; the team made
+// smaller, its models move to the smaller team's group.
+TEST_F(LeagueClimbInTheGameTest, TheEquippedTeamStandsUnderThePlacesOfTheShippedGroupOfItsSize) {
+    const std::vector<Multiplayer::InventoryItem> started = EquippedTeam();
+    const std::vector<std::string> models = EquippedTeamsModels();
+    ASSERT_FALSE(models.empty()) << "a new player's team is equipped";
+    ASSERT_LE(models.size(), static_cast<std::size_t>(LargestTeam));
+    for (int size = static_cast<int>(models.size()); size >= 1; --size) {
+        SCOPED_TRACE("a team of " + std::to_string(size));
+        if (size < static_cast<int>(models.size())) {
+            EquippedTeam() = started;
+            KeepTheFirstMinionsOfTheTeam(EquippedTeam(), static_cast<std::size_t>(size));
+            home->Setup(handler->Player->MultiplayerData->Prestige, 1.0f);
+        }
+        ASSERT_TRUE(FramesUntil([this, size] {
+            for (int place = 0; place < size; ++place) {
+                if (StandingUnder(HomePlace(size, place)).empty()) return false;
+            }
+            return true;
+        }, AnswerFrames)) << "the home's models arrive";
+        for (int group = 1; group <= LargestTeam; ++group) {
+            for (int place = 0; place < group; ++place) {
+                const Platform::Transform* at = HomePlace(group, place);
+                ASSERT_NE(at, nullptr) << "the shipped place " << place << " of the group of " << group;
+                if (group == size) {
+                    EXPECT_EQ(StandingUnder(at), models[static_cast<std::size_t>(place)] + "(Clone)") << "place " << place;
+                } else {
+                    EXPECT_EQ(at->ChildCount(), 0u) << "place " << place << " of the group of " << group;
+                }
+            }
+        }
+    }
+}
+
+// A model on its way whose place is gone before it arrives is dropped; the rest of the team still
+// stands under its places.
+TEST_F(LeagueClimbInTheGameTest, AModelWhosePlaceIsGoneBeforeItArrivesIsDroppedAndTheRestStand) {
+    const std::vector<std::string> models = EquippedTeamsModels();
+    ASSERT_FALSE(models.empty());
+    const int size = static_cast<int>(models.size());
+    home->Setup(handler->Player->MultiplayerData->Prestige, 1.0f);
+    Platform::Transform* gone = HomePlace(size, 0);
+    ASSERT_NE(gone, nullptr);
+    Platform::Object::Destroy(gone->GetGameObject());
+    ASSERT_TRUE(FramesUntil([this, size] {
+        for (int place = 1; place < size; ++place) {
+            if (StandingUnder(HomePlace(size, place)).empty()) return false;
+        }
+        return true;
+    }, AnswerFrames)) << "the rest of the team's models arrive";
+    // Two frames past the arrival: the dropped model would be placed by now.
+    FramesUntil([] { return false; }, 2);
+    EXPECT_EQ(HomePlace(size, 0), nullptr) << "the place is gone";
+    for (int place = 1; place < size; ++place) {
+        EXPECT_EQ(StandingUnder(HomePlace(size, place)), models[static_cast<std::size_t>(place)] + "(Clone)") << "place " << place;
+    }
 }
 
 }  // namespace

@@ -430,6 +430,8 @@ Platform::Task MultiplayerHomePanel::PlaceModel(Platform::ObjectRef<Platform::Tr
     // A model of an earlier opening, or one whose place is gone, is not placed.
     if (model == nullptr || loadCount != GlobalLoadCount || placeholder.Get() == nullptr) co_return;
     Platform::GameObject* instance = model->Instantiate(placeholder.Get());
+    // The models bundle keeps its templates dormant; the home's model is shown.
+    instance->SetActive(true);
     _minionsInstances.emplace_back(instance);
 }
 
