@@ -44,8 +44,11 @@ struct SchedulerState {
     std::vector<std::unique_ptr<Entry>> spare;
     // Running tasks by host. A host whose tasks have all ended keeps its entry at 0, so that one that
     // starts a task every few frames (a camera shake, a panel's wait) makes no node each time; the
-    // idle entries go once there are many of them.
-    std::unordered_map<int, int> perHost;
+    // idle entries leave the map once there are many of them, but their nodes are kept for the next
+    // hosts, so that a host forgotten so starts again without the heap.
+    using HostCounts = std::unordered_map<int, int>;
+    HostCounts perHost;
+    std::vector<HostCounts::node_type> spareHosts;
     std::size_t idleHosts = 0;
     int nextId = 1;  // never reset: a stale handle never names a newer task
     int walkers = 0;
@@ -56,7 +59,14 @@ struct SchedulerState {
 constexpr std::size_t MaxIdleHosts = 256;
 
 SchedulerState& S() {
-    static SchedulerState state;
+    static SchedulerState state = [] {
+        SchedulerState made;
+        // Room for the idle records kept and the hosts running beside them, so that the map's
+        // buckets do not grow in the middle of a level.
+        made.perHost.reserve(2 * MaxIdleHosts);
+        made.spareHosts.reserve(2 * MaxIdleHosts);
+        return made;
+    }();
     return state;
 }
 
@@ -74,7 +84,13 @@ void MarkEnded(Entry& e) {
     if (it != s.perHost.end() && it->second > 0 && --it->second == 0) {
         --Detail::TaskHostsInBucketOf(e.host);
         if (++s.idleHosts > MaxIdleHosts) {
-            std::erase_if(s.perHost, [](const auto& host) { return host.second == 0; });
+            for (auto host = s.perHost.begin(); host != s.perHost.end();) {
+                if (host->second == 0) {
+                    s.spareHosts.push_back(s.perHost.extract(host++));
+                } else {
+                    ++host;
+                }
+            }
             s.idleHosts = 0;
         }
     }
@@ -203,6 +219,22 @@ bool Ready(Entry& e) {
     return true;
 }
 
+SchedulerState::HostCounts::iterator RecordHost(int host) {
+    auto& s = S();
+    if (s.spareHosts.empty()) {
+        // Every node made may later wait among the spares: their room grows with the nodes, not
+        // while a prune hands them back.
+        const std::size_t nodes = s.perHost.size() + 1;
+        if (s.spareHosts.capacity() < nodes) s.spareHosts.reserve(std::max(nodes, 2 * s.spareHosts.capacity()));
+        return s.perHost.try_emplace(host, 0).first;
+    }
+    auto node = std::move(s.spareHosts.back());
+    s.spareHosts.pop_back();
+    node.key() = host;
+    node.mapped() = 0;
+    return s.perHost.insert(std::move(node)).position;
+}
+
 Entry& NewEntry(int host) {
     auto& s = S();
     std::unique_ptr<Entry> e;
@@ -222,7 +254,9 @@ Entry& NewEntry(int host) {
     e->awaited = {};
     e->ended = false;
     e->stepping = false;
-    auto [count, made] = s.perHost.try_emplace(host, 0);
+    auto count = s.perHost.find(host);
+    const bool made = count == s.perHost.end();
+    if (made) count = RecordHost(host);
     if (count->second++ == 0) {
         if (!made) --s.idleHosts;
         ++Detail::TaskHostsInBucketOf(host);
@@ -341,6 +375,7 @@ void TaskScheduler::Reset() {
     s.active.clear();
     s.spare.clear();
     s.perHost.clear();
+    s.spareHosts.clear();
     s.idleHosts = 0;
     Detail::taskHostBuckets.fill(0);
     s.walkers = 0;

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -327,4 +328,39 @@ TEST_F(Scheduling, ATaskStartedAgainAndAgainOnceWarmAsksTheHeapForNothingAndIdle
     EXPECT_EQ(TaskScheduler::RunningCount(), 1u);
     TaskScheduler::StopHost(host);
     EXPECT_EQ(liveSchedulerFrames, 0);
+}
+
+// Many more hosts than the idle ones the scheduler keeps a record of, each starting a short task in
+// turn as a level's units and effects do: once a round of them is warm, the next rounds ask the heap
+// for nothing, though each host's record was let go in between.
+TEST_F(Scheduling, HostsPastTheIdleRecordsKeptStartAgainWithoutTheHeap) {
+    if (!TestSupport::AllocationCounter::Available()) GTEST_SKIP() << "allocation counting needs the sanitizer build";
+    const int first = 9000;
+    // Twice the 256 idle records kept and one more each time: a round lets them go at the same
+    // moments as the round before, so the rounds after the first are a steady cycle.
+    const int hosts = 2 * 257;
+    const int perFrame = 25;
+    const auto round = [&] {
+        for (int start = 0; start < hosts; start += perFrame) {
+            for (int host = start; host < std::min(start + perFrame, hosts); ++host) TaskScheduler::Start(first + host, Frames(1));
+            Engine::Step(0.02f);
+        }
+        for (int i = 0; i < 2; ++i) Engine::Step(0.02f);
+    };
+    for (int warm = 0; warm < 2; ++warm) round();
+    ASSERT_EQ(TaskScheduler::RunningCount(), 0u);
+    std::size_t allocations = 0;
+    {
+        const TestSupport::AllocationCounter counter;
+        for (int steady = 0; steady < 3; ++steady) round();
+        allocations = counter.Count();
+    }
+    EXPECT_EQ(allocations, 0u);
+    EXPECT_EQ(TaskScheduler::RunningCount(), 0u);
+    for (int host = 0; host < hosts; host += 101) EXPECT_FALSE(TaskScheduler::HasTasks(first + host));
+    TaskScheduler::Start(first + 3, Frames(1000));
+    EXPECT_TRUE(TaskScheduler::HasTasks(first + 3));
+    EXPECT_FALSE(TaskScheduler::HasTasks(first + 4));
+    TaskScheduler::StopHost(first + 3);
+    EXPECT_FALSE(TaskScheduler::HasTasks(first + 3));
 }
