@@ -290,6 +290,10 @@ TEST_F(ChestOpeningPopupsTest, TheShippedCageShowsAMinionAFormationAndAnUpgradeB
     goblin.ModelTemplate = "GoblinArcher";
     Corvane::Util::Alias::Set<Corvane::Multiplayer::Slots::Minions>(
         std::make_shared<Corvane::Multiplayer::Slots::Minions::Slot>(Corvane::Multiplayer::Slots::Minions::Slot{{101, goblin}}));
+    // Its archetype is one the archetype collection knows, so the card asks for its model.
+    auto archetypes = std::make_shared<Corvane::Multiplayer::ArchetypeCollectionAsset>();
+    archetypes->Archetypes.emplace_back().Id = 1;
+    Corvane::Util::Alias::Set<Corvane::Multiplayer::ArchetypeCollectionAsset>(archetypes);
     // The shipped models carry the battle's model record, a type the game registers.
     Corvane::Game::MultiplayerTemplateTypes::Register();
     auto loadedModel = Platform::SceneTemplate::Load("bundles/multiplayer/models", "GoblinArcher");
