@@ -275,6 +275,14 @@ TEST_F(ChestOpeningPopupsTest, TheShippedChestTemplatesHoldEveryTemplateTheirCar
             << chest;
         EXPECT_TRUE(kind(&OpenChestItem::FragmentPropertiesPrefab, static_cast<Corvane::GUI::Panels::OpenChestItemFragmentProperties*>(nullptr)))
             << chest;
+        // The fragment view's recipe progress block, with its bar and count, is the one it fades in and pulses.
+        const GameObject* fragmentView = card->FragmentPropertiesPrefab.Get();
+        const auto* fragment =
+            fragmentView != nullptr ? fragmentView->GetComponent<Corvane::GUI::Panels::OpenChestItemFragmentProperties>() : nullptr;
+        ASSERT_NE(fragment, nullptr) << chest;
+        EXPECT_NE(fragment->RecipeProgressionWidget.Get(), nullptr) << chest;
+        EXPECT_NE(fragment->ProgressionBar.Get(), nullptr) << chest;
+        EXPECT_NE(fragment->ProgressionLabel.Get(), nullptr) << chest;
     }
     const auto* popup = content.Templates.at("OpenChestPopup")->GetComponent<OpenChestPopup>();
     ASSERT_NE(popup, nullptr);
