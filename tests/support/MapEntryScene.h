@@ -9,6 +9,7 @@
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Table.h"
 #include "platform/ui/TouchArea.h"
+#include "platform/ui/Widget.h"
 #include "screens/map/entry/BossForHirePopup.h"
 #include "screens/map/entry/BuyPotionsButton.h"
 #include "screens/map/entry/ConsumableEquip.h"
@@ -18,6 +19,7 @@
 #include "screens/map/ingame/ObjectiveItemGui.h"
 #include "screens/map/worldmap/LevelButtonGui.h"
 #include "screens/map/worldmap/MapNodeOpenPanel.h"
+#include "screens/map/worldmap/MapTitleReferences.h"
 #include "ui/UIButtonEnhanced.h"
 #include "ui/UIPassiveButtonEnhanced.h"
 
@@ -71,6 +73,16 @@ public:
         details->TicketQuantityLabelGroup = Child(root, "Tickets")->AddComponent<Platform::UI::Label>();
         details->TicketPriceHolder = Child(root, "TicketPrice");
         details->TicketPriceLabelGroup = Child(details->TicketPriceHolder.Get(), "Price")->AddComponent<Platform::UI::Label>();
+        // The campaign's title block and the event track's.
+        for (const int playthrough : {0, 6}) {
+            GameObject* title = Child(root, "Title" + std::to_string(playthrough));
+            auto* references = title->AddComponent<Corvane::GUI::WorldMap::MapTitleReferences>();
+            GameObject* holder = Child(title, "Holder");
+            holder->AddComponent<Platform::UI::Widget>();
+            references->Holder = holder;
+            references->PlaythroughIndex = playthrough;
+            details->MapTitlesReferences.emplace_back(references);
+        }
         for (int g = 0; g < groups; ++g) {
             GameObject* group = Child(root, "Group" + std::to_string(g));
             for (int k = 0; k <= g; ++k) {

@@ -278,6 +278,11 @@ std::string MinionUtils::GetTemplatePathOfMinion(const Minion& minion) {
     return data != nullptr ? data->ModelTemplate : std::string();
 }
 
+std::string MinionUtils::GetPrefabPathOfMinion(const Minion& minion) {
+    // The chest's model and the match's unit are one model.
+    return GetTemplatePathOfMinion(minion);
+}
+
 std::shared_ptr<Minion> MinionUtils::GetMinionInList(std::span<const std::shared_ptr<Minion>> minions, int minionId) {
     for (const auto& minion : minions) {
         if (minion != nullptr && minion->Id == minionId) return minion;

@@ -102,6 +102,9 @@ public:
     static POCO::Multiplayer::MinionArchetype GetMinionArchetypeByArchetypeId(int id);
     // The model template of the minion's model data (none when its model is unknown).
     static std::string GetTemplatePathOfMinion(const POCO::Multiplayer::Minion& minion);
+    // The model a chest shows for a minion: its game data's model, the empty text for a model id the
+    // catalogue lacks.
+    static std::string GetPrefabPathOfMinion(const POCO::Multiplayer::Minion& minion);
     static std::shared_ptr<POCO::Multiplayer::Minion> GetMinionInList(std::span<const std::shared_ptr<POCO::Multiplayer::Minion>> minions,
                                                                       int minionId);
     // A new minion of that archetype (-1: one drawn on the shared random source, never the first nor

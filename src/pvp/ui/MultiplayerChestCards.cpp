@@ -4,6 +4,7 @@
 #include "platform/assets/ComponentTypeRegistry.h"
 #include "platform/engine/Transform.h"
 #include "pvp/config/ConfigAssetRows.h"
+#include "pvp/match/MinionUtils.h"
 #include "pvp/ui/BuffUI.h"
 #include "pvp/ui/CellArchetype.h"
 #include "pvp/ui/FormationDescription.h"
@@ -60,11 +61,9 @@ void MultiplayerChestCards::ShowUpgradeBox(Platform::GameObject& panel, const PO
 std::optional<Platform::Color> MultiplayerChestCards::RarityMainColor(POCO::Multiplayer::Rarity) const { return std::nullopt; }
 
 std::string MultiplayerChestCards::MinionModelPath(const POCO::Multiplayer::Minion& minion) const {
-    const auto catalogue = Util::Alias::Get<Slots::Minions>();
-    if (!catalogue) return {};
-    const auto data = catalogue->find(minion.ModelId);
-    if (data == catalogue->end() || data->second.ArchetypeId != minion.ArchetypeId) return {};
-    return data->second.ModelTemplate;
+    // Only a minion of an archetype the collection knows has a model to ask for.
+    if (MinionUtils::GetArchetypeInfoByArchetypeId(minion.ArchetypeId) == nullptr) return {};
+    return MinionUtils::GetPrefabPathOfMinion(minion);
 }
 
 namespace {

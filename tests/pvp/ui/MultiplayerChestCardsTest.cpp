@@ -1,5 +1,6 @@
 // The player-against-player cards the chest opening draws: a card object finds its renderer, a panel
-// its description, and a minion's model comes from the minion catalogue only for its own archetype.
+// its description, and a minion's model comes from the minion catalogue only for an archetype the
+// archetype collection knows.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Label.h"
 #include "pvp/config/ConfigAssetRows.h"
+#include "pvp/match/MinionUtils.h"
 #include "pvp/ui/FormationRenderer.h"
 #include "pvp/ui/MinionDescription.h"
 #include "pvp/ui/MultiplayerChestCards.h"
@@ -64,7 +66,7 @@ TEST_F(MultiplayerChestCardsTest, ACardIsDrawnByTheRendererItCarriesAndOnlyByTha
     EXPECT_EQ(inner->GetComponent<UpgradeRenderer>()->RenderedConfigId(), 4);
 }
 
-TEST_F(MultiplayerChestCardsTest, AMinionsDescriptionAndModelComeFromTheCatalogueEntryOfItsArchetype) {
+TEST_F(MultiplayerChestCardsTest, AMinionsDescriptionAndModelComeFromTheCatalogueOnlyForAKnownArchetype) {
     auto minions = std::make_shared<Corvane::Multiplayer::Slots::Minions::Slot>();
     Corvane::Multiplayer::MinionGameData data;
     data.Id = 7;
@@ -72,15 +74,32 @@ TEST_F(MultiplayerChestCardsTest, AMinionsDescriptionAndModelComeFromTheCatalogu
     data.ModelTemplate = "Goblin-Model";
     (*minions)[7] = data;
     Corvane::Util::Alias::Set<Corvane::Multiplayer::Slots::Minions>(minions);
+    auto collection = std::make_shared<Corvane::Multiplayer::ArchetypeCollectionAsset>();
+    for (const int id : {2, 3}) {
+        Corvane::Multiplayer::ArchetypeInfo info;
+        info.Id = id;
+        collection->Archetypes.push_back(info);
+    }
+    Corvane::Util::Alias::Set<Corvane::Multiplayer::ArchetypeCollectionAsset>(collection);
 
-    POCO::Multiplayer::Minion minion;
-    minion.ModelId = 7;
-    minion.ArchetypeId = 2;
-    EXPECT_EQ(cards.MinionModelPath(minion), "Goblin-Model");
-    minion.ArchetypeId = 3;
-    EXPECT_EQ(cards.MinionModelPath(minion), "");
-    minion.ModelId = 8;
-    EXPECT_EQ(cards.MinionModelPath(minion), "");
+    const struct {
+        int modelId;
+        int archetypeId;
+        const char* path;
+    } cases[] = {
+        {7, 2, "Goblin-Model"},
+        {7, 3, "Goblin-Model"},  // the model is the game data's, whatever archetype the collection knows
+        {7, 9, ""},              // an archetype the collection lacks
+        {8, 2, ""},              // a model id the catalogue lacks
+    };
+    for (const auto& c : cases) {
+        POCO::Multiplayer::Minion minion;
+        minion.ModelId = c.modelId;
+        minion.ArchetypeId = c.archetypeId;
+        EXPECT_EQ(cards.MinionModelPath(minion), c.path) << "model " << c.modelId << ", archetype " << c.archetypeId;
+        EXPECT_EQ(Corvane::Multiplayer::MinionUtils::GetPrefabPathOfMinion(minion), c.modelId == 7 ? "Goblin-Model" : "")
+            << "model " << c.modelId;
+    }
 
     GameObject* panel = GameObject::Create("MinionPanel");
     auto* description = panel->AddComponent<MinionDescription>();
@@ -88,7 +107,9 @@ TEST_F(MultiplayerChestCardsTest, AMinionsDescriptionAndModelComeFromTheCatalogu
     cards.SetupDescription(*panel, MultiplayerChestCards::Description::Minion);
     cards.SetupDescription(*panel, MultiplayerChestCards::Description::Formation);  // not this panel's kind
     EXPECT_EQ(description->SetupCount(), 1);
-    cards.ShowMinion(*panel, minion);
+    POCO::Multiplayer::Minion unknown;
+    unknown.ModelId = 8;
+    cards.ShowMinion(*panel, unknown);
     EXPECT_EQ(description->ShownModelId(), 8);
     // A model the catalogue does not hold is named by its id.
     EXPECT_EQ(description->NameLabel->Text(), "8");

@@ -74,7 +74,7 @@ protected:
         auto* view = object->AddComponent<OpenChestItemFragmentProperties>();
         view->DescriptionWidget = GameObject::Create("Description")->AddComponent<Platform::UI::Widget>();
         view->ItemQuantity = GameObject::Create("Quantity")->AddComponent<Platform::UI::Label>();
-        view->ProgressBlock = GameObject::Create("Block")->AddComponent<Platform::UI::Widget>();
+        view->RecipeProgressionWidget = GameObject::Create("Block")->AddComponent<Platform::UI::Widget>();
         view->ProgressionBar = GameObject::Create("Bar")->AddComponent<Platform::UI::Slider>();
         view->ProgressionBar->SetColor(Platform::Color::white);
         view->ProgressionLabel = GameObject::Create("Label")->AddComponent<Platform::UI::Label>();
@@ -101,7 +101,7 @@ TEST_F(ChestFragmentViewTest, TheCountUpCompletesTheRecipeOnceWhenItReachesTheNe
     EXPECT_EQ(Label(view), "9/8");
     EXPECT_FLOAT_EQ(view->ProgressionBar->Value(), 1.0f);
     EXPECT_EQ(view->ProgressionBar->GetColor(), Platform::Color::green);
-    EXPECT_FLOAT_EQ(view->ProgressBlock->Alpha(), 1.0f);
+    EXPECT_FLOAT_EQ(view->RecipeProgressionWidget->Alpha(), 1.0f);
 }
 
 TEST_F(ChestFragmentViewTest, EnoughBeforeTheCardStartsFullWithoutACompletion) {
@@ -173,7 +173,7 @@ TEST_F(ChestFragmentViewTest, TheProgressBlockPulsesByItsCurveAndASkipOrDestruct
     view->ProgressionBarTargetScale = {1.2f, 1.4f, 1.0f};
     view->SetupFragment(40, 9, 5, 8, totals, awarded);
     view->Setup("Helm", "", "Equipment");
-    Platform::Transform* block = view->ProgressBlock->GetTransform();
+    Platform::Transform* block = view->RecipeProgressionWidget->GetTransform();
     float widest = 0.0f;
     float tallestAtWidest = 0.0f;
     for (int frame = 0; frame < 240; ++frame) {
@@ -195,11 +195,11 @@ TEST_F(ChestFragmentViewTest, TheProgressBlockPulsesByItsCurveAndASkipOrDestruct
     skipped->SetupFragment(40, 9, 5, 8, totals, awarded);
     skipped->Setup("Helm", "", "Equipment");
     Step(100);  // past the delay, into the pulse
-    ASSERT_GT(skipped->ProgressBlock->GetTransform()->LocalScale().x, 1.01f);
+    ASSERT_GT(skipped->RecipeProgressionWidget->GetTransform()->LocalScale().x, 1.01f);
     skipped->SkipAnimations();
-    EXPECT_EQ(skipped->ProgressBlock->GetTransform()->LocalScale(), Platform::Vector3::one);
+    EXPECT_EQ(skipped->RecipeProgressionWidget->GetTransform()->LocalScale(), Platform::Vector3::one);
     Step(60);
-    EXPECT_EQ(skipped->ProgressBlock->GetTransform()->LocalScale(), Platform::Vector3::one) << "the pulse was stopped";
+    EXPECT_EQ(skipped->RecipeProgressionWidget->GetTransform()->LocalScale(), Platform::Vector3::one) << "the pulse was stopped";
 
     awarded[40] = 0;
     OpenChestItemFragmentProperties* gone = NewView();
@@ -207,7 +207,7 @@ TEST_F(ChestFragmentViewTest, TheProgressBlockPulsesByItsCurveAndASkipOrDestruct
     gone->ProgressionBarTargetScale = {1.2f, 1.2f, 1.0f};
     gone->SetupFragment(40, 9, 5, 8, totals, awarded);
     gone->Setup("Helm", "", "Equipment");
-    const Platform::ObjectRef<Platform::UI::Widget> pulsed(gone->ProgressBlock.Get());
+    const Platform::ObjectRef<Platform::UI::Widget> pulsed(gone->RecipeProgressionWidget.Get());
     Step(100);
     Platform::Object::Destroy(gone->GetGameObject());
     Step(2);

@@ -275,6 +275,14 @@ TEST_F(ChestOpeningPopupsTest, TheShippedChestTemplatesHoldEveryTemplateTheirCar
             << chest;
         EXPECT_TRUE(kind(&OpenChestItem::FragmentPropertiesPrefab, static_cast<Corvane::GUI::Panels::OpenChestItemFragmentProperties*>(nullptr)))
             << chest;
+        // The fragment view's recipe progress block, with its bar and count, is the one it fades in and pulses.
+        const GameObject* fragmentView = card->FragmentPropertiesPrefab.Get();
+        const auto* fragment =
+            fragmentView != nullptr ? fragmentView->GetComponent<Corvane::GUI::Panels::OpenChestItemFragmentProperties>() : nullptr;
+        ASSERT_NE(fragment, nullptr) << chest;
+        EXPECT_NE(fragment->RecipeProgressionWidget.Get(), nullptr) << chest;
+        EXPECT_NE(fragment->ProgressionBar.Get(), nullptr) << chest;
+        EXPECT_NE(fragment->ProgressionLabel.Get(), nullptr) << chest;
     }
     const auto* popup = content.Templates.at("OpenChestPopup")->GetComponent<OpenChestPopup>();
     ASSERT_NE(popup, nullptr);
@@ -290,6 +298,10 @@ TEST_F(ChestOpeningPopupsTest, TheShippedCageShowsAMinionAFormationAndAnUpgradeB
     goblin.ModelTemplate = "GoblinArcher";
     Corvane::Util::Alias::Set<Corvane::Multiplayer::Slots::Minions>(
         std::make_shared<Corvane::Multiplayer::Slots::Minions::Slot>(Corvane::Multiplayer::Slots::Minions::Slot{{101, goblin}}));
+    // Its archetype is one the archetype collection knows, so the card asks for its model.
+    auto archetypes = std::make_shared<Corvane::Multiplayer::ArchetypeCollectionAsset>();
+    archetypes->Archetypes.emplace_back().Id = 1;
+    Corvane::Util::Alias::Set<Corvane::Multiplayer::ArchetypeCollectionAsset>(archetypes);
     // The shipped models carry the battle's model record, a type the game registers.
     Corvane::Game::MultiplayerTemplateTypes::Register();
     auto loadedModel = Platform::SceneTemplate::Load("bundles/multiplayer/models", "GoblinArcher");

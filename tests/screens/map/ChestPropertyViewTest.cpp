@@ -19,6 +19,8 @@
 #include "core/registry/ConfigAssetHolder.h"
 #include "core/registry/ScopedSlot.h"
 #include "items/HolderAssetRows.h"
+#include "meta/HolderAssetRows.h"
+#include "meta/shop/PotionAsset.h"
 #include "platform/animation/Animator.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
@@ -93,6 +95,8 @@ protected:
         properties->ItemIcon = Child(view, "Icon")->AddComponent<Platform::UI::Sprite>();
         properties->ItemQuantity = Child(view, "Quantity")->AddComponent<Platform::UI::Label>();
         properties->ItemType = Child(view, "Type")->AddComponent<Platform::UI::Label>();
+        properties->ItemName = Child(view, "Name")->AddComponent<Platform::UI::Label>();
+        properties->ItemStats = Child(view, "Stats")->AddComponent<Platform::UI::Label>();
         properties->RankSprite = Child(view, "Rank");
         return view;
     }
@@ -107,6 +111,7 @@ protected:
         card->MineralPropertiesPrefab = View<Corvane::GUI::Panels::OpenChestItemMineralProperties>(root, "MineralView");
         card->MineralFragmentPropertiesPrefab =
             View<Corvane::GUI::Panels::OpenChestItemMineralFragmentProperties>(root, "MineralFragmentView");
+        card->CurrencyPropertiesPrefab = View<OpenChestItemProperties>(root, "CurrencyView");
         return root;
     }
     struct Shown {
@@ -144,6 +149,52 @@ protected:
     TestSupport::RecordingRewardAtlases atlases;
     std::optional<Corvane::Util::ScopedSlot<Corvane::Players::IRewardAtlases*>> atlasesSlot;
 };
+
+// A potion shows the plain view with its kind's tooltip texts: the shop name, its description on a
+// line of its own, and the potion type in red; a kind the catalogue lacks shows only the type.
+TEST_F(ChestPropertyViewTest, APotionShowsItsShopNameDescriptionAndTheRedPotionType) {
+    texts->Data["HealingDraught"] = "Healing draught";
+    texts->Data["HealingDraughtDescription"] = "Heals 40% of health";
+    Corvane::Potions::PotionAsset kind;
+    kind.Infos.Id = 2;
+    kind.Infos.Name = "HealingDraught";
+    kind.Infos.Description = "HealingDraughtDescription";
+    Corvane::Utils::ConfigAssetHolder::Instance()->Edit<Corvane::Potions::Slots::Potions>() = {kind};
+    POCO::RewardInfo reward;
+    reward.Potions.emplace();
+    for (const int id : {2, 9}) {
+        auto potion = std::make_shared<POCO::Potion>();
+        potion->Id = id;
+        potion->Quantity = 1;
+        reward.Potions->push_back(potion);
+    }
+    auto* popup = GameObject::Create("Popup")->AddComponent<OpenChestPopup>();
+    popup->ChestItemPropertiesPlaceholder = GameObject::Create("Properties");
+    popup->StartOpeningPanel();
+    popup->SetupOfferRewards(1, "Chest-Default", reward);
+    Step(2);
+    content.Arrive();
+    OpenChestItem* chest = popup->CurrentChest();
+    ASSERT_NE(chest, nullptr);
+    chest->Effects()->EndFall();
+    const struct {
+        const char* name;
+        const char* stats;
+    } expected[] = {{"Healing draught", "\nHeals 40% of health"}, {"", ""}};
+    for (const auto& e : expected) {
+        SCOPED_TRACE(e.name);
+        chest->InputReceived();
+        chest->Effects()->ShowProperties();
+        OpenChestItemProperties* view = chest->CurrentProperties();
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(view->ItemName->Text(), e.name);
+        EXPECT_EQ(view->ItemStats->Text(), e.stats);
+        // The type is the request services' text of "GeneticPotion", which this scene does not install,
+        // so the key stands for its text.
+        EXPECT_EQ(view->ItemType->Text(), "[ff0000]GeneticPotion[-]");
+        chest->Effects()->EndOpen();
+    }
+}
 
 TEST_F(ChestPropertyViewTest, EachMineralAndRuneFragmentShowsItsFrameQuantityAndType) {
     POCO::BoosterReward booster;

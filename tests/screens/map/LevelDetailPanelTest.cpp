@@ -287,6 +287,39 @@ TEST_F(LevelDetailPanelTest, AnEventTrackLevelShowsTicketsAndHidesTheRaidAndTheI
     EXPECT_EQ(MapNodeOpenPanel::GetCurrentCrawlingDragonLevelCost(), -1);
 }
 
+// The campaign's title block shows from the start; the event track's replaces it for an event-track
+// level and every other playthrough brings the campaign's back. A block gone from the scene is let go.
+TEST_F(LevelDetailPanelTest, TheTitleBlockFollowsThePlaythroughAndAGoneBlockIsNotReached) {
+    const auto shownTitle = [this] {
+        const auto* title = panel->CurrentMapTitleReferences();
+        return title != nullptr ? title->PlaythroughIndex : -1;
+    };
+    const auto holderActive = [this](std::size_t i) { return panel->MapTitlesReferences[i]->Holder->ActiveSelf(); };
+    ASSERT_EQ(panel->MapTitlesReferences.size(), 2u);
+    EXPECT_EQ(shownTitle(), 0);
+    EXPECT_TRUE(holderActive(0));
+    EXPECT_FALSE(holderActive(1));
+    const struct {
+        int playthrough;
+        int title;
+    } rows[] = {{6, 6}, {3, 0}, {6, 6}, {0, 0}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.playthrough);
+        location.Levels[0].PlayThroughIndex = row.playthrough;
+        panel->OpenInformations(0, 0, row.playthrough);
+        EXPECT_EQ(shownTitle(), row.title);
+        EXPECT_EQ(holderActive(0), row.title == 0);
+        EXPECT_EQ(holderActive(1), row.title == 6);
+    }
+    Platform::Object::Destroy(panel->MapTitlesReferences[0]->GetGameObject());
+    Step();
+    EXPECT_EQ(panel->CurrentMapTitleReferences(), nullptr);
+    panel->CloseInformations();
+    location.Levels[0].PlayThroughIndex = 6;
+    panel->OpenInformations(0, 0, 6);
+    EXPECT_EQ(shownTitle(), 6) << "the event track's block still shows";
+}
+
 TEST_F(LevelDetailPanelTest, ObjectivesSkipHiddenBranchesMarkCompletedOptionalsAndOfferTheBonusOnce) {
     auto root = Condition(1);
     auto hidden = Condition(2, 0, false);

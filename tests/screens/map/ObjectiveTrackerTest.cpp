@@ -177,6 +177,25 @@ TEST_F(ObjectiveTrackerTest, TheListShowsItselfAfterTheFirstDelayAndHidesAgain) 
     EXPECT_FALSE(collider->Enabled());
 }
 
+// The first row's display (delay 1, time 6) is replaced by the second row's (delay 0) without being
+// stopped: a tap stops only the newest, so once the list is hidden the first shows it again after its
+// delay and hides it its display time later.
+TEST_F(ObjectiveTrackerTest, AnOlderTimedDisplayRunsOnBesideTheNewest) {
+    LevelConditionProgressPanel* panel = MakePanel();
+    Step();
+    SetUpConditions({Condition(1), Condition(2)});
+    Step(2);
+    ASSERT_TRUE(panel->Expanded());
+    panel->OnButtonClick();
+    ASSERT_FALSE(panel->Expanded());
+    Seconds(1.2f);
+    EXPECT_TRUE(panel->Expanded()) << "the first row's display shows the hidden list after its delay";
+    Seconds(5.0f);
+    EXPECT_TRUE(panel->Expanded());
+    Seconds(1.0f);
+    EXPECT_FALSE(panel->Expanded()) << "and hides it six seconds after its delay";
+}
+
 TEST_F(ObjectiveTrackerTest, ATapStopsTheTimedDisplayAndToggles) {
     LevelConditionProgressPanel* panel = MakePanel();
     Step();

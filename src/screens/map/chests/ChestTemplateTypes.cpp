@@ -139,7 +139,7 @@ void ChestTemplateTypes::Register() {
     auto fragment = ComponentTypeRegistry::Register<Fragment>("OpenChestItemFragmentProperties");
     ViewLinks(fragment)
         .Field("ProgressBarTweenDurations", &Fragment::ProgressBarTweenDurations)
-        .Link("ProgressBlock", ToComponent<Platform::UI::Widget>(&Fragment::ProgressBlock))
+        .Link("RecipeProgressionWidget", ToComponent<Platform::UI::Widget>(&Fragment::RecipeProgressionWidget))
         .Link("ProgressionBar", ToComponent<Platform::UI::Slider>(&Fragment::ProgressionBar))
         .Link("ProgressionLabel", ToComponent<Platform::UI::Label>(&Fragment::ProgressionLabel))
         .Link("ProgressionBarGFXOnCompletion", ToComponent<Gameplay::Gfx::GFXOnce>(&Fragment::ProgressionBarGFXOnCompletion))

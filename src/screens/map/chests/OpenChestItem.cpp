@@ -538,8 +538,11 @@ void OpenChestItem::ShowItemProperties(bool instant) {
         if (auto* view = NewView(CurrencyPropertiesPrefab)) {
             const Utils::ConfigAssetHolder* holder = Util::Alias::Holder.Get();
             const auto* potion = holder != nullptr ? Shop::ShopLookup::GetPotionById(*holder, r.Potion->Id) : nullptr;
-            view->Setup(potion != nullptr ? Localised(potion->Infos.Name) : std::string(), std::string(),
-                        "[ff0000]" + Localised("GeneticPotion") + "[-]");
+            // The same texts as the potion's tooltip elsewhere; a kind the catalogue lacks keeps only its type.
+            auto texts = Players::RewardUtil::FillPotionProperties(potion != nullptr ? potion->Infos.GetName() : std::string(),
+                                                                   potion != nullptr ? potion->Infos.GetDescription() : std::string());
+            if (potion == nullptr) texts.stats.clear();
+            view->Setup(texts.title, texts.stats, texts.type);
         }
         break;
     case T::SoftCurrency:

@@ -13,7 +13,7 @@ namespace Corvane::GUI::Panels {
 OpenChestItemFragmentProperties::OpenChestItemFragmentProperties(const OpenChestItemFragmentProperties& other)
     : OpenChestItemProperties(other),
       ProgressBarTweenDurations(other.ProgressBarTweenDurations),
-      ProgressBlock(other.ProgressBlock),
+      RecipeProgressionWidget(other.RecipeProgressionWidget),
       ProgressionBar(other.ProgressionBar),
       ProgressionLabel(other.ProgressionLabel),
       ProgressionBarFullColor(other.ProgressionBarFullColor),
@@ -24,7 +24,7 @@ OpenChestItemFragmentProperties::OpenChestItemFragmentProperties(const OpenChest
 
 void OpenChestItemFragmentProperties::RemapReferences(const Platform::CloneMap& map) {
     OpenChestItemProperties::RemapReferences(map);
-    ProgressBlock = map.Map(ProgressBlock);
+    RecipeProgressionWidget = map.Map(RecipeProgressionWidget);
     ProgressionBar = map.Map(ProgressionBar);
     ProgressionLabel = map.Map(ProgressionLabel);
     ProgressionBarGFXOnCompletion = map.Map(ProgressionBarGFXOnCompletion);
@@ -55,7 +55,7 @@ void OpenChestItemFragmentProperties::SetFill(float fraction) {
 
 void OpenChestItemFragmentProperties::Setup() {
     OpenChestItemProperties::Setup();
-    if (Platform::UI::Widget* block = ProgressBlock.Get()) block->SetAlpha(0.0f);
+    if (Platform::UI::Widget* block = RecipeProgressionWidget.Get()) block->SetAlpha(0.0f);
 }
 
 void OpenChestItemFragmentProperties::OnAnimationComplete() {
@@ -64,14 +64,14 @@ void OpenChestItemFragmentProperties::OnAnimationComplete() {
     _counterRecipeQuantity = _progress.Initial;
     KillProgressTweens();
     const Platform::ObjectRef<OpenChestItemFragmentProperties> self(this);
-    if (ProgressBlock.Get() != nullptr) {
+    if (RecipeProgressionWidget.Get() != nullptr) {
         _progressionTweener = Platform::Tweening::Tweens::To(
             [self] {
                 auto* v = self.Get();
-                return v != nullptr && v->ProgressBlock.Get() != nullptr ? v->ProgressBlock.Get()->Alpha() : 1.0f;
+                return v != nullptr && v->RecipeProgressionWidget.Get() != nullptr ? v->RecipeProgressionWidget.Get()->Alpha() : 1.0f;
             },
             [self](float alpha) {
-                if (auto* v = self.Get(); v != nullptr && v->ProgressBlock.Get() != nullptr) v->ProgressBlock.Get()->SetAlpha(alpha);
+                if (auto* v = self.Get(); v != nullptr && v->RecipeProgressionWidget.Get() != nullptr) v->RecipeProgressionWidget.Get()->SetAlpha(alpha);
             },
             1.0f, DescriptionFadeSeconds);
         _progressionTweener.SetDelay(0.1f);
@@ -100,7 +100,7 @@ void OpenChestItemFragmentProperties::OnAnimationComplete() {
         .OnUpdate([self] {
             if (auto* v = self.Get()) v->UpdateLabelDuringAnimation();
         });
-    if (Platform::UI::Widget* block = ProgressBlock.Get()) {
+    if (Platform::UI::Widget* block = RecipeProgressionWidget.Get()) {
         // The way from the block's scale now to the target, walked linearly and shaped by the curve.
         const Platform::Vector3 start = block->GetTransform()->LocalScale();
         auto way = std::make_shared<float>(0.0f);
@@ -109,7 +109,7 @@ void OpenChestItemFragmentProperties::OnAnimationComplete() {
             [self, way, start](float t) {
                 *way = t;
                 auto* v = self.Get();
-                Platform::UI::Widget* pulsed = v != nullptr ? v->ProgressBlock.Get() : nullptr;
+                Platform::UI::Widget* pulsed = v != nullptr ? v->RecipeProgressionWidget.Get() : nullptr;
                 if (pulsed == nullptr) return;
                 const float e = v->ProgressionBarScaleCurve.Evaluate(t);
                 pulsed->GetTransform()->SetLocalScale(Platform::Vector3::LerpUnclamped(start, v->ProgressionBarTargetScale, e));
@@ -160,7 +160,7 @@ void OpenChestItemFragmentProperties::SkipAnimations() {
 
 void OpenChestItemFragmentProperties::FinishAnimation() {
     OpenChestItemProperties::FinishAnimation();
-    if (Platform::UI::Widget* block = ProgressBlock.Get()) {
+    if (Platform::UI::Widget* block = RecipeProgressionWidget.Get()) {
         block->SetAlpha(1.0f);
         block->GetTransform()->SetLocalScale(Platform::Vector3::one);
     }

@@ -23,7 +23,8 @@ public:
     static constexpr float ProgressDelaySeconds = 0.5f;
 
     float ProgressBarTweenDurations = 2.0f;
-    Platform::ObjectRef<Platform::UI::Widget> ProgressBlock;
+    // The recipe progress block (the count and the bar), faded in and pulsed as the count runs.
+    Platform::ObjectRef<Platform::UI::Widget> RecipeProgressionWidget;
     Platform::ObjectRef<Platform::UI::Slider> ProgressionBar;
     Platform::ObjectRef<Platform::UI::Label> ProgressionLabel;
     Platform::Color ProgressionBarFullColor = Platform::Color::green;

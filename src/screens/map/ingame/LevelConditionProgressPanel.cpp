@@ -33,6 +33,9 @@ void LevelConditionProgressPanel::Awake() {
     _onAdded = Gameplay::Callbacks::Action<ILevelCondition*>(this, &LevelConditionProgressPanel::AddLevelCondition);
     _onComplete = Gameplay::Callbacks::Action<ILevelCondition*>(this, &LevelConditionProgressPanel::OnComplete);
     _onUpdate = Gameplay::Callbacks::Action<ILevelCondition*, bool>(this, &LevelConditionProgressPanel::OnUpdate);
+    // Room for the displays that overlap at a level's start and a warning's, so that a warning while
+    // the level plays asks the heap for nothing.
+    _timedDisplays.reserve(4);
     if (Platform::GameObject* container = ObjectivesTableContainer.Get()) {
         _objectivesTable = Platform::ObjectRef<Platform::UI::Table>(container->GetComponent<Platform::UI::Table>());
     }
@@ -277,19 +280,30 @@ void LevelConditionProgressPanel::ExpandToWarn() {
     StartTimedDisplay(0.0f, ExpandedWarningTime);
 }
 
-void LevelConditionProgressPanel::StopTimedDisplay() { _timedStage = TimedStage::Idle; }
+void LevelConditionProgressPanel::StopTimedDisplay() {
+    const int stored = _timedExpandedJob;
+    _timedExpandedJob = 0;
+    if (stored == 0) return;
+    std::erase_if(_timedDisplays, [stored](const TimedDisplay& display) { return display.Id == stored; });
+}
 
 void LevelConditionProgressPanel::StartTimedDisplay(float delay, float time) {
     KeepJob();
-    _timedShowTime = time;
-    _timedStageFrame = Platform::Time::frameCount();
+    TimedDisplay display;
+    display.Id = _nextTimedDisplay++;
+    display.ShowTime = time;
+    display.StageFrame = Platform::Time::frameCount();
+    // The one stored before is replaced, not stopped: it runs on to its end.
+    _timedExpandedJob = display.Id;
     if (delay > 0.0f) {
-        _timedStage = TimedStage::Waiting;
-        _timedDeadline = Platform::Time::TimeAsDouble() + delay;
+        display.Stage = TimedStage::Waiting;
+        display.Deadline = Platform::Time::TimeAsDouble() + delay;
+        _timedDisplays.push_back(display);
         return;
     }
-    _timedStage = TimedStage::Showing;
-    _timedDeadline = Platform::Time::TimeAsDouble() + std::max(0.0f, time);
+    display.Stage = TimedStage::Showing;
+    display.Deadline = Platform::Time::TimeAsDouble() + std::max(0.0f, time);
+    _timedDisplays.push_back(display);
     Expand();
 }
 
@@ -297,18 +311,34 @@ void LevelConditionProgressPanel::KeepJob() {
     if (!_repositionJob) _repositionJob.emplace(Jobs::Job::Make(RunKeptJob(Platform::ObjectRef<LevelConditionProgressPanel>(this))));
 }
 
-void LevelConditionProgressPanel::AdvanceTimedDisplay() {
+void LevelConditionProgressPanel::AdvanceTimedDisplays() {
+    // Expanding or collapsing may stop the stored display, so each step looks the next one up afresh.
+    int lastSeen = 0;
+    for (;;) {
+        auto next = std::find_if(_timedDisplays.begin(), _timedDisplays.end(),
+                                 [lastSeen](const TimedDisplay& display) { return display.Id > lastSeen; });
+        if (next == _timedDisplays.end()) return;
+        lastSeen = next->Id;
+        AdvanceTimedDisplay(lastSeen);
+    }
+}
+
+void LevelConditionProgressPanel::AdvanceTimedDisplay(int id) {
+    auto it = std::find_if(_timedDisplays.begin(), _timedDisplays.end(),
+                           [id](const TimedDisplay& display) { return display.Id == id; });
+    if (it == _timedDisplays.end()) return;
     // A stage set on this frame is first looked at on the next, as a job's wait would be.
-    if (_timedStage == TimedStage::Idle || _timedStageFrame >= Platform::Time::frameCount()) return;
-    if (Platform::Time::TimeAsDouble() < _timedDeadline) return;
-    if (_timedStage == TimedStage::Waiting) {
-        _timedStage = TimedStage::Showing;
-        _timedStageFrame = Platform::Time::frameCount();
-        _timedDeadline = Platform::Time::TimeAsDouble() + std::max(0.0f, _timedShowTime);
+    if (it->StageFrame >= Platform::Time::frameCount()) return;
+    if (Platform::Time::TimeAsDouble() < it->Deadline) return;
+    if (it->Stage == TimedStage::Waiting) {
+        it->Stage = TimedStage::Showing;
+        it->StageFrame = Platform::Time::frameCount();
+        it->Deadline = Platform::Time::TimeAsDouble() + std::max(0.0f, it->ShowTime);
         Expand();
         return;
     }
-    _timedStage = TimedStage::Idle;
+    _timedDisplays.erase(it);
+    if (_timedExpandedJob == id) _timedExpandedJob = 0;
     Collapse();
 }
 
@@ -338,7 +368,7 @@ Platform::Task LevelConditionProgressPanel::RunKeptJob(Platform::ObjectRef<Level
         co_yield nullptr;
         LevelConditionProgressPanel* panel = self.Get();
         if (panel == nullptr) co_return;
-        panel->AdvanceTimedDisplay();
+        panel->AdvanceTimedDisplays();
         if (panel->_repositionAt >= 0.0 && panel->_repositionAtFrame < Platform::Time::frameCount() &&
             Platform::Time::TimeAsDouble() >= panel->_repositionAt) {
             panel->_repositionAt = -1.0;
@@ -353,7 +383,8 @@ Platform::Task LevelConditionProgressPanel::RunKeptJob(Platform::ObjectRef<Level
 }
 
 void LevelConditionProgressPanel::OnDestroy() {
-    StopTimedDisplay();
+    _timedDisplays.clear();
+    _timedExpandedJob = 0;
     if (_repositionJob) _repositionJob->Kill();
     _repositionJob.reset();
     _alphaTweener.Kill();

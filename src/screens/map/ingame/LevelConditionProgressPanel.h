@@ -79,7 +79,8 @@ private:
     void StopTimedDisplay();
     void StartTimedDisplay(float delay, float time);
     void KeepJob();
-    void AdvanceTimedDisplay();
+    void AdvanceTimedDisplays();
+    void AdvanceTimedDisplay(int id);
     static Platform::Task RunKeptJob(Platform::ObjectRef<LevelConditionProgressPanel> self);
     std::string RowKey(const Gameplay::Level::ILevelCondition& condition) const;
 
@@ -90,11 +91,19 @@ private:
     // it) and lays the table out on the frame after it is asked or once a resize has run, so that
     // neither starts a job of its own.
     std::optional<Jobs::Job> _repositionJob;
-    enum class TimedStage { Idle, Waiting, Showing };
-    TimedStage _timedStage = TimedStage::Idle;
-    double _timedDeadline = 0.0;
-    float _timedShowTime = 0.0f;
-    int _timedStageFrame = 0;
+    // Every timed display under way: one started while another runs does not stop it, and only the
+    // newest (the stored one) can be stopped by a tap, a warning or a collapse.
+    enum class TimedStage { Waiting, Showing };
+    struct TimedDisplay {
+        int Id = 0;
+        TimedStage Stage = TimedStage::Waiting;
+        double Deadline = 0.0;
+        float ShowTime = 0.0f;
+        int StageFrame = 0;
+    };
+    std::vector<TimedDisplay> _timedDisplays;
+    int _timedExpandedJob = 0;  // the stored display's id, 0 for none
+    int _nextTimedDisplay = 1;
     double _repositionAt = -1.0;
     int _repositionAtFrame = 0;
     bool _repositionAsked = false;

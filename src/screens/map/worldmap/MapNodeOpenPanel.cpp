@@ -123,19 +123,20 @@ void DestroyChildren(Platform::Component* holder) {
 MapNodeOpenPanel* MapNodeOpenPanel::Instance() { return _instance.Get(); }
 
 MapNodeOpenPanel::Group MapNodeOpenPanel::GroupOf(int playthroughIndex) {
+    using Corvane::Level::PlaythroughIndex;
     switch (playthroughIndex) {
-        case 0:
-        case 1:
-        case 7:
-        case 8:
+        case PlaythroughIndex::Normal:
+        case PlaythroughIndex::Elite:
+        case PlaythroughIndex::Heroic:
+        case PlaythroughIndex::Berserk:
             return Group::Campaign;
-        case 3:
-        case 4:
-        case 5:
+        case PlaythroughIndex::FreedomBringer:
+        case PlaythroughIndex::Gladiator:
+        case PlaythroughIndex::Stadium:
             return Group::Open;
-        case 6:
+        case PlaythroughIndex::CrawlingDragon:
             return Group::EventTrack;
-        case 2:
+        case PlaythroughIndex::GuildRaid:
             return Group::GuildRaid;
         default:
             return Group::None;
@@ -157,15 +158,15 @@ void MapNodeOpenPanel::Awake() {
             for (auto* button : holder->GetComponentsInChildren<LevelButtonGui>(true)) buttons.emplace_back(button);
         }
     }
-    _currentMapTitle = -1;
+    _currentMapTitleReferences.Reset();
     for (std::size_t i = 0; i < MapTitlesReferences.size(); ++i) {
-        const MapTitleReferences* title = TitleAt(i);
+        MapTitleReferences* title = TitleAt(i);
         if (title == nullptr) continue;
         Platform::GameObject* holder = title->Holder.Get();
         SetAlpha(holder, 0.0f);
-        const bool main = title->PlaythroughIndex == DEFAULT_PLAYTHROUGH_INDEX && _currentMapTitle < 0;
+        const bool main = title->PlaythroughIndex == DEFAULT_PLAYTHROUGH_INDEX && _currentMapTitleReferences.Get() == nullptr;
         if (holder != nullptr) holder->SetActive(main);
-        if (main) _currentMapTitle = static_cast<int>(i);
+        if (main) _currentMapTitleReferences = Platform::ObjectRef<MapTitleReferences>(title);
     }
 }
 
@@ -211,8 +212,7 @@ void MapNodeOpenPanel::OnDestroy() {
 }
 
 const MapTitleReferences* MapNodeOpenPanel::CurrentMapTitleReferences() const {
-    if (_currentMapTitle < 0) return nullptr;
-    return TitleAt(static_cast<std::size_t>(_currentMapTitle));
+    return _currentMapTitleReferences.Get();
 }
 
 MapTitleReferences* MapNodeOpenPanel::TitleAt(std::size_t index) const {
@@ -274,13 +274,13 @@ void MapNodeOpenPanel::ShowTitleFor(int playThroughIndex) {
     if (current != nullptr && current->PlaythroughIndex == playThroughIndex) return;
     const int wanted = playThroughIndex == Corvane::Level::PlaythroughIndex::CrawlingDragon ? Corvane::Level::PlaythroughIndex::CrawlingDragon : DEFAULT_PLAYTHROUGH_INDEX;
     for (std::size_t i = 0; i < MapTitlesReferences.size(); ++i) {
-        const MapTitleReferences* title = TitleAt(i);
+        MapTitleReferences* title = TitleAt(i);
         if (title == nullptr || title->PlaythroughIndex != wanted) continue;
         if (current != nullptr) {
             if (Platform::GameObject* holder = current->Holder.Get()) holder->SetActive(false);
         }
         if (Platform::GameObject* holder = title->Holder.Get()) holder->SetActive(true);
-        _currentMapTitle = static_cast<int>(i);
+        _currentMapTitleReferences = Platform::ObjectRef<MapTitleReferences>(title);
         return;
     }
 }

@@ -175,7 +175,8 @@ private:
     // The event track's voucher among them, whose quantity labels stay hidden.
     Platform::ObjectRef<Platform::GameObject> _voucherIcon;
     std::vector<Platform::ObjectRef<ObjectiveItemGui>> _objetivesGUI;
-    int _currentMapTitle = -1;
+    // The title variant in use, held weakly as every reference read in a later frame.
+    Platform::ObjectRef<MapTitleReferences> _currentMapTitleReferences;
     std::vector<Level::Level*> _levels;
     Platform::TaskHandle _reposition{};
     bool _levelChangeRegistered = false;
