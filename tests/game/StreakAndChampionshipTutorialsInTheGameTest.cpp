@@ -46,6 +46,9 @@
 #include "pvp/match/MultiplayerPool.h"
 #include "pvp/team/chests/ChestGUIUtil.h"
 #include "pvp/team/chests/QuickplayChestSlot.h"
+#include "pvp/shop/MultiplayerShopGUIUtil.h"
+#include "pvp/team/shop/MultiplayerShopPanel.h"
+#include "pvp/ui/MultiplayerGenericConfirmationPopup.h"
 #include "app/localization/LocalizeLabel.h"
 #include "pvp/ui/MultiplayerEndGamePanel.h"
 #include "pvp/ui/MultiplayerHomePanel.h"
@@ -541,6 +544,49 @@ TEST_F(ModeChestOpenedNowInTheGameTest, AChestOpensNowForItsRubiesOnItsShippedCa
         EXPECT_EQ(stored->HardCurrency, row.RubiesLeft) << "the server took the price";
         ASSERT_TRUE(session.RunUntil([this] { return AtHome(); }, 300)) << Where();
     }
+}
+
+
+// One ruby short of the locked rare chest's 18, the open-now asks nothing of the server; its question
+// names the missing rubies, and its yes closes the chest's popup and opens the mode's shop over the
+// home on its ruby packs, nothing bought and the chest still in its slot.
+TEST_F(ModeChestOpenedNowInTheGameTest, ShortOfRubiesTheQuestionsYesOpensTheShopOnItsRubiesWithNothingBought) {
+    using Multiplayer::GUI::Panels::MultiplayerGenericConfirmationPopup;
+    using Multiplayer::GUI::Panels::TimedChestInfoPopup;
+    constexpr const char* device = "chest-short-of-rubies-device";
+    constexpr int rubies = 17;
+    Multiplayer::MultiplayerShopGUIUtil::PreSelectedFilter = Multiplayer::FilterType::NONE;
+    Multiplayer::MultiplayerShopPanel::CurrentFilter = Multiplayer::FilterType::NONE;
+    ASSERT_NO_FATAL_FAILURE(EnterWithTwoChests(device, rubies));
+    auto* popup = OpenTheSlotsPopup(1);
+    ASSERT_NE(popup, nullptr) << "the rare chest's popup";
+    ASSERT_NE(popup->References.OpenNowCounterLabel.Get(), nullptr);
+    ASSERT_EQ(popup->References.OpenNowCounterLabel->GetLabelValue(), "18");
+    const Platform::ObjectRef<TimedChestInfoPopup> chestPopup(popup);
+    ASSERT_TRUE(Tap(popup->References.OpenNowButton.Get()));
+    auto* question = Shown<MultiplayerGenericConfirmationPopup>();
+    ASSERT_NE(question, nullptr) << "the rubies fall short: the question shows" << Where();
+    EXPECT_FALSE(Multiplayer::ChestGUIUtil::RequestRunning()) << "nothing is asked of the server";
+    ASSERT_TRUE(question->TitleLabel.Get() && question->InformationLabel.Get() && question->ConfirmationButtonLabel.Get() &&
+                question->CancelButtonLabel.Get());
+    EXPECT_EQ(question->TitleLabel->Text(), "Not enough rubies");
+    EXPECT_EQ(question->InformationLabel->Text(), "\nDo you want to buy rubies?\n");
+    EXPECT_EQ(question->ConfirmationButtonLabel->Text(), "Yes");
+    EXPECT_EQ(question->CancelButtonLabel->Text(), "No");
+    EXPECT_EQ(question->InformationLabel->Width(), MultiplayerGenericConfirmationPopup::SmallWidth) << "a small question";
+    ASSERT_NE(question->ConfirmationButton.Get(), nullptr);
+    const Platform::ObjectRef<MultiplayerGenericConfirmationPopup> asked(question);
+    ASSERT_TRUE(Tap(question->ConfirmationButton->GetGameObject()));
+    ASSERT_TRUE(session.RunUntil([&] { return asked.Get() == nullptr && chestPopup.Get() == nullptr && Multiplayer::MultiplayerShopGUIUtil::ShopPanelCached != nullptr; }, 300))
+        << "both popups close and the shop opens" << Where();
+    EXPECT_EQ(Multiplayer::MultiplayerShopPanel::CurrentFilter, Multiplayer::FilterType::HARD_CURRENCY) << "on its ruby packs";
+    EXPECT_NE(Multiplayer::ChestGUIUtil::GetTimeChestBySlotId(1), nullptr) << "the chest stays in its slot";
+    EXPECT_EQ(handler->Player->HardCurrency(), rubies);
+    const auto stored = client.Load(device);
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->HardCurrency, rubies) << "nothing was bought";
+    ASSERT_TRUE(stored->MultiplayerData && stored->MultiplayerData->Chests);
+    EXPECT_EQ(stored->MultiplayerData->Chests->size(), 2u) << "both chests stay on the server";
 }
 
 }  // namespace
