@@ -5,6 +5,7 @@
 #include "core/registry/Alias.h"
 #include "net/records/config/GuildSkillUtil.h"
 #include "player/handler/PlayerHandler.h"
+#include "player/helpers/PlaythroughUtil.h"
 #include "units/skills/SkillCollectionAsset.h"
 
 namespace Corvane::Players {
@@ -106,6 +107,15 @@ int PlayerUtil::GetPlayerGuildSkillLevel(const Player& player) {
 void PlayerUtil::ShouldResetPlayerGuildskillProgress(Player& player, const std::string& newGuildId) {
     if (!player.Guild() || !player.GuildSkillData) return;
     POCO::Player::GuildSkillUtil::ApplyGuildChange(*player.GuildSkillData, newGuildId);
+}
+
+const POCO::Player::PlayedLevel* PlayerUtil::GetPlaythroughSave(int levelId) {
+    const Player* player = PlayerHandler::CurrentPlayer();
+    return player != nullptr ? PlaythroughUtil::GetPlayedLevel(levelId, player->PlayedLevels) : nullptr;
+}
+
+Platform::DateTime PlayerUtil::GetLastTimePlayedPlaythroughLevel(int levelId) {
+    return PlaythroughUtil::GetLastTimePlayedPlaythroughLevel(GetPlaythroughSave(levelId));
 }
 
 void PlayerUtil::SetLastTimePlayedOfPlaythroughLevel(Player& player, int levelId, Platform::DateTime when) {

@@ -42,6 +42,10 @@ public:
     // Moving to another guild than the one the trophies went to starts both trophy contributions
     // again (the guild client calls it on a change of guild); nothing outside a guild.
     static void ShouldResetPlayerGuildskillProgress(Player& player, const std::string& newGuildId);
+    // The loaded player's first entry of the level in PlayedLevels; null without one (or without a player).
+    static const POCO::Player::PlayedLevel* GetPlaythroughSave(int levelId);
+    // When the loaded player last played the level; the date of 2,000 ticks when it never did.
+    static Platform::DateTime GetLastTimePlayedPlaythroughLevel(int levelId);
     // Remembers that the level was played at `when`: its entry of PlayedLevels, made when missing.
     static void SetLastTimePlayedOfPlaythroughLevel(Player& player, int levelId, Platform::DateTime when);
     // The boss of that slot becomes the player's current boss; the level-up refill of the VIP
