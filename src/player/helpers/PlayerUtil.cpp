@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/registry/Alias.h"
+#include "core/registry/IServerClock.h"
 #include "net/records/config/GuildSkillUtil.h"
 #include "player/handler/PlayerHandler.h"
 #include "player/helpers/PlaythroughUtil.h"
@@ -129,6 +130,25 @@ void PlayerUtil::SetLastTimePlayedOfPlaythroughLevel(Player& player, int levelId
     played->LevelId = levelId;
     played->LastTimePlayed = when;
     player.PlayedLevels.push_back(std::move(played));
+}
+
+namespace {
+
+Platform::DateTime ServerTime() {
+    Util::IServerClock* clock = Util::Alias::Manager<Util::IServerClock>().Get();
+    return clock != nullptr ? clock->ServerDateSkewed() : Platform::DateTime();
+}
+
+}  // namespace
+
+void PlayerUtil::FinishedShopTutorial() {
+    if (Player* player = PlayerHandler::CurrentPlayer()) player->FinishedShopTutorial = true;
+    if (EnableFinishShopTutorialOfferTrigger) EnableFinishShopTutorialOfferTrigger(ServerTime());
+}
+
+void PlayerUtil::FinishedItemSkinsTutorial() {
+    if (Player* player = PlayerHandler::CurrentPlayer()) player->FinishedItemSkinsTutorial = true;
+    if (EnableFinishItemSkinsTutorialOfferTrigger) EnableFinishItemSkinsTutorialOfferTrigger(ServerTime());
 }
 
 void PlayerUtil::SelectBoss(Player& player, int bossIndex) {

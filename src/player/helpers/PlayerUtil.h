@@ -51,6 +51,13 @@ public:
     // The boss of that slot becomes the player's current boss; the level-up refill of the VIP
     // programme leaves the previous boss for the new one. A slot outside the list changes nothing.
     static void SelectBoss(Player& player, int bossIndex);
+    // The tutorial is marked finished on the loaded player and the offers that wait for it start at
+    // the server time; nothing goes to the server (the tutorial has sent its own record).
+    static void FinishedShopTutorial();
+    static void FinishedItemSkinsTutorial();
+    // The offer triggers those completions start (installed by the game; the offers sit above the player).
+    static inline std::function<void(Platform::DateTime)> EnableFinishShopTutorialOfferTrigger;
+    static inline std::function<void(Platform::DateTime)> EnableFinishItemSkinsTutorialOfferTrigger;
     // The VIP programme's level-up refill, taken off and put on the current boss (installed by the game).
     static inline std::function<void()> UnregisterBossLevelUp;
     static inline std::function<void()> RegisterBossLevelUp;
