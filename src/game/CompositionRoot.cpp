@@ -904,6 +904,10 @@ void CompositionRoot::InstallEventsAndVip() {
     // A boss selected takes the VIP level-up refill of its lucky charms with it.
     _installs.Set(Players::PlayerUtil::UnregisterBossLevelUp, &VIP::VIPClientUtil::UnregisterBossLevelUpCallback);
     _installs.Set(Players::PlayerUtil::RegisterBossLevelUp, &VIP::VIPClientUtil::RegisterBossLevelUpCallback);
+    // A finished shop or item-skins tutorial opens the offers that wait for it.
+    _installs.Set(Players::PlayerUtil::EnableFinishShopTutorialOfferTrigger, &Offer::OfferClientUtil::EnableFinishShopTutorialOfferTrigger);
+    _installs.Set(Players::PlayerUtil::EnableFinishItemSkinsTutorialOfferTrigger,
+                  &Offer::OfferClientUtil::EnableFinishItemSkinsTutorialOfferTrigger);
     _installs.Set(UI::ITimedEventSource::Current, &timedEventSource);
     _installs.Set(UI::IEventAtlasSwitches::Current, &eventAtlasSwitches);
     _installs.AtClear(&Events::EventUtil::Release);

@@ -34,6 +34,7 @@
 #include "platform/tween/Tweens.h"
 #include "platform/ui/TouchDriver.h"
 #include "player/handler/PlayerHandler.h"
+#include "player/helpers/PlayerUtil.h"
 #include "player/helpers/PlaythroughClientUtil.h"
 #include "player/model/Player.h"
 #include "screens/lair/items/ILairOffers.h"
@@ -360,6 +361,39 @@ TEST_F(OffersAndNewsInTheGameTest, TheOffersTabStandsInAScene) {
     EXPECT_EQ(panel->References.SelectedOfferConfig->Id, 6);
     panel->FinishClosingPanel();
     Corvane::Offer::GUI::OfferGUIUtil::LoadPicture = nullptr;
+}
+
+// The shop and item-skins tutorials end on the player helpers: the flag, and the offer window that
+// waits for that tutorial from the server time of its end, the triggers made on first use.
+TEST_F(OffersAndNewsInTheGameTest, AFinishedShopOrItemSkinsTutorialStartsItsOffersAtTheServerTime) {
+    using Corvane::Players::Player;
+    using Corvane::Players::PlayerUtil;
+    using POCO::Offer::OfferTriggersData;
+    struct Row {
+        const char* Name;
+        void (*Finish)();
+        bool Player::*Flag;
+        DateTime OfferTriggersData::*Trigger;
+        DateTime OfferTriggersData::*Other;
+    } rows[] = {
+        {"shop", &PlayerUtil::FinishedShopTutorial, &Player::FinishedShopTutorial, &OfferTriggersData::ShopTutorialCompletionTime,
+         &OfferTriggersData::ItemSkinsTutorialCompletionTime},
+        {"item skins", &PlayerUtil::FinishedItemSkinsTutorial, &Player::FinishedItemSkinsTutorial,
+         &OfferTriggersData::ItemSkinsTutorialCompletionTime, &OfferTriggersData::ShopTutorialCompletionTime},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.Name);
+        Player& player = *handler->Player;
+        player.OfferData = nullptr;
+        player.*row.Flag = false;
+        clock->Now = DateTime(2026, 7, 1, 9, 30, 0);
+        row.Finish();
+        EXPECT_TRUE(player.*row.Flag);
+        ASSERT_NE(player.OfferData, nullptr);
+        ASSERT_NE(player.OfferData->Triggers, nullptr);
+        EXPECT_EQ(player.OfferData->Triggers.get()->*row.Trigger, clock->Now);
+        EXPECT_EQ(player.OfferData->Triggers.get()->*row.Other, DateTime()) << "the other tutorial's window does not start";
+    }
 }
 
 }  // namespace

@@ -27,6 +27,7 @@
 #include "platform/ui/Panel.h"
 #include "player/handler/PlayerHandler.h"
 #include "player/handler/PlayerItemsContext.h"
+#include "player/helpers/PlayerUtil.h"
 #include "player/model/AvatarComponent.h"
 #include "meta/shop/ShopFixture.h"
 #include "support/DevServerPipelineFixture.h"
@@ -169,7 +170,7 @@ TEST_F(GoldShopRoadTest, APotionBoughtInTheConsumablePopupConfirmsIt) {
     checkout->BuyHard();
     ASSERT_TRUE(RunUntil([&] { return !results.empty(); }));
     EXPECT_EQ(results, std::vector<bool>{true});
-    EXPECT_EQ(handler->Player->PotionQuantity(1), 2);
+    EXPECT_EQ(Corvane::Players::PlayerUtil::GetPotionQuantityByIdFromPlayer(*handler->Player, 1), 2);
     EXPECT_EQ(handler->Player->HardCurrency(), rubies - 4);
     EXPECT_EQ(held(), before + 2);
     // The server charged its own copy the same catalogue price.

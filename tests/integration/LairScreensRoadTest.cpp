@@ -21,6 +21,7 @@
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/ui/TouchArea.h"
 #include "platform/ui/TouchDriver.h"
+#include "player/helpers/PlayerUtil.h"
 #include "player/model/BossModelExtensionMethods.h"
 #include "player/model/PlayerModelExtensionMethods.h"
 #include "screens/lair/CharacterSelectionNameInputPanel.h"
@@ -262,7 +263,7 @@ TEST_F(LairScreensRoadTest, ANewPlayersFirstBossCarriesTheStartingPotions) {
         EXPECT_EQ((*record->Potions)[0]->Id, config->InitialPotion);
         EXPECT_EQ((*record->Potions)[0]->Quantity, config->InitialPotionsQuantity);
     }
-    EXPECT_EQ(loaded->PotionQuantity(config->InitialPotion), config->InitialPotionsQuantity);
+    EXPECT_EQ(Corvane::Players::PlayerUtil::GetPotionQuantityByIdFromPlayer(*loaded, config->InitialPotion), config->InitialPotionsQuantity);
 
     std::shared_ptr<BossInformation> boss;
     CreateSkeletonMage("Potionkeeper", boss);

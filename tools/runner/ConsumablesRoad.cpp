@@ -15,6 +15,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/ui/Label.h"
 #include "player/handler/PlayerHandler.h"
+#include "player/helpers/PlayerUtil.h"
 
 using Corvane::Shop::ShopConsumablesPanel;
 
@@ -92,7 +93,7 @@ void ConsumablesRoad::Add(Road& road) {
     RoadStage buy = RoadScripts::Tap("buy 2 potions with rubies", "CheckoutBothBuyHard", 600,
                                      [before] {
                                          const auto* player = ConsumablesPlayer();
-                                         return player != nullptr && player->PotionQuantity(before->PotionId) == before->Potions + 2;
+                                         return player != nullptr && Corvane::Players::PlayerUtil::GetPotionQuantityByIdFromPlayer(*player, before->PotionId) == before->Potions + 2;
                                      },
                                      "\"buy_potion\" to be answered and the potions to be added");
     const auto tapBuy = buy.Begin;
@@ -102,7 +103,7 @@ void ConsumablesRoad::Add(Road& road) {
         auto* entry = panel != nullptr && !panel->ShopItems().empty() ? panel->ShopItems().front().Get() : nullptr;
         if (player == nullptr || entry == nullptr) return std::string("no player or no potion entry");
         before->PotionId = entry->Infos.Id;
-        before->Potions = player->PotionQuantity(before->PotionId);
+        before->Potions = Corvane::Players::PlayerUtil::GetPotionQuantityByIdFromPlayer(*player, before->PotionId);
         before->Rubies = player->HardCurrency();
         const auto* checkout = OpenCheckout();
         const Platform::UI::Label* price = checkout != nullptr ? checkout->PriceHardBothLabel.Get() : nullptr;
@@ -114,7 +115,7 @@ void ConsumablesRoad::Add(Road& road) {
     buy.Done = [buyDone, before, logging = &road](std::string& waiting) {
         if (!buyDone(waiting)) return false;
         const auto* player = ConsumablesPlayer();
-        logging->Log().Line("shop", "the potions grew to " + std::to_string(player->PotionQuantity(before->PotionId)) + " and the rubies fell from " +
+        logging->Log().Line("shop", "the potions grew to " + std::to_string(Corvane::Players::PlayerUtil::GetPotionQuantityByIdFromPlayer(*player, before->PotionId)) + " and the rubies fell from " +
                                         std::to_string(before->Rubies) + " to " + std::to_string(player->HardCurrency()));
         return true;
     };

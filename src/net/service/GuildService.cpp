@@ -212,7 +212,7 @@ void GuildService::DonateToFragmentRequest(const std::string& playerId, const st
     record->FragmentId = fragmentId;
     record->Quantity = quantity;
     record->RequesterId = requesterId;
-    record->ServerClientTimeDiff = ServiceCall::ServerClientTimeDiff();
+    record->ServerClientTimeDiff = ServiceCall::GetServerClientTimeDiff();
     Run(GuildActions::DonateToFragmentRequest, std::move(record), autoHandleLoading, std::move(callback),
         std::move(customErrorCallback));
 }
@@ -335,7 +335,7 @@ void GuildService::StartPlayGuildRaid(const std::string& guildId, const std::str
     record->EquipedPotionId = equippedPotionId;
     record->PowerUps = powerUps;
     record->LuckCharmSpent = luckCharmAmmount;
-    record->ServerClientTimeDiff = ServiceCall::ServerClientTimeDiff();
+    record->ServerClientTimeDiff = ServiceCall::GetServerClientTimeDiff();
     Run(GuildActions::StartPlayGuildRaid, std::move(record), autoHandleLoading, std::move(callback),
         std::move(customErrorCallback));
 }
@@ -354,7 +354,7 @@ void GuildService::FinishPlayGuildRaid(const std::string& guildId, const std::st
     record->PotionsToDecrement = potionsToDecrement;
     record->HeroesKilled = heroesKilled;
     record->LevelConditionsCompleted = levelConditionsCompleted;
-    record->ServerClientTimeDiff = ServiceCall::ServerClientTimeDiff();
+    record->ServerClientTimeDiff = ServiceCall::GetServerClientTimeDiff();
     Run(GuildActions::FinishPlayGuildRaid, std::move(record), autoHandleLoading, std::move(callback),
         std::move(customErrorCallback));
 }
@@ -382,7 +382,7 @@ void GuildService::CollectGuildRaidLoot(const std::string& guildId, const std::s
                                         bool autohandleLoading) {
     auto record = NamedGuildAndPlayer<TO::Guild::Raid::CollectGuildRaidLootTO>(guildId, playerId);
     record->BossId = bossId;
-    record->ServerClientTimeDiff = ServiceCall::ServerClientTimeDiff();
+    record->ServerClientTimeDiff = ServiceCall::GetServerClientTimeDiff();
     Run(GuildActions::CollectGuildRaidLoot, std::move(record), autohandleLoading, std::move(callback),
         std::move(customErrorCallback));
 }

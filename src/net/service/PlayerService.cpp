@@ -59,7 +59,7 @@ template <class T>
 std::shared_ptr<T> LevelRecord(const std::string& playerId, std::int32_t bossId, std::int32_t levelId) {
     auto record = BossRecord<T>(playerId, bossId);
     record->LevelId = levelId;
-    record->ServerClientTimeDiff = ServiceCall::ServerClientTimeDiff();
+    record->ServerClientTimeDiff = ServiceCall::GetServerClientTimeDiff();
     return record;
 }
 
@@ -91,7 +91,7 @@ std::shared_ptr<TO::AccountLink::AccountLinkTO> AccountLink(const std::string& p
     if (const auto* identity = RequestServices::DeviceIdentity) {
         record->UniqueDeviceId = identity->UniqueDeviceId();
     }
-    record->ServerClientHourTimeDiff = ServiceCall::ServerClientTimeDiff();
+    record->ServerClientHourTimeDiff = ServiceCall::GetServerClientTimeDiff();
     return record;
 }
 
@@ -403,7 +403,7 @@ void PlayerService::BuySoftCurrency(const std::string& playerId, std::int32_t so
                                     RequestCallback<> callback, Errors customErrorCallback) {
     auto record = PlayerRecord<TO::Currencies::BuySoftCurrencyTO>(playerId);
     record->SoftCurrencyPackId = softCurrencyPackId;
-    record->ServerClientHourTimeDiff = ServiceCall::ServerClientTimeDiff();
+    record->ServerClientHourTimeDiff = ServiceCall::GetServerClientTimeDiff();
     ServiceCall::Run(A::BuySoftCurrency, mock_, std::move(record), std::move(callback), std::move(customErrorCallback));
 }
 
@@ -626,7 +626,7 @@ void PlayerService::SellItemsFromInventory(const std::string& playerId,
     }
     auto record = PlayerRecord<TO::Inventory::SellItemsFromInventoryTO>(playerId);
     record->Items = items;
-    record->ServerClientTimeDiff = ServiceCall::ServerClientTimeDiff();
+    record->ServerClientTimeDiff = ServiceCall::GetServerClientTimeDiff();
     ServiceCall::Run(A::SellItemsFromInventory, mock_, std::move(record), std::move(callback));
 }
 
@@ -635,7 +635,7 @@ void PlayerService::SellItemsFromEquipment(const std::string& playerId, std::int
                                            RequestCallback<> callback) {
     auto record = BossRecord<TO::Inventory::SellItemsFromEquipmentTO>(playerId, bossId);
     record->Items = items;
-    record->ServerClientTimeDiff = ServiceCall::ServerClientTimeDiff();
+    record->ServerClientTimeDiff = ServiceCall::GetServerClientTimeDiff();
     ServiceCall::Run(A::SellItemsFromEquipment, mock_, std::move(record), std::move(callback));
 }
 
@@ -646,7 +646,7 @@ void PlayerService::SellItemsFromInventoryAndEquipment(
     auto record = BossRecord<TO::Inventory::SellItemsFromInventoryAndEquipmentTO>(playerId, bossId);
     record->ItemsFromInventory = itemsFromInventory;
     record->ItemsFromEquipment = itemsFromEquipment;
-    record->ServerClientTimeDiff = ServiceCall::ServerClientTimeDiff();
+    record->ServerClientTimeDiff = ServiceCall::GetServerClientTimeDiff();
     ServiceCall::Run(A::SellItemsFromInventoryAndEquipment, mock_, std::move(record), std::move(callback));
 }
 
@@ -678,7 +678,7 @@ void PlayerService::BuyPotion(const std::string& playerId, std::int32_t potionId
     record->PotionQuantityToIncrement = potionQuantityToIncrement;
     record->SoftCurrencyToDecrement = softPrice;
     record->HardCurrencyToDecrement = hardPrice;
-    record->ServerClientHourTimeDiff = ServiceCall::ServerClientTimeDiff();
+    record->ServerClientHourTimeDiff = ServiceCall::GetServerClientTimeDiff();
     ServiceCall::Run(A::BuyPotion, mock_, std::move(record), std::move(callback));
 }
 
@@ -701,7 +701,7 @@ void PlayerService::BuyBooster(const std::string& playerId, std::int32_t bossId,
     auto record = BossRecord<TO::Booster::BuyBoosterTO>(playerId, bossId);
     record->BoosterId = boosterId;
     record->BoosterQuantityToIncrement = boosterQuantityToIncrement;
-    record->ServerClientHourTimeDiff = ServiceCall::ServerClientTimeDiff();
+    record->ServerClientHourTimeDiff = ServiceCall::GetServerClientTimeDiff();
     ServiceCall::Run(A::BuyBooster, mock_, std::move(record), std::move(callback), std::move(errorCallback));
 }
 
@@ -718,7 +718,7 @@ void PlayerService::CollectDailyLoginReward(const std::string& playerId, std::in
         return;
     }
     auto record = BossRecord<TO::DailyLoginReward::CollectDailyLoginRewardTO>(playerId, bossId);
-    record->ServerClientTimeDiff = ServiceCall::ServerClientTimeDiff();
+    record->ServerClientTimeDiff = ServiceCall::GetServerClientTimeDiff();
     ServiceCall::Run(A::CollectDailyLoginReward, mock_, std::move(record), std::move(callback));
 }
 
@@ -726,7 +726,7 @@ void PlayerService::CollectAchievement(const std::string& playerId, std::int32_t
                                        RequestCallback<> callback) {
     auto record = PlayerRecord<TO::Achievements::CollectAchievementTO>(playerId);
     record->AchievementId = achievementId;
-    record->ServerClientTimeDiff = ServiceCall::ServerClientTimeDiff();
+    record->ServerClientTimeDiff = ServiceCall::GetServerClientTimeDiff();
     ServiceCall::Run(A::CollectAchievement, mock_, std::move(record), std::move(callback));
 }
 
@@ -754,7 +754,7 @@ void PlayerService::CollectDailyQuest(const std::string& playerId, std::int32_t 
                                       RequestCallback<> callback, Errors callbackError) {
     auto record = BossRecord<TO::DailyQuests::CollectDailyQuestTO>(playerId, bossId);
     record->QuestId = questId;
-    record->ServerClientTimeDiff = ServiceCall::ServerClientTimeDiff();
+    record->ServerClientTimeDiff = ServiceCall::GetServerClientTimeDiff();
     ServiceCall::Run(A::CollectDailyQuest, mock_, std::move(record), std::move(callback), std::move(callbackError));
 }
 
@@ -773,7 +773,7 @@ void PlayerService::SendBossForHireFeedback(const std::string& playerId, std::in
                                             Errors errorCallback) {
     auto record = BossRecord<TO::BossForHire::BossForHireFeedbackTO>(playerId, bossId);
     record->HiredPlayerId = hiredPlayerId;
-    record->ServerClientTimeDiff = ServiceCall::ServerClientTimeDiff();
+    record->ServerClientTimeDiff = ServiceCall::GetServerClientTimeDiff();
     ServiceCall::Run(A::SendBossForHireFeedback, mock_, std::move(record), std::move(callback),
                      std::move(errorCallback));
 }
@@ -1117,7 +1117,7 @@ void PlayerService::FinishRaidTutorial(const std::string& playerId, std::int32_t
 void PlayerService::FinishQuestsTutorial(const std::string& playerId, std::int32_t bossId,
                                          RequestCallback<> callback) {
     auto record = BossRecord<TO::Tutorials::FinishQuestTutorialTO>(playerId, bossId);
-    record->ServerClientTimeDiff = ServiceCall::ServerClientTimeDiff();
+    record->ServerClientTimeDiff = ServiceCall::GetServerClientTimeDiff();
     ServiceCall::Run(A::FinishQuestsTutorial, mock_, std::move(record), std::move(callback));
 }
 

@@ -10,7 +10,7 @@ std::string ServiceCall::Path(std::string_view family, std::string_view action) 
     return Corvane::Util::TextFormat::Format("{0}/{1}", {std::string(family), std::string(action)});
 }
 
-float ServiceCall::ServerClientTimeDiff() {
+float ServiceCall::GetServerClientTimeDiff() {
     return static_cast<float>(Platform::LocalTimeZone::UtcOffset().TotalHours());
 }
 

@@ -78,7 +78,7 @@ public:
 
     // The device time zone's offset from UTC in hours, which game actions carry so the server can
     // place daily resets in the player's day.
-    static float ServerClientTimeDiff();
+    static float GetServerClientTimeDiff();
 
     // The developer and cheat actions exist only on a build configured for the development
     // server; elsewhere a call is refused and logged, and nothing is sent.

@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "core/registry/Alias.h"
+#include "core/registry/IServerClock.h"
 #include "net/records/config/GuildSkillUtil.h"
 #include "player/handler/PlayerHandler.h"
+#include "player/helpers/PlaythroughUtil.h"
 #include "units/skills/SkillCollectionAsset.h"
 
 namespace Corvane::Players {
@@ -108,6 +110,15 @@ void PlayerUtil::ShouldResetPlayerGuildskillProgress(Player& player, const std::
     POCO::Player::GuildSkillUtil::ApplyGuildChange(*player.GuildSkillData, newGuildId);
 }
 
+const POCO::Player::PlayedLevel* PlayerUtil::GetPlaythroughSave(int levelId) {
+    const Player* player = PlayerHandler::CurrentPlayer();
+    return player != nullptr ? PlaythroughUtil::GetPlayedLevel(levelId, player->PlayedLevels) : nullptr;
+}
+
+Platform::DateTime PlayerUtil::GetLastTimePlayedPlaythroughLevel(int levelId) {
+    return PlaythroughUtil::GetLastTimePlayedPlaythroughLevel(GetPlaythroughSave(levelId));
+}
+
 void PlayerUtil::SetLastTimePlayedOfPlaythroughLevel(Player& player, int levelId, Platform::DateTime when) {
     for (const auto& played : player.PlayedLevels) {
         if (played && played->LevelId == levelId) {
@@ -119,6 +130,25 @@ void PlayerUtil::SetLastTimePlayedOfPlaythroughLevel(Player& player, int levelId
     played->LevelId = levelId;
     played->LastTimePlayed = when;
     player.PlayedLevels.push_back(std::move(played));
+}
+
+namespace {
+
+Platform::DateTime ServerTime() {
+    Util::IServerClock* clock = Util::Alias::Manager<Util::IServerClock>().Get();
+    return clock != nullptr ? clock->ServerDateSkewed() : Platform::DateTime();
+}
+
+}  // namespace
+
+void PlayerUtil::FinishedShopTutorial() {
+    if (Player* player = PlayerHandler::CurrentPlayer()) player->FinishedShopTutorial = true;
+    if (EnableFinishShopTutorialOfferTrigger) EnableFinishShopTutorialOfferTrigger(ServerTime());
+}
+
+void PlayerUtil::FinishedItemSkinsTutorial() {
+    if (Player* player = PlayerHandler::CurrentPlayer()) player->FinishedItemSkinsTutorial = true;
+    if (EnableFinishItemSkinsTutorialOfferTrigger) EnableFinishItemSkinsTutorialOfferTrigger(ServerTime());
 }
 
 void PlayerUtil::SelectBoss(Player& player, int bossIndex) {

@@ -42,11 +42,22 @@ public:
     // Moving to another guild than the one the trophies went to starts both trophy contributions
     // again (the guild client calls it on a change of guild); nothing outside a guild.
     static void ShouldResetPlayerGuildskillProgress(Player& player, const std::string& newGuildId);
+    // The loaded player's first entry of the level in PlayedLevels; null without one (or without a player).
+    static const POCO::Player::PlayedLevel* GetPlaythroughSave(int levelId);
+    // When the loaded player last played the level; the date of 2,000 ticks when it never did.
+    static Platform::DateTime GetLastTimePlayedPlaythroughLevel(int levelId);
     // Remembers that the level was played at `when`: its entry of PlayedLevels, made when missing.
     static void SetLastTimePlayedOfPlaythroughLevel(Player& player, int levelId, Platform::DateTime when);
     // The boss of that slot becomes the player's current boss; the level-up refill of the VIP
     // programme leaves the previous boss for the new one. A slot outside the list changes nothing.
     static void SelectBoss(Player& player, int bossIndex);
+    // The tutorial is marked finished on the loaded player and the offers that wait for it start at
+    // the server time; nothing goes to the server (the tutorial has sent its own record).
+    static void FinishedShopTutorial();
+    static void FinishedItemSkinsTutorial();
+    // The offer triggers those completions start (installed by the game; the offers sit above the player).
+    static inline std::function<void(Platform::DateTime)> EnableFinishShopTutorialOfferTrigger;
+    static inline std::function<void(Platform::DateTime)> EnableFinishItemSkinsTutorialOfferTrigger;
     // The VIP programme's level-up refill, taken off and put on the current boss (installed by the game).
     static inline std::function<void()> UnregisterBossLevelUp;
     static inline std::function<void()> RegisterBossLevelUp;

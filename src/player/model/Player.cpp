@@ -1,5 +1,7 @@
 #include "player/model/Player.h"
 
+#include <numeric>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -347,8 +349,8 @@ void Player::AddPotion(int potionId, int quantity) {
     PlayerUtil::AddPotionToPlayer(*this, potionId, quantity);
 }
 
-int Player::PotionQuantity(int potionId) const {
-    return PlayerUtil::GetPotionQuantityByIdFromPlayer(*this, potionId);
+int Player::PotionQuantity() const {
+    return std::accumulate(PotionsQuantities.begin(), PotionsQuantities.end(), 0);
 }
 
 std::string Player::ToString() const {

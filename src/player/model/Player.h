@@ -270,9 +270,10 @@ public:
     // Sets (not adds) the fragment's quantity, creating its entry at the end.
     void SetMineralFragment(const Minerals::MineralFragmentAsset* fragment, int quantity);
     std::optional<int> MineralFragmentQuantity(int fragmentId) const;
-    // The player helpers' AddPotionToPlayer and GetPotionQuantityByIdFromPlayer on this player.
+    // The player helpers' AddPotionToPlayer on this player.
     void AddPotion(int potionId, int quantity);
-    int PotionQuantity(int potionId) const;
+    // Every potion the player holds, of all kinds together.
+    int PotionQuantity() const;
     // The position of the friend with that player id in Friends; -1 when none.
     int GetFriendIndexByPlayerId(const std::string& playerId) const;
 

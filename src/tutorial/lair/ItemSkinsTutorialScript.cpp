@@ -2,15 +2,13 @@
 
 #include <string>
 
-#include "core/registry/Alias.h"
-#include "core/registry/IServerClock.h"
-#include "meta/offers/OfferClientUtil.h"
 #include "net/service/PlayerService.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Time.h"
 #include "platform/log/LogSink.h"
 #include "player/handler/PlayerHandler.h"
+#include "player/helpers/PlayerUtil.h"
 #include "player/model/Player.h"
 #include "screens/lair/items/InventoryPanel.h"
 #include "tutorial/engine/TutorialStepReport.h"
@@ -93,9 +91,7 @@ void ItemSkinsTutorialScript::FinishTutorial() {
     Platform::ObjectRef<ItemSkinsScript> self(this);
     service->FinishItemSkinsTutorial(player->Id, [self] {
         // The tutorial is recorded with the answer, whether or not its script is still there.
-        if (Players::Player* current = Players::PlayerHandler::CurrentPlayer()) current->FinishedItemSkinsTutorial = true;
-        Util::IServerClock* clock = Util::Alias::Manager<Util::IServerClock>().Get();
-        Offer::OfferClientUtil::EnableFinishItemSkinsTutorialOfferTrigger(clock != nullptr ? clock->ServerDateSkewed() : Platform::DateTime());
+        Players::PlayerUtil::FinishedItemSkinsTutorial();
         if (ItemSkinsScript* script = self.Get()) script->FinishCurrentTutorial();
     });
 }

@@ -4,11 +4,8 @@
 #include <limits>
 #include <string>
 
-#include "core/registry/Alias.h"
-#include "core/registry/IServerClock.h"
 #include "items/bosses/BossInformation.h"
 #include "items/formulas/ValuesUtil.h"
-#include "meta/offers/OfferClientUtil.h"
 #include "meta/shop/BaseBooster.h"
 #include "meta/shop/ShopBoostersPanel.h"
 #include "meta/shop/ShopItemBooster.h"
@@ -22,6 +19,7 @@
 #include "platform/log/LogSink.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "player/handler/PlayerHandler.h"
+#include "player/helpers/PlayerUtil.h"
 #include "player/model/Player.h"
 #include "screens/map/worldmap/MapController.h"
 #include "screens/map/worldmap/MapPanel.h"
@@ -307,9 +305,7 @@ void ShopBoosterTutorialScript::PurchaseBooster() {
     Platform::ObjectRef<ShopBoosterScript> self(this);
     service->FinishShopTutorial(player->Id, boss->Id, [self](const std::shared_ptr<POCO::RewardInfo>& reward) {
         // The tutorial is recorded with the answer, whether or not its script is still there.
-        if (Players::Player* current = Players::PlayerHandler::CurrentPlayer()) current->FinishedShopTutorial = true;
-        Util::IServerClock* clock = Util::Alias::Manager<Util::IServerClock>().Get();
-        Offer::OfferClientUtil::EnableFinishShopTutorialOfferTrigger(clock != nullptr ? clock->ServerDateSkewed() : Platform::DateTime());
+        Players::PlayerUtil::FinishedShopTutorial();
         Platform::PlayerPrefs::SetInt(FinishedPreference, 1);
         ShopBoosterScript* script = self.Get();
         if (script == nullptr) return;

@@ -18,6 +18,7 @@
 #include "platform/log/LogSink.h"
 #include "platform/ui/Grid.h"
 #include "ShopFixture.h"
+#include "player/helpers/PlayerUtil.h"
 
 namespace {
 
@@ -89,7 +90,7 @@ TEST_F(ShopConsumablesPanelTest, PotionsTakeTheVipPriceOnTheRubyTotalAndOnTheGol
     for (const Row& row : rows) {
         Player().SetHardCurrency(100);
         Player().SetSoftCurrency(1000);
-        const int before = Player().PotionQuantity(3);
+        const int before = Corvane::Players::PlayerUtil::GetPotionQuantityByIdFromPlayer(Player(), 3);
         transport->Enqueue(Platform::FakeHttpAnswer::Ok(ShopTests::Accepted()));
         row.currency == CurrencyType::Hard ? Item(0)->BuyHard() : Item(0)->BuySoft();
         ASSERT_TRUE(checkout->IsOpen());
@@ -106,7 +107,7 @@ TEST_F(ShopConsumablesPanelTest, PotionsTakeTheVipPriceOnTheRubyTotalAndOnTheGol
         EXPECT_EQ(100 - Player().HardCurrency(), row.rubiesTaken);
         EXPECT_EQ(1000 - Player().SoftCurrency(), row.goldTaken);
         EXPECT_EQ(panel->VipPoints(), row.vipPoints);
-        EXPECT_EQ(Player().PotionQuantity(3) - before, 3);
+        EXPECT_EQ(Corvane::Players::PlayerUtil::GetPotionQuantityByIdFromPlayer(Player(), 3) - before, 3);
         Step(30);
     }
 }
@@ -219,7 +220,7 @@ TEST_F(ShopConsumablesPanelTest, APanelGoneBeforeItsAnswerIsNotReached) {
     transport->Answer(1, Platform::FakeHttpAnswer::Ok(ShopTests::Accepted()));
     Step(3);
     EXPECT_EQ(Player().HardCurrency(), 100);
-    EXPECT_EQ(Player().PotionQuantity(3), 0);
+    EXPECT_EQ(Corvane::Players::PlayerUtil::GetPotionQuantityByIdFromPlayer(Player(), 3), 0);
 }
 
 // During a dynamic shop event the tab lays out the event's consumables when its references arrive:

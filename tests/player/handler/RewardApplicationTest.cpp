@@ -16,6 +16,7 @@
 #include "platform/engine/GameObject.h"
 #include "player/handler/IMailCatalogue.h"
 #include "player/handler/PlayerHandler.h"
+#include "player/helpers/PlayerUtil.h"
 #include "support/EngineFixture.h"
 #include "units/core/entities/UnitRegister.h"
 
@@ -103,7 +104,7 @@ TEST_F(RewardApplicationTest, AppliesNothingBeforeItReturnsAndEverythingAfterOnc
     EXPECT_EQ(player.HardCurrency(), 4);
     EXPECT_EQ(player.VipData->VipPoints, 6);
     EXPECT_EQ(player.Vouchers(), 2);
-    EXPECT_EQ(player.PotionQuantity(3), 2);
+    EXPECT_EQ(Corvane::Players::PlayerUtil::GetPotionQuantityByIdFromPlayer(player, 3), 2);
 }
 
 TEST_F(RewardApplicationTest, MineralFragmentsOfOneKindAreJoinedAndTurnIntoWholeRunes) {

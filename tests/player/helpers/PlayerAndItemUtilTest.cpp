@@ -90,6 +90,8 @@ TEST_F(PlayerPotionsTest, AddingToAHeldKindSumsInPlaceANewKindAppendsAndTheGiven
     EXPECT_EQ(other.PotionsQuantities, std::vector<int>{5}) << "2 held and 3 added";
     PlayerUtil::AddPotionToPlayer(other, 9, 1);
     EXPECT_EQ(other.PotionsIds, (std::vector<int>{3, 9}));
+    EXPECT_EQ(other.PotionQuantity(), 6) << "every kind counts towards the player's potions";
+    EXPECT_EQ(loaded->PotionQuantity(), 0);
     EXPECT_EQ(PlayerUtil::GetPotionIndexFromPlayer(other, 9), 1);
     EXPECT_TRUE(loaded->PotionsIds.empty()) << "another player's stock is not the loaded one's";
 
@@ -140,6 +142,33 @@ TEST_F(PlayerPotionsTest, APlayedLevelsPotionsLeaveTheStockAndTheStackOnceAndCou
         EXPECT_EQ(loaded->UsedPotionsLifetime, c.LifetimeAfter);
         EXPECT_EQ(boss->UsedPotions, 0);
     }
+}
+
+using PlayerPlayedLevelsTest = PlayerPotionsTest;
+
+// A level never played reads as played at 2,000 ticks; playing it again keeps one entry, at the later time.
+TEST_F(PlayerPlayedLevelsTest, ALevelKeepsOneEntryAtItsLatestTimeAndAnUnplayedOneReadsAsTwoThousandTicks) {
+    const Platform::DateTime never(2000);
+    EXPECT_EQ(PlayerUtil::GetPlaythroughSave(12), nullptr);
+    EXPECT_EQ(PlayerUtil::GetLastTimePlayedPlaythroughLevel(12), never);
+
+    const Platform::DateTime first(2026, 3, 4, 10, 0, 0, Platform::DateTimeKind::Utc);
+    const Platform::DateTime later(2026, 3, 5, 7, 30, 0, Platform::DateTimeKind::Utc);
+    PlayerUtil::SetLastTimePlayedOfPlaythroughLevel(*loaded, 12, first);
+    PlayerUtil::SetLastTimePlayedOfPlaythroughLevel(*loaded, 30, first);
+    PlayerUtil::SetLastTimePlayedOfPlaythroughLevel(*loaded, 12, later);
+    ASSERT_EQ(loaded->PlayedLevels.size(), 2u);
+    const POCO::Player::PlayedLevel* save = PlayerUtil::GetPlaythroughSave(12);
+    ASSERT_NE(save, nullptr);
+    EXPECT_EQ(save, loaded->PlayedLevels[0].get());
+    EXPECT_EQ(save->LevelId, 12);
+    EXPECT_EQ(PlayerUtil::GetLastTimePlayedPlaythroughLevel(12), later);
+    EXPECT_EQ(PlayerUtil::GetLastTimePlayedPlaythroughLevel(30), first);
+    EXPECT_EQ(PlayerUtil::GetLastTimePlayedPlaythroughLevel(13), never) << "another level's entry is not this one's";
+
+    Player other;
+    PlayerUtil::SetLastTimePlayedOfPlaythroughLevel(other, 13, later);
+    EXPECT_EQ(PlayerUtil::GetPlaythroughSave(13), nullptr) << "only the loaded player's levels are read";
 }
 
 TEST(PlayerUtilTest, AnotherGuildStartsTheTrophyContributionsAgainAndTheSameGuildKeepsThem) {

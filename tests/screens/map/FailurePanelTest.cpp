@@ -19,6 +19,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
 #include "platform/tween/Tweens.h"
+#include "player/helpers/PlayerUtil.h"
 #include "screens/map/results/EndGamePanelFailure.h"
 #include "support/MapScreenFixture.h"
 #include "support/RecordingDailyQuests.h"
@@ -126,7 +127,7 @@ TEST_F(FailurePanelTest, TheAnswerIsShownNotBookedAndTheUsedPotionsLeaveTheStock
     AnswerFailed(answer);
     EXPECT_EQ(handler->Player->SoftCurrency(), gold);
     EXPECT_TRUE(LevelManager::BossFailedInThisLevel());
-    EXPECT_EQ(handler->Player->PotionQuantity(40), 3);
+    EXPECT_EQ(Corvane::Players::PlayerUtil::GetPotionQuantityByIdFromPlayer(*handler->Player, 40), 3);
     EXPECT_EQ(boss->UsedPotions, 0);
     EXPECT_EQ(handler->Player->UsedPotionsLifetime, 7) << "the lifetime count the potion achievements read";
 }

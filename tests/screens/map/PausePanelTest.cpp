@@ -20,6 +20,7 @@
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Table.h"
+#include "player/helpers/PlayerUtil.h"
 #include "screens/map/ingame/PausePanel.h"
 #include "support/MapScreenFixture.h"
 #include "support/UiStateTree.h"
@@ -203,7 +204,7 @@ TEST_F(PausePanelTest, ARetryConfirmedTwiceSendsOnceAndTakesThePotionsBackOnce) 
     EXPECT_NE(transport->SentAt(0).Data().Url.find("retry_level"), std::string::npos);
     transport->Answer(0, Platform::FakeHttpAnswer::Ok(Wire::MessagePackSerializer::Serialize(POCO::Misc::ReturnPackage{})));
     Step(3);
-    EXPECT_EQ(handler->Player->PotionQuantity(77), 3);
+    EXPECT_EQ(Corvane::Players::PlayerUtil::GetPotionQuantityByIdFromPlayer(*handler->Player, 77), 3);
     EXPECT_EQ(boss->EquipedPotion->Quantity, 3);
     EXPECT_EQ(boss->UsedPotions, 0);
 }
@@ -238,7 +239,7 @@ TEST_F(PausePanelTest, ARetryWithoutAnEquippedPotionTakesNothing) {
     ASSERT_EQ(transport->SentCount(), 1u);
     transport->Answer(0, Platform::FakeHttpAnswer::Ok(Wire::MessagePackSerializer::Serialize(POCO::Misc::ReturnPackage{})));
     Step(3);
-    EXPECT_EQ(handler->Player->PotionQuantity(77), 5);
+    EXPECT_EQ(Corvane::Players::PlayerUtil::GetPotionQuantityByIdFromPlayer(*handler->Player, 77), 5);
     EXPECT_EQ(boss->UsedPotions, 0);
 }
 
