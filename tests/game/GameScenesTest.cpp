@@ -996,6 +996,34 @@ TEST_F(GameScenesTest, EachCopyOfAPopupTemplateAnswersItsOwnCopy) {
     second->Callback = nullptr;
 }
 
+// The game's simple popup sounds as it comes in and as it goes out: opened once the screen has come
+// in, closed by its Ok button as its callers close it.
+TEST_F(GameScenesTest, TheSimplePopupPlaysItsSmallSoundsAsItOpensAndAsItCloses) {
+    ASSERT_TRUE(GameScenes::Build("characterselection"));
+    Step(60);
+    auto* popups = Corvane::UI::PopupHandler::Instance();
+    ASSERT_NE(popups, nullptr);
+    const int inBefore = Platform::Audio::AudioManager::CountOf("SmallIn");
+    const int outBefore = Platform::Audio::AudioManager::CountOf("SmallOut");
+    const Platform::ObjectRef<Corvane::UI::PopupHandler> handler(popups);
+    popups->OpenSimplePopup(
+        [handler](bool, Corvane::UI::GenericConfirmationPopup* popup) {
+            if (Corvane::UI::PopupHandler* h = handler.Get()) h->ClosePopup(popup);
+        },
+        "T", "D", "Ok");
+    Step(60);
+    Corvane::UI::GenericConfirmationPopup* popup = popups->CurrentPopup();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(Platform::Audio::AudioManager::CountOf("SmallIn"), inBefore + 1);
+    EXPECT_EQ(Platform::Audio::AudioManager::CountOf("SmallOut"), outBefore);
+    ASSERT_NE(popup->OkButtonBehaviour.Get(), nullptr);
+    ASSERT_TRUE(Platform::UI::TouchDriver::Tap(popup->OkButtonBehaviour->GetGameObject()).Reached);
+    Step(60);
+    EXPECT_EQ(popups->CurrentPopup(), nullptr);
+    EXPECT_EQ(Platform::Audio::AudioManager::CountOf("SmallIn"), inBefore + 1);
+    EXPECT_EQ(Platform::Audio::AudioManager::CountOf("SmallOut"), outBefore + 1);
+}
+
 TEST_F(GameScenesTest, AClickWhoseTargetIsGoneReachesNothing) {
     auto* button = Platform::GameObject::Create("Button");
     button->AddComponent<Corvane::UI::UIButtonEnhanced>();
