@@ -38,6 +38,15 @@ void GuildCreatePanel::StartOpeningPanel() {
     Show();
 }
 
+void GuildCreatePanel::StartClosingPanel() {
+    _textEntry.Close(*this);
+    UI::BasePanel::StartClosingPanel();
+}
+
+void GuildCreatePanel::TypeName() { _textEntry.Open(*this, NameInput, GuildTextEntry::Field::Name); }
+
+void GuildCreatePanel::TypeDescription() { _textEntry.Open(*this, DescriptionInput, GuildTextEntry::Field::Description); }
+
 void GuildCreatePanel::CountryButton() {
     Platform::ObjectRef<GuildCreatePanel> self(this);
     GuildCountryChoice::Open(false, [self](const GeographicLocation::Country& country) {
@@ -122,6 +131,7 @@ void GuildCreatePanel::RemapReferences(const Platform::CloneMap& map) {
     _minLevel = 0;
     _country = 0;
     _creating = false;
+    _textEntry = {};
 }
 
 }  // namespace Corvane::Guild

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "guild/GuildTextEntry.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/Label.h"
@@ -29,6 +30,10 @@ public:
     Platform::ObjectRef<UI::CVUIState> HubState;
 
     void StartOpeningPanel() override;
+    void StartClosingPanel() override;
+    // A tap on the name or the description field: the on-screen keyboard types into it.
+    void TypeName();
+    void TypeDescription();
     void ToggleType();
     void RaiseMinLevel();
     void LowerMinLevel();
@@ -46,6 +51,8 @@ public:
 private:
     void Show();
     void Founded();
+
+    GuildTextEntry _textEntry;
 
     bool _isOpen = true;
     int _minLevel = 0;

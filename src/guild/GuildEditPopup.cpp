@@ -37,6 +37,15 @@ void GuildEditPopup::Open(const POCO::Guild::GuildModel& guild, std::function<vo
         UI::PopupFill::For<GuildEditPopup>([guild](GuildEditPopup& shown) { shown.Setup(guild); }));
 }
 
+void GuildEditPopup::StartClosingPanel() {
+    _textEntry.Close(*this);
+    UI::GenericConfirmationPopup::StartClosingPanel();
+}
+
+void GuildEditPopup::TypeName() { _textEntry.Open(*this, NameInput, GuildTextEntry::Field::Name); }
+
+void GuildEditPopup::TypeDescription() { _textEntry.Open(*this, DescriptionInput, GuildTextEntry::Field::Description); }
+
 void GuildEditPopup::Setup(const POCO::Guild::GuildModel& guild) {
     _guildId = guild.Id.value_or(std::string());
     _isOpen = guild.IsOpen;
@@ -127,6 +136,7 @@ void GuildEditPopup::RemapReferences(const Platform::CloneMap& map) {
     _country = 0;
     _avatarId = 0;
     _saving = false;
+    _textEntry = {};
 }
 
 }  // namespace Corvane::Guild

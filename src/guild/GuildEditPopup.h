@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "guild/GuildTextEntry.h"
 #include "net/records/guild/GuildModel.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/ui/Input.h"
@@ -34,6 +35,10 @@ public:
     static void Open(const POCO::Guild::GuildModel& guild, std::function<void()> edited = nullptr);
 
     void Setup(const POCO::Guild::GuildModel& guild);
+    void StartClosingPanel() override;
+    // A tap on the name or the description field: the on-screen keyboard types into it.
+    void TypeName();
+    void TypeDescription();
     void ToggleType();
     void RaiseMinLevel();
     void LowerMinLevel();
@@ -59,6 +64,7 @@ private:
     int _country = 0;
     int _avatarId = 0;
     bool _saving = false;
+    GuildTextEntry _textEntry;
 };
 
 }  // namespace Corvane::Guild

@@ -145,7 +145,9 @@ void GuildTemplateTypes::Register() {
                                      std::pair{"GuildEditPopup.RaiseMinLevel", &GuildEditPopup::RaiseMinLevel},
                                      std::pair{"GuildEditPopup.LowerMinLevel", &GuildEditPopup::LowerMinLevel},
                                      std::pair{"GuildEditPopup.CountryButton", &GuildEditPopup::CountryButton},
-                                     std::pair{"GuildEditPopup.Save", &GuildEditPopup::Save}}) {
+                                     std::pair{"GuildEditPopup.Save", &GuildEditPopup::Save},
+                                     std::pair{"GuildEditPopup.TypeName", &GuildEditPopup::TypeName},
+                                     std::pair{"GuildEditPopup.TypeDescription", &GuildEditPopup::TypeDescription}}) {
         UI::UIClickAction::RegisterAction(name, [step = step](Platform::GameObject& target) {
             if (auto* popup = target.GetComponent<GuildEditPopup>()) (popup->*step)();
         });
@@ -191,7 +193,9 @@ void GuildTemplateTypes::Register() {
                                      std::pair{"GuildCreatePanel.RaiseMinLevel", &GuildCreatePanel::RaiseMinLevel},
                                      std::pair{"GuildCreatePanel.LowerMinLevel", &GuildCreatePanel::LowerMinLevel},
                                      std::pair{"GuildCreatePanel.CountryButton", &GuildCreatePanel::CountryButton},
-                                     std::pair{"GuildCreatePanel.CreateButton", &GuildCreatePanel::CreateButton}}) {
+                                     std::pair{"GuildCreatePanel.CreateButton", &GuildCreatePanel::CreateButton},
+                                     std::pair{"GuildCreatePanel.TypeName", &GuildCreatePanel::TypeName},
+                                     std::pair{"GuildCreatePanel.TypeDescription", &GuildCreatePanel::TypeDescription}}) {
         UI::UIClickAction::RegisterAction(name, [step = step](Platform::GameObject& target) {
             if (auto* panel = target.GetComponent<GuildCreatePanel>()) (panel->*step)();
         });

@@ -41,6 +41,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Transform.h"
+#include "platform/input/TouchScreenKeyboard.h"
 #include "platform/net/FakeHttpTransport.h"
 #include "platform/services/AnalyticsService.h"
 #include "platform/storage/PlayerPrefs.h"
@@ -60,6 +61,7 @@
 #include "ui/CVUIState.h"
 #include "ui/IUIContent.h"
 #include "ui/PopupHandler.h"
+#include "ui/KeyboardInput.h"
 #include "ui/UIClickAction.h"
 
 namespace {
@@ -126,6 +128,7 @@ protected:
     }
     void TearDown() override {
         Platform::Engine::Reset();
+        Corvane::UI::KeyboardInput::Release();
         Corvane::UI::UIContent::Install(nullptr);
         Corvane::Localization::LocalizationUtil::Main.reset();
         Corvane::Util::Alias::Set<Corvane::Configuration::GuildConfigurationAsset>(nullptr);
@@ -228,6 +231,19 @@ protected:
         owner->Privilege = POCO::Guild::GuildPrivilege::Owner;
         guild->Members.emplace({owner});
         return guild;
+    }
+
+    // The keep as the player's own guild, the player among its owners.
+    std::shared_ptr<POCO::Guild::GuildModel> OwnKeep(int country = 0) {
+        auto guild = OpenKeep();
+        if (country != 0) guild->Country = country;
+        auto me = std::make_shared<POCO::Guild::GuildMemberModel>();
+        me->PlayerId = "me";
+        me->Privilege = POCO::Guild::GuildPrivilege::Owner;
+        guild->Members->push_back(me);
+        client->SetupGuild(guild);
+        Settle();
+        return client->Guild;
     }
 
     std::shared_ptr<Platform::FakeHttpTransport> transport;
@@ -347,16 +363,81 @@ TEST_F(GuildSearchScreensTest, AGuildFoundedFromTheSearchIsShownOnTheGuildScreen
     EXPECT_EQ(screen->MemberRows().size(), 1u);
 }
 
+// A player types the founding form's fields on the on-screen keyboard: a tap on a field opens it
+// empty, what is typed shows in the field as it is typed, cut to the guild rules' length; a tap on the
+// other field closes the first keyboard, and a cancelled one gives the field back.
+TEST_F(GuildSearchScreensTest, TheFoundingFormsFieldsAreTypedOnTheOnScreenKeyboardUpToTheGuildRulesLengths) {
+    // The shipped guild configuration's lengths.
+    config->GuildMaxLenghtName = 20;
+    config->GuildMaxLenghtDescription = 140;
+    Tap("GuildCreateOpenButton");
+    ASSERT_EQ(CVUIState::CurrentState()->Type, CVUIPanelType::LairSocialCreateGuild);
+    auto* name = GameObject::Find("CreateGuildName")->GetComponent<Platform::UI::Input>();
+    auto* description = GameObject::Find("CreateGuildDescription")->GetComponent<Platform::UI::Input>();
+
+    Tap("CreateGuildName");
+    auto nameKeys = Platform::TouchScreenKeyboard::Last();
+    ASSERT_NE(nameKeys, nullptr);
+    EXPECT_EQ(nameKeys->Text, "");
+    EXPECT_FALSE(nameKeys->Multiline);
+    nameKeys->Text = "  Grimhold of the Northern Wastes";
+    Settle(1);
+    EXPECT_EQ(nameKeys->Text, "  Grimhold of the No") << "cut on the keyboard to twenty characters";
+    EXPECT_EQ(name->Value(), "Grimhold of the No") << "shown trimmed while typed";
+    nameKeys->Submit();
+    Settle(2);
+    EXPECT_EQ(name->Value(), "Grimhold of the No");
+
+    Tap("CreateGuildDescription");
+    auto descriptionKeys = Platform::TouchScreenKeyboard::Last();
+    ASSERT_NE(descriptionKeys, nullptr);
+    ASSERT_NE(descriptionKeys, nameKeys);
+    EXPECT_TRUE(descriptionKeys->Multiline);
+    descriptionKeys->Text = "the dark hold\nof the north";
+    Settle(1);
+    EXPECT_EQ(description->Value(), "the dark hold\nof the north");
+
+    Tap("CreateGuildName");
+    EXPECT_FALSE(descriptionKeys->Active()) << "the description's keyboard closed for the name's";
+    auto again = Platform::TouchScreenKeyboard::Last();
+    ASSERT_NE(again, descriptionKeys);
+    again->Text = "Gloom";
+    Settle(1);
+    EXPECT_EQ(name->Value(), "Gloom");
+    EXPECT_EQ(description->Value(), "the dark hold\nof the north") << "only the field tapped takes the typing";
+    again->Cancel();
+    Settle(2);
+    EXPECT_EQ(name->Value(), "Grimhold of the No") << "a cancelled keyboard gives the field back";
+
+    Tap("CreateGuildConfirmButton");
+    const auto form = Body<TO::CreateGuild::CreateGuildTO>(Last("api/guild/create_guild"));
+    ASSERT_TRUE(form);
+    EXPECT_EQ(form->Name, std::optional<std::string>("Grimhold of the No"));
+}
+
+// The keyboard types on: a field gone meanwhile is not reached, and the form's other field keeps its text.
+TEST_F(GuildSearchScreensTest, AFoundingFieldGoneWhileItsKeyboardTypesIsNotReached) {
+    Tap("GuildCreateOpenButton");
+    auto* description = GameObject::Find("CreateGuildDescription")->GetComponent<Platform::UI::Input>();
+    description->SetValue("kept");
+    Tap("CreateGuildName");
+    auto keys = Platform::TouchScreenKeyboard::Last();
+    ASSERT_NE(keys, nullptr);
+    keys->Text = "Grim";
+    Settle(1);
+    Platform::Object::Destroy(GameObject::Find("CreateGuildName"));
+    Settle(1);
+    keys->Text = "Grimhold";
+    Settle(2);
+    keys->Submit();
+    Settle(2);
+    EXPECT_EQ(GameObject::Find("CreateGuildName"), nullptr);
+    EXPECT_EQ(description->Value(), "kept");
+}
+
 // The guild's settings move it to another country from the same list, with no entry for any.
 TEST_F(GuildSearchScreensTest, TheShippedSettingsPopupMovesTheGuildToACountryPickedFromTheList) {
-    auto guild = OpenKeep();
-    guild->Country = 1;
-    auto me = std::make_shared<POCO::Guild::GuildMemberModel>();
-    me->PlayerId = "me";
-    me->Privilege = POCO::Guild::GuildPrivilege::Owner;
-    guild->Members->push_back(me);
-    client->SetupGuild(guild);
-    Settle();
+    OwnKeep(1);
     Corvane::Localization::LocalizationUtil::Main->Data["CountryFrance"] = "France";
     Corvane::Guild::GuildEditPopup::Open(*client->Guild);
     Settle();
@@ -372,6 +453,36 @@ TEST_F(GuildSearchScreensTest, TheShippedSettingsPopupMovesTheGuildToACountryPic
     const auto sent = Body<TO::Guild::Update::UpdateGuildBasicInfoTO>(Last("api/guild/update_guild_basic_info"));
     ASSERT_TRUE(sent);
     EXPECT_EQ(sent->Country, 5);
+}
+
+// The settings popup's name is typed on the keyboard as the founding form's is, and the popup closing
+// closes a keyboard still open.
+TEST_F(GuildSearchScreensTest, TheSettingsPopupsNameIsTypedOnTheKeyboardAndItsCloseClosesTheKeyboard) {
+    OwnKeep();
+    Corvane::Guild::GuildEditPopup::Open(*client->Guild);
+    Settle();
+    auto* edit = dynamic_cast<Corvane::Guild::GuildEditPopup*>(popups->CurrentPopup());
+    ASSERT_NE(edit, nullptr);
+    Press("GuildName");
+    auto keys = Platform::TouchScreenKeyboard::Last();
+    ASSERT_NE(keys, nullptr);
+    EXPECT_EQ(keys->Text, "") << "the keyboard opens empty";
+    keys->Text = "Orla's Dark Keep";
+    Settle(1);
+    keys->Submit();
+    Settle(2);
+    EXPECT_EQ(edit->NameInput->Value(), "Orla's Dark Keep");
+    Press("SaveButton");
+    const auto sent = Body<TO::Guild::Update::UpdateGuildBasicInfoTO>(Last("api/guild/update_guild_basic_info"));
+    ASSERT_TRUE(sent);
+    EXPECT_EQ(sent->Name, std::optional<std::string>("Orla's Dark Keep"));
+
+    Press("GuildDescription");
+    auto open = Platform::TouchScreenKeyboard::Last();
+    ASSERT_NE(open, nullptr);
+    EXPECT_TRUE(open->Multiline);
+    Press("CloseButton");
+    EXPECT_FALSE(open->Active());
 }
 
 }  // namespace
