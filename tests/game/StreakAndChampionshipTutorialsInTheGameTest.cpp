@@ -590,7 +590,6 @@ TEST_F(ModeChestOpenedNowInTheGameTest, ShortOfRubiesTheQuestionsYesOpensTheShop
     EXPECT_EQ(stored->MultiplayerData->Chests->size(), 2u) << "both chests stay on the server";
 }
 
-
 // One ruby short, the question's no closes the question alone: the chest's popup stays with its open-now
 // button, which asks again as often as it is tapped, and a popup closed and opened again asks too,
 // nothing bought and the chest still in its slot.
