@@ -37,6 +37,7 @@
 #include "platform/engine/Object.h"
 #include "platform/log/LogSink.h"
 #include "platform/math/Mathf.h"
+#include "platform/physics/LayerMask.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/Texture.h"
 #include "platform/ui/TouchDriver.h"
@@ -124,6 +125,21 @@ protected:
         stored->MultiplayerData = mode;
         ASSERT_EQ(session.server.StorePlayer(*stored), 200);
         ASSERT_NO_FATAL_FAILURE(LoadIntoTheGame(id, mode));
+    }
+    // Every tutorial of the mode, in the order the mode plays them.
+    static std::vector<Tutorial> EveryModeTutorial() {
+        return {Tutorial::Initial,   Tutorial::Interface,    Tutorial::LoseFight, Tutorial::RematchFight,
+                Tutorial::WinStreak, Tutorial::Championship, Tutorial::FreeChest, Tutorial::QuickplaySkip};
+    }
+    // The mode's home of a player who has played every mode tutorial, entered from the lair and
+    // settled; none if it did not open.
+    Multiplayer::MultiplayerHomePanel* AtTheHomeWithEveryModeTutorialPlayed() {
+        LoadThePlayer(EveryModeTutorial());
+        if (HasFatalFailure()) return nullptr;
+        EnterTheModesLair();
+        if (HasFatalFailure()) return nullptr;
+        session.RunUntil([] { return false; }, 30);
+        return Platform::Object::FindObjectOfType<Multiplayer::MultiplayerHomePanel>();
     }
     // Every lair tutorial recorded as played on the loaded player, so that none is due in the lair.
     static void FinishTheLairsTutorials(Players::Player& player) {
@@ -536,13 +552,8 @@ TEST_F(PvpQuickplayTutorialsInTheGameTest, ANormalQuickPlayPastTheChampionshipsT
 // The match's start holds no state machine across its load: one gone while the arena's bundles load
 // (the game closing) is not reached when they arrive, and the load's end frees the next start.
 TEST_F(PvpQuickplayTutorialsInTheGameTest, TheStateMachineGoneWhileTheArenasBundlesLoadIsNotReachedWhenTheyArrive) {
-    LoadThePlayer({Tutorial::Initial, Tutorial::Interface, Tutorial::LoseFight, Tutorial::RematchFight, Tutorial::WinStreak, Tutorial::Championship,
-                   Tutorial::FreeChest, Tutorial::QuickplaySkip});
+    auto* home = AtTheHomeWithEveryModeTutorialPlayed();
     ASSERT_FALSE(HasFatalFailure());
-    EnterTheModesLair();
-    ASSERT_FALSE(HasFatalFailure());
-    session.RunUntil([] { return false; }, 30);
-    auto* home = Platform::Object::FindObjectOfType<Multiplayer::MultiplayerHomePanel>();
     ASSERT_NE(home, nullptr);
     ASSERT_NE(home->QuickplayFightButton.Get(), nullptr);
     Platform::UI::TouchDriver::Tap(home->QuickplayFightButton->GetGameObject());
@@ -555,6 +566,81 @@ TEST_F(PvpQuickplayTutorialsInTheGameTest, TheStateMachineGoneWhileTheArenasBund
     EXPECT_EQ(UI::CVUIStateMachine::Instance(), nullptr);
     EXPECT_FALSE(Multiplayer::MultiplayerGameplayUtil::TakeMatchRequest()) << "no battle asked for";
     EXPECT_EQ(Platform::Object::FindObjectOfType<Tutorials::MultiplayerFirstFightTutorialReferences>(), nullptr) << "no arena opened";
+}
+
+// A quick play from the mode's home, as a player starts it, changes scene under the loading screen:
+// the choice screen makes its models while the loading screen still shows and keeps them off the model
+// camera's layer until the screen's own removal of it has ended (once: the arena's scene leaves it to
+// the screen), and then both teams' models and their markers stand on that layer.
+TEST_F(PvpQuickplayTutorialsInTheGameTest, FromTheHomesQuickPlayTheChoiceScreensModelsComeOntoTheModelCamerasLayerOnceTheLoadingScreenHasGone) {
+    using Multiplayer::MultiplayerGameplayChooseScreen;
+    auto* home = AtTheHomeWithEveryModeTutorialPlayed();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_NE(home, nullptr);
+    ASSERT_FALSE(TutorialManager::Current->Running()) << "no tutorial of the mode's lair is due";
+    ASSERT_NE(machine, nullptr);
+    // The models on show, both sides.
+    static constexpr auto shownModels = [](const MultiplayerGameplayChooseScreen& screen) {
+        std::vector<const Platform::GameObject*> models;
+        const auto* opponents = screen.OpponentModels(screen.ShownOpponent().get());
+        for (const auto* side : {&screen.ShownAllies(), opponents}) {
+            if (side == nullptr) continue;
+            for (const auto& model : *side) {
+                if (const Platform::GameObject* shown = model.Model.Get()) models.push_back(shown);
+            }
+        }
+        return models;
+    };
+    // Each end of a loading screen's removal from the tap on, as the machine announces it, with the
+    // choice screen's models as they stand at that moment. The shipped loading screen has no
+    // animation, so its removal ends within the step that starts it: only the moment tells.
+    struct RemovalsHeard {
+        void operator()(const std::string&) {
+            ++ended;
+            const auto* screen = Platform::Object::FindObjectOfType<MultiplayerGameplayChooseScreen>();
+            if (screen == nullptr) return;
+            // The arena's entry names the layers.
+            const int modelLayer = Platform::LayerMask::NameToLayer("3DUI");
+            for (const Platform::GameObject* model : shownModels(*screen)) {
+                ++modelsMade;
+                if (model->Layer() == modelLayer) early.push_back(model->Name());
+            }
+        }
+        int ended = 0;
+        int modelsMade = 0;
+        std::vector<std::string> early;
+    } removals;
+    struct Heard {
+        ~Heard() {
+            if (UI::CVUIStateMachine* m = machine.Get()) m->OnSceneLoad.Unregister(::Callback<std::string>::ActionType(listener));
+        }
+        Platform::ObjectRef<UI::CVUIStateMachine> machine;
+        RemovalsHeard* listener;
+    } heard{Platform::ObjectRef<UI::CVUIStateMachine>(machine), &removals};
+    machine->OnSceneLoad.Register(::Callback<std::string>::ActionType(&removals));
+    ASSERT_NE(home->QuickplayFightButton.Get(), nullptr);
+    ASSERT_TRUE(Platform::UI::TouchDriver::Tap(home->QuickplayFightButton->GetGameObject()).Reached);
+    MultiplayerGameplayChooseScreen* screen = nullptr;
+    ASSERT_TRUE(session.RunUntil([&] {
+        screen = Platform::Object::FindObjectOfType<MultiplayerGameplayChooseScreen>();
+        return screen != nullptr && screen->TeamsLoaded();
+    }, 3000)) << "the quick play opens the arena's choice screen" << Where();
+    EXPECT_EQ(machine->CurrentState->State, CVUIPanelType::Multiplayer_GameplaySceneState) << "through the scene change";
+    EXPECT_EQ(removals.ended, 1) << "the loading screen is removed once, by the choice screen";
+    EXPECT_GT(removals.modelsMade, 0) << "the models were made while the loading screen showed";
+    EXPECT_TRUE(removals.early.empty()) << "on the model camera's layer before the loading screen had gone: "
+                                        << (removals.early.empty() ? "" : removals.early.front());
+    const int modelLayer = Platform::LayerMask::NameToLayer("3DUI");
+    ASSERT_GE(modelLayer, 0);
+    ASSERT_EQ(screen->ShownAllies().size(), 1u) << "the player's one minion";
+    ASSERT_NE(screen->OpponentModels(screen->ShownOpponent().get()), nullptr);
+    ASSERT_FALSE(screen->OpponentModels(screen->ShownOpponent().get())->empty()) << "the opponent's team";
+    for (const Platform::GameObject* model : shownModels(*screen)) {
+        EXPECT_EQ(model->Layer(), modelLayer) << model->Name();
+        if (const Platform::GameObject* marker = screen->MarkerOf(model)) {
+            EXPECT_EQ(marker->Layer(), modelLayer) << "the marker under " << model->Name();
+        }
+    }
 }
 
 }  // namespace
@@ -637,8 +723,7 @@ TEST_F(PvpQuickplayTutorialsInTheGameTest, APlayerPastTheTenthLevelWithNoTutoria
     Platform::NativeDialog::Release();
     Platform::StorePage::Release();
     Platform::PlayerPrefs::DeleteKey("askedForRating");
-    LoadThePlayer({Tutorial::Initial, Tutorial::Interface, Tutorial::LoseFight, Tutorial::RematchFight, Tutorial::WinStreak, Tutorial::Championship,
-                   Tutorial::FreeChest, Tutorial::QuickplaySkip});
+    LoadThePlayer(EveryModeTutorial());
     ASSERT_FALSE(HasFatalFailure());
     Players::Player& player = *handler->Player;
     FinishTheLairsTutorials(player);

@@ -34,6 +34,7 @@
 #include "platform/assets/SceneTemplate.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/engine/Time.h"
 #include "platform/log/LogSink.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TouchDriver.h"
@@ -587,6 +588,60 @@ TEST_F(ModeChestOpenedNowInTheGameTest, ShortOfRubiesTheQuestionsYesOpensTheShop
     EXPECT_EQ(stored->HardCurrency, rubies) << "nothing was bought";
     ASSERT_TRUE(stored->MultiplayerData && stored->MultiplayerData->Chests);
     EXPECT_EQ(stored->MultiplayerData->Chests->size(), 2u) << "both chests stay on the server";
+}
+
+// One ruby short, the question's no closes the question alone: the chest's popup stays with its open-now
+// button, which asks again as often as it is tapped, and a popup closed and opened again asks too,
+// nothing bought and the chest still in its slot.
+TEST_F(ModeChestOpenedNowInTheGameTest, ShortOfRubiesTheQuestionsNoLeavesThePopupWhoseOpenNowAsksAgain) {
+    using Multiplayer::GUI::Panels::MultiplayerGenericConfirmationPopup;
+    using Multiplayer::GUI::Panels::TimedChestInfoPopup;
+    constexpr const char* device = "chest-short-of-rubies-no-device";
+    constexpr int rubies = 17;
+    ASSERT_NO_FATAL_FAILURE(EnterWithTwoChests(device, rubies));
+    // Asked from the open-now of the popup standing now, answered no: only the question goes.
+    const auto askAndDecline = [&](TimedChestInfoPopup* popup) {
+        const Platform::ObjectRef<TimedChestInfoPopup> chestPopup(popup);
+        ASSERT_TRUE(session.RunUntil([&] { return Platform::UI::TouchDriver::Resolve(popup->References.OpenNowButton.Get()).Reached; }, 300))
+            << "the open-now button is within reach" << Where();
+        ASSERT_TRUE(Tap(popup->References.OpenNowButton.Get()));
+        const double tapped = Platform::Time::RealtimeAsDouble();
+        auto* question = Shown<MultiplayerGenericConfirmationPopup>();
+        ASSERT_NE(question, nullptr) << "the rubies fall short: the question shows" << Where();
+        EXPECT_FALSE(Multiplayer::ChestGUIUtil::RequestRunning()) << "nothing is asked of the server";
+        ASSERT_NE(question->CancelButton.Get(), nullptr);
+        const Platform::ObjectRef<MultiplayerGenericConfirmationPopup> asked(question);
+        ASSERT_TRUE(Tap(question->CancelButton->GetGameObject()));
+        ASSERT_TRUE(session.RunUntil([&] { return asked.Get() == nullptr; }, 300)) << "the question closes" << Where();
+        ASSERT_NE(chestPopup.Get(), nullptr) << "the chest's popup stays";
+        EXPECT_EQ(Shown<TimedChestInfoPopup>(), chestPopup.Get()) << "and is the popup on top" << Where();
+        EXPECT_EQ(Multiplayer::MultiplayerShopGUIUtil::ShopPanelCached, nullptr) << "no shop opens";
+        // A tap within the open-now's cooldown, 0.2 s of real time from the tap that asked, runs nothing,
+        // and the question can come and go inside it: the player's next tap comes after it.
+        ASSERT_TRUE(session.RunUntil([&] { return Platform::Time::RealtimeAsDouble() >= tapped + 0.2; }, 60));
+    };
+    auto* popup = OpenTheSlotsPopup(1);
+    ASSERT_NE(popup, nullptr) << "the rare chest's popup";
+    for (int ask = 0; ask < 2; ++ask) {
+        SCOPED_TRACE(ask == 0 ? "first asked" : "asked again from the same popup");
+        ASSERT_NO_FATAL_FAILURE(askAndDecline(popup));
+    }
+    const Platform::ObjectRef<TimedChestInfoPopup> first(popup);
+    Platform::Transform* close = popup->GetGameObject()->GetTransform().Find("CloseButton");
+    ASSERT_NE(close, nullptr) << "the shipped popup's close button";
+    ASSERT_TRUE(Tap(close->GetGameObject()));
+    ASSERT_TRUE(session.RunUntil([&] { return AtHome() && first.Get() == nullptr; }, 300)) << Where();
+    popup = OpenTheSlotsPopup(1);
+    ASSERT_NE(popup, nullptr) << "the rare chest's popup, opened again";
+    {
+        SCOPED_TRACE("asked from the popup opened again");
+        ASSERT_NO_FATAL_FAILURE(askAndDecline(popup));
+    }
+    EXPECT_NE(Multiplayer::ChestGUIUtil::GetTimeChestBySlotId(1), nullptr) << "the chest stays in its slot";
+    EXPECT_EQ(handler->Player->HardCurrency(), rubies);
+    const auto stored = client.Load(device);
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->HardCurrency, rubies) << "nothing was bought";
 }
 
 }  // namespace
