@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/assets/ComponentTypeRegistry.h"
 #include "platform/assets/TemplateComponentType.h"
@@ -16,7 +17,7 @@ namespace Corvane::UI {
 
 // Registers the interface framework's scene template types, so popups can come from bundles:
 // "UIButtonEnhanced" ("LongPress") and "GenericConfirmationPopup" with links to its labels, button
-// rows and buttons.
+// rows and buttons, and its inner panels.
 class UITemplateTypes {
 public:
     static void Register();
@@ -70,6 +71,11 @@ Platform::TemplateComponentTypeBuilder<P>& PopupLinksOf(Platform::TemplateCompon
         return std::function<void(P&, Platform::Transform&)>([set](P& popup, Platform::Transform& t) { set(popup, t); });
     };
     return builder.Link("PopupPanel", as(LinkTo<Platform::UI::Panel>(&G::PopupPanel)))
+        .LinkList("InnerPanels",
+                  [](P& popup, const std::vector<Platform::Transform*>& targets) {
+                      popup.InnerPanels.clear();
+                      for (Platform::Transform* t : targets) popup.InnerPanels.emplace_back(t->GetGameObject()->GetComponent<Platform::UI::Panel>());
+                  })
         .Link("PopupTitle", as(LinkTo<Label>(&G::PopupTitle)))
         .Link("PopupDescription", as(LinkTo<Label>(&G::PopupDescription)))
         .Link("PopupOkButtonLabel", as(LinkTo<Label>(&G::PopupOkButtonLabel)))

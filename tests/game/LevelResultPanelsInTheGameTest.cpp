@@ -17,7 +17,9 @@
 #include "platform/math/Mathf.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TouchDriver.h"
+#include "screens/map/chests/OpenChestPopup.h"
 #include "screens/map/results/EndGamePanelFailure.h"
+#include "screens/map/results/DoubleRewardConfirmationPopup.h"
 #include "screens/map/results/EndGamePanelSuccess.h"
 #include "screens/map/results/HiredBossFeedbackFrame.h"
 #include "screens/map/rewards/PotionRewardGui.h"
@@ -33,6 +35,10 @@
 #include "player/model/Player.h"
 #include "screens/map/entry/LevelLaunch.h"
 #include "ui/CVUIState.h"
+#include "ui/PopupHandler.h"
+#include "player/helpers/RewardItemGui.h"
+#include "platform/ui/Sprite.h"
+#include "net/records/shop/BoosterReward.h"
 #include "ui/UIButtonEnhanced.h"
 
 namespace {
@@ -84,6 +90,36 @@ protected:
         AnswerTheCompletion(reward);
         if (HasFatalFailure()) return nullptr;
         return dynamic_cast<GUI::Panels::EndGamePanelSuccess*>(UI::CVUIState::CurrentState()->Panel.Get());
+    }
+    // The loot doubles once a panel: its one request is answered with that much gold, which then joins
+    // the player, who held `goldBefore`.
+    void AnswerTheOneDoubleLootWithGold(int extraGold, int goldBefore) {
+        const std::vector<std::size_t> doubled = SentTo("api/player/double_loot");
+        ASSERT_EQ(doubled.size(), 1u) << "the loot doubles once a panel";
+        POCO::RewardInfo extra;
+        extra.SoftCurrency = extraGold;
+        transport->Answer(doubled.front(), Platform::FakeHttpAnswer::Ok(Wire::MessagePackSerializer::Serialize(extra)));
+        const int budget = Platform::Mathf::FloatToInt(2.0f / RunnerDt);
+        for (int i = 0; i < budget && handler->Player->SoftCurrency() == goldBefore; ++i) Step(1, RunnerDt);
+    }
+    // The completion answered with a reward that holds chests: the chest-opening popup comes first, and
+    // the player taps its next button, each time it rests, until it closes and the success screen shows.
+    void AnswerTheCompletionAndOpenItsChests(const POCO::RewardInfo& reward) {
+        const std::vector<std::size_t> completes = SentTo("api/player/level_complete");
+        ASSERT_EQ(completes.size(), 1u);
+        transport->Answer(completes.front(), Platform::FakeHttpAnswer::Ok(Wire::MessagePackSerializer::Serialize(reward)));
+        bool chestsShown = false;
+        const int budget = Platform::Mathf::FloatToInt(30.0f / RunnerDt);
+        for (int frame = 0; frame < budget && CurrentState() != UI::CVUIPanelType::GameplaySuccessState; ++frame) {
+            Step(1, RunnerDt);
+            auto* chests = dynamic_cast<GUI::Panels::OpenChestPopup*>(UI::PopupHandler::Instance()->CurrentPopup());
+            if (chests == nullptr) continue;
+            chestsShown = true;
+            if (frame % 15 != 0 || UI::PopupHandler::Instance()->IsAnimating() || chests->IsAnimating()) continue;
+            if (chests->NextButtonBehaviour.Get() != nullptr) Platform::UI::TouchDriver::Tap(chests->NextButtonBehaviour->GetGameObject());
+        }
+        EXPECT_TRUE(chestsShown) << "the chests are opened before the success screen";
+        ASSERT_EQ(CurrentState(), UI::CVUIPanelType::GameplaySuccessState);
     }
 };
 
@@ -274,12 +310,8 @@ TEST_F(LevelResultPanelsInTheGameTest, TheDoubleLootBlockDoublesTheLootOnceForIt
     ASSERT_TRUE(Platform::UI::TouchDriver::Tap(panel->DoubleLootButtonEnhanced->GetGameObject()).Reached);
     ASSERT_TRUE(Platform::UI::TouchDriver::Tap(panel->VideoDoubleRewardsButton->GetGameObject()).Reached);
     Step(2, RunnerDt);
-    const std::vector<std::size_t> doubled = SentTo("api/player/double_loot");
-    ASSERT_EQ(doubled.size(), 1u) << "the loot doubles once a panel";
-    POCO::RewardInfo extra;
-    extra.SoftCurrency = 50;
-    transport->Answer(doubled.front(), Platform::FakeHttpAnswer::Ok(Wire::MessagePackSerializer::Serialize(extra)));
-    for (int i = 0; i < Platform::Mathf::FloatToInt(2.0f / RunnerDt) && handler->Player->SoftCurrency() == gold; ++i) Step(1, RunnerDt);
+    AnswerTheOneDoubleLootWithGold(50, gold);
+    if (HasFatalFailure()) return;
     EXPECT_EQ(handler->Player->SoftCurrency(), gold + 50) << "the doubled gold joins the player";
     EXPECT_EQ(handler->Player->HardCurrency(), 12) << "the price leaves the player";
     EXPECT_TRUE(gfx->ActiveSelf()) << "the block's effect plays";
@@ -288,6 +320,83 @@ TEST_F(LevelResultPanelsInTheGameTest, TheDoubleLootBlockDoublesTheLootOnceForIt
     Step(Platform::Mathf::FloatToInt((panel->GfxTime + 0.5f) / RunnerDt), RunnerDt);
     EXPECT_FLOAT_EQ(block->GetTransform().Position().y, shown.y - 500.0f) << "the block slides below once the effect is over";
     EXPECT_EQ(SentTo("api/player/double_loot").size(), 1u);
+}
+
+// A win that brings a shop booster opens its chest, then offers to double the loot in the shipped
+// double reward popup: the offered rewards lie in the popup's own grid as widgets made from its own
+// templates, the booster shown by what it holds (the popup asks for every kind, so the contents win
+// over the package); its confirm plays the popup's burst and only a second later asks the panel to
+// double the loot, which the server then does once.
+TEST_F(LevelResultPanelsInTheGameTest, AShopBoostersWinOffersTheDoubleRewardPopupWithItsOwnWidgetsAndItsConfirmDoublesTheLoot) {
+    handler->Player->FinishedInventoryTutorial = true;
+    handler->Player->SetHardCurrency(20);
+    Util::Alias::Cache<VIP::VipConfigAsset>();
+    Players::Player::VipProgramme = Util::Alias::Get<VIP::VipConfigAsset>()->Config;
+    PlayTheShippedFirstLevel();
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(Game::LevelPlayReport::Current().Victory);
+    firstLevel.DoubleLootPrice = 8;
+    POCO::RewardInfo reward;
+    reward.SoftCurrency = 50;
+    reward.BoosterReward.emplace();
+    auto booster = std::make_shared<POCO::BoosterReward>();
+    booster->BoosterId = 1001;  // the shop's rare booster
+    auto rubies = std::make_shared<POCO::Mineral>();
+    rubies->Id = 1;  // a ruby mineral
+    rubies->Quantity = 2;
+    booster->Minerals->push_back(rubies);
+    reward.BoosterReward->push_back(booster);
+    AnswerTheCompletionAndOpenItsChests(reward);
+    if (HasFatalFailure()) return;
+    Step(Platform::Mathf::FloatToInt(1.0f / RunnerDt), RunnerDt);
+    auto* popup = dynamic_cast<GUI::Panels::DoubleRewardConfirmationPopup*>(UI::PopupHandler::Instance()->CurrentPopup());
+    ASSERT_NE(popup, nullptr) << "the rare booster's win offers the double reward";
+    EXPECT_EQ(popup->Price(), 8);
+    ASSERT_NE(popup->LabelPrice.Get(), nullptr);
+    EXPECT_EQ(popup->LabelPrice->Text(), "8");
+
+    Platform::GameObject* grid = popup->IconCreator.RewardsParent.Get();
+    ASSERT_NE(grid, nullptr);
+    EXPECT_TRUE(grid->GetTransform().IsChildOf(popup->GetTransform())) << "the popup's own grid";
+    bool gold = false;
+    bool ruby = false;
+    for (const auto& ref : popup->IconCreator.RewardObjects) {
+        Platform::GameObject* widget = ref.Get();
+        ASSERT_NE(widget, nullptr);
+        EXPECT_EQ(widget->GetTransform().Parent(), &grid->GetTransform()) << widget->Name();
+        EXPECT_TRUE(widget->ActiveSelf()) << widget->Name();
+        const auto* gui = widget->GetComponent<Players::RewardItemGui>();
+        ASSERT_NE(gui, nullptr) << widget->Name();
+        const Platform::UI::Sprite* icon = gui->IconSprite.Get();
+        ASSERT_NE(icon, nullptr) << widget->Name();
+        EXPECT_TRUE(icon->GetTransform()->IsChildOf(&widget->GetTransform())) << "the widget's own icon: " << widget->Name();
+        EXPECT_EQ(gui->Booster, 0) << "no package: " << widget->Name();
+        ASSERT_NE(gui->QuantityLabel.Get(), nullptr) << widget->Name();
+        EXPECT_TRUE(gui->QuantityLabel->GetTransform()->IsChildOf(&widget->GetTransform())) << widget->Name();
+        const auto* mineral = widget->GetComponent<RewardMineralGui>();
+        if (mineral != nullptr && mineral->Mineral != nullptr && mineral->Mineral->Id == 1) {
+            ruby = gui->QuantityLabel->Text() == "2";
+        }
+        if (widget->Name() == "AAAGold") gold = gui->QuantityLabel->Text() == "50";
+    }
+    EXPECT_TRUE(ruby) << "the booster's two rubies are offered again in the popup's mineral widget";
+    EXPECT_TRUE(gold) << "the gold is offered again";
+
+    Platform::GameObject* burst = popup->DoubleLootGFX.Get() != nullptr ? popup->DoubleLootGFX->GetGameObject() : nullptr;
+    ASSERT_NE(burst, nullptr) << "the shipped popup names its burst";
+    EXPECT_TRUE(burst->GetTransform().IsChildOf(popup->GetTransform()));
+    EXPECT_FALSE(burst->ActiveSelf());
+    ASSERT_NE(popup->ConfirmButtonBehaviour.Get(), nullptr);
+    const int gold0 = handler->Player->SoftCurrency();
+    ASSERT_TRUE(Platform::UI::TouchDriver::Tap(popup->ConfirmButtonBehaviour->GetGameObject()).Reached);
+    Step(Platform::Mathf::FloatToInt(0.5f / RunnerDt), RunnerDt);
+    EXPECT_TRUE(burst->ActiveSelf()) << "the burst plays first";
+    EXPECT_TRUE(SentTo("api/player/double_loot").empty()) << "the loot is asked for only after the burst's second";
+    Step(Platform::Mathf::FloatToInt(1.0f / RunnerDt), RunnerDt);
+    AnswerTheOneDoubleLootWithGold(50, gold0);
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(handler->Player->SoftCurrency(), gold0 + 50) << "the doubled gold joins the player";
+    EXPECT_EQ(handler->Player->HardCurrency(), 12) << "the price leaves the player";
 }
 
 // A player still in the inventory tutorial meets no double loot: the block slides away as the panel

@@ -1,7 +1,8 @@
 // The double-reward offer as the game's template of "popups/doublereward" opens it through the popup
 // handler: the ruby or video offer by price, the one accepted confirm after its effect, too few
 // rubies, a cancel that ends a confirm still waiting, a late minion picture, a template that cannot
-// open, and the success screen's offer taken through it, which sends one double loot.
+// open, the rewards laid out from the copy's own widget templates, its burst over its inner panel,
+// and the success screen's offer taken through it, which sends one double loot.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,9 @@
 #include <vector>
 
 #include "core/registry/ScopedSlot.h"
+#include "game/EffectTemplateTypes.h"
+#include "game/SceneTemplateTypes.h"
+#include "game/VipScreenTemplateTypes.h"
 #include "level/flow/scene/LevelManager.h"
 #include "net/records/rewards/RewardInfo.h"
 #include "net/records/shop/BoosterReward.h"
@@ -19,9 +23,12 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
 #include "platform/math/Mathf.h"
+#include "platform/render/MeshRendererTemplateType.h"
+#include "platform/render/Renderer.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/TouchDriver.h"
 #include "platform/ui/UITemplateTypes.h"
+#include "player/helpers/RewardItemGui.h"
 #include "screens/map/results/DoubleRewardConfirmationPopup.h"
 #include "screens/map/results/DoubleRewardPopups.h"
 #include "screens/map/results/EndGamePanelSuccess.h"
@@ -32,6 +39,7 @@
 #include "ui/PopupHandler.h"
 #include "ui/ProfanityPopup.h"
 #include "ui/UITemplateTypes.h"
+#include "ui/widgets/CvRenderQueueAdjuster.h"
 
 namespace {
 
@@ -56,6 +64,11 @@ protected:
         Platform::UI::UITemplateTypes::Register();
         Corvane::UI::UITemplateTypes::Register();
         Corvane::GUI::Panels::ResultsTemplateTypes::Register();
+        // The reward widgets and the burst of the shipped popup are the game's scene types.
+        Corvane::Game::SceneTemplateTypes::Register();
+        Corvane::Game::VipScreenTemplateTypes::Register();
+        Corvane::Game::EffectTemplateTypes::Register();
+        Platform::MeshRendererTemplateType::Register();
         auto loaded = Platform::SceneTemplate::Load("bundles/popups/doublereward", "DoubleRewardConfirmationPopup");
         ASSERT_TRUE(loaded) << loaded.Error;
         kept = loaded.Asset;
@@ -235,6 +248,91 @@ TEST_F(DoubleRewardPopupTest, AMissingTemplateMakesNoOfferAndTheOpenerGoesOn) {
     content.Templates.clear();
     EXPECT_EQ(Offer(20), nullptr);
     EXPECT_EQ(results, std::vector<bool>{false});
+}
+
+// The popup on screen is a copy of the held template: it lays the rewards out in its own grid, from
+// its own widget templates, also once the template it was copied from is gone.
+TEST_F(DoubleRewardPopupTest, ACopyLaysTheRewardsOutFromItsOwnTemplatesIntoItsOwnGrid) {
+    rewards->SoftCurrency = 40;
+    rewards->HardCurrency = 3;
+    opener.OpenDoubleRewardPopup(rewards, 20, [this](bool confirmed) { results.push_back(confirmed); });
+    content.Arrive();
+    DoubleRewardConfirmationPopup* popup = Popup();
+    ASSERT_NE(popup, nullptr);
+    const Platform::Transform* own = popup->GetTransform();
+    const Platform::ObjectRef<Platform::GameObject> Corvane::GUI::Rewards::RewardIconCreator::* prefabs[] = {
+        &Corvane::GUI::Rewards::RewardIconCreator::RewardsParent,
+        &Corvane::GUI::Rewards::RewardIconCreator::ExperienceRewardPrefab,
+        &Corvane::GUI::Rewards::RewardIconCreator::SoftCurrencyRewardPrefab,
+        &Corvane::GUI::Rewards::RewardIconCreator::HardCurrencyRewardPrefab,
+        &Corvane::GUI::Rewards::RewardIconCreator::VipPointsCurrencyRewardPrefab,
+        &Corvane::GUI::Rewards::RewardIconCreator::GuildRaidPointsRewardPrefab,
+        &Corvane::GUI::Rewards::RewardIconCreator::DonationTicketRewardPrefab,
+        &Corvane::GUI::Rewards::RewardIconCreator::LuckCharmRewardPrefab,
+        &Corvane::GUI::Rewards::RewardIconCreator::FragmentRewardPrefab,
+        &Corvane::GUI::Rewards::RewardIconCreator::MineralRewardPrefab,
+        &Corvane::GUI::Rewards::RewardIconCreator::PotionRewardPrefab,
+        &Corvane::GUI::Rewards::RewardIconCreator::BoosterRewardPrefab,
+        &Corvane::GUI::Rewards::RewardIconCreator::RewardItemPrefab,
+        &Corvane::GUI::Rewards::RewardIconCreator::MultiplayerItemPrefab,
+        &Corvane::GUI::Rewards::RewardIconCreator::MultiplayerChestOrUpgradePrefab,
+    };
+    for (std::size_t i = 0; i < std::size(prefabs); ++i) {
+        const Platform::GameObject* object = (popup->IconCreator.*prefabs[i]).Get();
+        ASSERT_NE(object, nullptr) << "link " << i;
+        EXPECT_TRUE(object->GetTransform().IsChildOf(own)) << object->Name() << " lies in the copy";
+    }
+    // The template goes before the copy has finished opening and made its widgets.
+    Platform::Object::Destroy(content.Templates["DoubleRewardConfirmationPopup"]);
+    Step(3);
+    ASSERT_EQ(Popup(), popup);
+    Platform::GameObject* grid = popup->IconCreator.RewardsParent.Get();
+    ASSERT_NE(grid, nullptr);
+    ASSERT_EQ(popup->IconCreator.RewardObjects.size(), 2u) << "the gold and the rubies";
+    for (const auto& ref : popup->IconCreator.RewardObjects) {
+        Platform::GameObject* widget = ref.Get();
+        ASSERT_NE(widget, nullptr);
+        EXPECT_EQ(widget->GetTransform().Parent(), &grid->GetTransform()) << widget->Name();
+        const auto* gui = widget->GetComponent<Corvane::Players::RewardItemGui>();
+        ASSERT_NE(gui, nullptr) << widget->Name();
+        ASSERT_NE(gui->QuantityLabel.Get(), nullptr) << widget->Name();
+        EXPECT_TRUE(gui->QuantityLabel->GetTransform()->IsChildOf(&widget->GetTransform())) << widget->Name();
+    }
+    EXPECT_EQ(popup->IconCreator.RewardObjects[0]->Name(), "AAAAARubies");
+    EXPECT_EQ(popup->IconCreator.RewardObjects[0]->GetComponent<Corvane::Players::RewardItemGui>()->QuantityLabel->Text(), "3");
+    EXPECT_EQ(popup->IconCreator.RewardObjects[1]->Name(), "AAAGold");
+    EXPECT_EQ(popup->IconCreator.RewardObjects[1]->GetComponent<Corvane::Players::RewardItemGui>()->QuantityLabel->Text(), "40");
+}
+
+// The copy's burst draws 20 above its first inner panel, rests hidden while the offer is open, and
+// plays for the second before the confirm reports.
+TEST_F(DoubleRewardPopupTest, TheBurstDrawsAboveTheInnerPanelAndPlaysForTheSecondBeforeTheConfirm) {
+    DoubleRewardConfirmationPopup* popup = Offer(20);
+    ASSERT_NE(popup, nullptr);
+    ASSERT_FALSE(popup->InnerPanels.empty()) << "the shipped popup names its inner panel";
+    const Platform::UI::Panel* inner = popup->InnerPanels.front().Get();
+    ASSERT_NE(inner, nullptr);
+    EXPECT_TRUE(inner->GetTransform()->IsChildOf(popup->GetTransform()));
+    ASSERT_NE(popup->DoubleLootGFX.Get(), nullptr) << "the shipped popup names its burst";
+    Platform::GameObject* burst = popup->DoubleLootGFX->GetGameObject();
+    EXPECT_TRUE(burst->GetTransform().IsChildOf(popup->GetTransform())) << "the copy's own burst";
+    const auto* adjuster = burst->GetComponent<Corvane::UI::CvRenderQueueAdjuster>();
+    ASSERT_NE(adjuster, nullptr);
+    EXPECT_EQ(adjuster->NewRenderQueue, inner->StartingRenderQueue + 20);
+    ASSERT_FALSE(adjuster->ParticleRenderers.empty());
+    Platform::Renderer* sparks = adjuster->ParticleRenderers.front().Get();
+    ASSERT_NE(sparks, nullptr);
+    EXPECT_TRUE(sparks->GetTransform()->IsChildOf(&burst->GetTransform()));
+    ASSERT_NE(sparks->GetMaterial(), nullptr);
+    EXPECT_EQ(sparks->GetMaterial()->RenderQueue(), inner->StartingRenderQueue + 20);
+    EXPECT_FALSE(burst->ActiveSelf());
+
+    Tap(popup->ConfirmButtonBehaviour);
+    Seconds(0.5f);
+    EXPECT_TRUE(burst->ActiveSelf()) << "the burst plays first";
+    EXPECT_TRUE(results.empty());
+    Seconds(0.6f);
+    EXPECT_EQ(results, std::vector<bool>{true});
 }
 
 TEST_F(DoubleRewardPopupTest, TheSuccessScreensOfferTakenSendsOneDoubleLoot) {

@@ -1,5 +1,6 @@
 // The raid rewards popup as the world map opens it: the game's template of "popups/raidrewards"
-// through the popup handler, tapped through by the touch driver, and an opening that cannot happen.
+// through the popup handler, tapped through by the touch driver, an opening that cannot happen, and
+// the rewards laid out from the copy's own widget templates.
 
 #include <gtest/gtest.h>
 
@@ -10,12 +11,15 @@
 
 #include "core/registry/ScopedSlot.h"
 #include "game/EffectTemplateTypes.h"
+#include "game/SceneTemplateTypes.h"
+#include "game/VipScreenTemplateTypes.h"
 #include "platform/assets/ComponentTypeRegistry.h"
 #include "platform/assets/SceneTemplate.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
 #include "platform/ui/TouchDriver.h"
 #include "platform/ui/UITemplateTypes.h"
+#include "player/helpers/RewardItemGui.h"
 #include "screens/map/raid/RaidRewardsPopup.h"
 #include "screens/map/raid/RaidRewardsPopups.h"
 #include "screens/map/raid/RaidTemplateTypes.h"
@@ -40,6 +44,9 @@ protected:
         Corvane::GUI::Panels::RaidTemplateTypes::Register();
         // The double loot's burst is an effect of the shipped popup.
         Corvane::Game::EffectTemplateTypes::Register();
+        // So are its reward widgets.
+        Corvane::Game::SceneTemplateTypes::Register();
+        Corvane::Game::VipScreenTemplateTypes::Register();
         auto loaded = Platform::SceneTemplate::Load("bundles/popups/raidrewards", "RaidRewardsPopup");
         ASSERT_TRUE(loaded) << loaded.Error;
         kept = loaded.Asset;
@@ -88,6 +95,49 @@ TEST_F(RaidRewardsPopupsTest, TheCollectButtonOpensTheChestsThenCollectsOnce) {
     Step(30);
     EXPECT_EQ(handler->CurrentPopup(), nullptr);
     EXPECT_EQ(collected, 1);
+}
+
+// The popup on screen is a copy of the held template: its grid and widget templates are its own, so
+// it lays the rewards out again from them once the template it was copied from is gone.
+TEST_F(RaidRewardsPopupsTest, ACopyLaysTheRewardsOutFromItsOwnTemplatesIntoItsOwnGrid) {
+    auto reward = std::make_shared<POCO::RewardInfo>();
+    reward->SoftCurrency = 40;
+    reward->HardCurrency = 3;
+    RaidRewardsPopups::Open(reward, "Raid done", "Your loot", {}, [this] { ++loaded; }, [this] { ++collected; });
+    content.Arrive();
+    RaidRewardsPopup* popup = Popup();
+    ASSERT_NE(popup, nullptr);
+    using Creator = Corvane::GUI::Rewards::RewardIconCreator;
+    const Platform::ObjectRef<Platform::GameObject> Creator::* links[] = {
+        &Creator::RewardsParent, &Creator::ExperienceRewardPrefab, &Creator::SoftCurrencyRewardPrefab,
+        &Creator::HardCurrencyRewardPrefab, &Creator::VipPointsCurrencyRewardPrefab, &Creator::GuildRaidPointsRewardPrefab,
+        &Creator::DonationTicketRewardPrefab, &Creator::LuckCharmRewardPrefab, &Creator::FragmentRewardPrefab,
+        &Creator::MineralRewardPrefab, &Creator::PotionRewardPrefab, &Creator::BoosterRewardPrefab,
+        &Creator::RewardItemPrefab, &Creator::MultiplayerItemPrefab, &Creator::MultiplayerChestOrUpgradePrefab,
+    };
+    for (std::size_t i = 0; i < std::size(links); ++i) {
+        const Platform::GameObject* object = (popup->IconCreator.*links[i]).Get();
+        ASSERT_NE(object, nullptr) << "link " << i;
+        EXPECT_TRUE(object->GetTransform().IsChildOf(popup->GetTransform())) << object->Name() << " lies in the copy";
+    }
+    Platform::Object::Destroy(content.Templates["RaidRewardsPopup"]);
+    Step(1);
+    popup->Setup(reward, false, Corvane::GUI::Rewards::IconsToCreate::All);
+    Platform::GameObject* grid = popup->IconCreator.RewardsParent.Get();
+    ASSERT_NE(grid, nullptr);
+    ASSERT_EQ(popup->IconCreator.RewardObjects.size(), 2u) << "the gold and the rubies";
+    const char* names[] = {"AAAAARubies", "AAAGold"};
+    const char* quantities[] = {"3", "40"};
+    for (std::size_t i = 0; i < 2; ++i) {
+        Platform::GameObject* widget = popup->IconCreator.RewardObjects[i].Get();
+        ASSERT_NE(widget, nullptr);
+        EXPECT_EQ(widget->Name(), names[i]);
+        EXPECT_EQ(widget->GetTransform().Parent(), &grid->GetTransform()) << widget->Name();
+        const auto* gui = widget->GetComponent<Corvane::Players::RewardItemGui>();
+        ASSERT_NE(gui, nullptr) << widget->Name();
+        ASSERT_NE(gui->QuantityLabel.Get(), nullptr) << widget->Name();
+        EXPECT_EQ(gui->QuantityLabel->Text(), quantities[i]) << widget->Name();
+    }
 }
 
 TEST_F(RaidRewardsPopupsTest, AMissingTemplateLetsTheOpenerGoOn) {

@@ -126,6 +126,33 @@ TEST_F(SingleRewardPopupTest, NothingToPresentAndAPopupGoneInMidAnimation) {
     EXPECT_EQ(Platform::Tweening::Tweens::ActiveCount(), 0u);
 }
 
+// A copied popup makes its widget from the templates it carries, into its own holder, also once the
+// popup it was copied from is gone.
+TEST_F(SingleRewardPopupTest, ACopyPresentsItsRewardFromItsOwnTemplatesInItsOwnHolder) {
+    SingleRewardPopup* original = MakePopup();
+    GameObject* templates = GameObject::Create("RewardTemplates");
+    templates->GetTransform().SetParent(&original->GetGameObject()->GetTransform());
+    templates->SetActive(false);
+    original->IconCreator.SoftCurrencyRewardPrefab->GetTransform().SetParent(&templates->GetTransform());
+    original->IconCreator.HardCurrencyRewardPrefab->GetTransform().SetParent(&templates->GetTransform());
+    auto* copy = Platform::Object::Instantiate(original->GetGameObject(), nullptr)->GetComponent<SingleRewardPopup>();
+    ASSERT_NE(copy, nullptr);
+    Platform::Object::Destroy(original->GetGameObject());
+    Step(1);
+    for (const auto* prefab : {&copy->IconCreator.SoftCurrencyRewardPrefab, &copy->IconCreator.HardCurrencyRewardPrefab}) {
+        ASSERT_NE(prefab->Get(), nullptr);
+        EXPECT_TRUE((*prefab)->GetTransform().IsChildOf(copy->GetTransform())) << (*prefab)->Name();
+    }
+    auto reward = std::make_shared<POCO::RewardInfo>();
+    reward->HardCurrency = 4;
+    copy->Setup(reward, "T", "S", "C", Corvane::GUI::Rewards::IconsToCreate::All);
+    GameObject* presented = copy->PresentedReward();
+    ASSERT_NE(presented, nullptr) << "the copy's own ruby template makes the widget";
+    EXPECT_EQ(presented->Name(), "AAAAARuby");
+    ASSERT_NE(copy->RewardHolder.Get(), nullptr);
+    EXPECT_EQ(presented->GetTransform().Parent(), copy->RewardHolder->GetTransform()) << "in the copy's own holder";
+}
+
 // The opener loads the popup's template, fills the copy with the reward and its texts, and closes it
 // when the collect button reports, telling the caller once.
 TEST_F(SingleRewardPopupTest, TheOpenerFillsThePopupFromItsTemplateAndClosesItOnCollect) {

@@ -61,7 +61,7 @@ void RaidRewardsPopup::RemapReferences(const Platform::CloneMap& map) {
     DoubleLootParticle = map.Map(DoubleLootParticle);
     CollectButtonBehaviour = map.Map(CollectButtonBehaviour);
     DoubleLootButtonBehaviour = map.Map(DoubleLootButtonBehaviour);
-    IconCreator.RewardsParent = map.Map(IconCreator.RewardsParent);
+    IconCreator.RemapReferences(map);
 }
 
 int RaidRewardsPopup::DoubleLootCost() const {

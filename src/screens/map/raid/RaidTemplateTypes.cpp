@@ -29,6 +29,7 @@ void RaidTemplateTypes::Register() {
         .Link("CollectButtonBehaviour", TemplateLinks::ToComponent(&P::CollectButtonBehaviour))
         .Link("DoubleLootButtonBehaviour", TemplateLinks::ToComponent(&P::DoubleLootButtonBehaviour))
         .Link("RewardsParent", [](P& popup, Transform& target) { popup.IconCreator.RewardsParent = target.GetGameObject(); })
+        .Link("RewardTemplates", [](P& popup, Transform& holder) { popup.IconCreator.TakeTemplatesFrom(*holder.GetGameObject()); })
         .Field("RewardPanelAnchor", &P::RewardPanelAnchor)
         .Field("RewardPanelAnchorWithDoubleButton", &P::RewardPanelAnchorWithDoubleButton);
 }

@@ -106,7 +106,7 @@ Platform::Task DoubleRewardConfirmationPopup::WaitAndConfirm() {
 void DoubleRewardConfirmationPopup::RemapReferences(const Platform::CloneMap& map) {
     GenericConfirmationPopup::RemapReferences(map);
     MinionTexture = map.Map(MinionTexture);
-    IconCreator.RewardsParent = map.Map(IconCreator.RewardsParent);
+    IconCreator.RemapReferences(map);
     LabelPrice = map.Map(LabelPrice);
     VipPointsLabel = map.Map(VipPointsLabel);
     ConfirmRubyButton = map.Map(ConfirmRubyButton);

@@ -118,6 +118,8 @@ void ResultsTemplateTypes::Register() {
         .Link("ConfirmRubyButton", TemplateLinks::ToObject(&P::ConfirmRubyButton))
         .Link("ConfirmVideoButton", TemplateLinks::ToObject(&P::ConfirmVideoButton))
         .Link("RewardsParent", [](P& popup, Transform& target) { popup.IconCreator.RewardsParent = target.GetGameObject(); })
+        .Link("RewardTemplates", [](P& popup, Transform& holder) { popup.IconCreator.TakeTemplatesFrom(*holder.GetGameObject()); })
+        .Link("DoubleLootGFX", TemplateLinks::ToComponent(&P::DoubleLootGFX))
         .Field("TextureName", &P::TextureName);
     // One reward with its title, subtitle and collect button; its icon is made under the holder from
     // the popup's widget templates, one per kind of reward.

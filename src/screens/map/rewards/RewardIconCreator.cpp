@@ -43,6 +43,16 @@ std::string RewardIconCreator::InvertedId(std::int64_t id) {
     return std::to_string(static_cast<std::int64_t>(2147483647) - id);
 }
 
+void RewardIconCreator::RemapReferences(const Platform::CloneMap& map) {
+    for (Platform::ObjectRef<Platform::GameObject>* ref :
+         {&RewardsParent, &ExperienceRewardPrefab, &SoftCurrencyRewardPrefab, &HardCurrencyRewardPrefab,
+          &VipPointsCurrencyRewardPrefab, &GuildRaidPointsRewardPrefab, &DonationTicketRewardPrefab, &LuckCharmRewardPrefab,
+          &FragmentRewardPrefab, &MineralRewardPrefab, &PotionRewardPrefab, &BoosterRewardPrefab, &RewardItemPrefab,
+          &MultiplayerItemPrefab, &MultiplayerChestOrUpgradePrefab}) {
+        *ref = map.Map(*ref);
+    }
+}
+
 void RewardIconCreator::CreateIcons(const POCO::RewardInfo& rewardInfo, IconsToCreate iconsToCreate) {
     CreateIcons(Players::RewardUtil::GetRewardsIconsBundle(rewardInfo), iconsToCreate);
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "net/records/rewards/RewardInfo.h"
+#include "platform/engine/CloneMap.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectRef.h"
 #include "player/helpers/RewardItemGui.h"
@@ -69,6 +70,8 @@ public:
     // "Fragment", "Mineral", "Potion", "Booster", "Item", "Cage", "Minion"). Answers the names it did
     // not find with a reward widget on them; those kinds then get no widget.
     std::vector<std::string> TakeTemplatesFrom(const Platform::GameObject& holder);
+    // A copied screen makes its widgets from its own templates, into its own grid.
+    void RemapReferences(const Platform::CloneMap& map);
 
     void CreateIcons(const POCO::RewardInfo& rewardInfo, IconsToCreate iconsToCreate);
     void CreateIcons(const Players::RewardsIconBundle& bundle, IconsToCreate iconsToCreate);

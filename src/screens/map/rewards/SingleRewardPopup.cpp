@@ -55,7 +55,7 @@ void SingleRewardPopup::RemapReferences(const Platform::CloneMap& map) {
     SubtitleLocalizeLabel = map.Map(SubtitleLocalizeLabel);
     RewardHolder = map.Map(RewardHolder);
     CollectButtonLocalizeLabel = map.Map(CollectButtonLocalizeLabel);
-    IconCreator.RewardsParent = map.Map(IconCreator.RewardsParent);
+    IconCreator.RemapReferences(map);
 }
 
 }  // namespace Corvane::GUI::Panels
