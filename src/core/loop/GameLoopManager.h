@@ -35,6 +35,8 @@ public:
 
     static void Setup();
     static void Release();
+    // Whether registrations are taken (between Setup and Release).
+    static bool IsSetUp() { return _listsCreated; }
 
     static void RegisterUpdate(IUpdatable* updatable);
     static void UnregisterUpdate(IUpdatable* updatable);

@@ -178,6 +178,70 @@ INSTANTIATE_TEST_SUITE_P(
                       SizeCase{GraphicsQuality::Low, 100, 25}, SizeCase{GraphicsQuality::Medium, 12, 12},
                       SizeCase{GraphicsQuality::High, 12, 12}));
 
+// A pool started short at low quality (20 baked, 5 made: the enemy cap's share) is filled to its
+// baked copies over the level's first frames, so the fight takes them without making any; a pool
+// started whole has nothing left to fill.
+TEST_P(ScenePoolSizeTest, APoolStartedShortHoldsItsBakedCopiesAfterTheFirstFramesAndTakesThemWithoutAllocating) {
+    const SizeCase& c = GetParam();
+    Global::GraphicsQuality = c.quality;
+    scenePool->Baked<Unit::Entity>().push_back({Template<Unit::Entity>("Unit", 1)->GetGameObject(), c.baked});
+    ScenePool::Setup();
+    auto* pool = PoolOf<Unit::Entity>(1);
+    ASSERT_NE(pool, nullptr);
+    EXPECT_EQ(pool->InstantiatedCount(), c.initial) << "the set-up makes what the quality rule gives";
+    // The first frame asks for the rest; the pool makes them 50 a frame from then on.
+    for (int32_t frame = 0; frame < 1 + c.baked / Pool::CVPool<Unit::Entity>::InstantiateBatch; ++frame) {
+        GameLoopManager::RunFramePass();
+    }
+    EXPECT_EQ(pool->Capacity, c.baked);
+    EXPECT_EQ(pool->InstantiatedCount(), c.baked);
+    EXPECT_EQ(pool->FreeCount(), c.baked);
+    if (!TestSupport::AllocationCounter::Available()) return;
+    TestSupport::AllocationCounter counter;
+    for (int32_t i = 0; i < c.baked; ++i) ASSERT_NE(pool->UseInstance(), nullptr) << "copy " << i;
+    EXPECT_EQ(counter.Count(), 0u);
+}
+
+// The first frame's fill finds the pools as they are then: a scene pool released, or a pool dropped
+// by its removal, before that frame is not reached (the sanitizer build reads no freed pool), and a
+// pool grown past its baked count by the level's adds keeps what it has.
+TEST_F(ScenePoolTest, TheFirstFramesFillReachesNoPoolGoneOrGrownSinceTheSetUp) {
+    enum class Before { Released, Dropped, Grown };
+    for (Before before : {Before::Released, Before::Dropped, Before::Grown}) {
+        SCOPED_TRACE(static_cast<int>(before));
+        Global::GraphicsQuality = GraphicsQuality::Low;
+        auto* orc = Template<Unit::Entity>("Orc", 100);
+        scenePool->Baked<Unit::Entity>().clear();
+        scenePool->Baked<Unit::Entity>().push_back({orc->GetGameObject(), 20});
+        ScenePool::Setup();
+        ASSERT_EQ(PoolOf<Unit::Entity>(100)->Capacity, 5);
+        switch (before) {
+            case Before::Released:
+                ScenePool::Release();
+                break;
+            case Before::Dropped:
+                ScenePool::CanRemoveObjectFromPool = true;
+                ScenePool::Remove<Unit::Entity>(orc, 5);
+                ScenePool::CanRemoveObjectFromPool = false;
+                ASSERT_EQ(PoolOf<Unit::Entity>(100), nullptr);
+                break;
+            case Before::Grown:
+                ScenePool::Add<Unit::Entity>(orc, 30);
+                break;
+        }
+        GameLoopManager::RunFramePass();
+        GameLoopManager::RunFramePass();
+        Pool::CVPool<Unit::Entity>* pool = PoolOf<Unit::Entity>(100);
+        if (before == Before::Grown) {
+            ASSERT_NE(pool, nullptr);
+            EXPECT_EQ(pool->Capacity, 35);
+        } else {
+            EXPECT_EQ(pool, nullptr);
+        }
+        ScenePool::Release();
+    }
+}
+
 TEST_F(ScenePoolTest, LevelConfigurationSetsTheEnemyCap) {
     spawner->AddComponent<Level::LevelConfig>()->MaxEnemiesAlive = 8;
     ScenePool::Setup();

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/loop/GameLoopManager.h"
 #include "core/pools/scene/IBakeable.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/math/Mathf.h"
@@ -24,6 +25,52 @@ bool ScenePool::TemplateUniqueId(const GameObject* templateObject, int32_t& uniq
 Util::TypeSlots& ScenePool::Live() {
     static Util::TypeSlots tables;
     return tables;
+}
+
+namespace {
+
+// At low quality a baked pool starts with a part of its copies and would grow as the fight asks for
+// more, making units and effects mid-fight; this fills the short ones to their baked count on the
+// level's first frame, while the level still starts. Static, so the frame loop never reaches a
+// filler that is gone; it leaves the loop with the tables.
+class ShortPoolFiller final : public GameLoop::IUpdatable {
+public:
+    void (*Fill)() = nullptr;
+    bool RegisteredOnUpdate() const override { return _registered; }
+    void SetRegisteredOnUpdate(bool value) override { _registered = value; }
+    void OnUpdate() override {
+        GameLoop::GameLoopManager::UnregisterUpdate(this);
+        if (Fill != nullptr) Fill();
+    }
+
+private:
+    bool _registered = false;
+};
+
+ShortPoolFiller& Filler() {
+    static ShortPoolFiller filler;
+    return filler;
+}
+
+}  // namespace
+
+std::vector<ScenePool::Shortfall>& ScenePool::Shortfalls() {
+    static std::vector<Shortfall> shortfalls;
+    return shortfalls;
+}
+
+void ScenePool::FillShortfalls() {
+    std::vector<Shortfall>& shortfalls = Shortfalls();
+    for (const Shortfall& shortfall : shortfalls) {
+        if (shortfall.Kind < _kinds.Size()) _kinds[shortfall.Kind].Fill(shortfall.UniqueId, shortfall.Baked);
+    }
+    shortfalls.clear();
+}
+
+void ScenePool::ForgetShortfalls() {
+    Shortfalls().clear();
+    ShortPoolFiller& filler = Filler();
+    if (filler.RegisteredOnUpdate()) GameLoop::GameLoopManager::UnregisterUpdate(&filler);
 }
 
 ScenePool::~ScenePool() {
@@ -65,6 +112,11 @@ void ScenePool::Setup() {
     for (std::size_t i = 0; i < _kinds.Size(); ++i) {
         _kinds[i].Build(_kinds[i].Baked ? &self._baked[i] : nullptr);
     }
+    if (!Shortfalls().empty() && GameLoop::GameLoopManager::IsSetUp()) {
+        ShortPoolFiller& filler = Filler();
+        filler.Fill = &FillShortfalls;
+        if (!filler.RegisteredOnUpdate()) GameLoop::GameLoopManager::RegisterUpdate(&filler);
+    }
 
     const auto soundTableSize = static_cast<int32_t>(self._sounds.size()) + 5;
     _soundGroupFreeInstances =
@@ -85,6 +137,7 @@ void ScenePool::Release() {
 }
 
 void ScenePool::ReleaseTables() {
+    ForgetShortfalls();
     for (const KindEntry& kind : _kinds) kind.Release();
     if (SoundGroups) SoundGroups->Clear();
     SoundGroups.reset();

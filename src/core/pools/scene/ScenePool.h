@@ -161,7 +161,19 @@ private:
         // The pool and the object are of the kind's type.
         void (*WarmUp)(void* pool, Platform::GameObject* templateObject, int32_t capacity) = nullptr;
         void (*Dependents)(void* object, int32_t quantity, bool adding) = nullptr;
+        void (*Fill)(int32_t uniqueId, int32_t capacity) = nullptr;
     };
+
+    // A baked pool that started with fewer copies than the level baked (low quality), filled to its
+    // baked count on the level's first frame.
+    struct Shortfall {
+        std::size_t Kind = 0;
+        int32_t UniqueId = 0;
+        int32_t Baked = 0;
+    };
+    static std::vector<Shortfall>& Shortfalls();
+    static void FillShortfalls();
+    static void ForgetShortfalls();
 
     static bool AddKind(KindEntry entry) { return _kinds.Add(std::move(entry)); }
     static const KindEntry* FindKind(std::type_index key) { return _kinds.Find(key); }
@@ -178,6 +190,8 @@ private:
     static void BuildTable(const std::vector<ScenePooledObject>* list);
     template <class T>
     static void ReleaseTable();
+    template <class T>
+    static void FillPool(int32_t uniqueId, int32_t capacity);
     template <class T>
     static void DecreasesObjectInstantiatedAmount(PoolTable<T>* pools, int32_t uniqueId, int32_t quantity);
 
@@ -197,6 +211,7 @@ bool ScenePool::RegisterKind() {
     if constexpr (requires { Kind::KeepsEarlierCount; }) entry.KeepsEarlierCount = Kind::KeepsEarlierCount;
     entry.Build = &BuildTable<T>;
     entry.Release = &ReleaseTable<T>;
+    entry.Fill = &FillPool<T>;
     if constexpr (requires(Platform::GameObject* t, int32_t id) { Kind::Admit(t, id); }) entry.Admit = &Kind::Admit;
     if constexpr (requires(CVPool<T>& p, Platform::GameObject* t, int32_t c) { Kind::WarmUp(p, t, c); }) {
         entry.WarmUp = [](void* pool, Platform::GameObject* t, int32_t c) { Kind::WarmUp(*static_cast<CVPool<T>*>(pool), t, c); };
@@ -232,8 +247,21 @@ void ScenePool::BuildTable(const std::vector<ScenePooledObject>* list) {
             Platform::Debug::LogError("ScenePool.Setup: a baked template is missing or has no unique id; skipped");
             continue;
         }
-        AddToPool<T>(templateObject, uniqueId, _instance->InitialPoolSize(entry.PoolCapacity));
+        const int32_t initial = _instance->InitialPoolSize(entry.PoolCapacity);
+        AddToPool<T>(templateObject, uniqueId, initial);
+        if (initial < entry.PoolCapacity) {
+            Shortfalls().push_back(Shortfall{KindIndex(std::type_index(typeid(T))), uniqueId, entry.PoolCapacity});
+        }
     }
+}
+
+// The pool may have been dropped, or grown past its baked count by adds, since the set-up.
+template <class T>
+void ScenePool::FillPool(int32_t uniqueId, int32_t capacity) {
+    PoolTable<T>* pools = Pools<T>();
+    if (pools == nullptr) return;
+    CVPool<T>* pool = pools->Item(uniqueId, nullptr);
+    if (pool != nullptr && pool->Capacity < capacity) pool->EnsureCapacity(capacity);
 }
 
 template <class T>
