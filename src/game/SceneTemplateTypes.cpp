@@ -16,6 +16,7 @@
 #include "platform/assets/TextAsset.h"
 #include "app/LoaderHandler.h"
 #include "app/PreloadSceneStarter.h"
+#include "game/LightingTemplateTypes.h"
 #include "app/device/QualitySwitcher.h"
 #include "app/starters/CharacterSelectionSceneStarter.h"
 #include "app/starters/MenuAISceneStarter.h"
@@ -454,16 +455,19 @@ void RegisterStarters() {
     ComponentTypeRegistry::Register<Device::QualitySwitcher>("QualitySwitcher").Field("PossibleQualities", &Device::QualitySwitcher::PossibleQualities);
     ComponentTypeRegistry::Register<App::LoaderHandler>("LoaderHandler")
         .Link("LoadingPanelObject", Ref(&App::LoaderHandler::LoadingPanelObject));
-    ComponentTypeRegistry::Register<App::PreloadSceneStarter>("PreloadSceneStarter");
+    ComponentTypeRegistry::Register<App::PreloadSceneStarter>("PreloadSceneStarter")
+        .Custom("VertexLightingConfig", [](App::PreloadSceneStarter& boot, const nlohmann::json& v) {
+            boot.VertexLightingConfig = LightingTemplateTypes::ReadSceneLighting(v);
+        });
     // The player handler of a scene started without the boot (its template's copy gets a fresh one).
     // The run's badges, kept from the boot on.
     ComponentTypeRegistry::Register<Notifications::NotificationManager>("NotificationManager");
     // The player actions' service and its offline switch, kept from the boot on.
-    ComponentTypeRegistry::Register<Assets::Scripts::Service::PlayerService>("PlayerService");
+    ComponentTypeRegistry::Register<::Assets::Scripts::Service::PlayerService>("PlayerService");
     // The news and guild facades of the server, and the guild client with the relay of its
     // announcements to the guild badges, kept from the boot on.
-    ComponentTypeRegistry::Register<Assets::Scripts::Service::NewsService>("NewsService");
-    ComponentTypeRegistry::Register<Assets::Script::Service::GuildService>("GuildService");
+    ComponentTypeRegistry::Register<::Assets::Scripts::Service::NewsService>("NewsService");
+    ComponentTypeRegistry::Register<::Assets::Script::Service::GuildService>("GuildService");
     ComponentTypeRegistry::Register<Guild::GuildManager>("GuildManager");
     ComponentTypeRegistry::Register<GuildBadgeRelay>("GuildBadgeRelay");
     ComponentTypeRegistry::Register<Players::PlayerHandler>("PlayerHandler");
