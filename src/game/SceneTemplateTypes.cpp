@@ -875,7 +875,10 @@ void RegisterLair() {
         .Link("AnyFingerFilterButton", Ref(&Inventory::AnyFingerFilterButton))
         .Link("EquipForSaleTemplate", Ref(&Inventory::EquipForSaleTemplate))
         .Link("SellingGrid", Ref(&Inventory::SellingGrid))
-        .Link("SellButtonHolder", Ref(&Inventory::SellButtonHolder));
+        .Link("SellButtonHolder", Ref(&Inventory::SellButtonHolder))
+        .Link("SellButton", Ref(&Inventory::SellButton))
+        .Link("SellButtonConfirmHolder", Ref(&Inventory::SellButtonConfirmHolder))
+        .Link("SellButtonConfirmBehavior", Ref(&Inventory::SellButtonConfirmBehavior));
     {
         using Sell = Lair::Items::SellButton;
         ComponentTypeRegistry::Register<Sell>("SellButton")
