@@ -542,7 +542,11 @@ void RegisterStarters() {
     ComponentTypeRegistry::Register<HeadlessSelectionCamera>("HeadlessSelectionCamera").Field("Races", &HeadlessSelectionCamera::Races);
     ComponentTypeRegistry::Register<Lair::CharacterSelectionPanel>("CharacterSelectionPanel")
         .Link("ParentState", Ref(&Lair::CharacterSelectionPanel::ParentState))
-        .LinkList("RankUpButtonParts", Refs(&Lair::CharacterSelectionPanel::RankUpButtonParts))
+        .Link("ButtonRankUp", Ref(&Lair::CharacterSelectionPanel::ButtonRankUp))
+        .Link("LabelHeaderRankUp", Ref(&Lair::CharacterSelectionPanel::LabelHeaderRankUp))
+        .Link("LabelValueRankUp", Ref(&Lair::CharacterSelectionPanel::LabelValueRankUp))
+        .Link("IconRankUp", Ref(&Lair::CharacterSelectionPanel::IconRankUp))
+        .Link("ButtonFrame", Ref(&Lair::CharacterSelectionPanel::ButtonFrame))
         .Link("ButtonGFX", Ref(&Lair::CharacterSelectionPanel::ButtonGFX))
         .Link("BossInfos", Ref(&Lair::CharacterSelectionPanel::BossInfos));
     {
