@@ -31,6 +31,7 @@
 #include "ui/CVUIStateHolder.h"
 #include "ui/CVUIStateMachine.h"
 #include "ui/PopupHandler.h"
+#include "level/presentation/lighting/VertexLightingUtil.h"
 #include "level/presentation/sound/SoundUtil.h"
 #include "platform/services/RewardedVideoNetwork.h"
 #include "player/platform/CVSocial.h"
@@ -82,6 +83,10 @@ void PreloadSceneStarter::Awake() {
 
 void PreloadSceneStarter::Start() {
     Gameplay::GameLoop::GameLoopManager::Setup();
+    if (VertexLightingConfig) {
+        Gameplay::Lighting::VertexLightingUtil::Setup(*VertexLightingConfig);
+        _lit = true;
+    }
     Platform::ObjectRef<PreloadSceneStarter> self(this);
     _sceneLoadedSubscription = Platform::SceneManager::SceneLoaded.Subscribe([self](Platform::Scene&) {
         if (PreloadSceneStarter* s = self.Get()) s->SceneLoaded();
@@ -95,7 +100,15 @@ void PreloadSceneStarter::SceneLoaded() {
     _released = true;
     Platform::SceneManager::SceneLoaded.Unsubscribe(_sceneLoadedSubscription);
     _sceneLoadedSubscription = 0;
+    Release();
+}
+
+void PreloadSceneStarter::Release() {
+    // Only lighting the boot set up itself goes: a boot gone before its first frame leaves another's alone.
+    if (_lit) Gameplay::Lighting::VertexLightingUtil::Release();
+    _lit = false;
     Gameplay::GameLoop::GameLoopManager::Release();
+    VertexLightingConfig.reset();
     Assets::CVAssetManager::UnloadUnusedAssets();
 }
 
@@ -104,10 +117,7 @@ void PreloadSceneStarter::OnDestroy() {
     _lowMemorySubscription = 0;
     if (_sceneLoadedSubscription != 0) Platform::SceneManager::SceneLoaded.Unsubscribe(_sceneLoadedSubscription);
     // Its scene went before a scene-loaded event reached it: the release runs now.
-    if (!_released) {
-        Gameplay::GameLoop::GameLoopManager::Release();
-        Assets::CVAssetManager::UnloadUnusedAssets();
-    }
+    if (!_released) Release();
     _released = true;
 }
 

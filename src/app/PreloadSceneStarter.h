@@ -1,8 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "level/presentation/lighting/VertexLightingSceneConfig.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/tasks/Task.h"
@@ -40,6 +42,8 @@ public:
     static void SetUpRewardedVideos();
     // The runtime permissions the game needs, asked at SDK levels above 22 (authored with the boot scene).
     std::vector<std::string> _requiredPermissions;
+    // The boot scene's lighting (authored): set up on the first frame, cleared with the release.
+    std::optional<Gameplay::Lighting::VertexLightingSceneConfig> VertexLightingConfig;
 
     void Awake() override;
     void Start() override;
@@ -75,6 +79,7 @@ private:
     void InnerOnPayerLoaded(bool finishedInitialTutorial);
     void Log(const std::string& step);
     void SceneLoaded();
+    void Release();
 
     std::vector<std::string> _missingPermissions;
     std::vector<std::string> _permanentlyDeniedPermissions;
@@ -83,6 +88,7 @@ private:
     int _sceneLoadedSubscription = 0;
     int _lowMemorySubscription = 0;
     bool _released = false;
+    bool _lit = false;
 };
 
 }  // namespace Corvane::App

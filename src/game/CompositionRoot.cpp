@@ -171,7 +171,9 @@
 #include "game/PlayerBossBuildSource.h"
 #include "platform/ui/UITemplateTypes.h"
 #include "ui/UITemplateTypes.h"
+#include "game/HolderPotionAssets.h"
 #include "game/ModelVertexLighting.h"
+#include "player/helpers/IPlayerPotionAssets.h"
 #include "items/bosses/CurrentBossPassiveDescription.h"
 #include "items/bosses/IMenuEffectPlayer.h"
 #include "items/equipment/IModelVertexLighting.h"
@@ -336,6 +338,7 @@ App::LevelKillRewards killRewards;
 // The interface's texts and bundles, for the run.
 App::AppUIContent uiContent;
 ModelVertexLighting modelLighting;
+HolderPotionAssets potionAssets;
 BundleSkillClipSource skillClips;
 MenuEffectPlayer menuEffects;
 Assets::BundleLightingAssets lightingAssets;
@@ -850,6 +853,7 @@ void CompositionRoot::InstallPlayerServices() {
     installs.Set(Players::IAvatarTextures::Current, &bundleTextures);
     installs.Set(Players::IRewardAtlases::Current, &rewardAtlases);
     installs.Set(Players::IRewardBundles::Current, &rewardBundles);
+    installs.Set(Players::IPlayerPotionAssets::Current, &potionAssets);
     installs.Call([] { classSkillsEvents.Install(); }, [] { classSkillsEvents.Uninstall(); });
     installs.Call(&App::FadeClearOnPlayerLoad::Install, &App::FadeClearOnPlayerLoad::Uninstall);
     installs.Set(Device::IBackKeyInterface::Current, &backKeyInterface);

@@ -16,6 +16,7 @@
 #include "platform/assets/TextAsset.h"
 #include "app/LoaderHandler.h"
 #include "app/PreloadSceneStarter.h"
+#include "game/LightingTemplateTypes.h"
 #include "app/device/QualitySwitcher.h"
 #include "app/starters/CharacterSelectionSceneStarter.h"
 #include "app/starters/MenuAISceneStarter.h"
@@ -454,16 +455,19 @@ void RegisterStarters() {
     ComponentTypeRegistry::Register<Device::QualitySwitcher>("QualitySwitcher").Field("PossibleQualities", &Device::QualitySwitcher::PossibleQualities);
     ComponentTypeRegistry::Register<App::LoaderHandler>("LoaderHandler")
         .Link("LoadingPanelObject", Ref(&App::LoaderHandler::LoadingPanelObject));
-    ComponentTypeRegistry::Register<App::PreloadSceneStarter>("PreloadSceneStarter");
+    ComponentTypeRegistry::Register<App::PreloadSceneStarter>("PreloadSceneStarter")
+        .Custom("VertexLightingConfig", [](App::PreloadSceneStarter& boot, const nlohmann::json& v) {
+            boot.VertexLightingConfig = LightingTemplateTypes::ReadSceneLighting(v);
+        });
     // The player handler of a scene started without the boot (its template's copy gets a fresh one).
     // The run's badges, kept from the boot on.
     ComponentTypeRegistry::Register<Notifications::NotificationManager>("NotificationManager");
     // The player actions' service and its offline switch, kept from the boot on.
-    ComponentTypeRegistry::Register<Assets::Scripts::Service::PlayerService>("PlayerService");
+    ComponentTypeRegistry::Register<::Assets::Scripts::Service::PlayerService>("PlayerService");
     // The news and guild facades of the server, and the guild client with the relay of its
     // announcements to the guild badges, kept from the boot on.
-    ComponentTypeRegistry::Register<Assets::Scripts::Service::NewsService>("NewsService");
-    ComponentTypeRegistry::Register<Assets::Script::Service::GuildService>("GuildService");
+    ComponentTypeRegistry::Register<::Assets::Scripts::Service::NewsService>("NewsService");
+    ComponentTypeRegistry::Register<::Assets::Script::Service::GuildService>("GuildService");
     ComponentTypeRegistry::Register<Guild::GuildManager>("GuildManager");
     ComponentTypeRegistry::Register<GuildBadgeRelay>("GuildBadgeRelay");
     ComponentTypeRegistry::Register<Players::PlayerHandler>("PlayerHandler");
@@ -538,7 +542,11 @@ void RegisterStarters() {
     ComponentTypeRegistry::Register<HeadlessSelectionCamera>("HeadlessSelectionCamera").Field("Races", &HeadlessSelectionCamera::Races);
     ComponentTypeRegistry::Register<Lair::CharacterSelectionPanel>("CharacterSelectionPanel")
         .Link("ParentState", Ref(&Lair::CharacterSelectionPanel::ParentState))
-        .LinkList("RankUpButtonParts", Refs(&Lair::CharacterSelectionPanel::RankUpButtonParts))
+        .Link("ButtonRankUp", Ref(&Lair::CharacterSelectionPanel::ButtonRankUp))
+        .Link("LabelHeaderRankUp", Ref(&Lair::CharacterSelectionPanel::LabelHeaderRankUp))
+        .Link("LabelValueRankUp", Ref(&Lair::CharacterSelectionPanel::LabelValueRankUp))
+        .Link("IconRankUp", Ref(&Lair::CharacterSelectionPanel::IconRankUp))
+        .Link("ButtonFrame", Ref(&Lair::CharacterSelectionPanel::ButtonFrame))
         .Link("ButtonGFX", Ref(&Lair::CharacterSelectionPanel::ButtonGFX))
         .Link("BossInfos", Ref(&Lair::CharacterSelectionPanel::BossInfos));
     {
@@ -871,7 +879,10 @@ void RegisterLair() {
         .Link("AnyFingerFilterButton", Ref(&Inventory::AnyFingerFilterButton))
         .Link("EquipForSaleTemplate", Ref(&Inventory::EquipForSaleTemplate))
         .Link("SellingGrid", Ref(&Inventory::SellingGrid))
-        .Link("SellButtonHolder", Ref(&Inventory::SellButtonHolder));
+        .Link("SellButtonHolder", Ref(&Inventory::SellButtonHolder))
+        .Link("SellButton", Ref(&Inventory::SellButton))
+        .Link("SellButtonConfirmHolder", Ref(&Inventory::SellButtonConfirmHolder))
+        .Link("SellButtonConfirmBehavior", Ref(&Inventory::SellButtonConfirmBehavior));
     {
         using Sell = Lair::Items::SellButton;
         ComponentTypeRegistry::Register<Sell>("SellButton")

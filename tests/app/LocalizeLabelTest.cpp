@@ -98,6 +98,52 @@ TEST_F(LocalizeLabelTest, AGroupDrawsItsLabelsAtConsecutiveDepthsWithOneText) {
     }
 }
 
+// With auto-resize on, each label takes the area's pivot; a clamping label then takes the area's size,
+// a freely resizing one gives the area its own, and the other modes change no size. Without auto-resize
+// (or without an area) neither pivot nor size moves.
+TEST_F(LocalizeLabelTest, AnAutoResizingGroupPutsItsLabelsOnTheAreasPivotAndSizesByOverflow) {
+    using Platform::UI::LabelOverflow;
+    using Platform::UI::WidgetPivot;
+    struct Case {
+        const char* name;
+        bool autoResize;
+        LabelOverflow overflow;
+        WidgetPivot expectedPivot;
+        int labelWidth, labelHeight, areaWidth, areaHeight;
+    };
+    // The area is 300 by 40 on the left pivot; the label 120 by 24 on the centre.
+    const Case cases[] = {
+        {"clamp content", true, LabelOverflow::ClampContent, WidgetPivot::Left, 300, 40, 300, 40},
+        {"resize freely", true, LabelOverflow::ResizeFreely, WidgetPivot::Left, 120, 24, 120, 24},
+        {"shrink content", true, LabelOverflow::ShrinkContent, WidgetPivot::Left, 120, 24, 300, 40},
+        {"resize height", true, LabelOverflow::ResizeHeight, WidgetPivot::Left, 120, 24, 300, 40},
+        {"auto-resize off", false, LabelOverflow::ClampContent, WidgetPivot::Center, 120, 24, 300, 40},
+    };
+    for (const Case& c : cases) {
+        GameObject* go = GameObject::Create("Group");
+        go->SetActive(false);
+        auto* area = go->AddComponent<Platform::UI::Widget>();
+        area->Pivot = WidgetPivot::Left;
+        area->SetWidth(300);
+        area->SetHeight(40);
+        GameObject* child = GameObject::Create("Copy");
+        child->GetTransform().SetParent(&go->GetTransform());
+        auto* label = child->AddComponent<Platform::UI::Label>();
+        label->Overflow = c.overflow;
+        label->SetWidth(120);
+        label->SetHeight(24);
+        auto* group = go->AddComponent<LabelGroup>();
+        group->EnableWidgetAutoResize = c.autoResize;
+        go->SetActive(true);
+        ASSERT_EQ(group->Widget.Get(), area) << c.name;
+        EXPECT_EQ(label->Pivot, c.expectedPivot) << c.name;
+        EXPECT_EQ(label->Width(), c.labelWidth) << c.name;
+        EXPECT_EQ(label->Height(), c.labelHeight) << c.name;
+        EXPECT_EQ(area->Width(), c.areaWidth) << c.name;
+        EXPECT_EQ(area->Height(), c.areaHeight) << c.name;
+    }
+}
+
 // A group takes its font role from the localised label on its own object, else from the one on its
 // first label's object, and keeps its own role when neither has one.
 TEST_F(LocalizeLabelTest, AGroupTakesItsFontRoleFromItsOwnLocalisedLabelElseFromItsFirstLabels) {

@@ -13,12 +13,14 @@
 #include "core/registry/Alias.h"
 #include "game/GameScenes.h"
 #include "items/catalogues/RaceCollectionAsset.h"
+#include "items/config/PlayerAndBossConfigurationAsset.h"
 #include "items/bosses/CharacterCreationHandler.h"
 #include "items/equipment/ModelEquipmentSwitcher.h"
 #include "player/helpers/RankedUtil.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "screens/lair/CharacterSelectionPanel.h"
+#include "screens/lair/DedidezuvuzPopup.h"
 #include "app/localization/LocalizationUtil.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
@@ -29,6 +31,7 @@
 #include "support/ShippedLairFixture.h"
 #include "ui/CVUIPanelType.h"
 #include "ui/CVUIState.h"
+#include "ui/PopupHandler.h"
 
 namespace {
 
@@ -298,6 +301,60 @@ TEST_F(BossSelectionSceneInTheGameTest, ARankedBossStandsWithItsPlacesFlagAndAur
     EXPECT_TRUE(Holds(first->GetTransform(), "aura_reward_2")) << "the second place's aura";
     EXPECT_FALSE(Holds(second->GetTransform(), "flag_reward_")) << "ranked on another level";
     EXPECT_FALSE(Holds(second->GetTransform(), "aura_reward_"));
+}
+
+// The shipped rank-up button: for a boss at its rank's cap its header, value and frame grow to full
+// size, its icon shows the next rank's badge and it takes presses; a tap opens the rank-up popup; on
+// the empty slot it stops taking presses and its parts shrink away.
+TEST_F(BossSelectionSceneInTheGameTest, TheRankUpButtonOfABossAtItsCapGrowsInWithTheNextRanksBadgeAndOpensTheRankUp) {
+    ASSERT_NO_FATAL_FAILURE(OneBossAndAnEmptySlot());
+    // The popups' bundles, as the boot sets them up.
+    ASSERT_TRUE(TestSupport::StartTheBundleSystemOverContent());
+    // As the boot caches it: the caps of the ranks.
+    Corvane::Util::Alias::Cache<Corvane::Configuration::PlayerAndBossConfigurationAsset>();
+    auto& atCap = *handler->Player->Bosses[0];
+    const int cap = atCap.LevelCapOfRank();
+    ASSERT_GT(cap, 0) << "the shipped configuration caps rank 0";
+    atCap.InitializeExperiences(cap);
+    ASSERT_NE(OpenSelection(2), nullptr);
+    auto* panel = Corvane::Lair::CharacterSelectionPanel::Instance();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_NE(panel->ButtonRankUp.Get(), nullptr) << "the shipped panel links each part of its rank-up button";
+    ASSERT_NE(panel->LabelHeaderRankUp.Get(), nullptr);
+    ASSERT_NE(panel->LabelValueRankUp.Get(), nullptr);
+    ASSERT_NE(panel->ButtonFrame.Get(), nullptr);
+    ASSERT_NE(panel->IconRankUp.Get(), nullptr);
+    ASSERT_NE(panel->ButtonGFX.Get(), nullptr);
+    const auto scaled = [](const Platform::Component* part) { return part->GetGameObject()->GetTransform().LocalScale().x; };
+
+    panel->SelectBoss(0, true);
+    Step(30);
+    EXPECT_FALSE(panel->RankUpButtonHide);
+    EXPECT_EQ(panel->IconRankUp->SpriteName, "Prestige-Rank-1");
+    for (const Platform::Component* part : {static_cast<const Platform::Component*>(panel->LabelHeaderRankUp.Get()),
+                                            static_cast<const Platform::Component*>(panel->LabelValueRankUp.Get()),
+                                            static_cast<const Platform::Component*>(panel->ButtonFrame.Get())}) {
+        EXPECT_FLOAT_EQ(scaled(part), 1.0f) << part->GetGameObject()->Name();
+    }
+    EXPECT_TRUE(panel->ButtonRankUp->IsActive());
+    EXPECT_TRUE(panel->ButtonGFX->ActiveSelf());
+    ASSERT_TRUE(Platform::UI::TouchDriver::Tap(panel->ButtonRankUp->GetGameObject()).Reached);
+    Corvane::Lair::DedidezuvuzPopup* popup = nullptr;
+    for (int i = 0; i < 120 && popup == nullptr; ++i) {
+        Step();
+        popup = dynamic_cast<Corvane::Lair::DedidezuvuzPopup*>(Corvane::UI::PopupHandler::Instance()->CurrentPopup());
+    }
+    ASSERT_NE(popup, nullptr) << "the rank-up popup opened from its bundle";
+    Corvane::UI::PopupHandler::Instance()->ClosePopup();
+    Step(30);
+
+    panel->SelectBoss(1, true);
+    EXPECT_TRUE(panel->RankUpButtonHide);
+    EXPECT_FALSE(panel->ButtonRankUp->IsActive());
+    EXPECT_FALSE(panel->ButtonGFX->ActiveSelf());
+    Step(30);
+    EXPECT_FLOAT_EQ(scaled(panel->ButtonFrame.Get()), 0.0f);
+    EXPECT_FLOAT_EQ(scaled(panel->LabelHeaderRankUp.Get()), 0.0f);
 }
 
 }  // namespace

@@ -88,6 +88,7 @@
 #include "platform/camera/Camera.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/input/Touchscreen.h"
+#include "platform/ui/Widget.h"
 #include "units/boss/controllers/Boss.h"
 #include "units/boss/controllers/BossController.h"
 #include "units/boss/controllers/BossSetup.h"
@@ -547,6 +548,44 @@ TEST_F(LairHomeInTheGameTest, TheTopBarShowsThePlayerTheBossAndTheCurrenciesAndI
 
 // The boss home of the shipped lair counts down a running boost as a player sees it, in the lair's
 // own texts.
+// The home screen's top corners on a device of a plain screen stay as authored; on a notched screen
+// (as the device reports it to the player handler) they move in as the screen opens: the top-left
+// anchor's right edge by 427 pixels and the top-right anchor's left edge by as much the other way.
+class NotchedLairHomeInTheGameTest : public LairHomeInTheGameTest {
+protected:
+    bool NotchedScreen() const override { return true; }
+};
+
+struct TopCorners {
+    int TopLeftRight = 0;
+    int TopRightLeft = 0;
+};
+
+TopCorners TheHomesTopCorners() {
+    TopCorners found{-1, -1};
+    auto* left = Platform::GameObject::Find("Top-Left-Anchor");
+    auto* right = Platform::GameObject::Find("Top-Right-Anchor");
+    if (left == nullptr || right == nullptr) return found;
+    auto* leftWidget = left->GetComponent<Platform::UI::Widget>();
+    auto* rightWidget = right->GetComponent<Platform::UI::Widget>();
+    if (leftWidget == nullptr || rightWidget == nullptr) return found;
+    return {leftWidget->RightAnchor.Absolute, rightWidget->LeftAnchor.Absolute};
+}
+
+TEST_F(LairHomeInTheGameTest, OnAPlainScreenTheHomesTopCornersStayAsAuthored) {
+    EnterLair();
+    const TopCorners corners = TheHomesTopCorners();
+    EXPECT_EQ(corners.TopLeftRight, 0);
+    EXPECT_EQ(corners.TopRightLeft, 0);
+}
+
+TEST_F(NotchedLairHomeInTheGameTest, OnANotchedScreenTheHomesTopCornersMoveInAsItOpens) {
+    EnterLair();
+    const TopCorners corners = TheHomesTopCorners();
+    EXPECT_EQ(corners.TopLeftRight, 427);
+    EXPECT_EQ(corners.TopRightLeft, -427);
+}
+
 class LairBoostCountdownInTheGameTest : public LairHomeInTheGameTest {};
 
 // A boss whose experience boost ends in 65 s: the home shows its potion with its end time, "1m 5s",

@@ -48,6 +48,8 @@
 #include "support/ShippedLairFixture.h"
 #include "support/ShippedTexts.h"
 #include "ui/CVUIState.h"
+#include "platform/ui/Panel.h"
+#include "ui/GenericConfirmationPopup.h"
 #include "ui/PopupHandler.h"
 
 namespace {
@@ -55,54 +57,64 @@ namespace {
 // What the popup handler logs when a popup's bundle or template is missing.
 constexpr const char* BundleProblem = "PROBLEM WITH BUNDLE";
 
-class InventoryFullAfterAWinInTheGameTest : public TestSupport::AnsweredLevelPlayFixture {};
+class InventoryFullAfterAWinInTheGameTest : public TestSupport::AnsweredLevelPlayFixture {
+protected:
+    // The first level won with one piece of the catalogue that found no free cell, and the result
+    // screen left: the inventory-full popup from its bundle, holding the piece. Fails fatally short of it.
+    void OpenThePopupAfterAWin() {
+        Platform::LogSink::Clear();
+        PlayTheShippedFirstLevel();
+        if (HasFatalFailure()) return;
+        ASSERT_TRUE(Corvane::Game::LevelPlayReport::Current().Victory);
+
+        // The server's answer: the level's gold and one piece of the catalogue that found no free cell.
+        POCO::RewardInfo reward;
+        reward.SoftCurrency = 300;
+        auto piece = std::make_shared<POCO::Item>();
+        piece->InstanceId = 9001;
+        piece->Id = 1000;
+        reward.Items = std::vector<std::shared_ptr<POCO::Item>>{piece};
+        reward.HasEnoughSpaceForItems = false;
+        AnswerTheCompletion(reward);
+        if (HasFatalFailure()) return;
+        const auto* success = dynamic_cast<const Corvane::GUI::Panels::EndGamePanelSuccess*>(Corvane::UI::CVUIState::CurrentState()->Panel.Get());
+        ASSERT_NE(success, nullptr);
+        ASSERT_NE(success->MenuButtonEnhanced.Get(), nullptr);
+        Corvane::UI::PopupHandler* popups = Corvane::UI::PopupHandler::Instance();
+        ASSERT_NE(popups, nullptr) << "the level scene's popup handler";
+        EXPECT_EQ(popups->CurrentPopup(), nullptr);
+        ASSERT_EQ(success->ItemsToProcess().size(), 1u) << "the piece waits to be settled";
+
+        // The screen shows for a second, then the player leaves for the lair, which settles the piece
+        // first: the popup comes from its bundle, holding it.
+        Step(Platform::Mathf::FloatToInt(1.0f / RunnerDt), RunnerDt);
+        ASSERT_TRUE(Platform::UI::TouchDriver::Tap(success->MenuButtonEnhanced->GetGameObject()).Reached);
+        inventory = nullptr;
+        for (int i = 0; i < 120 && inventory == nullptr; ++i) {
+            Step(1, RunnerDt);
+            inventory = dynamic_cast<Corvane::Lair::Items::InventoryFullPopup*>(popups->CurrentPopup());
+        }
+        ASSERT_NE(inventory, nullptr) << "the inventory-full popup opened from \"popups/inventory\"";
+        Step(30, RunnerDt);
+        ASSERT_EQ(inventory->PendingCount(), 1) << "the piece that did not fit waits in the popup";
+        pending = inventory->PendingSlots().front().Get();
+        ASSERT_NE(pending, nullptr);
+        ASSERT_NE(pending->Item(), nullptr);
+        EXPECT_EQ(pending->Item()->InstanceId, 9001);
+        EXPECT_FALSE(Platform::LogSink::Contains(BundleProblem));
+        EXPECT_EQ(CurrentState(), Corvane::UI::CVUIPanelType::GameplaySuccessState) << "the way to the lair waits for the popup";
+    }
+
+    Corvane::Lair::Items::InventoryFullPopup* inventory = nullptr;
+    const Corvane::Lair::Items::LootSlot* pending = nullptr;
+};
 
 TEST_F(InventoryFullAfterAWinInTheGameTest, APieceThatDidNotFitWaitsInTheInventoryFullPopupWhenThePlayerLeavesTheResultScreenAndPickedForSaleGetsAnEntry) {
-    Platform::LogSink::Clear();
-    PlayTheShippedFirstLevel();
-    if (HasFatalFailure()) return;
-    ASSERT_TRUE(Corvane::Game::LevelPlayReport::Current().Victory);
-
-    // The server's answer: the level's gold and one piece of the catalogue that found no free cell.
-    POCO::RewardInfo reward;
-    reward.SoftCurrency = 300;
-    auto piece = std::make_shared<POCO::Item>();
-    piece->InstanceId = 9001;
-    piece->Id = 1000;
-    reward.Items = std::vector<std::shared_ptr<POCO::Item>>{piece};
-    reward.HasEnoughSpaceForItems = false;
-    AnswerTheCompletion(reward);
-    if (HasFatalFailure()) return;
-    const auto* success = dynamic_cast<const Corvane::GUI::Panels::EndGamePanelSuccess*>(Corvane::UI::CVUIState::CurrentState()->Panel.Get());
-    ASSERT_NE(success, nullptr);
-    ASSERT_NE(success->MenuButtonEnhanced.Get(), nullptr);
-    Corvane::UI::PopupHandler* popups = Corvane::UI::PopupHandler::Instance();
-    ASSERT_NE(popups, nullptr) << "the level scene's popup handler";
-    EXPECT_EQ(popups->CurrentPopup(), nullptr);
-    ASSERT_EQ(success->ItemsToProcess().size(), 1u) << "the piece waits to be settled";
-
-    // The screen shows for a second, then the player leaves for the lair, which settles the piece
-    // first: the popup comes from its bundle, holding it.
-    Step(Platform::Mathf::FloatToInt(1.0f / RunnerDt), RunnerDt);
-    ASSERT_TRUE(Platform::UI::TouchDriver::Tap(success->MenuButtonEnhanced->GetGameObject()).Reached);
-    Corvane::Lair::Items::InventoryFullPopup* inventory = nullptr;
-    for (int i = 0; i < 120 && inventory == nullptr; ++i) {
-        Step(1, RunnerDt);
-        inventory = dynamic_cast<Corvane::Lair::Items::InventoryFullPopup*>(popups->CurrentPopup());
-    }
-    ASSERT_NE(inventory, nullptr) << "the inventory-full popup opened from \"popups/inventory\"";
-    Step(30, RunnerDt);
-    ASSERT_EQ(inventory->PendingCount(), 1) << "the piece that did not fit waits in the popup";
-    const Corvane::Lair::Items::LootSlot* pending = inventory->PendingSlots().front().Get();
-    ASSERT_NE(pending, nullptr);
-    ASSERT_NE(pending->Item(), nullptr);
-    EXPECT_EQ(pending->Item()->InstanceId, 9001);
-    EXPECT_FALSE(Platform::LogSink::Contains(BundleProblem));
-    EXPECT_EQ(CurrentState(), Corvane::UI::CVUIPanelType::GameplaySuccessState) << "the way to the lair waits for the popup";
+    ASSERT_NO_FATAL_FAILURE(OpenThePopupAfterAWin());
 
     // The player turns the selling mode on with the popup's button and taps the piece: it gets an
     // entry in the popup's own sale list, showing the piece.
-    Platform::Transform* sell = inventory->GetGameObject()->GetTransform().Find("InventorySellItems");
+    Platform::Transform* sell = inventory->GetGameObject()->GetTransform().Find("InventorySellButtonHolder/InventorySellItems");
     ASSERT_NE(sell, nullptr) << "the popup's selling mode has a button";
     ASSERT_TRUE(Platform::UI::TouchDriver::Tap(sell->GetGameObject()).Reached);
     ASSERT_TRUE(inventory->SellingItem());
@@ -126,6 +138,55 @@ TEST_F(InventoryFullAfterAWinInTheGameTest, APieceThatDidNotFitWaitsInTheInvento
     EXPECT_EQ(inventory->SellingTotal(), 0);
     Step(40, RunnerDt);
     EXPECT_TRUE(grid->GetComponentsInChildren<Corvane::Lair::Items::EquipForSale>(false).empty());
+    EXPECT_EQ(inventory->PendingCount(), 1) << "the piece still waits";
+}
+
+// The shipped popup lays its cells out in its two lists, each faded in on its panel once the popup has
+// opened; its sell button's holder shows while the player browses, the confirm and cancel buttons'
+// holder while the player sells, and a cancel the player confirms brings the sell button back.
+TEST_F(InventoryFullAfterAWinInTheGameTest, TheShippedPopupsListsFadeInAndItsSellingModeSwapsItsButtonHolders) {
+    ASSERT_NO_FATAL_FAILURE(OpenThePopupAfterAWin());
+    for (const Platform::UI::Panel* list : {inventory->PanelItemList.Get(), inventory->PanelPendingItemList.Get()}) {
+        ASSERT_NE(list, nullptr) << "the shipped popup has both lists";
+        EXPECT_TRUE(list->GetGameObject()->ActiveInHierarchy());
+        EXPECT_FLOAT_EQ(list->Alpha, 1.0f);
+    }
+    ASSERT_NE(inventory->GridPendingItemList.Get(), nullptr);
+    EXPECT_EQ(pending->GetGameObject()->GetTransform().Parent(), &inventory->GridPendingItemList->GetGameObject()->GetTransform());
+    ASSERT_FALSE(inventory->ItemSlots().empty());
+    ASSERT_NE(inventory->GridItemList.Get(), nullptr);
+    EXPECT_EQ(inventory->ItemSlots().front()->GetGameObject()->GetTransform().Parent(), &inventory->GridItemList->GetGameObject()->GetTransform());
+
+    Platform::GameObject* sellHolder = inventory->SellButtonHolder.Get();
+    Platform::GameObject* confirmHolder = inventory->SellButtonConfirmHolder.Get();
+    ASSERT_NE(sellHolder, nullptr);
+    ASSERT_NE(confirmHolder, nullptr);
+    EXPECT_TRUE(sellHolder->ActiveSelf());
+    EXPECT_FALSE(confirmHolder->ActiveSelf());
+    Platform::Transform* sell = sellHolder->GetTransform().Find("InventorySellItems");
+    ASSERT_NE(sell, nullptr);
+    ASSERT_TRUE(Platform::UI::TouchDriver::Tap(sell->GetGameObject()).Reached);
+    ASSERT_TRUE(inventory->SellingItem());
+    EXPECT_FALSE(sellHolder->ActiveSelf());
+    EXPECT_TRUE(confirmHolder->ActiveSelf());
+
+    Step(20, RunnerDt);
+    Platform::Transform* cancel = confirmHolder->GetTransform().Find("InventoryCancelSelling");
+    ASSERT_NE(cancel, nullptr);
+    ASSERT_TRUE(Platform::UI::TouchDriver::Tap(cancel->GetGameObject()).Reached);
+    Corvane::UI::PopupHandler* popups = Corvane::UI::PopupHandler::Instance();
+    Corvane::UI::GenericConfirmationPopup* question = nullptr;
+    for (int i = 0; i < 120 && (question == nullptr || question == inventory); ++i) {
+        Step(1, RunnerDt);
+        question = popups->CurrentPopup();
+    }
+    ASSERT_NE(question, nullptr);
+    ASSERT_NE(question, inventory) << "the cancel asks first";
+    question->Confirm();
+    Step(5, RunnerDt);
+    EXPECT_FALSE(inventory->SellingItem());
+    EXPECT_TRUE(sellHolder->ActiveSelf());
+    EXPECT_FALSE(confirmHolder->ActiveSelf());
     EXPECT_EQ(inventory->PendingCount(), 1) << "the piece still waits";
 }
 

@@ -31,6 +31,7 @@
 #include "core/util/TextFormat.h"
 #include "core/util/TimeUtil.h"
 #include "game/GameScenes.h"
+#include "level/presentation/lighting/VertexLightingUtil.h"
 #include "level/presentation/sound/SoundUtil.h"
 #include "meta/quests/DailyQuestPanel.h"
 #include "meta/vip/VIPClientUtil.h"
@@ -260,6 +261,15 @@ TEST_F(LairVideosInTheGameTest, TheBootFreesUnusedAssetsWhenShortOfMemoryAndAsIt
     ASSERT_EQ(Platform::Object::FindObjectOfType<PreloadSceneStarter>(), nullptr);
     Platform::ApplicationMemory::ReportLowMemory();
     EXPECT_EQ(Platform::UnusedAssets::Requests(), afterRelease);
+}
+
+// The boot scene is lit by its own authored lighting from its first frame; the lighting goes with the
+// boot's release once the next scene has loaded, so the lair (which authors none) starts unlit.
+TEST_F(LairVideosInTheGameTest, TheBootLightsItsSceneUntilTheNextSceneHasLoaded) {
+    ASSERT_NE(Platform::Object::FindObjectOfType<PreloadSceneStarter>(), nullptr);
+    EXPECT_TRUE(Corvane::Gameplay::Lighting::VertexLightingUtil::IsSetUp());
+    ASSERT_NO_FATAL_FAILURE(EnterTheLair());
+    EXPECT_FALSE(Corvane::Gameplay::Lighting::VertexLightingUtil::IsSetUp());
 }
 
 // The boot's device services stand in its kept objects across the scenes: the push consent, and the

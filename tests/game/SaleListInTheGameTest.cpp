@@ -213,4 +213,39 @@ TEST_F(SaleListInTheGameTest, TheSellButtonWearsItsActiveColoursForAStoredPiece)
     EXPECT_EQ(panel->SellingListItems().size(), 1u) << "with the selected piece picked";
 }
 
+// Outside the selling mode the sell button's holder shows; the mode puts the holder of the confirm and
+// cancel buttons in its place, its confirm button active only while a piece is picked, and the cancel
+// brings the sell button back.
+TEST_F(SaleListInTheGameTest, TheSellingModeShowsTheConfirmHolderInPlaceOfTheSellButtonsUntilCancelled) {
+    Platform::GameObject* sellHolder = panel->SellButtonHolder.Get();
+    Platform::GameObject* confirmHolder = panel->SellButtonConfirmHolder.Get();
+    ASSERT_NE(sellHolder, nullptr) << "the shipped inventory holds its sell button";
+    ASSERT_NE(confirmHolder, nullptr) << "the shipped inventory holds its confirm and cancel buttons";
+    ASSERT_NE(panel->SellButton.Get(), nullptr);
+    Corvane::UI::UIButtonEnhanced* confirm = panel->SellButtonConfirmBehavior.Get();
+    ASSERT_NE(confirm, nullptr);
+    EXPECT_TRUE(sellHolder->ActiveInHierarchy());
+    EXPECT_FALSE(confirmHolder->ActiveInHierarchy());
+
+    ASSERT_TRUE(TouchDriver::Tap(panel->SellButton->GetGameObject()).Reached);
+    ASSERT_TRUE(panel->SellingItem());
+    EXPECT_FALSE(sellHolder->ActiveInHierarchy());
+    EXPECT_TRUE(confirmHolder->ActiveInHierarchy());
+    EXPECT_FALSE(confirm->IsActive()) << "nothing is picked yet";
+    ASSERT_TRUE(TouchDriver::Tap(panel->Cell(0)->GetGameObject()).Reached);
+    EXPECT_TRUE(confirm->IsActive());
+    Step(20);
+    ASSERT_TRUE(TouchDriver::Tap(panel->Cell(0)->GetGameObject()).Reached);
+    EXPECT_TRUE(panel->SellingListItems().empty());
+    EXPECT_FALSE(confirm->IsActive()) << "the list is empty again";
+
+    Platform::GameObject* cancel = Platform::GameObject::Find("CancelSellButton");
+    ASSERT_NE(cancel, nullptr);
+    Step(20);
+    ASSERT_TRUE(TouchDriver::Tap(cancel).Reached);
+    EXPECT_FALSE(panel->SellingItem());
+    EXPECT_TRUE(sellHolder->ActiveInHierarchy());
+    EXPECT_FALSE(confirmHolder->ActiveInHierarchy());
+}
+
 }  // namespace

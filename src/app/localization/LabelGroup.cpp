@@ -67,6 +67,7 @@ void LabelGroup::SetInfos() {
         label->FontSize = Size;
         label->Alignment = Alignment;
         if (area == nullptr || !EnableWidgetAutoResize || area == label) continue;
+        label->Pivot = area->Pivot;
         if (label->Overflow == Platform::UI::LabelOverflow::ClampContent) {
             label->SetWidth(area->Width());
             label->SetHeight(area->Height());

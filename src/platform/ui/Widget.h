@@ -7,6 +7,9 @@ namespace Platform::UI {
 
 class Panel;
 
+// The point of a widget its position stands for, as the toolkit names the nine.
+enum class WidgetPivot { TopLeft = 0, Top = 1, TopRight = 2, Left = 3, Center = 4, Right = 5, BottomLeft = 6, Bottom = 7, BottomRight = 8 };
+
 // Something drawn by the interface: a colour (alpha included), a depth inside its panel and a size in
 // pixels. Nothing is drawn; the values are what screens set and tests read.
 class Widget : public Component {
@@ -28,6 +31,7 @@ public:
     // Sizes are whole pixels and never below 0.
     void SetWidth(int width) { width_ = width < 0 ? 0 : width; }
     void SetHeight(int height) { height_ = height < 0 ? 0 : height; }
+    WidgetPivot Pivot = WidgetPivot::Center;
     // The widget keeps a box collider on its object to its own size (its owner applies it).
     bool AutoResizeBoxCollider = false;
 

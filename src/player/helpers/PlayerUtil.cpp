@@ -11,6 +11,16 @@
 
 namespace Corvane::Players {
 
+const Potions::PotionAsset* PlayerUtil::GetPotionById(int id) {
+    const Player* player = PlayerHandler::CurrentPlayer();
+    return player != nullptr ? GetPotionByIdFromPlayer(*player, id) : nullptr;
+}
+
+const Potions::PotionAsset* PlayerUtil::GetPotionByIdFromPlayer(const Player& player, int id) {
+    if (GetPotionIndexFromPlayer(player, id) < 0 || IPlayerPotionAssets::Current == nullptr) return nullptr;
+    return IPlayerPotionAssets::Current->PotionById(id);
+}
+
 int PlayerUtil::GetPotionIndex(int id) {
     const Player* player = PlayerHandler::CurrentPlayer();
     return player != nullptr ? GetPotionIndexFromPlayer(*player, id) : -1;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "player/helpers/IPlayerPotionAssets.h"
 #include "player/model/Player.h"
 
 namespace Corvane::Players {
@@ -13,6 +14,10 @@ namespace Corvane::Players {
 // player given. A potion kind is its id in PotionsIds, the same position in PotionsQuantities.
 class PlayerUtil {
 public:
+    // The asset of a kind the player holds: the installed catalogue's potion of that id; null for a
+    // kind not held (a quantity of 0 still holds it), or one the catalogue lacks.
+    static const Potions::PotionAsset* GetPotionById(int id);
+    static const Potions::PotionAsset* GetPotionByIdFromPlayer(const Player& player, int id);
     // The kind's position in the stock; -1 when the player holds none of it.
     static int GetPotionIndex(int id);
     static int GetPotionIndexFromPlayer(const Player& player, int id);

@@ -12,6 +12,8 @@
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/engine/Transform.h"
 #include "platform/tween/TransformTweens.h"
+#include "platform/ui/Widget.h"
+#include "player/handler/PlayerHandler.h"
 #include "player/helpers/BossUtil.h"
 #include "screens/lair/ILairPopups.h"
 #include "screens/lair/ILairServer.h"
@@ -30,7 +32,20 @@ void BossHomePanel::OnDestroy() {
     BasePanel::OnDestroy();
 }
 
+void BossHomePanel::FitTheNotchedScreen() {
+    const Players::PlayerHandler* handler = Players::PlayerHandler::Instance();
+    if (handler == nullptr || !handler->IsPlayingOnIphoneX) return;
+    const auto anchor = [this](const char* name) -> Platform::UI::Widget* {
+        Platform::Transform* child = GetGameObject()->GetTransform().Find(name);
+        return child != nullptr ? child->GetGameObject()->GetComponent<Platform::UI::Widget>() : nullptr;
+    };
+    if (Platform::UI::Widget* left = anchor(TopLeftAnchorName)) left->RightAnchor.Absolute = NotchedScreenAnchorOffset;
+    if (Platform::UI::Widget* right = anchor(TopRightAnchorName)) right->LeftAnchor.Absolute = -NotchedScreenAnchorOffset;
+}
+
 void BossHomePanel::StartOpeningPanel() {
+    // A notched screen's rounded corners would cut the top corners' widgets: they move in.
+    FitTheNotchedScreen();
     BasePanel::StartOpeningPanel();
     auto* player = LairPlayer::Get();
     auto* boss = player != nullptr ? player->CurrentBoss() : nullptr;

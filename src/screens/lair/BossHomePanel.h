@@ -44,6 +44,10 @@ public:
     static constexpr float BoostGridOpenY = -180.0f;
     static constexpr float BoostGridClosedY = 200.0f;
     static constexpr float BoostGridSeconds = 0.2f;
+    // On a notched screen the top corners' anchors move in by this much as the screen opens.
+    static constexpr const char* TopLeftAnchorName = "Top-Left-Anchor";
+    static constexpr const char* TopRightAnchorName = "Top-Right-Anchor";
+    static constexpr int NotchedScreenAnchorOffset = 427;
 
     static BossHomePanel* Instance() { return _instance.Get(); }
 
@@ -63,6 +67,7 @@ public:
 
 private:
     void MoveBoostGrid(float y);
+    void FitTheNotchedScreen();
     void ShowDynamicShopBaloon();
     // Raised at each opening and closing, so a balloon that arrives after its screen closed or opened
     // again is not shown.

@@ -52,15 +52,15 @@ void CharacterSelectionPanel::Awake() {
     if (auto* gfx = ButtonGFX.Get()) gfx->SetActive(true);
 }
 
-Platform::Tweening::TweenHandle CharacterSelectionPanel::ScaleRankUpParts(float scale) {
+Platform::Tweening::TweenHandle CharacterSelectionPanel::ScaleRankUpParts(std::initializer_list<Platform::Component*> parts,
+                                                                         float scale) {
     using Platform::Tweening::Tweens;
     auto sequence = Tweens::MakeSequence();
     sequence.AppendInterval(0.1f);
     bool first = true;
-    for (const auto& part : RankUpButtonParts) {
-        auto* object = part.Get();
-        if (object == nullptr) continue;
-        auto step = Platform::Tweening::TransformTweens::Scale(&object->GetTransform(), scale, 0.1f);
+    for (Platform::Component* part : parts) {
+        if (part == nullptr) continue;
+        auto step = Platform::Tweening::TransformTweens::Scale(&part->GetGameObject()->GetTransform(), scale, 0.1f);
         if (first) {
             sequence.Append(step);
             first = false;
@@ -72,23 +72,27 @@ Platform::Tweening::TweenHandle CharacterSelectionPanel::ScaleRankUpParts(float 
 }
 
 void CharacterSelectionPanel::ShowRankUpButton() {
-    RankUpButtonShown = true;
-    _rankUpClosing.Kill();
+    RankUpButtonClosingAnimation.Kill();
     Platform::ObjectRef<CharacterSelectionPanel> self(this);
-    _rankUpOpening = ScaleRankUpParts(1.0f).OnComplete([self] {
-        auto* panel = self.Get();
-        if (panel == nullptr) return;
-        panel->RankUpButtonEnabled = true;
-        if (auto* gfx = panel->ButtonGFX.Get()) gfx->SetActive(true);
-    });
+    RankUpButtonOpeningAnimation =
+        ScaleRankUpParts({LabelHeaderRankUp.Get(), LabelValueRankUp.Get(), ButtonFrame.Get()}, 1.0f).OnComplete([self] {
+            auto* panel = self.Get();
+            if (panel == nullptr) return;
+            panel->RankUpButtonEnabled = true;
+            if (auto* button = panel->ButtonRankUp.Get()) button->ActivateBehaviour(true);
+            if (auto* gfx = panel->ButtonGFX.Get()) gfx->SetActive(true);
+            panel->RankUpButtonHide = false;
+        });
 }
 
 void CharacterSelectionPanel::HideRankUpButton() {
-    RankUpButtonShown = false;
+    RankUpButtonHide = true;
     RankUpButtonEnabled = false;
+    // Still seen while its parts shrink: only its presses stop.
+    if (auto* button = ButtonRankUp.Get()) button->DisableBehaviour(false, std::string());
     if (auto* gfx = ButtonGFX.Get()) gfx->SetActive(false);
-    _rankUpOpening.Kill();
-    _rankUpClosing = ScaleRankUpParts(0.0f);
+    RankUpButtonOpeningAnimation.Kill();
+    RankUpButtonClosingAnimation = ScaleRankUpParts({ButtonFrame.Get(), LabelValueRankUp.Get(), LabelHeaderRankUp.Get()}, 0.0f);
 }
 
 void CharacterSelectionPanel::FadeNavigation(int index) {
@@ -154,7 +158,8 @@ CharacterSelectionPanel::BossPtr CharacterSelectionPanel::SelectBoss(int index, 
         }
         if (atCap) {
             RankUpIcon = Util::TextFormat::Format("Prestige-Rank-{0}", {std::to_string(entry->Rank + 1)});
-            if (!RankUpButtonShown) ShowRankUpButton();
+            if (auto* icon = IconRankUp.Get()) icon->SpriteName = RankUpIcon;
+            if (RankUpButtonHide) ShowRankUpButton();
         } else {
             HideRankUpButton();
         }

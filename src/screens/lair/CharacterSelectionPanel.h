@@ -2,6 +2,9 @@
 
 #include <memory>
 
+#include <initializer_list>
+
+#include "app/localization/LabelGroup.h"
 #include "core/collections/Callback.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectRef.h"
@@ -14,6 +17,7 @@
 #include "screens/lair/LairRequestGate.h"
 #include "ui/BasePanel.h"
 #include "ui/CVUIState.h"
+#include "ui/UIButtonEnhanced.h"
 
 namespace Corvane::Lair {
 
@@ -34,7 +38,7 @@ public:
     // What the box shows for the focused slot, and the box that shows it.
     BossInfoView Infos;
     Platform::ObjectRef<CharacterSelectionBossInfos> BossInfos;
-    bool RankUpButtonShown = false;
+    // The badge the rank-up button offers: the next rank's.
     std::string RankUpIcon;
     // Where the delete button slid to (0 in view, -300 out of view) and the arrows' looks.
     float DeleteButtonY = -300.0f;
@@ -43,14 +47,24 @@ public:
     // Page dots, one per slot.
     int NavSlotCount = 6;
     // The scene's widgets, each optional: the delete button slid in and out, the arrows and page dots
-    // faded (an arrow's touch area follows its look), and the rank-up button's scaled parts (header,
-    // value, frame) with its effect object.
+    // faded (an arrow's touch area follows its look).
     Platform::ObjectRef<Platform::GameObject> DeleteBossButton;
     Platform::ObjectRef<Platform::UI::Sprite> NavLeftArrow;
     Platform::ObjectRef<Platform::UI::Sprite> NavRightArrow;
     std::vector<Platform::ObjectRef<Platform::UI::Sprite>> NavSlots;
-    std::vector<Platform::ObjectRef<Platform::GameObject>> RankUpButtonParts;
+    // The rank-up button and its parts, each optional: its header and value labels and its frame scale
+    // in and out together, its icon shows the next rank's badge, and its effect object plays while it
+    // is shown.
+    Platform::ObjectRef<UI::UIButtonEnhanced> ButtonRankUp;
+    Platform::ObjectRef<Localization::LabelGroup> LabelHeaderRankUp;
+    Platform::ObjectRef<Localization::LabelGroup> LabelValueRankUp;
+    Platform::ObjectRef<Platform::UI::Sprite> IconRankUp;
+    Platform::ObjectRef<Platform::UI::Sprite> ButtonFrame;
     Platform::ObjectRef<Platform::GameObject> ButtonGFX;
+    // Set as the button starts hiding, cleared once its opening has played.
+    bool RankUpButtonHide = false;
+    Platform::Tweening::TweenHandle RankUpButtonOpeningAnimation;
+    Platform::Tweening::TweenHandle RankUpButtonClosingAnimation;
     // The rank-up button takes presses once its opening has played.
     bool RankUpButtonEnabled = false;
     static constexpr float FadeSeconds = 0.2f;
@@ -101,10 +115,8 @@ private:
     Platform::Task RankedUpLater(int index, BossPtr boss);
     void PadBosses();
     void FadeNavigation(int index);
-    Platform::Tweening::TweenHandle ScaleRankUpParts(float scale);
-
-    Platform::Tweening::TweenHandle _rankUpOpening;
-    Platform::Tweening::TweenHandle _rankUpClosing;
+    // The parts scaled together to `scale` over 0.1 s after a 0.1 s wait, in the order given.
+    Platform::Tweening::TweenHandle ScaleRankUpParts(std::initializer_list<Platform::Component*> parts, float scale);
 
     bool _selecteButtonPressed = false;
     LairRequestGate _requests;

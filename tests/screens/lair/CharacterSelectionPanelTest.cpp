@@ -3,16 +3,21 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <vector>
 
+#include "app/localization/LabelGroup.h"
 #include "items/IItemsPlayerContext.h"
 #include "items/bosses/CharacterCreationHandler.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioManager.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/TouchArea.h"
 #include "screens/lair/LairFixture.h"
 #include "ui/PopupHandler.h"
+#include "ui/UIButtonEnhanced.h"
 
 namespace LairTests {
 namespace {
@@ -321,12 +326,77 @@ TEST_F(CharacterSelectionPanelTest, OnlyABossAtItsRanksLevelCapShowsTheRankUpBut
         boss->Rank = row.rank;
         boss->SetExperienceLevel(row.level);
         panel->SelectBoss(slot, false);
-        EXPECT_EQ(panel->RankUpButtonShown, row.shown) << "rank " << row.rank << " level " << row.level;
+        // The button counts as shown once its opening has played.
+        Step(30);
+        EXPECT_EQ(!panel->RankUpButtonHide, row.shown) << "rank " << row.rank << " level " << row.level;
         if (row.shown) {
             EXPECT_EQ(panel->RankUpIcon, row.icon);
         }
         slot = 1 - slot;
     }
+}
+
+// The rank-up button's parts: hidden from the panel's creation (its header, value and frame shrunk to
+// nothing, no presses), the creation then switching its effect object on; shown for a boss at its
+// cap, the parts grow back together
+// after a short wait and only then does it take presses, play its effect and count as shown, with
+// the next rank's badge on its icon; hidden again for another boss, it stops taking presses at once.
+TEST_F(CharacterSelectionPanelTest, TheRankUpButtonsPartsGrowTogetherAndItTakesPressesOnlyOnceOpened) {
+    FillExperienceLevels(*config, 120);
+    config->LevelCapByRank = {5900, 11900};
+    player.UnlockedBossSlots = 2;
+    player.Bosses = {Boss(1, "A"), Boss(2, "B")};
+    player.Bosses[0]->Rank = 1;
+    player.Bosses[0]->SetExperienceLevel(120);
+    player.Bosses[1]->SetExperienceLevel(10);
+    auto* go = Platform::GameObject::Create("Selection");
+    go->SetActive(false);
+    auto* panel = go->AddComponent<CharacterSelectionPanel>();
+    auto part = [go](const char* name) {
+        Platform::GameObject* made = Platform::GameObject::Create(name);
+        made->GetTransform().SetParent(&go->GetTransform());
+        return made;
+    };
+    Platform::GameObject* button = part("RankUpButton");
+    button->AddComponent<Platform::UI::TouchArea>();
+    panel->ButtonRankUp = button->AddComponent<UI::UIButtonEnhanced>();
+    Platform::GameObject* header = part("Header");
+    header->AddComponent<Platform::UI::Label>();
+    panel->LabelHeaderRankUp = header->AddComponent<Localization::LabelGroup>();
+    Platform::GameObject* value = part("Value");
+    value->AddComponent<Platform::UI::Label>();
+    panel->LabelValueRankUp = value->AddComponent<Localization::LabelGroup>();
+    panel->ButtonFrame = part("Frame")->AddComponent<Platform::UI::Sprite>();
+    panel->IconRankUp = part("Icon")->AddComponent<Platform::UI::Sprite>();
+    panel->ButtonGFX = part("GFX");
+    go->SetActive(true);
+    Step(30);
+    const auto scales = [&] {
+        return std::vector<float>{header->GetTransform().LocalScale().x, value->GetTransform().LocalScale().x,
+                                  panel->ButtonFrame->GetGameObject()->GetTransform().LocalScale().x};
+    };
+    EXPECT_TRUE(panel->RankUpButtonHide);
+    EXPECT_FALSE(panel->ButtonRankUp->IsActive());
+    EXPECT_TRUE(panel->ButtonGFX->ActiveSelf()) << "the creation's last step";
+    EXPECT_EQ(scales(), std::vector<float>(3, 0.0f));
+
+    panel->SelectBoss(0, false);
+    EXPECT_TRUE(panel->RankUpButtonHide) << "not yet opened";
+    EXPECT_FALSE(panel->ButtonRankUp->IsActive());
+    EXPECT_EQ(panel->IconRankUp->SpriteName, "Prestige-Rank-2");
+    Step(30);
+    EXPECT_EQ(scales(), std::vector<float>(3, 1.0f));
+    EXPECT_FALSE(panel->RankUpButtonHide);
+    EXPECT_TRUE(panel->ButtonRankUp->IsActive());
+    EXPECT_TRUE(panel->ButtonGFX->ActiveSelf());
+
+    panel->SelectBoss(1, false);
+    EXPECT_TRUE(panel->RankUpButtonHide);
+    EXPECT_FALSE(panel->ButtonRankUp->IsActive()) << "no press while it shrinks";
+    EXPECT_FALSE(panel->ButtonGFX->ActiveSelf());
+    EXPECT_EQ(scales()[0], 1.0f) << "still seen until its closing has played";
+    Step(30);
+    EXPECT_EQ(scales(), std::vector<float>(3, 0.0f));
 }
 
 }  // namespace

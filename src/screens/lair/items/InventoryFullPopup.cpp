@@ -19,7 +19,9 @@
 #include "screens/lair/items/EquipForSale.h"
 #include "screens/lair/items/InventoryPanel.h"
 #include "platform/engine/CloneMap.h"
+#include "platform/tasks/TaskScheduler.h"
 #include "platform/ui/Grid.h"
+#include "platform/ui/WidgetTweens.h"
 #include "screens/lair/items/LootSlot.h"
 #include "ui/IUIContent.h"
 #include "ui/UIDragDropItemEnhanced.h"
@@ -42,6 +44,10 @@ std::string FullPopupText(std::string_view key) { return UI::UIContent::TextOrEm
 
 void InventoryFullPopup::Setup(std::vector<InventoryItem> pendingItems) { _pendingItems = std::move(pendingItems); }
 
+void InventoryFullPopup::Awake() {
+    ShowSellingButtons(false);
+}
+
 void InventoryFullPopup::StartOpeningPanel() {
     _instance = this;
     GenericConfirmationPopup::StartOpeningPanel();
@@ -50,12 +56,76 @@ void InventoryFullPopup::StartOpeningPanel() {
         player->Inventory.OnCreateItem.Register({this, &InventoryFullPopup::ItemCreated});
         _subscribed = true;
     }
+    HideItemList();
+    HidePendingItemList();
 }
 
 void InventoryFullPopup::FinishOpeningPanel() {
     GenericConfirmationPopup::FinishOpeningPanel();
     SetupItemList();
     SetupPendingItemList();
+    ShowItemList(false);
+    ShowPendingItemList(false);
+}
+
+namespace {
+
+void ShowList(Platform::UI::Panel* panel, Platform::UI::ScrollView* scroll, Platform::UI::Grid* grid, bool instant) {
+    if (panel != nullptr) panel->GetGameObject()->SetActive(true);
+    if (scroll != nullptr) scroll->ResetPosition();
+    if (grid != nullptr) grid->Reposition();
+    if (panel == nullptr) return;
+    if (instant) {
+        panel->Alpha = 1.0f;
+    } else {
+        Platform::UI::WidgetTweens::Alpha(panel, 1.0f, 0.2f);
+    }
+}
+
+void HideList(Platform::UI::Panel* panel) {
+    if (panel == nullptr) return;
+    panel->Alpha = 0.0f;
+    panel->GetGameObject()->SetActive(false);
+}
+
+}  // namespace
+
+void InventoryFullPopup::ShowItemList(bool instant) {
+    ShowList(PanelItemList.Get(), ScrollItemList.Get(), GridItemList.Get(), instant);
+}
+void InventoryFullPopup::HideItemList() { HideList(PanelItemList.Get()); }
+void InventoryFullPopup::ShowPendingItemList(bool instant) {
+    ShowList(PanelPendingItemList.Get(), ScrollPendingItemList.Get(), GridPendingItemList.Get(), instant);
+}
+void InventoryFullPopup::HidePendingItemList() { HideList(PanelPendingItemList.Get()); }
+
+Platform::Task InventoryFullPopup::ReorganizeList(ObjectRef<InventoryFullPopup> popup) {
+    co_yield nullptr;
+    if (InventoryFullPopup* p = popup.Get()) {
+        if (auto* grid = p->GridPendingItemList.Get()) grid->Reposition();
+    }
+}
+
+void InventoryFullPopup::StartReorganizeList() {
+    // On the persistent host: a cell destroyed in the popup's last move still leaves its place, and the
+    // popup itself is held weakly.
+    Platform::TaskScheduler::Start(Platform::TaskScheduler::PersistentHost, ReorganizeList(ObjectRef<InventoryFullPopup>(this)));
+}
+
+void InventoryFullPopup::ShowSellingButtons(bool selling) {
+    if (auto* holder = SellButtonHolder.Get()) holder->SetActive(!selling);
+    if (auto* holder = SellButtonConfirmHolder.Get()) holder->SetActive(selling);
+}
+
+void InventoryFullPopup::OnExpandInventory(bool expanded) {
+    if (!expanded) return;
+    SetupItemList();
+    if (auto* grid = GridItemList.Get()) grid->Reposition();
+}
+
+Platform::Transform* InventoryFullPopup::CellsParent(const ObjectRef<Platform::UI::Grid>& grid) {
+    if (auto* g = grid.Get()) return &g->GetGameObject()->GetTransform();
+    return &GetGameObject()->GetTransform();
 }
 
 void InventoryFullPopup::StartClosingPanel() {
@@ -81,15 +151,23 @@ void InventoryFullPopup::RemapReferences(const Platform::CloneMap& map) {
     ItemTemplate = map.Map(ItemTemplate);
     EquipForSaleTemplate = map.Map(EquipForSaleTemplate);
     SellingGrid = map.Map(SellingGrid);
+    PanelItemList = map.Map(PanelItemList);
+    GridItemList = map.Map(GridItemList);
+    ScrollItemList = map.Map(ScrollItemList);
+    PanelPendingItemList = map.Map(PanelPendingItemList);
+    GridPendingItemList = map.Map(GridPendingItemList);
+    ScrollPendingItemList = map.Map(ScrollPendingItemList);
+    SellButtonHolder = map.Map(SellButtonHolder);
+    SellButtonConfirmHolder = map.Map(SellButtonConfirmHolder);
 }
 
-LootSlot* InventoryFullPopup::MakeCell(const std::string& name) {
+LootSlot* InventoryFullPopup::MakeCell(const std::string& name, Platform::Transform* parent) {
     const Platform::GameObject* look = ItemTemplate.Get();
     if (look == nullptr || look->GetComponent<LootSlot>() == nullptr) {
         Platform::Debug::LogError("InventoryFullPopup: no item template with a LootSlot; the cell " + name + " is not shown");
         return nullptr;
     }
-    Platform::GameObject* cell = Platform::Object::Instantiate(look, &GetGameObject()->GetTransform());
+    Platform::GameObject* cell = Platform::Object::Instantiate(look, parent);
     cell->SetName(name);
     cell->SetActive(true);
     auto* slot = cell->GetComponent<LootSlot>();
@@ -104,10 +182,15 @@ void InventoryFullPopup::SetupItemList() {
     const auto config = Util::Alias::Get<Configuration::UnitConfigurationAsset>();
     const int perUpgrade = config ? config->InventorySlotsPerUpgrade : 0;
     const int maximum = config ? config->InventoryMaxSlots : player->InventorySize();
-    const int count = std::min(maximum, player->InventorySize() + perUpgrade);
+    CreateInventoryItems(std::min(maximum, player->InventorySize() + perUpgrade));
+}
+
+void InventoryFullPopup::CreateInventoryItems(int count) {
+    auto* player = LairPlayer::Get();
+    if (player == nullptr) return;
     for (int i = 0; i < count; ++i) {
         if (static_cast<int>(_itemSlots.size()) <= i) {
-            auto* cell = MakeCell("Inventory" + std::to_string(i));
+            auto* cell = MakeCell("Inventory" + std::to_string(i), CellsParent(GridItemList));
             if (cell == nullptr) return;
             // Inventory cells take drops; they are never dragged themselves.
             if (auto* drag = cell->GetGameObject()->GetComponent<UI::UIDragDropItemEnhanced>()) drag->Interactable = false;
@@ -123,7 +206,7 @@ void InventoryFullPopup::SetupItemList() {
 void InventoryFullPopup::SetupPendingItemList() {
     for (std::size_t k = 0; k < _pendingItems.size(); ++k) {
         if (_itemPendingSlots.size() <= k) {
-            LootSlot* made = MakeCell("Pending" + std::to_string(k));
+            LootSlot* made = MakeCell("Pending" + std::to_string(k), CellsParent(GridPendingItemList));
             if (made == nullptr) return;
             _itemPendingSlots.emplace_back(made);
         }
@@ -159,7 +242,7 @@ void InventoryFullPopup::OnItemClicked(ItemSlot* slot) {
         if (auto* player = LairPlayer::Get()) {
             ObjectRef<InventoryFullPopup> self(this);
             player->ExpandInventory([self](bool expanded) {
-                if (auto* popup = self.Get(); popup != nullptr && expanded) popup->SetupItemList();
+                if (auto* popup = self.Get()) popup->OnExpandInventory(expanded);
             });
         }
     }
@@ -219,6 +302,7 @@ void InventoryFullPopup::ItemCreated(int itemId, int instanceId) {
         }
     }
     AddInstanceIds.push_back(instanceId);
+    StartReorganizeList();
     if (_itemPendingSlots.empty()) FinishOperation();
 }
 
@@ -233,6 +317,7 @@ int InventoryFullPopup::GetPendingItemsPrice() const {
 void InventoryFullPopup::SellItem() {
     if (_sellingItem) return;
     _sellingItem = true;
+    ShowSellingButtons(true);
     OnStartSellingItems.Call();
     if (auto* selected = _lastSelectedItem.Get()) {
         selected->UnmarkAsSelectedItem();
@@ -333,9 +418,10 @@ void InventoryFullPopup::ConfirmSellingItems() {
                                     cell->Set(cell->SlotPosition(), nullptr, cell->Locked(), -1);
                                 }
                             }
-                            (void)pendingDestroyed;
+                            if (pendingDestroyed) popup->StartReorganizeList();
                             popup->RemoveSaleEntries();
                             popup->_sellingList.clear();
+                            popup->ShowSellingButtons(false);
                             popup->_sellingItem = false;
                             popup->_sellingListValue = 0;
                             popup->OnConfirmSellingItems.Call();
@@ -360,6 +446,7 @@ void InventoryFullPopup::ClearSellingVariables() {
     }
     RemoveSaleEntries();
     _sellingList.clear();
+    ShowSellingButtons(false);
     _sellingItem = false;
     _sellingListValue = 0;
     if (auto* selected = _lastSelectedItem.Get()) selected->UnmarkAsSelectedItem();

@@ -6,6 +6,10 @@
 #include "core/collections/Callback.h"
 #include "items/equipment/InventoryItem.h"
 #include "platform/engine/ObjectRef.h"
+#include "platform/tasks/Task.h"
+#include "platform/ui/Grid.h"
+#include "platform/ui/Panel.h"
+#include "platform/ui/ScrollView.h"
 #include "ui/GenericConfirmationPopup.h"
 
 namespace Corvane::Lair::Items {
@@ -33,6 +37,18 @@ public:
     // Each picked cell's entry is a copy of the template under the grid; without both none is shown.
     Platform::ObjectRef<EquipForSale> EquipForSaleTemplate;
     Platform::ObjectRef<Platform::GameObject> SellingGrid;
+    // The inventory's cells and the pending items' cells, each list in its panel, grid and scroll
+    // view; a list without its grid lays its cells on the popup itself.
+    Platform::ObjectRef<Platform::UI::Panel> PanelItemList;
+    Platform::ObjectRef<Platform::UI::Grid> GridItemList;
+    Platform::ObjectRef<Platform::UI::ScrollView> ScrollItemList;
+    Platform::ObjectRef<Platform::UI::Panel> PanelPendingItemList;
+    Platform::ObjectRef<Platform::UI::Grid> GridPendingItemList;
+    Platform::ObjectRef<Platform::UI::ScrollView> ScrollPendingItemList;
+    // The sell button's holder, shown while browsing, and the holder of the confirm and cancel
+    // buttons, shown while selling.
+    Platform::ObjectRef<Platform::GameObject> SellButtonHolder;
+    Platform::ObjectRef<Platform::GameObject> SellButtonConfirmHolder;
 
     std::vector<int> SoldFromInventoryInstanceIds;
     std::vector<int> AddInstanceIds;
@@ -53,8 +69,20 @@ public:
     const std::vector<Platform::ObjectRef<LootSlot>>& ItemSlots() const { return _itemSlots; }
     const std::vector<Platform::ObjectRef<LootSlot>>& PendingSlots() const { return _itemPendingSlots; }
     int PendingCount() const { return static_cast<int>(_itemPendingSlots.size()); }
+    void Awake() override;
     void SetupItemList();
+    void CreateInventoryItems(int count);
     void SetupPendingItemList();
+    // A list shown fades in over 0.2 s (at once when instant) from the top of its scroll, laid out
+    // again; a list hidden is transparent and inactive.
+    void ShowItemList(bool instant);
+    void HideItemList();
+    void ShowPendingItemList(bool instant);
+    void HidePendingItemList();
+    // A frame later, the pending cells are laid out again (a cell that went leaves its place then).
+    // Holds the popup weakly: one gone meanwhile is not reached.
+    static Platform::Task ReorganizeList(Platform::ObjectRef<InventoryFullPopup> popup);
+    void OnExpandInventory(bool expanded);
 
     void OnItemClicked(ItemSlot* slot);
     void OnItemDoubleClicked(ItemSlot* slot);
@@ -80,7 +108,7 @@ public:
     bool Finishing() const { return _finishing; }
 
 private:
-    LootSlot* MakeCell(const std::string& name);
+    LootSlot* MakeCell(const std::string& name, Platform::Transform* parent);
     void ItemCreated(int itemId, int instanceId);
     void ClearSellingVariables();
     void DestroyPending(LootSlot* slot);
@@ -88,6 +116,9 @@ private:
     void RemoveSaleEntry(std::size_t index);
     void RemoveSaleEntries();
     void RepositionSellingGrid();
+    void StartReorganizeList();
+    void ShowSellingButtons(bool selling);
+    Platform::Transform* CellsParent(const Platform::ObjectRef<Platform::UI::Grid>& grid);
 
     std::vector<InventoryItem> _pendingItems;
     std::vector<Platform::ObjectRef<LootSlot>> _itemSlots;

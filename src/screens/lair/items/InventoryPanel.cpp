@@ -64,6 +64,7 @@ bool IsRing(const InventoryItem& item) {
 Players::Player* InventoryPanel::ThePlayer() const { return LairPlayer::Get(); }
 
 void InventoryPanel::Awake() {
+    ShowSellingButtons(false);
     if (Platform::GameObject* holder = ItemFilterHolder.Get()) {
         for (UI::UIPassiveButtonEnhanced* button : holder->GetComponentsInChildren<UI::UIPassiveButtonEnhanced>(true)) {
             _filters.emplace_back(button);
@@ -383,13 +384,29 @@ void InventoryPanel::SelectItem(ItemSlot* slot) {
 
 void InventoryPanel::SetSellButtonActive(bool active) {
     SellButtonActive = active;
-    if (auto* button = SellButtonHolder.Get()) {
+    if (auto* button = SellButton.Get()) {
         if (active) {
             button->Activate();
         } else {
             button->Deactivate();
         }
     }
+}
+
+void InventoryPanel::SetConfirmButtonActive(bool active) {
+    ConfirmButtonActive = active;
+    if (auto* button = SellButtonConfirmBehavior.Get()) {
+        if (active) {
+            button->ActivateBehaviour(true);
+        } else {
+            button->DisableBehaviour(false, std::string());
+        }
+    }
+}
+
+void InventoryPanel::ShowSellingButtons(bool selling) {
+    if (auto* holder = SellButtonHolder.Get()) holder->SetActive(!selling);
+    if (auto* holder = SellButtonConfirmHolder.Get()) holder->SetActive(selling);
 }
 
 void InventoryPanel::DeselectItem() {
@@ -801,7 +818,8 @@ void InventoryPanel::SellItem() {
     UpdateDescription();
     DescriptionLines.clear();
     SellingColumnShown = true;
-    ConfirmButtonActive = false;
+    ShowSellingButtons(true);
+    SetConfirmButtonActive(false);
     OnStartSellingItems.Call();
     if (auto* selected = _lastSelectedItem.Get()) {
         selected->UnmarkAsSelectedItem();
@@ -822,7 +840,7 @@ void InventoryPanel::AddItemToSellList(ItemSlot* slot) {
         _sellingListItems.erase(it);
         _sellingListValue -= PriceOf(item);
         SellValueText = std::to_string(_sellingListValue);
-        if (_sellingListItems.empty()) ConfirmButtonActive = false;
+        if (_sellingListItems.empty()) SetConfirmButtonActive(false);
         OnRemoveItemFromSellingList.Call(slot);
         return;
     }
@@ -841,7 +859,7 @@ void InventoryPanel::AddItemToSellList(ItemSlot* slot) {
     _sellingListItems.push_back(item);
     _sellingListValue += PriceOf(item);
     SellValueText = std::to_string(_sellingListValue);
-    ConfirmButtonActive = true;
+    SetConfirmButtonActive(true);
     OnAddItemToSellingList.Call(slot);
 }
 
@@ -964,11 +982,12 @@ Platform::TaskHandle InventoryPanel::PlayGoldEffect(int popupQueue) {
 
 void InventoryPanel::EndSellingMode() {
     SellingColumnShown = false;
+    ShowSellingButtons(false);
     _sellingItem = false;
     _sellingListValue = 0;
     _sellingList.clear();
     _sellingListItems.clear();
-    ConfirmButtonActive = false;
+    SetConfirmButtonActive(false);
     DeselectItem();
 }
 

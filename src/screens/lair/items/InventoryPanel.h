@@ -61,9 +61,14 @@ public:
     // grid; without both no entry is shown.
     Platform::ObjectRef<EquipForSale> EquipForSaleTemplate;
     Platform::ObjectRef<Platform::GameObject> SellingGrid;
-    // The sell button, active on every selection and deselection, deactivated while an equipped piece
-    // is selected; none: only the panel's own record of it changes.
-    Platform::ObjectRef<SellButton> SellButtonHolder;
+    // The holder of the sell button, shown outside the selling mode, and the button itself: active on
+    // every selection and deselection, deactivated while an equipped piece is selected. The holder of
+    // the confirm and cancel buttons, shown only in the mode, and its confirm button, active only while
+    // a piece is picked. Any of them absent: only the panel's own record of it changes.
+    Platform::ObjectRef<Platform::GameObject> SellButtonHolder;
+    Platform::ObjectRef<Items::SellButton> SellButton;
+    Platform::ObjectRef<Platform::GameObject> SellButtonConfirmHolder;
+    Platform::ObjectRef<UI::UIButtonEnhanced> SellButtonConfirmBehavior;
     // The gold of a sale flies from the source to the target along the curve; without both ends it
     // does not play.
     Platform::ObjectRef<Platform::GameObject> SellingGoldGFXSource;
@@ -218,6 +223,9 @@ private:
 
     void SelectFilter(int index);
     void SetSellButtonActive(bool active);
+    void SetConfirmButtonActive(bool active);
+    // The sell button's holder outside the selling mode, the confirm holder in it.
+    void ShowSellingButtons(bool selling);
 
     std::vector<Platform::ObjectRef<UI::UIPassiveButtonEnhanced>> _filters;
     std::vector<Platform::ObjectRef<ItemSlot>> _itemSlots;

@@ -124,7 +124,15 @@ void LairItemsTemplateTypes::Register() {
     UI::UITemplateTypes::RegisterPopup<InventoryFullPopup>("InventoryFullPopup")
         .Link("ItemTemplate", [](InventoryFullPopup& popup, Transform& target) { popup.ItemTemplate = target.GetGameObject(); })
         .Link("EquipForSaleTemplate", ToComponent(&InventoryFullPopup::EquipForSaleTemplate))
-        .Link("SellingGrid", [](InventoryFullPopup& popup, Transform& target) { popup.SellingGrid = target.GetGameObject(); });
+        .Link("SellingGrid", [](InventoryFullPopup& popup, Transform& target) { popup.SellingGrid = target.GetGameObject(); })
+        .Link("PanelItemList", ToComponent(&InventoryFullPopup::PanelItemList))
+        .Link("GridItemList", ToComponent(&InventoryFullPopup::GridItemList))
+        .Link("ScrollItemList", ToComponent(&InventoryFullPopup::ScrollItemList))
+        .Link("PanelPendingItemList", ToComponent(&InventoryFullPopup::PanelPendingItemList))
+        .Link("GridPendingItemList", ToComponent(&InventoryFullPopup::GridPendingItemList))
+        .Link("ScrollPendingItemList", ToComponent(&InventoryFullPopup::ScrollPendingItemList))
+        .Link("SellButtonHolder", [](InventoryFullPopup& popup, Transform& target) { popup.SellButtonHolder = target.GetGameObject(); })
+        .Link("SellButtonConfirmHolder", [](InventoryFullPopup& popup, Transform& target) { popup.SellButtonConfirmHolder = target.GetGameObject(); });
     // A cell of the popup, the inventory's or a pending item's: its item's badge when it has one.
     ComponentTypeRegistry::Register<LootSlot>("LootSlot").Link("Notification", [](LootSlot& slot, Transform& target) {
         slot.Notification = target.GetGameObject();

@@ -6,6 +6,9 @@
 #include "screens/lair/items/LootSlot.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
+#include "platform/ui/Grid.h"
+#include "platform/ui/Panel.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/TouchArea.h"
 #include "ui/UIDragDropItemEnhanced.h"
 
@@ -22,7 +25,9 @@ protected:
         // 18 of the 20 cells are taken.
         for (int i = 0; i < 18; ++i) Store(Piece(100 + i, EquipmentSlot::Legs, 1, 10), 1 + i, i);
     }
-    void Open(const std::vector<int>& pendingValues) {
+    // With lists, the popup lays its cells out in two lists (panel, scroll view and grid each) and has
+    // its two button holders, as its bundle authors them.
+    void Open(const std::vector<int>& pendingValues, bool withLists = false, int frames = 3) {
         std::vector<InventoryItem> pending;
         int instance = 900;
         for (int value : pendingValues) {
@@ -40,11 +45,31 @@ protected:
         cell->AddComponent<UI::UIDragDropItemEnhanced>()->CloneOnDrag = true;
         cell->AddComponent<LootSlot>();
         popup->ItemTemplate = cell;
+        if (withLists) {
+            auto list = [go](const char* name, Platform::ObjectRef<Platform::UI::Panel>& panel,
+                             Platform::ObjectRef<Platform::UI::ScrollView>& scroll, Platform::ObjectRef<Platform::UI::Grid>& grid) {
+                Platform::GameObject* view = Platform::GameObject::Create(name);
+                view->GetTransform().SetParent(&go->GetTransform());
+                panel = view->AddComponent<Platform::UI::Panel>();
+                scroll = view->AddComponent<Platform::UI::ScrollView>();
+                scroll->ScrollY = 50.0f;
+                Platform::GameObject* cells = Platform::GameObject::Create(std::string(name) + "Grid");
+                cells->GetTransform().SetParent(&view->GetTransform());
+                grid = cells->AddComponent<Platform::UI::Grid>();
+            };
+            list("Items", popup->PanelItemList, popup->ScrollItemList, popup->GridItemList);
+            list("Pending", popup->PanelPendingItemList, popup->ScrollPendingItemList, popup->GridPendingItemList);
+            for (auto* holder : {&popup->SellButtonHolder, &popup->SellButtonConfirmHolder}) {
+                Platform::GameObject* made = Platform::GameObject::Create("Holder");
+                made->GetTransform().SetParent(&go->GetTransform());
+                *holder = made;
+            }
+        }
         popup->Callback = [this](bool confirmed, UI::GenericConfirmationPopup*) { results.push_back(confirmed); };
         popup->Setup(pending);
         go->SetActive(true);
         popup->OpenPanel();
-        Step(3);
+        Step(frames);
     }
     LootSlot* Pending(int k) const { return popup->PendingSlots()[static_cast<std::size_t>(k)].Get(); }
     LootSlot* InventoryCell(int i) const { return popup->ItemSlots()[static_cast<std::size_t>(i)].Get(); }
@@ -164,6 +189,99 @@ TEST_F(InventoryFullPopupTest, AnAnswerAfterThePopupIsGoneReachesNothing) {
     Step();
     EXPECT_FALSE(server.OverloadCalls[0].Answer());
     EXPECT_TRUE(results.empty());
+}
+
+// The lists come in once the popup has opened: each on its panel, from the top of its scroll, fading
+// to full over 0.2 s, the inventory's cells in its grid and the pending cells in theirs.
+TEST_F(InventoryFullPopupTest, TheListsFadeInOnTheirPanelsOnceOpenWithEachCellInItsGrid) {
+    Open({30, 45}, true, 0);
+    for (Platform::UI::Panel* list : {popup->PanelItemList.Get(), popup->PanelPendingItemList.Get()}) {
+        EXPECT_LT(list->Alpha, 1.0f) << "not yet faded in";
+    }
+    Step(30);
+    for (Platform::UI::Panel* list : {popup->PanelItemList.Get(), popup->PanelPendingItemList.Get()}) {
+        EXPECT_TRUE(list->GetGameObject()->ActiveSelf());
+        EXPECT_FLOAT_EQ(list->Alpha, 1.0f);
+    }
+    EXPECT_FLOAT_EQ(popup->ScrollItemList->ScrollY, 0.0f);
+    EXPECT_FLOAT_EQ(popup->ScrollPendingItemList->ScrollY, 0.0f);
+    ASSERT_FALSE(popup->ItemSlots().empty());
+    for (const auto& cell : popup->ItemSlots()) {
+        EXPECT_EQ(cell->GetGameObject()->GetTransform().Parent(), &popup->GridItemList->GetGameObject()->GetTransform());
+    }
+    ASSERT_EQ(popup->PendingCount(), 2);
+    for (int k = 0; k < 2; ++k) {
+        EXPECT_EQ(Pending(k)->GetGameObject()->GetTransform().Parent(), &popup->GridPendingItemList->GetGameObject()->GetTransform());
+    }
+    // Hidden, a list is transparent and takes no part.
+    popup->HidePendingItemList();
+    EXPECT_FALSE(popup->PanelPendingItemList->GetGameObject()->ActiveSelf());
+    EXPECT_FLOAT_EQ(popup->PanelPendingItemList->Alpha, 0.0f);
+    popup->ShowPendingItemList(true);
+    EXPECT_FLOAT_EQ(popup->PanelPendingItemList->Alpha, 1.0f) << "shown at once";
+}
+
+// Browsing shows the sell button's holder; selling shows the confirm and cancel buttons' holder in its
+// place; the mode's end, by a confirmed sale or a confirmed cancel, brings the sell button back.
+TEST_F(InventoryFullPopupTest, TheSellingModeSwapsTheButtonHoldersUntilItEnds) {
+    struct Case {
+        const char* name;
+        bool byCancel;
+    };
+    const Case cases[] = {{"a confirmed sale", false}, {"a confirmed cancel", true}};
+    for (const Case& c : cases) {
+        Open({30, 45}, true);
+        Platform::GameObject* sell = popup->SellButtonHolder.Get();
+        Platform::GameObject* confirm = popup->SellButtonConfirmHolder.Get();
+        EXPECT_TRUE(sell->ActiveSelf()) << c.name;
+        EXPECT_FALSE(confirm->ActiveSelf()) << c.name;
+        popup->SellItem();
+        EXPECT_FALSE(sell->ActiveSelf()) << c.name;
+        EXPECT_TRUE(confirm->ActiveSelf()) << c.name;
+        popup->OnItemClicked(Pending(0));
+        if (c.byCancel) {
+            popup->CancelSellingItems();
+        } else {
+            popup->ConfirmSellingItems();
+        }
+        popups.Answer(true);
+        EXPECT_FALSE(popup->SellingItem()) << c.name;
+        EXPECT_TRUE(sell->ActiveSelf()) << c.name;
+        EXPECT_FALSE(confirm->ActiveSelf()) << c.name;
+        Platform::Object::DestroyImmediate(popup->GetGameObject());
+    }
+}
+
+// A pending cell that went (moved into the inventory or sold) leaves its place a frame later: the
+// pending list is laid out again then.
+TEST_F(InventoryFullPopupTest, ThePendingListIsLaidOutAgainAFrameAfterACellWent) {
+    Open({30, 45, 60}, true);
+    Platform::UI::Grid* grid = popup->GridPendingItemList.Get();
+    const int before = grid->Repositions();
+    popup->OnItemDoubleClicked(Pending(0));
+    EXPECT_EQ(grid->Repositions(), before) << "not in the same frame";
+    Step(2);
+    EXPECT_EQ(grid->Repositions(), before + 1);
+    ASSERT_EQ(popup->PendingCount(), 2);
+    popup->SellItem();
+    popup->OnItemClicked(Pending(0));
+    popup->ConfirmSellingItems();
+    popups.Answer(true);
+    Step(2);
+    EXPECT_EQ(grid->Repositions(), before + 2);
+}
+
+// The layout waits on the persistent host; a popup gone before it runs is not reached.
+TEST_F(InventoryFullPopupTest, APopupGoneWhileItsListWaitsToBeLaidOutIsNotReached) {
+    Open({30, 45}, true);
+    const Platform::ObjectRef<Platform::UI::Grid> grid(popup->GridPendingItemList.Get());
+    popup->OnItemDoubleClicked(Pending(0));
+    Platform::Object::DestroyImmediate(popup->GetGameObject());
+    ASSERT_EQ(InventoryFullPopup::Instance(), nullptr);
+    ASSERT_EQ(grid.Get(), nullptr) << "the grid went with the popup";
+    // The waiting layout's frame comes and finds no popup (a reach would fail under the sanitizer).
+    Step(3);
+    EXPECT_EQ(InventoryFullPopup::Instance(), nullptr);
 }
 
 }  // namespace
