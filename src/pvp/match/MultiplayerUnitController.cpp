@@ -154,7 +154,7 @@ void MultiplayerUnitController::StopControlling(IEntity& entity) {
     if (record == nullptr) return;
     NpcControllerUtil::UnregisterHandlers(NpcControllerUtil::PartsOf(*record), S()._onHealthChange, S()._onTakeDamage, S()._onDeath);
     S()._basicUnitsById->Remove(entity.Id());
-    record->Clear();
+    record->ClearWrapper();
     S()._wrapperPool->FreeInstance(record);
     entity.SetEntityController(nullptr);
 }

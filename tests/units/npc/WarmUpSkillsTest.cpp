@@ -399,6 +399,32 @@ TEST_F(WarmUpSkillsTest, ACasterDestroyedDuringItsWarmUpOrWhileItsAreaTicksIsNev
     EXPECT_FALSE(projectiles->CheckLineAt(0, {3, 0, 0})) << "a line in flight no longer reaches its skill";
 }
 
+// The area's and the line's ends of the warm-up are delegates each skill makes at set-up and hands to
+// the timer: a caster destroyed while the timer runs is never reached by it.
+TEST_F(WarmUpSkillsTest, AnAreaOrALineCasterDestroyedWhileItsWarmUpTimerRunsIsNeverReachedByIt) {
+    MeleeBasicUnit* dummy = Dummy({3, 0, 0});
+    auto* burner = Caster<RangedCastedAreaContinuousAttackComponent>([&](auto& d) {
+        d.Attack = {6.0f, 0.0f, 10.0f, 1.5f, {}};
+        d.Ticks = {0.0f, 100, 0.2f};
+        d.TimeCasting = 0.5f;
+        d.AreaGfx = Platform::ObjectRef<Platform::GameObject>(gfx);
+    });
+    ASSERT_TRUE(StepUntilWarmingUp(burner->Held));
+    Platform::Object::Destroy(burner->GetGameObject());
+    Step(200, Dt);
+    EXPECT_FLOAT_EQ(Health(*dummy), 1000.0f) << "no area is laid after its caster is gone";
+
+    auto* shooter = Caster<RangedCastedLineAttackComponent>([&](auto& d) {
+        d.Attack = {6.0f, 0.0f, 10.0f, 1.5f, {}};
+        d.TimeCasting = 0.5f;
+        d.LineProjectile = Platform::ObjectRef<Platform::GameObject>(line);
+    });
+    ASSERT_TRUE(StepUntilWarmingUp(shooter->Held));
+    Platform::Object::Destroy(shooter->GetGameObject());
+    Step(200, Dt);
+    EXPECT_TRUE(projectiles->Launches.empty()) << "no line is launched after its caster is gone";
+}
+
 TEST_F(WarmUpSkillsTest, TheChargeWinsEveryChoiceRunsByItsAnimationAndHitsEachEnemyOnce) {
     MeleeBasicUnit* target = Dummy({2.5f, 0, 0}, "Target");
     MeleeBasicUnit* passed = Dummy({4.5f, 0, 0.5f}, "Passed");

@@ -1,4 +1,5 @@
 #include "units/core/combat/CombatUtil.h"
+#include "units/core/effects/SlowEffectApplier.h"
 
 #include <cmath>
 
@@ -663,7 +664,7 @@ void CombatUtil::RemoveTargetMarker(CombatantComponent& combatant) {
 
 float CombatUtil::GetCurrentAttackSpeed(const Components::AttributeComponent& attributes, int unitLevel, const Components::StatusComponent* status) {
     float speed = GetCurrentAttackSpeedWithoutEffects(attributes, unitLevel);
-    if (status != nullptr && StatusUtil::HasStatus(*status, EntityStatus::Slowed)) speed *= 1.0f - DefaultSlowMultiplier;
+    if (status != nullptr && StatusUtil::HasStatus(*status, EntityStatus::Slowed)) speed *= 1.0f - SlowEffectApplier::DefaultSlowMultiplier;
     return speed;
 }
 

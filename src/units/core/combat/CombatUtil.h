@@ -40,8 +40,6 @@ class CombatUtil {
 public:
     static constexpr int DefaultHitGfxUniqueId = 10010;
     static constexpr float RadiusOffset = 1.1f;
-    // The share of speed a slow removes (the slow applier's default).
-    static constexpr float DefaultSlowMultiplier = 0.5f;
     // The registry slot of the unit configuration's base critical damage: the configuration fills it
     // when it is cached, so every critical hit reads the configured value.
     struct BaseCriticalDamageSlot {

@@ -42,11 +42,14 @@
 namespace Corvane::Gameplay::Unit {
 
 class IEntity;
+class ShieldEffectApplier;
+class TeamEffectApplier;
 
 // The one entry point through which skills, passive skills, placeables and areas put timed effects on
 // units and take them off. It decides whether an effect is accepted (the receiver's constraint flags
 // first, then one draw of the global generator against the record's Chance, so a refused application
-// draws nothing); once per frame it ends and ticks what runs, on the game clock.
+// draws nothing); one applier per kind stores, renews, ticks, shows and ends what it accepted, and once
+// per frame the manager lets each applier walk the components that hold something of its kind.
 //
 // Instances come from pools warmed at Setup. The records are copied into the instance, so a skill's
 // settings may go away while its effects run. Casters are held weakly. A unit's effect component that
@@ -69,8 +72,6 @@ public:
     static constexpr int TeamPoolSize = 30;
     static constexpr int HexPoolSize = 10;
     static constexpr int InfestatePoolSize = 50;
-    // Two removals of one flag count as the same end when their end times lie this close.
-    static constexpr float ConstraintEndTolerance = 0.01f;
 
     static void Setup();
     static void Release();
@@ -106,8 +107,6 @@ public:
     static void RemoveTeamEffect(Components::ApplicableEffectComponent& component);
     // How many converted units hold the entity as their earlier forced target (0 when none).
     static int PreviousTargetCount(int entityId);
-    // The death handler put on an earlier forced target: converted units forget that target.
-    static void OnPreviousTargetDeath(Components::IUnitComponent* unit);
     // A new shield replaces (and detonates) the running one; no roll.
     static void ApplyShield(Components::ApplicableEffectComponent& receiver, const ShieldEffect& shield);
     static void RemoveShield(Components::ApplicableEffectComponent& receiver);
@@ -141,6 +140,14 @@ public:
     // The component is being destroyed: it leaves the list and its instances go back without undo.
     static void ForgetComponent(Components::ApplicableEffectComponent& comp);
 
+    // True while the manager's walk is at this component: a removal then steps the walk back, and an
+    // applier whose tick reached outside asks it before it goes on.
+    static bool IsCurrent(const Components::ApplicableEffectComponent* c);
+    // The running fight's team applier, which the death handler of an earlier forced target reaches.
+    static TeamEffectApplier& TeamApplier();
+    // False once a blast's consequences have ended the fight that the applier belonged to.
+    static bool IsShieldApplierOfTheFight(const ShieldEffectApplier& applier);
+
 private:
     // How the unit rules below reach the manager (installed as IApplicableEffectService::Current).
     class Service final : public IApplicableEffectService {
@@ -151,31 +158,6 @@ private:
         }
         void ForgetApplicableEffectComponent(Components::ApplicableEffectComponent& effects) override { ForgetComponent(effects); }
     };
-    static bool Roll(float chance);
-    static bool IsCurrent(const Components::ApplicableEffectComponent* c);
-    static float Now();
-
-    static void HandleDots(Components::ApplicableEffectComponent& c);
-    static void HandleHots(Components::ApplicableEffectComponent& c);
-    static void HandleAttributes(Components::ApplicableEffectComponent& c);
-    static void HandleConstraints(Components::ApplicableEffectComponent& c);
-    static void HandleStatuses(Components::ApplicableEffectComponent& c);
-    static void HandleInfestates(Components::ApplicableEffectComponent& c);
-    static void InnerInfestate(IInfestater& infestater, Components::ApplicableEffectComponent& receiver, const InfestateEffect& effect,
-                               const InfestateEffect* originalEffect, float endTime);
-    static void RemoveInfestateAt(Components::ApplicableEffectComponent& c, std::size_t index);
-
-    static void RemoveDotAt(Components::ApplicableEffectComponent& c, std::size_t index);
-    static void RemoveHotAt(Components::ApplicableEffectComponent& c, std::size_t index);
-    static void RemoveAttributeAt(Components::ApplicableEffectComponent& c, std::size_t index);
-    static void RemoveConstraintAt(Components::ApplicableEffectComponent& c, std::size_t index);
-    static void RemoveStatusAt(Components::ApplicableEffectComponent& c, std::size_t index);
-    static void RemoveStun(Components::ApplicableEffectComponent& c);
-    static void RemoveTaunt(Components::ApplicableEffectComponent& c);
-    static void ReleasePreviousTarget(TeamEffectInstance& instance);
-    static void Explode(Components::ApplicableEffectComponent& c);
-    static void RemoveDefenseDebuff(Components::ApplicableEffectComponent& c);
-
 
     bool _registeredOnUpdate = false;
     // The manager of the running fight and all it keeps, in the fight's unit context.

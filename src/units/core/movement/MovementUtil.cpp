@@ -1,4 +1,5 @@
 #include "units/core/movement/MovementUtil.h"
+#include "units/core/effects/SlowEffectApplier.h"
 
 #include <algorithm>
 #include <cmath>
@@ -46,7 +47,7 @@ float Multiplier(const MovementComponent& m) { return ValuesUtil::GetMoveSpeedMu
 float WithEffects(float speed, const StatusComponent* status) {
     if (status == nullptr) return speed;
     if (StatusUtil::HasStatus(*status, EntityStatus::Rooted)) return 0.0f;
-    if (StatusUtil::HasStatus(*status, EntityStatus::Slowed)) speed *= 1.0f - CombatUtil::DefaultSlowMultiplier;
+    if (StatusUtil::HasStatus(*status, EntityStatus::Slowed)) speed *= 1.0f - SlowEffectApplier::DefaultSlowMultiplier;
     return speed;
 }
 

@@ -482,8 +482,15 @@ void SkillUtil::CancelBasicSkillDataWrapper(BasicSkillDataWrapper& wrapper, floa
 
 EventlessSkillDataWrapper SkillUtil::SetupEventlessSkillDataWrapper(IEntity& entity,
                                                                     Callbacks::Action<Components::CombatantComponent*> onTargetChange) {
-    const BasicSkillDataWrapper parts = SetupBasicSkillDataWrapper(entity, nullptr, nullptr, {});
     EventlessSkillDataWrapper w;
+    static_cast<TargetlessEventlessSkillDataWrapper&>(w) = SetupTargetlessEventlessSkillDataWrapper(entity);
+    w.OnTargetChangeDelegate = onTargetChange;
+    return w;
+}
+
+TargetlessEventlessSkillDataWrapper SkillUtil::SetupTargetlessEventlessSkillDataWrapper(IEntity& entity) {
+    const BasicSkillDataWrapper parts = SetupBasicSkillDataWrapper(entity, nullptr, nullptr, {});
+    TargetlessEventlessSkillDataWrapper w;
     w.WorldEntity = parts.WorldEntity;
     w.Combatant = parts.Combatant;
     w.SkillCaster = parts.SkillCaster;
@@ -491,7 +498,6 @@ EventlessSkillDataWrapper SkillUtil::SetupEventlessSkillDataWrapper(IEntity& ent
     w.Unit = parts.Unit;
     w.StatusComponent = parts.StatusComponent;
     w.AnimationComponent = parts.AnimationComponent;
-    w.OnTargetChangeDelegate = onTargetChange;
     return w;
 }
 

@@ -18,6 +18,7 @@
 #include "units/core/skills/Behaviour.h"
 #include "units/core/skills/CameraEffectsSettings.h"
 #include "units/core/skills/EventlessSkillDataWrapper.h"
+#include "units/core/skills/TargetlessEventlessSkillDataWrapper.h"
 #include "units/core/skills/ISkillDefinition.h"
 #include "units/core/skills/SkillAnimation.h"
 #include "units/core/skills/SkillCastPositionChooserType.h"
@@ -159,6 +160,10 @@ public:
     static EventlessSkillDataWrapper SetupEventlessSkillDataWrapper(IEntity& entity,
                                                                     Callbacks::Action<Components::CombatantComponent*> onTargetChange);
     static void ReleaseEventlessSkillDataWrapper(EventlessSkillDataWrapper& wrapper) { wrapper = EventlessSkillDataWrapper{}; }
+    static TargetlessEventlessSkillDataWrapper SetupTargetlessEventlessSkillDataWrapper(IEntity& entity);
+    static void ReleaseTargetlessEventlessSkillDataWrapper(TargetlessEventlessSkillDataWrapper& wrapper) {
+        wrapper = TargetlessEventlessSkillDataWrapper{};
+    }
     // The animator back to its default state at speed 1, the target watch dropped.
     static void CancelEventlessSkillDataWrapper(EventlessSkillDataWrapper& wrapper);
     static TargetSkillDataWrapper SetupTargetSkillDataWrapper(int capacity);

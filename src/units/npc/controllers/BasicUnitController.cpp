@@ -151,7 +151,7 @@ void BasicUnitController::StopControlling(IEntity& entity) {
     // The handlers leave with the unit: a unit handed to another controller must not reach this one.
     UnregisterHandlers(*record);
     S()._basicUnitsById->Remove(entity.Id());
-    record->Clear();
+    record->ClearWrapper();
     S()._wrapperPool->FreeInstance(record);
     entity.SetEntityController(nullptr);
 }

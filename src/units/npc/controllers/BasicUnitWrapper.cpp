@@ -66,7 +66,7 @@ void BasicUnitWrapper::GiveBack() {
     MarksBorrowed = false;
 }
 
-void BasicUnitWrapper::Clear() {
+void BasicUnitWrapper::ClearWrapper() {
     GiveBack();
     const int32_t id = _id;
     *this = BasicUnitWrapper{};

@@ -115,7 +115,7 @@ public:
     // The marks and the cells go back where they came from (before the record is cleared, and so
     // before the unit or its parts go).
     void GiveBack();
-    void Clear();
+    void ClearWrapper();
 
 private:
     void GiveBackCells();

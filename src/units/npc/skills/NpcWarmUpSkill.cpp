@@ -47,7 +47,7 @@ void NpcWarmUpSkill::OnAttackCommitted() {
     }
     const float speed = AttackSpeed() > 0.0f ? AttackSpeed() : 1.0f;
     const float seconds = WarmUpSeconds() / speed;
-    _currentWaitForSeconds = Tasks::WaitForSecondsManager::WaitForSeconds(seconds, [this] { EndWarmUp(); });
+    _currentWaitForSeconds = Tasks::WaitForSecondsManager::WaitForSeconds(seconds, EndOfWarmUpMethod());
     _gizmo = ShowMarker(seconds);
 }
 

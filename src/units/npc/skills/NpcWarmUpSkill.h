@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "core/loop/WaitForSecondsManager.h"
 #include "units/core/combat/Teams.h"
 #include "units/npc/skills/NpcAttackSkill.h"
@@ -36,6 +38,11 @@ protected:
     // The end of the warm-up, after the effect and sound have stopped: by default the cast animation
     // with its events.
     virtual void OnWarmUpEnded();
+    // What the warm-up timer calls: by default the end of the warm-up; a kind that names its end gives
+    // the delegate it made at set-up.
+    virtual std::function<void()> EndOfWarmUpMethod() { return [this] { EndWarmUp(); }; }
+    // Stops the warm-up's effect and sound, then the kind's end (OnWarmUpEnded).
+    void EndWarmUp();
 
     void StartAttackAnimation() override;
     void OnAttackCommitted() override;
@@ -52,7 +59,6 @@ protected:
     Platform::Vector3 _targetPosition;
 
 private:
-    void EndWarmUp();
     void StopWarmUpPresentation();
 
     Tasks::WaitForSecondsManager::WaitForSecondsInstance _currentWaitForSeconds;

@@ -10,6 +10,7 @@ namespace Corvane::Gameplay::Unit::Npc {
 
 bool RangedCastedAreaContinuousAttackComponent::Setup() {
     const bool ready = NpcWarmUpSkill::Setup();
+    _startCastMethod = [this] { StartCast(); };
     _instances.StopAll();
     _instances.Reserve(2);
     return ready;
@@ -19,6 +20,7 @@ void RangedCastedAreaContinuousAttackComponent::Release() {
     _instances.StopAll();
     if (_registeredOnUpdate) GameLoop::GameLoopManager::UnregisterUpdate(this);
     NpcWarmUpSkill::Release();
+    _startCastMethod = nullptr;
 }
 
 void RangedCastedAreaContinuousAttackComponent::Bake() {

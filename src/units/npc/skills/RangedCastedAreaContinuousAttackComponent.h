@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 
 #include "core/loop/IUpdatable.h"
 #include "units/core/entities/EntityComponentIds.h"
@@ -47,8 +48,13 @@ protected:
     int ShowMarker(float seconds) override;
     void OnApply() override;
     void ReleaseDefinition() override { Definition.Release(); }
+    std::function<void()> EndOfWarmUpMethod() override { return _startCastMethod ? _startCastMethod : NpcWarmUpSkill::EndOfWarmUpMethod(); }
 
 private:
+    // The end of the warm-up: the cast animation whose apply event lays the damaging area.
+    void StartCast() { EndWarmUp(); }
+
+    std::function<void()> _startCastMethod;
     bool _registeredOnUpdate = false;
     NpcDamagingAreas<AreaContinuousInstance> _instances;
 };

@@ -11,6 +11,7 @@ namespace Corvane::Gameplay::Unit::Npc {
 
 bool RangedCastedLineAttackComponent::Setup() {
     const bool ready = NpcWarmUpSkill::Setup();
+    _launchProjectileMethod = [this] { LaunchProjectile(); };
     IEntity* owner = Entity();
     _projectileHolder = owner != nullptr ? NpcSkillUtil::ProjectileHolder(*owner) : nullptr;
     _targetsHitHash.Clear();
@@ -20,6 +21,7 @@ bool RangedCastedLineAttackComponent::Setup() {
 void RangedCastedLineAttackComponent::Release() {
     INpcProjectiles::ForgetIfAny(*this);
     NpcWarmUpSkill::Release();
+    _launchProjectileMethod = nullptr;
     _targetsHitHash.Clear();
     _projectileHolder = nullptr;
 }

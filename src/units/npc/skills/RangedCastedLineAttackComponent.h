@@ -46,8 +46,15 @@ protected:
     int ShowMarker(float seconds) override;
     void OnApply() override;
     void ReleaseDefinition() override { Definition.Release(); }
+    std::function<void()> EndOfWarmUpMethod() override {
+        return _launchProjectileMethod ? _launchProjectileMethod : NpcWarmUpSkill::EndOfWarmUpMethod();
+    }
 
 private:
+    // The end of the warm-up: the cast animation whose apply event sends the line along its aim.
+    void LaunchProjectile() { EndWarmUp(); }
+
+    std::function<void()> _launchProjectileMethod;
     Platform::Transform* _projectileHolder = nullptr;
     // The hit set of a line whose service offers no set of its own.
     Collections::CVHash _targetsHitHash{HitSetCapacity};

@@ -37,7 +37,7 @@ void RangedRayDrainAttackComponent::Cast() {
     StartApproach();
 }
 
-void RangedRayDrainAttackComponent::ApplyTick() {
+void RangedRayDrainAttackComponent::InteractWithTarget() {
     auto* combatant = _eventlessSkillDataWrapper.Combatant;
     if (combatant == nullptr || CurrentTargetAlive() == nullptr || _projectileHolder == nullptr) return;
     OffensiveRaySkillDefinitionWrapper& attack = Definition.Attack;

@@ -37,8 +37,12 @@ protected:
     float ApproachRange() override { return Definition.Attack.Range; }
     float ApproachMinimumRange() override { return Definition.Attack.MinimumRange; }
     Skills::SkillCastPositionChooserType PositionChooser() override { return Definition.Basic.PositionChooserType; }
-    void ApplyTick() override;
+    void ApplyTick() override { InteractWithTarget(); }
     void ReleaseDefinition() override { Definition.Release(); }
+
+private:
+    // One tick's damage to the drained unit, and the share of it that heals the caster.
+    void InteractWithTarget();
 };
 
 }  // namespace Corvane::Gameplay::Unit::Npc

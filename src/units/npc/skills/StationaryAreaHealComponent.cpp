@@ -21,8 +21,7 @@ bool StationaryAreaHealComponent::Setup() {
     _canBeCanceled = true;
     _channel.Setup([this] { return RunTick(); }, [this] { EndSkillCast(); }, [this] { return CurrentAttackSpeed(); });
     // No target: nothing to watch.
-    _targetlessEventlessSkillDataWrapper = SkillUtil::SetupEventlessSkillDataWrapper(
-        *owner, Callbacks::Action<Components::CombatantComponent*>(this, &StationaryAreaHealComponent::OnTargetChange));
+    _targetlessEventlessSkillDataWrapper = SkillUtil::SetupTargetlessEventlessSkillDataWrapper(*owner);
     _targetSkillDataWrapper = SkillUtil::SetupTargetSkillDataWrapper(TargetQueryCapacity);
     auto& w = _targetlessEventlessSkillDataWrapper;
     _casterTransform = w.WorldEntity != nullptr ? w.WorldEntity->Transform : nullptr;
@@ -33,7 +32,7 @@ bool StationaryAreaHealComponent::Setup() {
 void StationaryAreaHealComponent::Release() {
     if (_active) EndSkillCast();
     _channel.Release();
-    SkillUtil::ReleaseEventlessSkillDataWrapper(_targetlessEventlessSkillDataWrapper);
+    SkillUtil::ReleaseTargetlessEventlessSkillDataWrapper(_targetlessEventlessSkillDataWrapper);
     SkillUtil::ReleaseTargetSkillDataWrapper(_targetSkillDataWrapper);
     Definition.Release();
     _casterTransform = nullptr;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "units/core/entities/EntityComponentIds.h"
-#include "units/core/skills/EventlessSkillDataWrapper.h"
+#include "units/core/skills/TargetlessEventlessSkillDataWrapper.h"
 #include "units/core/skills/TargetSkillDataWrapper.h"
 #include "units/npc/skills/NpcSkillComponent.h"
 #include "units/npc/skills/NpcTickChannel.h"
@@ -44,11 +44,10 @@ private:
     void StartCast();
     bool RunTick();
     void EndSkillCast();
-    void OnTargetChange(Components::CombatantComponent*) {}
 
     bool _active = false;
     Platform::Transform* _casterTransform = nullptr;
-    Skills::EventlessSkillDataWrapper _targetlessEventlessSkillDataWrapper;
+    Skills::TargetlessEventlessSkillDataWrapper _targetlessEventlessSkillDataWrapper;
     Skills::TargetSkillDataWrapper _targetSkillDataWrapper;
     NpcTickChannel _channel;
     int _channelGfxInstance = 0;

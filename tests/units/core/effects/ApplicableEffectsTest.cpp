@@ -16,6 +16,7 @@
 #include "units/core/passives/PassiveSkillUtil.h"
 #include "units/core/combat/StatusUtil.h"
 #include "units/core/effects/ApplicableEffectManager.h"
+#include "units/core/effects/TeamEffectApplier.h"
 #include "units/core/entities/EntityContraint.h"
 #include "units/core/entities/EntityStatus.h"
 #include "units/core/entities/UnitRegister.h"
@@ -421,7 +422,7 @@ TEST_F(ApplicableEffectsTest, ATeamChangeGivesTheForcedTargetBackAndCountsItsDea
     TestMeleeUnit* a = Dummy("A", convertible);
     TestMeleeUnit* b = Dummy("B", convertible);
     auto& deathEvent = target->Components.Unit.GetOnDeathCallback();
-    const auto handlerOnTarget = [&] { return deathEvent.IsRegisterd(&ApplicableEffectManager::OnPreviousTargetDeath); };
+    const auto handlerOnTarget = [&] { return deathEvent.IsRegisterd(&TeamEffectApplier::OnPreviousTargetDeath); };
     const TeamEffect convert{.Chance = 1.0f, .Duration = 1.0f, .TeamToDefine = Teams::PlayerTeam};
     const int targetId = target->Id();
 

@@ -207,17 +207,20 @@ Unit::Entity* EvilBossSpecialSkill::SummonUnit(const Npc::NpcSummonConfig& confi
 void EvilBossSpecialSkill::Watch(Unit::Entity& unit) {
     Components::IUnitComponent* component = EntityUtil::GetUnit(unit);
     if (component == nullptr) return;
-    component->GetOnLateDeathCallback().Register(Callbacks::Action<Components::IUnitComponent*>(this, &EvilBossSpecialSkill::OnWatchedDeath));
+    component->GetOnLateDeathCallback().Register(WatchedDeathHandler());
     _watched.emplace_back(&unit);
+}
+
+void EvilBossSpecialSkill::StopWatching(Components::IUnitComponent& unit) {
+    unit.GetOnLateDeathCallback().Unregister(WatchedDeathHandler());
+    IEntity* dead = unit.Entity();
+    std::erase_if(_watched, [dead](const Platform::ObjectRef<Unit::Entity>& w) { return w.Get() == nullptr || w.Get() == dead; });
 }
 
 void EvilBossSpecialSkill::OnWatchedDeath(Components::IUnitComponent* unit) {
     if (unit == nullptr) return;
-    unit->GetOnLateDeathCallback().Unregister(Callbacks::Action<Components::IUnitComponent*>(this, &EvilBossSpecialSkill::OnWatchedDeath));
-    IEntity* dead = unit->Entity();
-    std::erase_if(_watched, [dead](const Platform::ObjectRef<Unit::Entity>& w) { return w.Get() == nullptr || w.Get() == dead; });
+    StopWatching(*unit);
     ++_deadWatchedUnits;
-    OnWatchedUnitDeath();
 }
 
 void EvilBossSpecialSkill::ForgetWatched() {
@@ -225,7 +228,7 @@ void EvilBossSpecialSkill::ForgetWatched() {
         Unit::Entity* unit = watched.Get();
         Components::IUnitComponent* component = unit != nullptr ? EntityUtil::GetUnit(*unit) : nullptr;
         if (component != nullptr) {
-            component->GetOnLateDeathCallback().Unregister(Callbacks::Action<Components::IUnitComponent*>(this, &EvilBossSpecialSkill::OnWatchedDeath));
+            component->GetOnLateDeathCallback().Unregister(WatchedDeathHandler());
         }
     }
     _watched.clear();

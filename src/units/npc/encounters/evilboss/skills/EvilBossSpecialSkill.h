@@ -80,8 +80,10 @@ protected:
     virtual int SummonedByACast() const { return 0; }
     // The boss has just left the arena.
     virtual void OnAway() {}
-    // A watched unit died (the count already includes it).
-    virtual void OnWatchedUnitDeath() {}
+    // What a watched unit's late death calls: by default it stops watching that unit and counts it.
+    virtual Callbacks::Action<Components::IUnitComponent*> WatchedDeathHandler() {
+        return Callbacks::Action<Components::IUnitComponent*>(this, &EvilBossSpecialSkill::OnWatchedDeath);
+    }
     virtual void OnCancel() {}
     virtual void OnRelease() {}
 
@@ -90,6 +92,8 @@ protected:
     Unit::Entity* SummonUnit(const Npc::NpcSummonConfig& config, std::span<const AttributePercentageWrapper> attributesToScale,
                              Platform::Vector3 position, Platform::Quaternion rotation, Platform::Vector3 scale, bool scaleAsBoss);
     void Watch(Unit::Entity& unit);
+    // Takes the death handler off that unit, which is watched no longer.
+    void StopWatching(Components::IUnitComponent& unit);
     void OnFallCast();
 
     Skills::BasicSkillDataWrapper _basicSkillDataWrapper;

@@ -57,7 +57,10 @@ void SpecialSummonMultipleAroundComponent::Summon() {
 
 void SpecialSummonMultipleAroundComponent::OnAway() { CheckAllTurretsDown(); }
 
-void SpecialSummonMultipleAroundComponent::OnWatchedUnitDeath() {
+void SpecialSummonMultipleAroundComponent::OnTurretDeath(Components::IUnitComponent* unit) {
+    if (unit == nullptr) return;
+    StopWatching(*unit);
+    ++_deadWatchedUnits;
     if (IsAway() && _deadWatchedUnits >= Definition.TurretSpawnAmount) {
         OnFallCast();
         return;

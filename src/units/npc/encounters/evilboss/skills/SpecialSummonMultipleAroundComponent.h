@@ -37,9 +37,14 @@ protected:
     void Summon() override;
     int SummonedByACast() const override { return Definition.TurretSpawnAmount; }
     void OnAway() override;
-    void OnWatchedUnitDeath() override;
+    Callbacks::Action<Components::IUnitComponent*> WatchedDeathHandler() override {
+        return Callbacks::Action<Components::IUnitComponent*>(this, &SpecialSummonMultipleAroundComponent::OnTurretDeath);
+    }
 
 private:
+    // A turret died: every one but the last releases minions around the arena centre, the last brings
+    // the boss back.
+    void OnTurretDeath(Components::IUnitComponent* unit);
     void CheckAllTurretsDown();
 };
 
