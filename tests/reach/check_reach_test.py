@@ -145,6 +145,75 @@ BOOT_CPP = """void Boot() {
 """
 
 
+# Components with links: some remap them in a copy, some do not; a kind whose base remaps its own links
+# but not the kind's; a kind that passes its base on as a template argument.
+ROWS_H = """namespace Corvane::UI {
+class Badge : public Platform::Component {
+public:
+    Platform::ObjectRef<Sprite> Icon;
+};
+class Kept : public Platform::Component {
+public:
+    Platform::ObjectRef<Sprite> Icon;
+    void RemapReferences(const Platform::CloneMap& map) override;
+};
+class KindBase : public Platform::Component {
+public:
+    Platform::ObjectRef<Sprite> Icon;
+    void RemapReferences(const Platform::CloneMap& map) override { Icon = map.Map(Icon); }
+};
+class Kind final : public KindBase {
+public:
+    Platform::ObjectRef<Sprite> Extra;
+};
+template <class Base>
+class Keyed : public Base {};
+class KeyedKind final : public Keyed<KindBase> {};
+class Marker : public Platform::Component {
+    Platform::ObjectRef<Sprite> Icon;
+};
+class Entry : public Platform::Component {
+    Platform::ObjectRef<Sprite> Icon;
+};
+class SceneOnly : public Platform::Component {
+    Platform::ObjectRef<Sprite> Icon;
+};
+class Recorded : public Platform::Component {
+    Record Data;
+    // void RemapReferences(const Platform::CloneMap& map) override;
+};
+}
+"""
+ROWS_CPP = """void RegisterRows() {
+    Platform::ComponentTypeRegistry::Register<UI::Badge>("Badge");
+    Platform::ComponentTypeRegistry::Register<UI::Kept>("KeptRow");
+    Platform::ComponentTypeRegistry::Register<UI::Kind>("Kind");
+    Platform::ComponentTypeRegistry::Register<UI::KeyedKind>("KeyedKind");
+    Platform::ComponentTypeRegistry::Register<UI::Marker>("Marker");
+    Platform::ComponentTypeRegistry::Register<UI::Entry>("Entry");
+    Platform::ComponentTypeRegistry::Register<UI::SceneOnly>("SceneOnly");
+    Platform::ComponentTypeRegistry::Register<UI::Recorded>("Recorded");
+}
+"""
+
+
+def linked(name, parent, type_, **fields):
+    o = obj(name, parent, type_)
+    o["components"][0]["fields"] = {f: ({"link": v} if isinstance(v, str) else v) for f, v in fields.items()}
+    return o
+
+
+# A popup (copied whole), and a scene built from its template whose row template and mailbox entry the
+# game copies.
+COPIED_POPUP = template(obj("Popup"), obj("Icon", "Popup"), linked("A", "Popup", "Badge", Icon="Icon"),
+                        linked("B", "Popup", "KeptRow", Icon="Icon"), linked("C", "Popup", "Kind", Icon="Icon", Extra="Icon"),
+                        linked("D", "Popup", "KeyedKind", Icon="Icon"),
+                        linked("E", "Popup", "Recorded", Data={"Points": [{"link": "Icon"}]}))
+SCENE = template(linked("Screen", None, "SceneOnly", Icon="Screen"), linked("Panel", "Screen", "Lister", RowTemplate="Row"),
+                 obj("Row", "Screen"), linked("RowBadge", "Row", "Marker", Icon="Row"),
+                 linked("Mail", "Screen", "MailBoxPanel", MailboxItem="MailEntry"), obj("MailEntry", "Screen"),
+                 linked("EntryPicture", "MailEntry", "Entry", Icon="MailEntry"))
+
 CASES = [
     ("components_registered",
      {"src/platform/engine/Component.h": COMPONENT_H, "src/ui/Widgets.h": WIDGETS_H,
@@ -217,6 +286,14 @@ CASES = [
       "tests/game/PresentationTemplatesTest.cpp": "void Load() { Find<Loaded>(); Find<Glow>(); }\n"},
      ["no whole-game test or road meets the placed type 'Glow'", "no whole-game test or road meets the placed type 'Loaded'"],
      ["'Shown'", "'Spare'"]),
+    ("links_remapped",
+     {"src/platform/engine/Component.h": COMPONENT_H, "src/ui/Rows.h": ROWS_H, "src/game/Rows.cpp": ROWS_CPP,
+      "content/bundles/popups/p/Popup.json": COPIED_POPUP, "content/scenes/lair/Screen.json": SCENE},
+     ["src/ui/Rows.h: Badge links Icon of 'Badge', which content/bundles/popups/p/Popup.json places where the game copies it",
+      "src/ui/Rows.h: Kind links Extra of 'Kind'", "src/ui/Rows.h: Recorded links Data of 'Recorded'",
+      "src/ui/Rows.h: Marker links Icon of 'Marker', which content/scenes/lair/Screen.json",
+      "src/ui/Rows.h: Entry links Icon of 'Entry', which content/scenes/lair/Screen.json"],
+     ["'KeptRow'", "'KeyedKind'", "'SceneOnly'", "KindBase", "Icon of 'Kind'", "Icon, Extra"]),
     ("asset_operations",
      {"src/app/assets/CVAssetManager.h": ASSET_MANAGER_H, "src/app/assets/CVAssetManager.cpp": ASSET_MANAGER_CPP,
       "src/app/assets/AssetBundleUtil.h": BUNDLE_UTIL_H, "src/app/Boot.cpp": BOOT_CPP},

@@ -5,6 +5,7 @@
 #include "level/flow/projectiles/IHasProjectile.h"
 #include "level/flow/projectiles/PooledProjectile.h"
 #include "level/presentation/PoolableGFXHandler.h"
+#include "platform/engine/CloneMap.h"
 #include "platform/math/Vector3.h"
 #include "core/collections/CVHash.h"
 
@@ -25,6 +26,12 @@ public:
     float EndTime = 0.0f;
     // Units already hit by this flight; the skill passes them as the units to ignore.
     Collections::CVHash HittedEntities{8};
+
+    // A copy of the whole template explodes with the copy's effect.
+    void RemapReferences(const Platform::CloneMap& map) override {
+        PooledProjectile::RemapReferences(map);
+        ExplosionGfx = map.Map(ExplosionGfx);
+    }
 
 protected:
     void FreeToPool() override;

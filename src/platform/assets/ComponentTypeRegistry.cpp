@@ -16,6 +16,13 @@ const TemplateComponentType* ComponentTypeRegistry::Find(std::string_view name) 
     return nullptr;
 }
 
+std::vector<const TemplateComponentType*> ComponentTypeRegistry::All() {
+    std::vector<const TemplateComponentType*> all;
+    all.reserve(Types().size());
+    for (const auto& t : Types()) all.push_back(t.get());
+    return all;
+}
+
 TemplateComponentType& ComponentTypeRegistry::Add(std::unique_ptr<TemplateComponentType> type) {
     auto& types = Types();
     for (auto& t : types) {

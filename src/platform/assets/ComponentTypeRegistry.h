@@ -23,6 +23,8 @@ public:
     }
 
     static const TemplateComponentType* Find(std::string_view name);
+    // Every type registered, in the order of first registration (a developer's listing of them).
+    static std::vector<const TemplateComponentType*> All();
     static void Release();
 
 private:

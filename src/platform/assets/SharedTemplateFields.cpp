@@ -24,6 +24,13 @@ const SharedTemplateFields::Setter* SharedTemplateFields::Find(std::string_view 
     return nullptr;
 }
 
+std::vector<std::string> SharedTemplateFields::Names() {
+    std::vector<std::string> names;
+    names.reserve(Fields().size());
+    for (const auto& [n, s] : Fields()) names.push_back(n);
+    return names;
+}
+
 void SharedTemplateFields::Release() { Fields().clear(); }
 
 }  // namespace Platform

@@ -21,6 +21,8 @@ public:
     using Setter = std::function<bool(Component&, const nlohmann::json&)>;
     static void Add(std::string name, Setter set);
     static const Setter* Find(std::string_view name);
+    // Their names, in the order they were added.
+    static std::vector<std::string> Names();
     static void Release();
 
 private:

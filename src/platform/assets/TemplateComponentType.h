@@ -109,6 +109,7 @@ public:
         return nullptr;
     }
     void AddField(FieldEntry entry) { fields_.push_back(std::move(entry)); }
+    const std::vector<FieldEntry>& Fields() const { return fields_; }
     // The names of its fields in the order they were registered, for an error that names what it takes.
     std::string FieldNames() const {
         std::string names;

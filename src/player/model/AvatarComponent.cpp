@@ -3,6 +3,7 @@
 #include "core/registry/Alias.h"
 #include "core/registry/ConfigAssetHolder.h"
 #include "items/config/GuildConfigurationAsset.h"
+#include "platform/engine/CloneMap.h"
 #include "platform/engine/GameObject.h"
 #include "platform/log/LogSink.h"
 
@@ -43,6 +44,8 @@ void AvatarComponent::Setup(int id, int guildRanking, Players::AvatarType type) 
 }
 
 void AvatarComponent::Setup(const std::string& texture, const Platform::Color& color) {
+    // Shown at once, it is newer than any avatar in flight; the frame is not its business.
+    ++_avatarSetup;
     if (auto* widget = AvatarTexture.Get()) {
         widget->TextureName = texture;
         widget->SetColor(color);
@@ -50,6 +53,9 @@ void AvatarComponent::Setup(const std::string& texture, const Platform::Color& c
 }
 
 void AvatarComponent::Setup() {
+    DropLoads();
+    const std::uint64_t avatarSetup = _avatarSetup;
+    const std::uint64_t frameSetup = _frameSetup;
     std::shared_ptr<AvatarCollection> held;
     const AvatarCollection* collection = Collection;
     if (collection == nullptr && Util::Alias::Holder.Get() != nullptr) {
@@ -68,9 +74,9 @@ void AvatarComponent::Setup() {
     if (textures != nullptr && !name.empty()) {
         const std::string& bundle = AvatarType == Players::AvatarType::Player ? collection->PlayerIconsAssetBundleName
                                                                                 : collection->GuildIconsAssetBundleName;
-        textures->LoadTexture(bundle, name, [self](const std::string& texture) {
+        textures->LoadTexture(bundle, name, [self, avatarSetup](const std::string& texture) {
             AvatarComponent* avatar = self.Get();
-            if (avatar == nullptr) return;
+            if (avatar == nullptr || avatar->_avatarSetup != avatarSetup) return;
             if (auto* widget = avatar->AvatarTexture.Get()) widget->TextureName = texture;
             avatar->OnTextureLoaded.Call(texture);
         });
@@ -80,9 +86,9 @@ void AvatarComponent::Setup() {
         if (textures != nullptr) {
             textures->LoadTexture(collection->GuildIconsAssetBundleName,
                                   collection->AvatartPathByPath(GuildRanking, Players::AvatarType::Frame),
-                                  [self](const std::string& texture) {
+                                  [self, frameSetup](const std::string& texture) {
                                       AvatarComponent* avatar = self.Get();
-                                      if (avatar == nullptr) return;
+                                      if (avatar == nullptr || avatar->_frameSetup != frameSetup) return;
                                       if (auto* frame = avatar->FrameTexture.Get()) frame->TextureName = texture;
                                   });
         }
@@ -92,6 +98,12 @@ void AvatarComponent::Setup() {
     }
     SetActive(FrameSprite.Get(), true);
     SetActive(FrameTexture.Get(), false);
+}
+
+void AvatarComponent::RemapReferences(const Platform::CloneMap& map) {
+    AvatarTexture = map.Map(AvatarTexture);
+    FrameTexture = map.Map(FrameTexture);
+    FrameSprite = map.Map(FrameSprite);
 }
 
 }  // namespace Corvane::Players

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -25,8 +26,9 @@ public:
 };
 
 // The interface element that shows an avatar by number, with the frame of a high guild ranking.
-// Each Setup starts new loads without cancelling earlier ones; a texture that arrives after the
-// element (or one of its widgets) is gone is dropped.
+// Each Setup starts new loads without cancelling earlier ones, but only the latest Setup fills the
+// widgets: a texture of an earlier one that arrives late is dropped (it would replace the newer
+// picture), and so is one that arrives after the element (or one of its widgets) is gone.
 class AvatarComponent : public Platform::Component {
 public:
     Platform::ObjectRef<Platform::UI::Texture> AvatarTexture;
@@ -51,9 +53,23 @@ public:
     void Setup(int id, int guildRanking, Players::AvatarType type);
     // Shows the texture at once with a tint; nothing is loaded and the frame is left as it is.
     void Setup(const std::string& texture, const Platform::Color& color);
+    // The loads in flight fill nothing when they arrive: for an owner that shows a picture of its own
+    // on the avatar's widget.
+    void DropLoads() {
+        ++_avatarSetup;
+        ++_frameSetup;
+    }
+
+    void RemapReferences(const Platform::CloneMap& map) override;
 
 protected:
     void Start() override;
+
+private:
+    // Which Setup an avatar or frame load belongs to; a load of an earlier one fills nothing. A texture
+    // shown at once replaces the avatar only.
+    std::uint64_t _avatarSetup = 0;
+    std::uint64_t _frameSetup = 0;
 };
 
 }  // namespace Corvane::Players

@@ -80,6 +80,9 @@ void MailBoxItem::OnDestroy() { StopAvatarListening(); }
 void MailBoxItem::Set(const POCO::Message& message) {
     ++_fill;
     _expectedAvatar.clear();
+    // The avatar shows on the entry's picture: an avatar of an earlier fill arriving late would cover
+    // this fill's picture.
+    if (auto* avatar = AvatarComponent.Get()) avatar->DropLoads();
     Id = message.Id;
     PreId = message.PrecompiledMessageId;
     Date = message.Date;

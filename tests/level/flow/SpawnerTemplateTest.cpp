@@ -19,6 +19,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "support/SpawnLevelFixture.h"
+#include "units/core/extras/ExtraComponents.h"
 
 namespace {
 
@@ -164,6 +165,26 @@ TEST_F(SpawnerTemplateTest, ACopiedSpawnersExtraReferencesPointIntoTheCopy) {
     EXPECT_EQ(references.AditionalSpawnPoints[0].Get(), points[0]);
     ASSERT_EQ(references.AditionalObjects.size(), 1u);
     EXPECT_EQ(references.AditionalObjects[0].Get(), copy->GetTransform().GetChild(1)->GetGameObject());
+}
+
+// A unit's pool copies its template: the copy's extra objects are its own, and stay so once the
+// template is gone.
+TEST_F(SpawnerTemplateTest, ACopiedUnitsExtraReferencesPointIntoTheCopy) {
+    auto parsed = Parse(R"({"objects": [
+        {"name": "TrapHero", "components": [{"type": "ExtraComponents", "fields": {"ExtraReferences": [{"link": "Model"}, {"link": "Gate"}]}}]},
+        {"name": "Model", "parent": "TrapHero", "components": []},
+        {"name": "Gate", "parent": "Model", "components": []}]})");
+    ASSERT_TRUE(parsed) << parsed.Error;
+    Platform::GameObject* loaded = parsed.Asset->Instantiate();
+    Platform::GameObject* copy = Platform::Object::Instantiate(loaded);
+    Platform::Object::Destroy(loaded);
+    Platform::Engine::Step(0.0f);
+    const auto* extras = copy->GetComponent<Unit::ExtraComponents>();
+    ASSERT_NE(extras, nullptr);
+    Platform::Transform* model = copy->GetTransform().GetChild(0);
+    ASSERT_EQ(extras->ExtraReferences.size(), 2u);
+    EXPECT_EQ(extras->ExtraReferences[0].Get(), model->GetGameObject());
+    EXPECT_EQ(extras->ExtraReferences[1].Get(), model->GetChild(0)->GetGameObject());
 }
 
 TEST_F(SpawnerTemplateTest, ASpawnPointsPlayedOnceCutsceneAndTheLevelsDifficultyRampLoad) {

@@ -152,4 +152,77 @@ TEST_F(AvatarComponentTest, AutoSetupShowsOnTheFirstFrameAndALateTextureFindsNot
     EXPECT_TRUE(shown.empty());
 }
 
+// A load that an earlier Setup started and that arrives after a later one would put back the picture
+// the later one replaced.
+TEST_F(AvatarComponentTest, OnlyTheLatestSetupFillsTheAvatarAndTheFrame) {
+    struct Row {
+        const char* After;
+        std::function<void(AvatarComponent&)> Then;
+        const char* Avatar;
+        const char* Frame;
+        std::vector<std::string> Shown;
+    };
+    const std::vector<Row> rows{
+        {"a later Setup", [](AvatarComponent& a) { a.Setup(1, 3); }, "tex:PlayerAvatar_01", "tex:RankingFrame_04", {"tex:PlayerAvatar_01"}},
+        // Shown at once, the texture replaces the avatar in flight; the frame is none of its business.
+        {"a texture shown at once", [](AvatarComponent& a) { a.Setup("given", Platform::Color::red); }, "given", "tex:RankingFrame_05", {}},
+        {"the loads dropped", [](AvatarComponent& a) { a.DropLoads(); }, "before", "before", {}},
+    };
+    for (const Row& row : rows) {
+        textures.Loads.clear();
+        shown.clear();
+        avatar->AvatarTexture.Get()->TextureName = "before";
+        frame->TextureName = "before";
+        avatar->Setup(7, 1);
+        row.Then(*avatar);
+        // The newest loads first, the first Setup's last.
+        for (std::size_t i = textures.Loads.size(); i > 0; --i) textures.Arrive(i - 1);
+        EXPECT_EQ(avatar->AvatarTexture.Get()->TextureName, row.Avatar) << row.After;
+        EXPECT_EQ(frame->TextureName, row.Frame) << row.After;
+        EXPECT_EQ(shown, row.Shown) << row.After;
+    }
+}
+
+// Screens copy their rows and popups: a copy's avatar shows on the copy's widgets, and its loads reach
+// the copy alone, even when the copy goes before they arrive.
+TEST_F(AvatarComponentTest, ACopyLoadsIntoItsOwnWidgetsAndItsLateLoadsReachNoOther) {
+    auto* original = Platform::GameObject::Create("Row");
+    auto* element = original->AddComponent<AvatarComponent>();
+    auto* picture = Platform::GameObject::Create("Picture");
+    auto* framed = Platform::GameObject::Create("Frame");
+    auto* plain = Platform::GameObject::Create("PlainFrame");
+    for (auto* child : {picture, framed, plain}) child->GetTransform().SetParent(&original->GetTransform());
+    element->AvatarTexture = Platform::ObjectRef<Platform::UI::Texture>(picture->AddComponent<Platform::UI::Texture>());
+    element->FrameTexture = Platform::ObjectRef<Platform::UI::Texture>(framed->AddComponent<Platform::UI::Texture>());
+    element->FrameSprite = Platform::ObjectRef<Platform::UI::Sprite>(plain->AddComponent<Platform::UI::Sprite>());
+    element->AvatarTexture.Get()->TextureName = "template";
+
+    auto* copyObject = Platform::Object::Instantiate(original);
+    auto* copy = copyObject->GetComponent<AvatarComponent>();
+    ASSERT_NE(copy, nullptr);
+    const auto& parts = copyObject->GetTransform();
+    EXPECT_EQ(copy->AvatarTexture.Get(), parts.GetChild(0)->GetGameObject()->GetComponent<Platform::UI::Texture>());
+    EXPECT_EQ(copy->FrameTexture.Get(), parts.GetChild(1)->GetGameObject()->GetComponent<Platform::UI::Texture>());
+    EXPECT_EQ(copy->FrameSprite.Get(), parts.GetChild(2)->GetGameObject()->GetComponent<Platform::UI::Sprite>());
+
+    copy->Setup(7, 1);
+    ASSERT_EQ(textures.Loads.size(), 2u);
+    textures.Arrive(0);
+    textures.Arrive(1);
+    EXPECT_EQ(copy->AvatarTexture.Get()->TextureName, "tex:PlayerAvatar_07");
+    EXPECT_EQ(copy->FrameTexture.Get()->TextureName, "tex:RankingFrame_05");
+    EXPECT_TRUE(copy->FrameTexture.Get()->GetGameObject()->ActiveSelf());
+    EXPECT_FALSE(copy->FrameSprite.Get()->GetGameObject()->ActiveSelf());
+    EXPECT_EQ(element->AvatarTexture.Get()->TextureName, "template");
+    EXPECT_TRUE(element->FrameSprite.Get()->GetGameObject()->ActiveSelf()) << "the template's plain frame is left as it was";
+
+    textures.Loads.clear();
+    copy->Setup(100, 2);
+    Platform::Object::Destroy(copyObject);
+    Step();
+    for (std::size_t i = 0; i < textures.Loads.size(); ++i) textures.Arrive(i);
+    EXPECT_EQ(element->AvatarTexture.Get()->TextureName, "template");
+    EXPECT_EQ(element->FrameTexture.Get()->TextureName, "");
+}
+
 }  // namespace

@@ -52,6 +52,14 @@ protected:
         return target;
     }
     static float Health(NpcUnit& unit) { return unit.BasicComponents.Alive.Health.CurrentValue; }
+    // The imp's template: the unit and, beside it, the component that names it.
+    static Platform::AssetResult<Platform::SceneTemplate> ImpTemplate() {
+        NpcTemplateTypes::Register();
+        return Platform::SceneTemplate::Parse(nlohmann::json::parse(R"({"objects": [{"name": "Imp", "components": [
+            {"type": "MeleeBasicUnit", "fields": {"Health": 40}},
+            {"type": "MeleeBasicSuicideAttack", "fields": {"MyMeeleBasicUnit": {"link": "Imp"}}}]}]})"),
+                                              "Imp");
+    }
     // Steps until the target's health has fallen (false after 5 s).
     static bool StepUntilHit(NpcUnit& target, float from) {
         for (int f = 0; f < 500; ++f) {
@@ -121,11 +129,7 @@ TEST_F(SuicideAttackTest, ASuicideComponentDestroyedWhileItsUnitFightsIsNeverRea
 }
 
 TEST_F(SuicideAttackTest, ATemplateNamesTheUnitBesideIt) {
-    NpcTemplateTypes::Register();
-    const auto document = nlohmann::json::parse(R"({"objects": [{"name": "Imp", "components": [
-        {"type": "MeleeBasicUnit", "fields": {"Health": 40}},
-        {"type": "MeleeBasicSuicideAttack", "fields": {"MyMeeleBasicUnit": {"link": "Imp"}}}]}]})");
-    auto loaded = Platform::SceneTemplate::Parse(document, "Imp");
+    auto loaded = ImpTemplate();
     ASSERT_TRUE(loaded) << loaded.Error;
     Platform::GameObject* instance = loaded.Asset->Instantiate();
     auto* attack = instance->GetComponent<MeleeBasicSuicideAttack>();
@@ -136,6 +140,22 @@ TEST_F(SuicideAttackTest, ATemplateNamesTheUnitBesideIt) {
         {"type": "MeleeBasicSuicideAttack", "fields": {"MyMeeleBasicUnit": {"link": "Imp"}}}]}]})");
     auto refused = Platform::SceneTemplate::Parse(bad, "Imp");
     EXPECT_FALSE(refused) << "a link to an object without a melee unit";
+}
+
+// A unit's pool copies the template's dormant original: the copy names its own unit from the moment it
+// is made, before it wakes, and watches that one once it is taken out.
+TEST_F(SuicideAttackTest, APoolsCopyOfTheTemplateNamesItsOwnUnitBeforeItWakes) {
+    auto loaded = ImpTemplate();
+    ASSERT_TRUE(loaded) << loaded.Error;
+    Platform::GameObject* prototype = loaded.Asset->Prototype();
+    ASSERT_FALSE(prototype->ActiveSelf());
+    Platform::GameObject* copy = Platform::Object::Instantiate(prototype);
+    auto* attack = copy->GetComponent<MeleeBasicSuicideAttack>();
+    ASSERT_NE(attack, nullptr);
+    EXPECT_EQ(attack->MyMeeleBasicUnit.Get(), copy->GetComponent<MeleeBasicUnit>());
+    copy->SetActive(true);
+    EXPECT_TRUE(attack->IsWatching());
+    EXPECT_EQ(attack->MyMeeleBasicUnit.Get(), copy->GetComponent<MeleeBasicUnit>());
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/engine/CloneMap.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectRef.h"
@@ -14,6 +15,10 @@ class ExtraComponents final : public Platform::Component {
 public:
     std::vector<Platform::ObjectRef<Platform::GameObject>> ExtraReferences;
     std::unique_ptr<Platform::Component> Clone() const override { return std::make_unique<ExtraComponents>(*this); }
+    // A pooled copy of the unit names its own objects, not its template's.
+    void RemapReferences(const Platform::CloneMap& map) override {
+        for (auto& reference : ExtraReferences) reference = map.Map(reference);
+    }
 };
 
 }  // namespace Corvane::Gameplay::Unit

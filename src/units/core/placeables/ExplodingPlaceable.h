@@ -8,6 +8,7 @@
 #include "core/loop/WaitForSecondsManager.h"
 #include "core/pools/scene/ScenePool.h"
 #include "core/util/CVRandom.h"
+#include "platform/engine/CloneMap.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectRef.h"
@@ -101,6 +102,11 @@ public:
     void OnDestroy() override { Finish(); }
 
     bool WarmingUp() const { return _warmingUp; }
+
+    // A pooled copy plays its own idle effect. The trigger and explosion effects are the templates the
+    // effects' pools copy, beside the placeable in its holder, which its pool does not copy: a copy
+    // names the same ones.
+    void RemapReferences(const Platform::CloneMap& map) override { IdleGFX = map.Map(IdleGFX); }
 
 protected:
     ExplodingPlaceable() = default;

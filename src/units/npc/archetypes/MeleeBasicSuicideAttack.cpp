@@ -1,13 +1,15 @@
 #include "units/npc/archetypes/MeleeBasicSuicideAttack.h"
 
+#include "platform/engine/CloneMap.h"
 #include "units/core/extras/ExpiringEntitiesManager.h"
 
 namespace Corvane::Gameplay::Unit::Npc {
 
+void MeleeBasicSuicideAttack::RemapReferences(const Platform::CloneMap& map) { MyMeeleBasicUnit = map.Map(MyMeeleBasicUnit); }
+
 void MeleeBasicSuicideAttack::Awake() {
     _onDoDamage = {this, &MeleeBasicSuicideAttack::OnDoDamage};
-    // Beside the unit on its template: the unit on this object is the one it serves (a pool's copy of
-    // the template may still name its original's unit).
+    // Beside the unit on its template: the unit on this object is the one it serves.
     if (auto* own = GetGameObject()->GetComponent<MeleeBasicUnit>()) MyMeeleBasicUnit = Platform::ObjectRef<MeleeBasicUnit>(own);
     MeleeBasicUnit* unit = MyMeeleBasicUnit.Get();
     _basicComponents = unit != nullptr ? &unit->BasicComponents : nullptr;

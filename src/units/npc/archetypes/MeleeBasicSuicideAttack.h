@@ -24,6 +24,7 @@ class MeleeBasicSuicideAttack final : public Platform::Component {
 public:
     Platform::ObjectRef<MeleeBasicUnit> MyMeeleBasicUnit;
 
+    void RemapReferences(const Platform::CloneMap& map) override;
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
