@@ -872,6 +872,89 @@ TEST_F(ClassSkillTreesInTheGameTest, TheOpenTreeRewritesTheSelectedSkillsTextWhe
     EXPECT_EQ(Corvane::Lair::ClassSkillsPanel::Instance(), nullptr);
 }
 
+// The shipped Warrior tree's third tier (Fury, 1151, at position 4) asks 5 used points: its first two
+// tiers' 2 and 3. A boss whose level gives points aplenty but who has used 2 (its initial skill and
+// Toughness, 1150, at position 3) reads Fury as locked, and a finger on the action button reaches
+// nothing and sends nothing; Toughness raised by touch until the boss has used 5 opens the tier, and
+// the same finger learns Fury.
+TEST_F(ClassSkillTreesInTheGameTest, ALockedTiersPassiveTakesNoFingerUntilTheBossHasUsedThePointsItsTierAsks) {
+    Corvane::Util::Alias::Cache<Corvane::Units::SkillCollectionAsset>();
+    Corvane::Util::Alias::Cache<Corvane::Configuration::UnitConfigurationAsset>();
+    EnterLair();
+    boss->UnitType.Controller = Corvane::Units::UnitController::Player;
+    boss->UnitType.Race = Corvane::Units::UnitRace::Skeleton;
+    boss->UnitType.Class = Corvane::Units::UnitClassNew::Warrior;
+    boss->SetExperienceLevel(10);
+    std::vector<int> passives{1150}, levels{1};
+    boss->SetUnlockedPassiveSkills(&passives, &levels);
+    std::vector<int> actives;
+    boss->SetUnlockedActiveSkills(&actives, false);
+    boss->SetEquippedActiveSkills();
+    ASSERT_EQ(boss->UsedSkillPoints(), 2);
+    ASSERT_GE(boss->SkillPoints(), 4) << "points enough to raise Toughness and learn Fury";
+
+    const auto furyLevel = [&] {
+        for (const auto& learnt : boss->UnlockedPassiveSkills) {
+            if (learnt.SkillInfo != nullptr && learnt.SkillInfo->Id == 1151) return learnt.SkillLevel;
+        }
+        return 0;
+    };
+    // Fury selected: locked while fewer than 5 points are used, its button taking no finger.
+    const auto expectFuryLocked = [&](int used) {
+        SCOPED_TRACE(used);
+        Tap("SkillIcon4");
+        Step(20);
+        auto* tree = Corvane::Lair::ClassSkillsPanel::Instance();
+        ASSERT_NE(tree, nullptr);
+        ASSERT_GE(tree->SelectedNode(), 0);
+        ASSERT_EQ(tree->Nodes()[static_cast<std::size_t>(tree->SelectedNode())].SkillId(), 1151);
+        EXPECT_EQ(boss->UsedSkillPoints(), used);
+        EXPECT_EQ(tree->Button.Key, "BossSkillsMenuLockedButton");
+        ExpectTheActionButtonRestsIn(Platform::Color::grey, "Click");
+        const std::size_t sentBefore = transport->SentCount();
+        EXPECT_FALSE(Platform::UI::TouchDriver::Tap(Platform::GameObject::Find("SkillUnlockButton")).Reached)
+            << "the locked row's button takes no finger";
+        Step(3);
+        EXPECT_EQ(SentTo("unlock_passive_skill", sentBefore), transport->SentCount()) << "nothing goes to the server";
+        EXPECT_EQ(furyLevel(), 0);
+    };
+    ASSERT_NE(OpenTheTreeAt(4), nullptr);
+    ASSERT_NO_FATAL_FAILURE(expectFuryLocked(2));
+    // Toughness raised by touch, a point a press, the server answering each.
+    for (int level = 2; level <= 4; ++level) {
+        SCOPED_TRACE(level);
+        if (level == 4) {
+            ASSERT_NO_FATAL_FAILURE(expectFuryLocked(4));
+        }
+        Tap("SkillIcon3");
+        Step(20);
+        const std::size_t sentBefore = transport->SentCount();
+        ASSERT_TRUE(Platform::UI::TouchDriver::Tap(Platform::GameObject::Find("SkillUnlockButton")).Reached);
+        Step(3);
+        const std::size_t sent = SentTo("upgrade_passive_skill", sentBefore);
+        ASSERT_LT(sent, transport->SentCount()) << "the upgrade goes to the server";
+        transport->Answer(sent, Platform::FakeHttpAnswer::Ok(Wire::MessagePackSerializer::Serialize(POCO::Misc::ReturnPackage{})));
+        Step(10);
+        ASSERT_EQ(boss->UsedSkillPoints(), level + 1);
+    }
+    // 5 used: the tier opens, and the finger learns Fury.
+    Tap("SkillIcon4");
+    Step(20);
+    auto* tree = Corvane::Lair::ClassSkillsPanel::Instance();
+    ASSERT_NE(tree, nullptr);
+    EXPECT_EQ(tree->Button.Key, "BossSkillsMenuUnlockButton");
+    ExpectTheActionButtonRestsIn(Platform::Color::white, "SkillUnlock");
+    const std::size_t sentBefore = transport->SentCount();
+    ASSERT_TRUE(Platform::UI::TouchDriver::Tap(Platform::GameObject::Find("SkillUnlockButton")).Reached) << "the open row's button takes the finger";
+    Step(3);
+    const std::size_t sent = SentTo("unlock_passive_skill", sentBefore);
+    ASSERT_LT(sent, transport->SentCount()) << "the learning goes to the server";
+    transport->Answer(sent, Platform::FakeHttpAnswer::Ok(Wire::MessagePackSerializer::Serialize(POCO::Misc::ReturnPackage{})));
+    Step(10);
+    EXPECT_EQ(furyLevel(), 1);
+    EXPECT_EQ(boss->UsedSkillPoints(), 6);
+}
+
 // A class whose tree the bar test plays, and the catalogue id of its first skill past its first rows
 // (as content/README.md lays the trees).
 struct TreeToBarRow {

@@ -942,9 +942,10 @@ TEST_F(DevServerPaymentsTest, AShortPurseBuysNothingAndABossNeedsAFreeSlot) {
     EXPECT_EQ(Stored()->Bosses->size(), 2u);
 }
 
-// A first-level Warrior has 3 skill points; the shipped Warrior tree holds the passive 1150 (5 levels)
-// in its first tier, the actives 102 and 103 in its second (which asks 2 points) and the passive 1151
-// (3 levels) in its third (which asks 5); 202 is the Mage's, 101 the initial skill.
+// A first-level Warrior has 3 skill points, one of them used by its initial skill 101; the shipped
+// Warrior tree holds the passive 1150 (5 levels) in its first tier, the actives 102 and 103 in its
+// second (which asks 2 used points) and the passive 1151 (3 levels) in its third (which asks 5 used
+// points: the points a level gives but the boss has not spent open no tier); 202 is the Mage's.
 TEST_F(DevServerPaymentsTest, ASkillIsOneOfTheBossesTreeForItsPointsUpToItsLastLevel) {
     const std::int32_t bossId = AddBoss();
     ASSERT_NE(bossId, 0);
@@ -964,27 +965,33 @@ TEST_F(DevServerPaymentsTest, ASkillIsOneOfTheBossesTreeForItsPointsUpToItsLastL
     };
     for (const std::int32_t unknown : {40, 202, 101, 109}) EXPECT_EQ(active(unknown), 409) << "skill " << unknown;
     EXPECT_EQ(passive("unlock_passive_skill", 2050), 409) << "the Mage's passive";
-    EXPECT_EQ(passive("unlock_passive_skill", 1151), 409) << "its tier asks 5 points of a boss whose level gives 3";
-    // The class-skill tutorial's order: a passive, the active, the passive again.
+    EXPECT_EQ(passive("unlock_passive_skill", 1151), 409) << "its tier asks 5 used points of a boss that has used 1";
+    EXPECT_EQ(active(102), 409) << "its tier asks 2 used points of a boss that has used 1";
+    // The class-skill tutorial's order: a passive, then the active its point opens.
     EXPECT_EQ(passive("unlock_passive_skill", 1150), 200);
     EXPECT_EQ(active(102), 200);
-    EXPECT_EQ(passive("upgrade_passive_skill", 1150), 200);
+    EXPECT_EQ(passive("upgrade_passive_skill", 1150), 409) << "no point left: the initial skill holds the third";
     EXPECT_EQ(active(103), 409) << "no point left";
-    EXPECT_EQ(passive("upgrade_passive_skill", 1150), 409) << "no point left";
     auto after = Stored();
     ASSERT_TRUE(BossOf(*after).UnlockedActiveSkills);
     EXPECT_EQ(*BossOf(*after).UnlockedActiveSkills, std::vector<std::int32_t>({102}));
     ASSERT_TRUE(BossOf(*after).PassiveSkills && BossOf(*after).PassiveSkills->size() == 1u);
-    EXPECT_EQ(BossOf(*after).PassiveSkills->front()->Level, 2);
+    EXPECT_EQ(BossOf(*after).PassiveSkills->front()->Level, 1);
 
-    // A boss of many levels has the points and reaches the third tier; the passive stops at its last level.
+    // A boss of many levels has the points, yet reaches the third tier only once it has used 5 of them;
+    // the passive stops at its last level.
     Arrange([](POCO::PlayerModel& p) { BossOf(p).Experience = 100000; });
+    EXPECT_EQ(passive("unlock_passive_skill", 1151), 409) << "3 points used of the 5 the tier asks";
+    EXPECT_EQ(passive("upgrade_passive_skill", 1150), 200);
+    EXPECT_EQ(passive("unlock_passive_skill", 1151), 409) << "4 points used of the 5 the tier asks";
+    EXPECT_EQ(passive("upgrade_passive_skill", 1150), 200);
     EXPECT_EQ(passive("unlock_passive_skill", 1151), 200);
     EXPECT_EQ(passive("upgrade_passive_skill", 1151), 200);
     EXPECT_EQ(passive("upgrade_passive_skill", 1151), 200);
     EXPECT_EQ(passive("upgrade_passive_skill", 1151), 409) << "past its third level";
     after = Stored();
     ASSERT_EQ(BossOf(*after).PassiveSkills->size(), 2u);
+    EXPECT_EQ(BossOf(*after).PassiveSkills->front()->Level, 3);
     EXPECT_EQ(BossOf(*after).PassiveSkills->back()->Level, 3);
 }
 

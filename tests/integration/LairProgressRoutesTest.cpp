@@ -9,6 +9,7 @@
 
 #include "net/records/base/MessagePackSerializer.h"
 #include "net/records/config/ActiveSkillTO.h"
+#include "net/records/config/PassiveSkillTO.h"
 #include "net/records/config/RenameBossTO.h"
 #include "net/records/config/SwitchUnlockedActiveSkillsTO.h"
 #include "net/records/inventory/CraftItemTO.h"
@@ -95,6 +96,15 @@ protected:
         for (const auto& [mineral, quantity] : counted) craft.MineralsToDiscount->push_back(Stack(mineral, quantity));
         return craft;
     }
+    // The Archer tree's first passive (2050, its first tier): learnt, it is the second point used, which
+    // the second tier asks before any of its actives.
+    void LearnTheFirstPassive() {
+        TO::Skills::PassiveSkillTO learn;
+        learn.PlayerId = id;
+        learn.BossId = bossId;
+        learn.PassiveSkillId = 2050;
+        ASSERT_EQ(Post("unlock_passive_skill", learn)->Status(), 200);
+    }
     // The catalogue's helm 1000: five fragments and two mineral slots.
     static constexpr int Helm = 1000;
     // What a refusal must leave alone.
@@ -143,6 +153,10 @@ TEST_F(LairProgressRoutesTest, RefusedActionsAnswer409AndStoreNothing) {
     unequipNotWorn.PlayerId = id;
     unequipNotWorn.BossId = bossId;
     unequipNotWorn.Item = BareItem(4, 104);
+    TO::Skills::ActiveSkillTO unlockAboveTheUsedPoints;
+    unlockAboveTheUsedPoints.PlayerId = id;
+    unlockAboveTheUsedPoints.BossId = bossId;
+    unlockAboveTheUsedPoints.ActiveSkillId = 302;  // the Archer tree's second tier, which asks 2 used points
 
     const Snapshot before = Take();
     struct Row {
@@ -155,6 +169,8 @@ TEST_F(LairProgressRoutesTest, RefusedActionsAnswer409AndStoreNothing) {
         {"an equip of a piece not in the inventory", [&] { return Post("equip_item", equipAbsent); }},
         {"a switch whose old piece is not worn", [&] { return Post("switch_equiped_item", switchNotWorn); }},
         {"an unequip of a piece not worn", [&] { return Post("unequip_item", unequipNotWorn); }},
+        {"an active of a tier above the points used, however many the level gives",
+         [&] { return Post("unlock_active_skill", unlockAboveTheUsedPoints); }},
     };
     for (const auto& row : rows) {
         EXPECT_EQ(row.send()->Status(), 409) << row.name;
@@ -167,6 +183,7 @@ TEST_F(LairProgressRoutesTest, ASkillUnlocksOnceAndACraftUsesUpItsMineralsUnderA
     unlock.PlayerId = id;
     unlock.BossId = bossId;
     unlock.ActiveSkillId = 302;  // the Archer tree's first
+    ASSERT_NO_FATAL_FAILURE(LearnTheFirstPassive());
     EXPECT_EQ(Post("unlock_active_skill", unlock)->Status(), 200);
     EXPECT_EQ(Post("unlock_active_skill", unlock)->Status(), 409) << "an unlocked skill is not unlocked twice";
 
@@ -222,6 +239,7 @@ TEST_F(LairProgressRoutesTest, ASkillSwitchSwapsTheUnlockedSkillForItsPriceOrCha
     unlock.PlayerId = id;
     unlock.BossId = bossId;
     unlock.ActiveSkillId = 302;
+    ASSERT_NO_FATAL_FAILURE(LearnTheFirstPassive());
     ASSERT_EQ(Post("unlock_active_skill", unlock)->Status(), 200);
     auto player = LoadPlayer(Device);
     player->HardCurrency = 20;

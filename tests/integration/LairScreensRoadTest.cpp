@@ -190,8 +190,9 @@ TEST_F(LairScreensRoadTest, ABossIsCreatedSelectedSkilledAndRenamedAndTheServerA
 
     // The class tree: unlock the second active skill, then drag it onto the first equip slot.
     auto* tree = Platform::GameObject::Create("Skills")->AddComponent<Lair::ClassSkillsPanel>();
-    // The initial skill and the passive make the first row; the second row opens with the initial skill.
-    tree->Build({{0, 0, {}, 0}, {magePassive->Position, 0, {}, 0}, {1, 1, {}, 0}}, {{0, 1, 0, false}, {1, 3, 0, false}});
+    // The initial skill and the passive make the first row; the second row opens, as the shipped tree's
+    // does, once two points are used: the initial skill's and the passive's, learnt first.
+    tree->Build({{0, 0, {}, 0}, {magePassive->Position, 0, {}, 0}, {1, 1, {}, 0}}, {{0, 2, 0, false}, {1, 3, 0, false}});
     const int second = mageSecond->Id;
     auto* icon = Touchable("SkillIcon" + std::to_string(second));
     icon->AddComponent<Lair::ClassSkillDraggable>()->SkillId = second;
@@ -201,6 +202,9 @@ TEST_F(LairScreensRoadTest, ABossIsCreatedSelectedSkilledAndRenamedAndTheServerA
         slots[i]->AddComponent<Lair::ClassSkillSlot>()->SlotIndex = i;
     }
     Step();
+    tree->SelectSkill(magePassive->Id);
+    tree->UnlockSkill();
+    ASSERT_TRUE(RunUntil([&] { return boss->UnlockedPassiveSkills.size() == 1u && !tree->RequestInFlight(); }));
     TouchDriver::Tap(icon);
     ASSERT_EQ(tree->SelectedNode(), 2);
     EXPECT_EQ(tree->Button.Key, "BossSkillsMenuUnlockButton");

@@ -164,11 +164,16 @@ TEST_F(PlayerRoadTest, TheLairActionsChangeTheStoredPlayerAndSurviveARestart) {
     service->UpdateAvatar(id, 4, ack);
     service->FinishInitialTutorial(id, ack);
     service->FinishBossCreationTutorial(id, ack);
-    // The Warrior tree's passive 1150 and active 102.
-    service->UnlockPassiveSkill(id, 1, 1150, ack);
-    service->UnlockActiveSkill(id, 1, 102, ack);
+    // The Warrior tree's passive 1150, then the active 102 of the row its point opens, then the reset,
+    // each once the one before is answered, as the tree sends them.
+    service->UnlockPassiveSkill(id, 1, 1150, [&] {
+        ack();
+        service->UnlockActiveSkill(id, 1, 102, [&] {
+            ack();
+            service->ResetSkills(id, 1, ack);
+        });
+    });
     service->EquipRaceSkill(id, 1, 5, 0, ack);
-    service->ResetSkills(id, 1, ack);
     service->ReplayLevel(id, 1, 1101, 2, ack);
     service->RetrieveGuildById(id, [&](const std::shared_ptr<POCO::Guild::PlayerGuildModel>& g) { guild = g; }, false);
     ASSERT_TRUE(RunUntil([&] { return acknowledged == 12 && guild; })) << acknowledged << " acknowledged, " << env.Services.Popups.size() << " popups";

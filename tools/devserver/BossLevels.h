@@ -17,8 +17,11 @@ public:
     static int ExperienceLevel(const POCO::BossModel& boss, const Corvane::Configuration::PlayerAndBossConfigurationAsset& config);
     // The skill points its level gives: (its level within the rank − 1) + 3. 0 without a configuration.
     static int SkillPoints(const POCO::BossModel& boss, const std::string& contentDir);
-    // The skill points it has left: (its level within the rank − 1) + 3, less an unlocked active skill
-    // and a passive skill's level each. 0 without a configuration.
+    // The points it has used: the class's initial skill, which every boss owns and the record leaves
+    // out (the tree's routes refuse it), an unlocked active skill and a passive skill's level each.
+    static int UsedSkillPoints(const POCO::BossModel& boss);
+    // The skill points it has left: (its level within the rank − 1) + 3, less the points it has used,
+    // as the lair's tree counts them. 0 without a configuration.
     static int SkillPointsLeft(const POCO::BossModel& boss, const std::string& contentDir);
 };
 
@@ -39,15 +42,19 @@ inline int BossLevels::SkillPoints(const POCO::BossModel& boss, const std::strin
     return (ExperienceLevel(boss, *bosses) - 1) % perRank + 3;
 }
 
-inline int BossLevels::SkillPointsLeft(const POCO::BossModel& boss, const std::string& contentDir) {
-    if (!ContentConfiguration::Bosses(contentDir)) return 0;
-    int used = boss.UnlockedActiveSkills ? static_cast<int>(boss.UnlockedActiveSkills->size()) : 0;
+inline int BossLevels::UsedSkillPoints(const POCO::BossModel& boss) {
+    int used = 1 + (boss.UnlockedActiveSkills ? static_cast<int>(boss.UnlockedActiveSkills->size()) : 0);
     if (boss.PassiveSkills) {
         for (const auto& passive : *boss.PassiveSkills) {
             if (passive) used += passive->Level;
         }
     }
-    return SkillPoints(boss, contentDir) - used;
+    return used;
+}
+
+inline int BossLevels::SkillPointsLeft(const POCO::BossModel& boss, const std::string& contentDir) {
+    if (!ContentConfiguration::Bosses(contentDir)) return 0;
+    return SkillPoints(boss, contentDir) - UsedSkillPoints(boss);
 }
 
 }  // namespace DevServer

@@ -126,12 +126,11 @@ std::optional<nlohmann::json> TreeSkill(const POCO::BossModel& boss, const std::
     return std::nullopt;
 }
 
-// A skill of a tier is within the boss's reach when the points its level gives reach what its tier
-// asks: the points below need not all be spent first, as the class-skill tutorial's replay sends its
-// active skill between its two passive purchases and the skill screen's unlock sends a skill of any
-// tier the boss has the points for.
+// A skill of a tier is within the boss's reach when the points it has used reach what its tier asks,
+// as the lair's tree locks a tier: points its level gives but it has not spent open no tier. The
+// class-skill tutorial's replay sends its passive first, whose point opens the active's tier.
 bool ReachesTier(const POCO::BossModel& boss, const nlohmann::json& skill, const std::string& contentDir) {
-    return BossLevels::SkillPoints(boss, contentDir) >= SkillTiers::RequirementOf(contentDir, skill.value("Position", 0));
+    return BossLevels::UsedSkillPoints(boss) >= SkillTiers::RequirementOf(contentDir, skill.value("Position", 0));
 }
 
 // The piece worn is the stored one of the instance named: the request names which piece, never what
@@ -166,7 +165,7 @@ void AddLairProgressRoutes(Router& router) {
             if (!boss) return Outcome::Refused(400, "no such boss");
             const auto skill = TreeSkill(*boss, context.ContentDir, "ActiveSkillInfos", r.ActiveSkillId);
             if (!skill) return Outcome::Refused(409, "skill " + std::to_string(r.ActiveSkillId) + " is not one of the boss's tree");
-            if (!ReachesTier(*boss, *skill, context.ContentDir)) return Outcome::Refused(409, "the boss's level does not reach the skill's tier");
+            if (!ReachesTier(*boss, *skill, context.ContentDir)) return Outcome::Refused(409, "the boss's used points do not reach the skill's tier");
             auto& unlocked = boss->UnlockedActiveSkills ? *boss->UnlockedActiveSkills : boss->UnlockedActiveSkills.emplace();
             if (std::find(unlocked.begin(), unlocked.end(), r.ActiveSkillId) != unlocked.end()) {
                 return Outcome::Refused(409, "the skill is unlocked already");
@@ -191,7 +190,7 @@ void AddLairProgressRoutes(Router& router) {
             }
             const auto skill = TreeSkill(*boss, context.ContentDir, "ActiveSkillInfos", r.NewActiveSkillId);
             if (!skill) return Outcome::Refused(409, "skill " + std::to_string(r.NewActiveSkillId) + " is not one of the boss's tree");
-            if (!ReachesTier(*boss, *skill, context.ContentDir)) return Outcome::Refused(409, "the boss's level does not reach the skill's tier");
+            if (!ReachesTier(*boss, *skill, context.ContentDir)) return Outcome::Refused(409, "the boss's used points do not reach the skill's tier");
             const auto price = SwitchPrice(p, context.ContentDir, r.NewActiveSkillId);
             if (!price) return Outcome::Refused(409, "the catalogue has no skill " + std::to_string(r.NewActiveSkillId));
             if (*price > p.HardCurrency) return Outcome::Refused(409, "the switch costs " + std::to_string(*price) + " rubies");
@@ -207,7 +206,7 @@ void AddLairProgressRoutes(Router& router) {
             if (!boss) return Outcome::Refused(400, "no such boss");
             const auto entry = TreeSkill(*boss, context.ContentDir, "PassiveSkillInfos", r.PassiveSkillId);
             if (!entry) return Outcome::Refused(409, "skill " + std::to_string(r.PassiveSkillId) + " is not one of the boss's tree");
-            if (!ReachesTier(*boss, *entry, context.ContentDir)) return Outcome::Refused(409, "the boss's level does not reach the skill's tier");
+            if (!ReachesTier(*boss, *entry, context.ContentDir)) return Outcome::Refused(409, "the boss's used points do not reach the skill's tier");
             auto& learned = boss->PassiveSkills ? *boss->PassiveSkills : boss->PassiveSkills.emplace();
             const bool known = std::any_of(learned.begin(), learned.end(),
                                            [&](const auto& s) { return s && s->Id == r.PassiveSkillId; });

@@ -137,7 +137,7 @@ void CampaignRoad::Build(Road& road) {
     played(OutpostLevel, LevelsRoad::PassivesCarriedInTheLevel(road));
     played(AmbushLevel, LevelsRoad::HeroesCutscene(road));
     road.Add(PassivesActed(road, play));
-    road.EndsWith("the campaign's levels were played with the class skill tree's passives: the first level won, the tree's two "
-                  "passives learned, then the outpost and the ambush, each cast from the skill bar, every level naming the passives "
+    road.EndsWith("the campaign's levels were played with the class skill tree's passives: the first level won, and again for its "
+                  "experience, the tree's two passives learned (the second's tier locked until the first, raised, had used its points), then the outpost and the ambush, each cast from the skill bar, every level naming the passives "
                   "the boss carried and what the acting one did in play");
 }

@@ -192,6 +192,49 @@ void LairActionsRoad::AddPassiveLearned(Road& road, const std::string& what, int
         }));
 }
 
+void LairActionsRoad::AddPassiveUpgraded(Road& road, const std::string& what, int slotId, int level) {
+    road.Add(SelectNode(what, slotId));
+    const auto levelOf = [slotId] {
+        const auto* boss = TheBoss();
+        const int id = SkillIdAt(slotId);
+        if (boss == nullptr) return 0;
+        for (const auto& skill : boss->UnlockedPassiveSkills) {
+            if (skill.SkillInfo != nullptr && skill.SkillInfo->Id == id) return skill.SkillLevel;
+        }
+        return 0;
+    };
+    road.Add(PressUnlock(
+        road, "raise " + what + " to level " + std::to_string(level), [levelOf, level] { return levelOf() == level; },
+        [slotId, levelOf] {
+            return "passive skill " + std::to_string(SkillIdAt(slotId)) + " raised to level " + std::to_string(levelOf()) + ", " +
+                   std::to_string(TheBoss()->UsedSkillPoints()) + " skill points used, " + std::to_string(TheBoss()->SkillPoints()) + " left";
+        }));
+}
+
+void LairActionsRoad::AddLockedTierShown(Road& road, const std::string& what, int slotId) {
+    road.Add(SelectNode(what, slotId));
+    RoadStage stage;
+    stage.Name = "read that " + what + " is locked";
+    stage.FrameBudget = 60;
+    stage.Begin = [] { return std::string(); };
+    stage.Done = [logging = &road, slotId](std::string& waiting) {
+        waiting = "the action button to say the node is locked";
+        const auto* panel = ClassSkillsPanel::Instance();
+        auto* boss = TheBoss();
+        Platform::GameObject* button = Platform::GameObject::Find("SkillUnlockButton");
+        if (panel == nullptr || boss == nullptr || button == nullptr || !Selected(slotId)) return false;
+        if (panel->Button.Key != "BossSkillsMenuLockedButton") return false;
+        if (Platform::UI::TouchDriver::Resolve(button).Reached) {
+            logging->Fail("the locked node's action button takes a finger");
+            return false;
+        }
+        logging->Log().Line("lair", "skill " + std::to_string(SkillIdAt(slotId)) + " is locked with " + std::to_string(boss->UsedSkillPoints()) +
+                                        " skill points used and " + std::to_string(boss->SkillPoints()) + " left: its button takes no finger");
+        return true;
+    };
+    road.Add(std::move(stage));
+}
+
 void LairActionsRoad::AddActiveUnlocked(Road& road, const std::string& what, int slotId, int unlocked) {
     road.Add(SelectNode(what, slotId));
     road.Add(PressUnlock(

@@ -15,6 +15,12 @@ public:
     static void AddSkillTree(Road& road);
     // On the open class skill tree: the passive skill at that tree position selected and learned.
     static void AddPassiveLearned(Road& road, const std::string& what, int slotId);
+    // On the open class skill tree: the learned passive skill at that tree position selected and raised
+    // to `level`, one point.
+    static void AddPassiveUpgraded(Road& road, const std::string& what, int slotId, int level);
+    // On the open class skill tree: the skill at that tree position selected while its tier is above the
+    // points the boss has used: the action button says it is locked and takes no finger.
+    static void AddLockedTierShown(Road& road, const std::string& what, int slotId);
     // On the open class skill tree: the active skill at that tree position selected and unlocked,
     // after which the boss holds `unlocked` active skills.
     static void AddActiveUnlocked(Road& road, const std::string& what, int slotId, int unlocked);

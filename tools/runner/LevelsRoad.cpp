@@ -1166,9 +1166,13 @@ RoadStage LostToItsWaves(Road& road) {
     return stage;
 }
 
-// In the lair, from the hub: the class skill tree, whose two passive skills (the first constant, the
-// second acting in a level) are learned with the points the first level's experience gave.
+// The first level won again by the bar, for the experience whose levels give the tree's points; then
+// in the lair, from the hub: the class skill tree, whose two passive skills (the first constant, the
+// second acting in a level) are learned as a player learns them. The second's tier opens only once
+// the boss has used the points it asks, so the first is raised until it has: the second is read as
+// locked first, its button taking no finger.
 void AddPassivesLearned(Road& road) {
+    LevelsRoad::AddLevelWonByTheBar(road, FirstLevel);
     // The boss's home opens on the inventory, or on the tree while the inventory is locked.
     road.Add(RoadScripts::Tap("open the boss's home", "BossButton", 300,
                               [] {
@@ -1180,6 +1184,8 @@ void AddPassivesLearned(Road& road) {
                               [] { return RoadScripts::LairStateSettled(CVUIPanelType::LairBossClassSkills); },
                               "the class skill tree to be entered"));
     LairActionsRoad::AddPassiveLearned(road, "the first passive skill", 3);
+    LairActionsRoad::AddLockedTierShown(road, "the second passive skill", 4);
+    for (int level = 2; level <= 4; ++level) LairActionsRoad::AddPassiveUpgraded(road, "the first passive skill", 3, level);
     LairActionsRoad::AddPassiveLearned(road, "the second passive skill", 4);
     road.Add(RoadScripts::Tap("back to the hub from the skill tree", "HubButton", 300,
                               [] { return RoadScripts::LairStateSettled(CVUIPanelType::LairHub); }, "the hub to open again"));
@@ -1594,6 +1600,8 @@ void LevelsRoad::Build(Road& road) {
     RoadScripts::AddFirstLevelWon(road);
     AddPassivesLearned(road);
     AddLevelChosen(road, OutpostLevel);
+    // The first level's replay left the auto-fight off; the levels up to the throne are fought under it.
+    road.Add(AutoFightSwitched(road, true));
     road.Add(PassivesCarried(road));
     road.Add(CastFromTheBar(road));
     road.Add(LeadTheBoss(road));
@@ -1665,7 +1673,7 @@ void LevelsRoad::Build(Road& road) {
     // The first level, beaten, raided from the world map for its loot.
     AddLevelRaided(road, FirstLevel);
     road.EndsWith("the levels were played in one session: the first level's waves won with a cast from the skill bar and "
-                  "its loot doubled, then the outpost's tower felled and its boss beaten on the ground, then the ambush, fought beside a hired boss, whose "
+                  "its loot doubled, and won again by the bar for the points that open the skill tree's third tier to its passive, then the outpost's tower felled and its boss beaten on the ground, then the ambush, fought beside a hired boss, whose "
                   "heroes came in with a cutscene, then the evil boss's throne, its bars broken, its specials and its final "
                   "form, its first kill dropping the loot power-up's booster, each back in the lair with what the server holds; then the stronger waves, "
                   "lost, and back to the lair from the defeat panel; then the first level won again by the bar's casts with the "

@@ -8,6 +8,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
+#include "platform/ui/TouchArea.h"
 #include "ui/GuiSoundType.h"
 #include "items/config/PlayerAndBossConfigurationAsset.h"
 #include "items/config/UnitConfigurationAsset.h"
@@ -214,6 +215,10 @@ void ClassSkillsPanel::ShowActionButton() {
         _skillUnlockButtonLabel = sprite->GetGameObject()->GetComponentInChildren<Platform::UI::Label>(true);
         _skillUnlockButtonFeedback = sprite->GetGameObject()->GetComponent<UI::UIButtonEnhanced>();
     }
+    if (_skillUnlockButtonCollider.Get() == nullptr) {
+        _skillUnlockButtonCollider = sprite->GetGameObject()->GetComponent<Platform::UI::TouchArea>();
+    }
+    if (Platform::UI::TouchArea* collider = _skillUnlockButtonCollider.Get()) collider->SetEnabled(Button.Pressable);
     UI::UIButtonEnhanced* feedback = _skillUnlockButtonFeedback.Get();
     if (feedback == nullptr) return;
     const Platform::Color colour = Button.White ? Platform::Color::white : Platform::Color::grey;

@@ -17,6 +17,7 @@
 namespace Platform::UI {
 class Label;
 class Sprite;
+class TouchArea;
 }
 
 namespace Corvane::Lair {
@@ -106,7 +107,8 @@ public:
 
 private:
     void OnLanguageChanged();
-    // The action button's widgets show `Button`: white or grey at rest, and its row's click sound.
+    // The action button's widgets show `Button`: white or grey at rest, its row's click sound, and its
+    // collider takes a finger only on a row that may be pressed (a locked tier's node is never learnt).
     void ShowActionButton();
     ActionButton ButtonFor(const Node& node) const;
     bool ActiveUnlocked(const Units::ActiveSkillInfo* skill) const;
@@ -137,6 +139,7 @@ private:
     bool _skillSwitch = false;
     Platform::ObjectRef<Platform::UI::Label> _skillUnlockButtonLabel;
     Platform::ObjectRef<UI::UIButtonEnhanced> _skillUnlockButtonFeedback;
+    Platform::ObjectRef<Platform::UI::TouchArea> _skillUnlockButtonCollider;
     LairRequestGate _requests;
     static inline Platform::ObjectRef<ClassSkillsPanel> _instance;
 };

@@ -11,6 +11,7 @@
 #include "items/config/UnitConfigurationAsset.h"
 #include "platform/engine/GameObject.h"
 #include "platform/storage/PlayerPrefs.h"
+#include "platform/ui/Sprite.h"
 #include "platform/ui/TouchArea.h"
 #include "platform/ui/TouchDriver.h"
 #include "platform/ui/DragDropContainer.h"
@@ -105,6 +106,10 @@ TEST_F(ClassSkillsPanelTest, TheActionButtonFollowsTheTable) {
         {"active unlocked", 3, 1, {1, 2}, 2, "BossSkillsMenuUnlockedButton", false, false, Sound::SkillUpgrade},
         {"sibling unlocked, no points", 1, 1, {1, 2}, 3, "BossSkillsMenuSwitchButton", true, true, Sound::SkillUpgrade},
     };
+    // The action button's object: its collider takes a finger exactly on a row that may be pressed.
+    Platform::GameObject* button = Platform::GameObject::Create("SkillUnlockButton");
+    auto* collider = button->AddComponent<Platform::UI::TouchArea>();
+    panel->SkillUnlockButton = button->AddComponent<Platform::UI::Sprite>();
     for (const auto& row : rows) {
         boss->SetExperienceLevel(row.experienceLevel);
         boss->UnlockedPassiveSkills.clear();
@@ -115,8 +120,12 @@ TEST_F(ClassSkillsPanelTest, TheActionButtonFollowsTheTable) {
         EXPECT_EQ(panel->Button.Key, row.key) << row.name;
         EXPECT_EQ(panel->Button.White, row.white) << row.name;
         EXPECT_EQ(panel->Button.Pressable, row.pressable) << row.name;
+        EXPECT_EQ(collider->Enabled(), row.pressable) << row.name;
+        EXPECT_EQ(Platform::UI::TouchDriver::Resolve(button).Reached, row.pressable) << row.name;
         EXPECT_EQ(panel->Button.Sound, row.sound) << row.name;
     }
+    panel->UnselectSkill(true);
+    EXPECT_FALSE(collider->Enabled()) << "with no node selected the button takes no finger";
 }
 
 TEST_F(ClassSkillsPanelTest, TheSelectedSkillShowsItsNameAndItsTextForItsLevel) {

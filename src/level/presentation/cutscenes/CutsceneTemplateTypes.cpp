@@ -195,10 +195,11 @@ void CutsceneTemplateTypes::Register() {
 void CutsceneTemplateTypes::RegisterFirstTutorialTypes() {
     using Platform::ComponentTypeRegistry;
     RegisterHandler<InitialTutorialCutsceneHandler>("InitialTutorialCutsceneHandler");
-    // The first tutorial level's scenes; the final one ends on its failure screen.
-    ComponentTypeRegistry::Register<InitialTutorialIntroCutsceneController>("InitialTutorialIntroCutsceneController");
-    ComponentTypeRegistry::Register<InitialTutorialMiddleCutsceneController>("InitialTutorialMiddleCutsceneController");
-    ComponentTypeRegistry::Register<InitialTutorialFinalCutsceneController>("InitialTutorialFinalCutsceneController");
+    // The first tutorial level's scenes, each with what every controller authors; the final one ends on
+    // its failure screen.
+    RegisterControllerKind<InitialTutorialIntroCutsceneController>("InitialTutorialIntroCutsceneController");
+    RegisterControllerKind<InitialTutorialMiddleCutsceneController>("InitialTutorialMiddleCutsceneController");
+    RegisterControllerKind<InitialTutorialFinalCutsceneController>("InitialTutorialFinalCutsceneController");
 }
 
 }  // namespace Corvane::Gameplay::Cutscenes

@@ -44,6 +44,16 @@ protected:
     static Platform::AssetResult<Platform::SceneTemplate> Parse(const std::string& text) {
         return Platform::SceneTemplate::Parse(nlohmann::json::parse(text), "levels/Keep");
     }
+    // The controller holds the camera, the conversation and the placeholder of its own level.
+    static void ExpectItsOwnParts(const Corvane::Gameplay::Cutscenes::CutsceneController& controller, Platform::Transform* camera,
+                                  Platform::Transform* lines, Platform::Transform* placeholder) {
+        using Corvane::Followers::Dialogue::DialogueSequenceHandler;
+        ASSERT_EQ(controller.Cameras.size(), 1u);
+        EXPECT_EQ(controller.Cameras[0].Get(), camera->GetGameObject()->GetComponent<Platform::Camera>());
+        ASSERT_EQ(controller.DialogueSequences.size(), 1u);
+        EXPECT_EQ(controller.DialogueSequences[0].Get(), lines->GetGameObject()->GetComponent<DialogueSequenceHandler>());
+        EXPECT_EQ(controller.BossPlaceholder.Get(), placeholder);
+    }
 };
 
 constexpr const char* Keep = R"({"objects": [
@@ -282,11 +292,37 @@ TEST_F(CutsceneTemplateTypesTest, ACopiedLevelsControllerUsesTheCopysCamerasConv
     const auto part = [copy](const char* name) { return copy->GetTransform().Find(name); };
     auto* controller = part("Intro")->GetGameObject()->GetComponent<CutsceneController>();
     ASSERT_NE(controller, nullptr);
-    ASSERT_EQ(controller->Cameras.size(), 1u);
-    EXPECT_EQ(controller->Cameras[0].Get(), part("Intro/IntroCamera")->GetGameObject()->GetComponent<Platform::Camera>());
-    ASSERT_EQ(controller->DialogueSequences.size(), 1u);
-    EXPECT_EQ(controller->DialogueSequences[0].Get(), part("IntroLines")->GetGameObject()->GetComponent<DialogueSequenceHandler>());
-    EXPECT_EQ(controller->BossPlaceholder.Get(), part("Throne"));
+    ExpectItsOwnParts(*controller, part("Intro/IntroCamera"), part("IntroLines"), part("Throne"));
+}
+
+// The first tutorial level's three controllers are authored as every controller is: each reads its
+// cameras, its conversations and the boss's placeholder from its template.
+TEST_F(CutsceneTemplateTypesTest, EachFirstTutorialControllerReadsWhatEveryControllerAuthors) {
+    using Corvane::Gameplay::Cutscenes::CutsceneController;
+    using Corvane::Followers::Dialogue::DialogueSequenceHandler;
+    if (Platform::ComponentTypeRegistry::Find("Camera") == nullptr) Platform::ComponentTypeRegistry::Register<Platform::Camera>("Camera");
+    Platform::ComponentTypeRegistry::Register<DialogueSequenceHandler>("DialogueSequenceHandler");
+    CutsceneTemplateTypes::RegisterFirstTutorialTypes();
+    for (const char* kind : {"InitialTutorialIntroCutsceneController", "InitialTutorialMiddleCutsceneController",
+                             "InitialTutorialFinalCutsceneController"}) {
+        SCOPED_TRACE(kind);
+        auto parsed = Parse(std::string(R"({"objects": [
+            {"name": "Keep", "components": []},
+            {"name": "Scene", "parent": "Keep", "active": false, "components": [
+                {"type": "CutsceneSequence", "fields": {"Duration": 2}},
+                {"type": ")") + kind + R"(", "fields": {"Cameras": [{"link": "SceneCamera"}], "DialogueSequences": [{"link": "SceneLines"}],
+                    "BossPlaceholder": {"link": "Throne"}}}]},
+            {"name": "SceneCamera", "parent": "Scene", "components": [{"type": "Camera"}]},
+            {"name": "SceneLines", "parent": "Keep", "components": [{"type": "DialogueSequenceHandler"}]},
+            {"name": "Throne", "parent": "Keep"}]})");
+        ASSERT_TRUE(parsed) << parsed.Error;
+        Platform::GameObject* level = parsed.Asset->Instantiate();
+        const auto part = [level](const char* name) { return level->GetTransform().Find(name); };
+        auto* controller = part("Scene")->GetGameObject()->GetComponent<CutsceneController>();
+        ASSERT_NE(controller, nullptr);
+        ExpectItsOwnParts(*controller, part("Scene/SceneCamera"), part("SceneLines"), part("Throne"));
+        Platform::Object::DestroyImmediate(level);
+    }
 }
 
 }  // namespace
