@@ -40,7 +40,7 @@ int ModelLayer() {
     const char* name = Multiplayer::MultiplayerGameplayChooseScreen::UI_3D_LAYER_NAME;
     int layer = Platform::LayerMask::NameToLayer(name);
     if (layer >= 0) return layer;
-    if (auto table = Platform::AssetLoader::ReadJson("engine", "layers")) Platform::LayerMask::LoadTable(table.Asset->dump());
+    GameScenes::NameProjectLayers();
     layer = Platform::LayerMask::NameToLayer(name);
     if (layer < 0) Platform::Debug::LogError("ArenaMatchEntry: the project's layers name no \"" + std::string(name) + "\"");
     return layer;

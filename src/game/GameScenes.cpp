@@ -19,6 +19,7 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Transform.h"
 #include "platform/log/LogSink.h"
+#include "platform/physics/LayerMask.h"
 #include "ui/CVUIState.h"
 #include "ui/CVUIStateMachine.h"
 
@@ -88,7 +89,28 @@ void AddSocialScreens() {
 
 }  // namespace
 
+void GameScenes::NameProjectLayers() {
+    auto table = Platform::AssetLoader::ReadJson("engine", "layers");
+    if (!table.Asset) {
+        Platform::Debug::LogError("the project's layer names: " + table.Error);
+        return;
+    }
+    const nlohmann::json& document = *table.Asset;
+    bool allNamed = document.is_object() && document.contains("Layers") && document["Layers"].is_array();
+    if (allNamed) {
+        for (const nlohmann::json& entry : document["Layers"]) {
+            if (!entry.is_object() || !entry.contains("Name") || !entry["Name"].is_string() ||
+                Platform::LayerMask::NameToLayer(entry["Name"].get<std::string>()) < 0) {
+                allNamed = false;
+                break;
+            }
+        }
+    }
+    if (!allNamed) Platform::LayerMask::LoadTable(document.dump());
+}
+
 bool GameScenes::Build(std::string_view folder) {
+    NameProjectLayers();
     auto list = Platform::AssetLoader::ReadJson(std::string(ScenesFolder) + "/" + std::string(folder), "Scene");
     if (!list.Asset) {
         Platform::Debug::LogError("scene '" + std::string(folder) + "': " + list.Error);

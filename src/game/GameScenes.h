@@ -37,6 +37,10 @@ public:
     // Builds the scene of a content folder into the active scene; false, with an error logged, when
     // its content cannot be read.
     static bool Build(std::string_view folder);
+    // The project's layer names, from the content's engine settings, unless every one of them is
+    // named already: whichever scene comes first, its screens find the layers they put models on
+    // ("Chest", "InspectBoss", "3DUI").
+    static void NameProjectLayers();
     // A template of the scenes' folder ("common/SimplePopup"), read once for the run; none, with an
     // error logged, when it cannot be read.
     static const Platform::SceneTemplate* Template(std::string_view path);

@@ -53,7 +53,7 @@ GameObject* Child(GameObject* parent, const std::string& name) {
 int FloorLayer() {
     int floor = Platform::LayerMask::NameToLayer(LevelScene::FloorLayerName);
     if (floor >= 0) return floor;
-    if (auto table = Platform::AssetLoader::ReadJson("engine", "layers")) Platform::LayerMask::LoadTable(table.Asset->dump());
+    GameScenes::NameProjectLayers();
     return Platform::LayerMask::NameToLayer(LevelScene::FloorLayerName);
 }
 

@@ -180,6 +180,12 @@ std::function<void(T&, Transform&)> Ref(Platform::ObjectRef<C> T::* member) {
     return [member](T& owner, Transform& target) { owner.*member = On<C>(target); };
 }
 
+// The same for a field of a holder the owner carries.
+template <class T, class H, class C>
+std::function<void(T&, Transform&)> Ref(H T::* holder, Platform::ObjectRef<C> H::* member) {
+    return [holder, member](T& owner, Transform& target) { (owner.*holder).*member = On<C>(target); };
+}
+
 template <class T, class C>
 std::function<void(T&, const std::vector<Transform*>&)> Refs(std::vector<Platform::ObjectRef<C>> T::* member) {
     return [member](T& owner, const std::vector<Transform*>& targets) {
@@ -603,28 +609,28 @@ void RegisterWorldMap() {
         .Link("Layer", Ref(&Platform::ScreenTransformGesture::Layer));
     ComponentTypeRegistry::Register<Map::MapPanel>("MapPanel")
         .Link("CurrentMapController", Ref(&Map::MapPanel::CurrentMapController))
-        .Link("InformationPanel", Ref(&Map::MapPanel::InformationPanel))
+        .Link("InformationPanel", Ref(&Map::MapPanel::References, &Map::MapPanelReferences::InformationPanel))
         .Link("PlayButtonEnhanced", Ref(&Map::MapPanel::PlayButtonEnhanced))
         .Link("RaidButtonEnhanced", Ref(&Map::MapPanel::RaidButtonEnhanced))
-        .Link("MapBackButton", Ref(&Map::MapPanel::MapBackButton))
-        .Link("InformationTransform", Ref(&Map::MapPanel::InformationTransform))
-        .Link("PlayButtonTransform", Ref(&Map::MapPanel::PlayButtonTransform))
-        .Link("EventBaloon", Ref(&Map::MapPanel::EventBaloon))
-        .Link("CameraDimensionsHandler", Ref(&Map::MapPanel::CameraDimensionsHandler))
-        .Link("PlaythroughScrollBlocker3DUI", Ref(&Map::MapPanel::PlaythroughScrollBlocker3DUI))
-        .Link("MapFollowerHandler", Ref(&Map::MapPanel::MapFollowerHandler))
-        .Link("MapFollower", Ref(&Map::MapPanel::MapFollower))
-        .Link("MapFollowerOptional", Ref(&Map::MapPanel::MapFollowerOptional))
-        .Link("PlaythroughButtonTable", Ref(&Map::MapPanel::PlaythroughButtonTable))
-        .Link("PlaythroughButtonBlueprint", Ref(&Map::MapPanel::PlaythroughButtonBlueprint))
-        .Link("MapHolder", Ref(&Map::MapPanel::MapHolder))
-        .Link("CenterMap", Ref(&Map::MapPanel::CenterMap))
-        .Link("CenterNode", Ref(&Map::MapPanel::CenterNode))
-        .Link("WorldMapInfosPanel", Ref(&Map::MapPanel::WorldMapInfosPanel))
-        .Link("PlaythroughButtonHolder", Ref(&Map::MapPanel::PlaythroughButtonHolder))
-        .Link("LastButtonSpace", Ref(&Map::MapPanel::LastButtonSpace))
-        .Link("MapOverlay", Ref(&Map::MapPanel::MapOverlay))
-        .Link("CallbackToUpdateCamera", Ref(&Map::MapPanel::CallbackToUpdateCamera));
+        .Link("MapBackButton", Ref(&Map::MapPanel::References, &Map::MapPanelReferences::MapBackButton))
+        .Link("InformationTransform", Ref(&Map::MapPanel::References, &Map::MapPanelReferences::InformationTransform))
+        .Link("PlayButtonTransform", Ref(&Map::MapPanel::References, &Map::MapPanelReferences::PlayButtonTransform))
+        .Link("EventBaloon", Ref(&Map::MapPanel::References, &Map::MapPanelReferences::EventBaloon))
+        .Link("CameraDimensionsHandler", Ref(&Map::MapPanel::References, &Map::MapPanelReferences::CameraDimensionsHandler))
+        .Link("PlaythroughScrollBlocker3DUI", Ref(&Map::MapPanel::References, &Map::MapPanelReferences::PlaythroughScrollBlocker3DUI))
+        .Link("MapFollowerHandler", Ref(&Map::MapPanel::References, &Map::MapPanelReferences::MapFollowerHandler))
+        .Link("MapFollower", Ref(&Map::MapPanel::References, &Map::MapPanelReferences::MapFollower))
+        .Link("MapFollowerOptional", Ref(&Map::MapPanel::References, &Map::MapPanelReferences::MapFollowerOptional))
+        .Link("PlaythroughButtonTable", Ref(&Map::MapPanel::References, &Map::MapPanelReferences::PlaythroughButtonTable))
+        .Link("PlaythroughButtonBlueprint", Ref(&Map::MapPanel::References, &Map::MapPanelReferences::PlaythroughButtonBlueprint))
+        .Link("MapHolder", Ref(&Map::MapPanel::References, &Map::MapPanelReferences::MapHolder))
+        .Link("CenterMap", Ref(&Map::MapPanel::References, &Map::MapPanelReferences::CenterMap))
+        .Link("CenterNode", Ref(&Map::MapPanel::References, &Map::MapPanelReferences::CenterNode))
+        .Link("WorldMapInfosPanel", Ref(&Map::MapPanel::References, &Map::MapPanelReferences::WorldMapInfosPanel))
+        .Link("PlaythroughButtonHolder", Ref(&Map::MapPanel::References, &Map::MapPanelReferences::PlaythroughButtonHolder))
+        .Link("LastButtonSpace", Ref(&Map::MapPanel::References, &Map::MapPanelReferences::LastButtonSpace))
+        .Link("MapOverlay", Ref(&Map::MapPanel::References, &Map::MapPanelReferences::MapOverlay))
+        .Link("CallbackToUpdateCamera", Ref(&Map::MapPanel::References, &Map::MapPanelReferences::CallbackToUpdateCamera));
     using Playthrough = Map::PlaythroughButton;
     ComponentTypeRegistry::Register<Playthrough>("PlaythroughButton")
         .Link("UIPassiveButtonEnhanced", Ref(&Playthrough::UIPassiveButtonEnhanced))
@@ -684,7 +690,13 @@ void RegisterWorldMap() {
         })
         .Link("InfosHolder", Ref(&Map::Node::InfosHolder))
         .Link("NodeRenderer", Ref(&Map::Node::NodeRenderer))
-        .LinkList("Labels", Game::TemplateLinks::Parts(&Map::Node::Labels))
+        // Each title a text in the world with its renderer.
+        .LinkList("Labels", [](Map::Node& n, const std::vector<Transform*>& targets) {
+            n.Labels.clear();
+            for (Transform* t : targets) {
+                n.Labels.push_back({t->GetGameObject()->GetComponent<Platform::TextMesh>(), t->GetGameObject()->GetComponent<Platform::MeshRenderer>()});
+            }
+        })
         // [{"PlaythroughIndex": 0, "Texture": "..."}, ...]: the model's texture per playthrough.
         .Custom("TextureByPlaythoughs", [](Map::Node& n, const nlohmann::json& v) {
             if (!v.is_array()) throw TemplateFieldError("expects a list of {\"PlaythroughIndex\", \"Texture\"}");

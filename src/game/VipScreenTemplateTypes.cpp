@@ -45,7 +45,7 @@ void VipScreenTemplateTypes::Register() {
             .Link("IconSprite", TemplateLinks::Part(&RewardItemGui::IconSprite))
             .Link("RankIconSprite", TemplateLinks::Part(&RewardItemGui::RankIconSprite))
             .Link("QuantityLabel", TemplateLinks::Part(&RewardItemGui::QuantityLabel))
-            .Link("QuantityBorder", TemplateLinks::Part(&RewardItemGui::QuantityBorder));
+            .Link("QuantityBorder", TemplateLinks::Object(&RewardItemGui::QuantityBorder));
     }
     ComponentTypeRegistry::Register<VIPItem>("VIPItem")
         .Link("MainSprite", TemplateLinks::Part(&VIPItem::MainSprite))

@@ -208,11 +208,11 @@ TEST_F(EventsInTheGameTest, TheWorldMapsEventBalloonComesWithTheBackButtonAndGoe
     Step(30);
     const auto* map = Corvane::GUI::WorldMap::MapPanel::Instance();
     ASSERT_NE(map, nullptr);
-    const EventBaloon* balloon = map->EventBaloon.Get();
+    const EventBaloon* balloon = map->References.EventBaloon.Get();
     ASSERT_NE(balloon, nullptr);
     Tap("Node0Marker");
     Step(60);
-    ASSERT_TRUE(map->MapBackButton->IsActive());
+    ASSERT_TRUE(map->References.MapBackButton->IsActive());
     EXPECT_EQ(balloon->FatherWidget->Alpha(), 1.0f);
     Tap("Map-Node-Back-Button");
     Step(60);

@@ -28,6 +28,7 @@
 #include "net/records/vip_offers/VipTierConfig.h"
 #include "platform/engine/Transform.h"
 #include "platform/tasks/TaskScheduler.h"
+#include "platform/render/TextMesh.h"
 #include "platform/ui/Label.h"
 #include "app/localization/LocalizationUtil.h"
 #include "support/ShippedTexts.h"
@@ -585,11 +586,11 @@ TEST_F(GameScenesTest, WhereToFindAnItemOpensTheWorldMapOnItsLevelOnce) {
     // Fitted to its camera: the scroll blocker sits at the map camera's bottom-left corner, stretched
     // for 1280 x 720 ((4/3) / (16/9) = 0.75 across), at local depth -900; the camera draws only
     // inside the map's frame.
-    const Platform::Transform* blocker = map->PlaythroughScrollBlocker3DUI.Get();
+    const Platform::Transform* blocker = map->References.PlaythroughScrollBlocker3DUI.Get();
     ASSERT_NE(blocker, nullptr);
     EXPECT_FLOAT_EQ(blocker->LocalScale().x, 0.75f);
     EXPECT_FLOAT_EQ(blocker->LocalPosition().z, -900.0f);
-    const auto* fit = map->CameraDimensionsHandler.Get();
+    const auto* fit = map->References.CameraDimensionsHandler.Get();
     ASSERT_NE(fit, nullptr);
     const auto* camera = fit->GetGameObject()->GetComponent<Platform::Camera>();
     ASSERT_NE(camera, nullptr);
@@ -633,8 +634,10 @@ TEST_F(GameScenesTest, TheWorldMapWearsTheCurrentPlaythroughsTextures) {
         const Platform::Color tint = node->IsAvailable() ? Platform::Color(0.5f, 0.5f, 0.5f, 0.5f) : Platform::Color(0.25f, 0.25f, 0.25f, 0.5f);
         EXPECT_EQ(material->GetColor("_TintColor"), tint) << name;
         ASSERT_EQ(node->Labels.size(), 1u) << name;
-        const Platform::UI::Label* title = node->Labels[0].Get();
+        const Platform::TextMesh* title = node->Labels[0].TextMesh.Get();
         ASSERT_NE(title, nullptr) << name;
+        ASSERT_NE(node->Labels[0].MeshRenderer.Get(), nullptr) << name;
+        EXPECT_EQ(node->Labels[0].MeshRenderer->GetGameObject(), title->GetGameObject()) << name;
         ASSERT_NE(node->Location, nullptr) << name;
         EXPECT_FALSE(title->Text().empty()) << name;
         EXPECT_EQ(title->Text(), Corvane::Localization::LocalizationUtil::GetLocalizedText(node->Location->MapName)) << name;
@@ -671,14 +674,14 @@ TEST_F(GameScenesTest, TheWorldMapMakesTheCampaignsMapAndInformationPanelFromIts
         auto* map = panel->MapOf(0);
         ASSERT_NE(map, nullptr);
         EXPECT_EQ(panel->CurrentMapController.Get(), map);
-        ASSERT_NE(panel->MapHolder.Get(), nullptr);
-        EXPECT_EQ(panel->MapHolder->ChildCount(), 1u);
-        EXPECT_EQ(map->GetTransform()->Parent(), panel->MapHolder.Get());
+        ASSERT_NE(panel->References.MapHolder.Get(), nullptr);
+        EXPECT_EQ(panel->References.MapHolder->ChildCount(), 1u);
+        EXPECT_EQ(map->GetTransform()->Parent(), panel->References.MapHolder.Get());
         EXPECT_TRUE(map->GetGameObject()->ActiveInHierarchy());
-        EXPECT_EQ(map->CenterMap.Get(), panel->CenterMap.Get());
-        EXPECT_EQ(map->CenterNode.Get(), panel->CenterNode.Get());
+        EXPECT_EQ(map->CenterMap.Get(), panel->References.CenterMap.Get());
+        EXPECT_EQ(map->CenterNode.Get(), panel->References.CenterNode.Get());
         EXPECT_NE(map->GetGameObject()->GetComponentInChildren<Corvane::GUI::WorldMap::Node>(), nullptr);
-        const Platform::Transform* infos = panel->WorldMapInfosPanel.Get();
+        const Platform::Transform* infos = panel->References.WorldMapInfosPanel.Get();
         ASSERT_NE(infos, nullptr);
         std::vector<std::string> keys;
         for (std::size_t i = 0; i < infos->ChildCount(); ++i) {
@@ -718,7 +721,7 @@ TEST_F(GameScenesTest, TheWorldMapPointsAtEachNodeWithAQuest) {
             EXPECT_TRUE(pointer->GetGameObject()->ActiveInHierarchy());
         }
         // The handler moves only the map's pointers: none is left over from the last opening.
-        EXPECT_EQ(map->MapFollowerHandler->LiveFollowers().size(), questNodes.size());
+        EXPECT_EQ(map->References.MapFollowerHandler->LiveFollowers().size(), questNodes.size());
     }
 }
 
@@ -742,16 +745,16 @@ TEST_F(GameScenesTest, AChosenNodeSlidesItsDetailsInAndTheBackButtonSlidesThemOu
     const Platform::TouchLayer* mapLayer = layer("Map-Camera");
     ASSERT_NE(gui, nullptr);
     ASSERT_NE(mapLayer, nullptr);
-    const Platform::Transform* details = map->InformationTransform.Get();
-    const Platform::Transform* play = map->PlayButtonTransform.Get();
+    const Platform::Transform* details = map->References.InformationTransform.Get();
+    const Platform::Transform* play = map->References.PlayButtonTransform.Get();
     ASSERT_NE(details, nullptr);
     ASSERT_NE(play, nullptr);
-    ASSERT_NE(map->MapBackButton.Get(), nullptr);
+    ASSERT_NE(map->References.MapBackButton.Get(), nullptr);
     const auto browsing = [&](const char* when) {
         EXPECT_FALSE(map->HasSelectedNode()) << when;
         EXPECT_EQ(details->LocalPosition(), (Platform::Vector3{1320.0f, 0.0f, 0.0f})) << when;
         EXPECT_EQ(play->LocalPosition(), (Platform::Vector3{630.0f, 0.0f, 0.0f})) << when;
-        EXPECT_FALSE(map->MapBackButton->IsActive()) << when;
+        EXPECT_FALSE(map->References.MapBackButton->IsActive()) << when;
         EXPECT_TRUE(mapLayer->Enabled) << when;
         EXPECT_FALSE(gui->Enabled) << when;
     };
@@ -764,13 +767,13 @@ TEST_F(GameScenesTest, AChosenNodeSlidesItsDetailsInAndTheBackButtonSlidesThemOu
     EXPECT_FALSE(mapLayer->Enabled);
     // Still sliding: the back button waits for the details to arrive.
     EXPECT_GT(details->LocalPosition().x, 0.0f);
-    EXPECT_FALSE(map->MapBackButton->IsActive());
+    EXPECT_FALSE(map->References.MapBackButton->IsActive());
     Step(20);
     EXPECT_EQ(details->LocalPosition(), Platform::Vector3{});
     EXPECT_EQ(play->LocalPosition(), Platform::Vector3{});
-    EXPECT_TRUE(map->MapBackButton->IsActive());
+    EXPECT_TRUE(map->References.MapBackButton->IsActive());
 
-    ASSERT_TRUE(Platform::UI::TouchDriver::Tap(map->MapBackButton->GetGameObject()).Reached);
+    ASSERT_TRUE(Platform::UI::TouchDriver::Tap(map->References.MapBackButton->GetGameObject()).Reached);
     Step(20);
     browsing("released");
 }
@@ -806,8 +809,8 @@ TEST_F(GameScenesTest, TheWorldMapShipsThePiecesTheLairTutorialsLookUpByName) {
     Corvane::GUI::WorldMap::Node* deadMines = nodeNamed("Map-Node-DeadMines");
     Platform::GameObject* back = Platform::GameObject::Find("Map-Node-Back-Button");
     ASSERT_NE(back, nullptr);
-    ASSERT_NE(map->MapBackButton.Get(), nullptr);
-    EXPECT_EQ(back, map->MapBackButton->GetGameObject());
+    ASSERT_NE(map->References.MapBackButton.Get(), nullptr);
+    EXPECT_EQ(back, map->References.MapBackButton->GetGameObject());
 
     // The node is chosen by its marker and let go by the button of that name.
     auto* marker = deadMines->GetGameObject()->GetComponentInChildren<Corvane::UI::UIButtonEnhanced>(true);

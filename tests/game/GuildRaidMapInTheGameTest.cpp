@@ -134,9 +134,9 @@ TEST_F(GuildRaidMapInTheGameTest, TheGuildScreensRaidButtonOpensTheShippedRaidLe
     ASSERT_NE(worldMap, nullptr);
     const auto* world = worldMap->GetGameObject()->GetComponent<Corvane::GUI::WorldMap::MapPanel>();
     ASSERT_NE(world, nullptr);
-    ASSERT_NE(world->InformationPanel.Get(), nullptr);
-    EXPECT_NE(world->InformationPanel.Get(), details);
-    EXPECT_TRUE(world->InformationPanel->ObjectiveItems().empty());
+    ASSERT_NE(world->References.InformationPanel.Get(), nullptr);
+    EXPECT_NE(world->References.InformationPanel.Get(), details);
+    EXPECT_TRUE(world->References.InformationPanel->ObjectiveItems().empty());
     ASSERT_NE(world->RaidButtonEnhanced.Get(), nullptr);
     EXPECT_TRUE(world->RaidButtonEnhanced->GetGameObject()->ActiveSelf()) << "the world map keeps its raid button";
 

@@ -75,7 +75,7 @@ protected:
 
     static Platform::GameObject* Strip() {
         const MapPanel* map = MapPanel::Instance();
-        return map != nullptr ? map->PlaythroughButtonHolder.Get() : nullptr;
+        return map != nullptr ? map->References.PlaythroughButtonHolder.Get() : nullptr;
     }
     static float StripX() { return Strip()->GetTransform().LocalPosition().x; }
 
@@ -83,7 +83,7 @@ protected:
     static std::vector<PlaythroughButton*> Buttons() {
         std::vector<PlaythroughButton*> buttons;
         const MapPanel* map = MapPanel::Instance();
-        const Platform::Transform* table = map != nullptr ? map->PlaythroughButtonTable.Get() : nullptr;
+        const Platform::Transform* table = map != nullptr ? map->References.PlaythroughButtonTable.Get() : nullptr;
         for (std::size_t i = 0; table != nullptr && i < table->ChildCount(); ++i) {
             if (auto* button = table->GetChild(i)->GetGameObject()->GetComponent<PlaythroughButton>()) buttons.push_back(button);
         }
@@ -107,7 +107,7 @@ TEST_F(PlaythroughStripInTheGameTest, TheShippedPlaythroughsShowTheStripAfterIts
     ASSERT_EQ(CVUIState::CurrentState()->Type, CVUIPanelType::LairWorldMap);
     ASSERT_NE(Strip(), nullptr) << "the lair's world map places the strip";
     EXPECT_TRUE(Strip()->ActiveSelf());
-    const Platform::Transform* table = MapPanel::Instance()->PlaythroughButtonTable.Get();
+    const Platform::Transform* table = MapPanel::Instance()->References.PlaythroughButtonTable.Get();
     ASSERT_NE(table, nullptr);
     EXPECT_EQ(table->GetGameObject()->Name(), "Playthrough-Button-Table");
     ASSERT_EQ(table->ChildCount(), offered + 3);

@@ -1,6 +1,7 @@
 // A raid from the shipped world map whose loot does not all fit into the inventory: the raid's rewards
 // popup opens its chests, and collecting what they gave settles the pieces that found no cell in the
-// inventory-full popup, from its bundle, before the rewards popup confirms.
+// inventory-full popup, from its bundle, before the rewards popup confirms. A raid's mode chest shows
+// its minion on the card as the shipped minion model.
 
 #include <gtest/gtest.h>
 
@@ -22,16 +23,20 @@
 #include "level/presentation/effects/GFXOnce.h"
 #include "net/records/base/MessagePackSerializer.h"
 #include "net/records/inventory/Item.h"
+#include "net/records/pvp/ChestContent.h"
+#include "net/records/pvp/Minion.h"
 #include "net/records/rewards/RewardInfo.h"
 #include "net/records/shop/BoosterReward.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "platform/log/LogSink.h"
 #include "platform/net/FakeHttpTransport.h"
+#include "platform/physics/LayerMask.h"
 #include "platform/tasks/TaskScheduler.h"
 #include "platform/ui/TouchDriver.h"
 #include "screens/lair/items/InventoryFullPopup.h"
 #include "screens/lair/items/LootSlot.h"
+#include "screens/map/chests/OpenChestItem.h"
 #include "screens/map/chests/OpenChestItemEffects.h"
 #include "screens/map/chests/OpenChestPopup.h"
 #include "screens/map/entry/RaidConfirmationPopup.h"
@@ -142,6 +147,14 @@ protected:
         Step(30);
         ASSERT_TRUE(Platform::UI::TouchDriver::Tap(rewards->CollectButtonBehaviour->GetGameObject()).Reached);
         ASSERT_NE(AwaitTop<Corvane::GUI::Panels::OpenChestPopup>(180), nullptr) << "the chest-opening popup opened";
+    }
+    // The first object at any depth under `root`, itself included, whose name starts with `prefix`.
+    static Platform::GameObject* FindByNamePrefix(Platform::Transform& root, const std::string& prefix) {
+        if (root.GetGameObject()->Name().rfind(prefix, 0) == 0) return root.GetGameObject();
+        for (std::size_t i = 0; i < root.ChildCount(); ++i) {
+            if (Platform::GameObject* found = FindByNamePrefix(*root.GetChild(i), prefix)) return found;
+        }
+        return nullptr;
     }
     static Platform::GameObject* LevelButtonOf(int levelId) {
         for (auto* gui : Platform::Object::FindObjectsOfType<Corvane::GUI::WorldMap::LevelButtonGui>()) {
@@ -275,6 +288,44 @@ TEST_F(RaidRewardsInTheGameTest, TheRaidsChestPlaysItsEffectsEachHiddenHalfASeco
         ASSERT_FALSE(found->HiddenAfter.empty()) << "it played, its last piece ended and it was hidden";
         for (float after : found->HiddenAfter) EXPECT_NEAR(after, 0.5f, EngineFixture::DefaultDt + 1e-4f) << "hidden half a second after its last piece";
     }
+}
+
+// A raid answered with a mode chest holding a goblin archer (the shipped minion of archetype 1, model
+// 101): opened from the rewards popup as a player opens it, its card stands the shipped model
+// "GoblinArcher" of the mode's models bundle on the minion stand, on the chest's layer.
+TEST_F(RaidRewardsInTheGameTest, ARaidsModeChestShowsItsMinionAsTheShippedModelOnTheCard) {
+    POCO::RewardInfo reward;
+    reward.SoftCurrency = 40;
+    auto minion = std::make_shared<POCO::Multiplayer::Minion>();
+    minion->Id = 7001;
+    minion->ArchetypeId = 1;
+    minion->ModelId = 101;
+    auto chest = std::make_shared<POCO::Multiplayer::ChestContent>();
+    chest->Minions.emplace(std::vector{minion});
+    reward.MultiplayerChests.emplace(std::vector{chest});
+    Corvane::GUI::Panels::RaidRewardsPopup* rewards = nullptr;
+    RaidAndCollect(reward, rewards);
+    if (HasFatalFailure()) return;
+
+    const int chestLayer = Platform::LayerMask::NameToLayer("Chest");
+    ASSERT_GE(chestLayer, 0) << "the chest's render layer is named";
+    Platform::GameObject* shown = nullptr;
+    int lastTap = 0;
+    for (int frame = 0; frame < 1800 && Top() != rewards; ++frame) {
+        Step(1);
+        for (auto* card : Platform::Object::FindObjectsOfType<Corvane::GUI::Panels::OpenChestItem>()) {
+            Platform::GameObject* stand = card->CurrentObject();
+            if (stand == nullptr || shown != nullptr) continue;
+            shown = FindByNamePrefix(stand->GetTransform(), "GoblinArcher");
+        }
+        auto* chests = dynamic_cast<Corvane::GUI::Panels::OpenChestPopup*>(Top());
+        if (chests == nullptr || frame - lastTap < 150 || Corvane::UI::PopupHandler::Instance()->IsAnimating() || chests->IsAnimating()) continue;
+        if (chests->NextButtonBehaviour.Get() != nullptr && Platform::UI::TouchDriver::Tap(chests->NextButtonBehaviour->GetGameObject()).Reached) lastTap = frame;
+        if (shown != nullptr) break;
+    }
+    ASSERT_NE(shown, nullptr) << "the minion's card stood the shipped model on its stand";
+    EXPECT_EQ(shown->Layer(), chestLayer) << "the model draws on the chest's layer";
+    EXPECT_FALSE(Platform::LogSink::Contains("PROBLEM WITH BUNDLE"));
 }
 
 }  // namespace

@@ -114,7 +114,7 @@ protected:
         GameObject* mapObject = GameObject::Create("Map");
         mapObject->SetActive(false);
         map = mapObject->AddComponent<MapPanel>();
-        map->InformationPanel = MapEntryScene::LevelDetailPanel(1);
+        map->References.InformationPanel = MapEntryScene::LevelDetailPanel(1);
         GameObject* play = MapEntryScene::Touchable(mapObject, "PlayButton");
         map->PlayButtonEnhanced = play->AddComponent<Corvane::UI::UIButtonEnhanced>();
         mapObject->SetActive(true);

@@ -15,6 +15,8 @@ public:
 
     // The name of the font the text is drawn in.
     std::string Font;
+    // The size the text is drawn at; 0 draws it at the font's own size.
+    int FontSize = 0;
 
 private:
     std::string text_;

@@ -1,8 +1,13 @@
 #include "player/helpers/BossUtil.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdint>
 
+#include "core/collections/EnumCache.h"
 #include "core/util/TimeUtil.h"
+#include "items/catalogues/EquipmentPrefabHolder.h"
+#include "items/equipment/ModelEquipmentSwitcher.h"
 #include "items/formulas/ValuesUtil.h"
 #include "net/records/config/UnitTypeText.h"
 #include "net/records/vip_offers/VipTierConfig.h"
@@ -67,6 +72,28 @@ int BossUtil::CalculateMaxLuckyCharm(int bossLevel, const POCO::VIP::VipTierConf
     // The level curve is the one the lucky-charm ticks already use; only the tier's share is added here.
     const int base = Units::Items::ValuesUtil::CalculateMaxEnergy(bossLevel);
     return base + (playerTier != nullptr ? playerTier->LuckyCharmCap : 0);
+}
+
+std::vector<std::string> BossUtil::GetBossGameplayBundles(const Units::UnitType& unitType, const Units::Items::Equipments& equips) {
+    std::string className = Utils::EnumCache<Units::UnitClassNew>::String(unitType.Class);
+    std::transform(className.begin(), className.end(), className.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::vector<std::string> bundles{"boss/" + className, Units::Items::ModelEquipmentSwitcher::AnimatorBundle(unitType, false)};
+    std::vector<std::string> pieces;
+    for (const Units::Items::InventoryItem& item : equips.Equips) {
+        const Units::Items::EquipmentConfig* config = item.Equipment;
+        if (config == nullptr || Units::Items::EquipmentConfig::IsRingSlot(config->Slot)) continue;
+        Units::UnitType lookup = unitType;
+        if (config->Slot == Units::Items::EquipmentSlot::Weapon) lookup.Spec = config->Type.Spec;
+        Units::Items::EquipmentPrefabHolder holder;
+        if (!config->Prefabs.TryGetValue(lookup, holder)) continue;
+        for (const std::string& name : holder.AssetBundleNames) {
+            if (std::find(pieces.begin(), pieces.end(), name) == pieces.end()) pieces.push_back(name);
+        }
+    }
+    bundles.insert(bundles.end(), pieces.begin(), pieces.end());
+    bundles.push_back("sprites/bossavatars");
+    return bundles;
 }
 
 }  // namespace Corvane::Players

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "items/bosses/BossInformation.h"
+#include "items/equipment/Equipments.h"
 #include "net/records/base/WireTypes.h"
 #include "net/records/config/BoostType.h"
 #include "net/records/config/UnitType.h"
@@ -32,6 +36,11 @@ public:
     // The most lucky charms a boss of that level may hold: the level's base (the player-and-boss
     // configuration's curve) plus the VIP tier's cap. No tier adds nothing.
     static int CalculateMaxLuckyCharm(int bossLevel, const POCO::VIP::VipTierConfig* playerTier);
+    // The bundles a boss of that kind wearing that set needs to play, in this order: "boss/" with its
+    // class's name in lower case, its in-game bundle, the bundles of its worn pieces for its kind
+    // (rings have none of their own; a weapon is looked up with its own specialisation; each name
+    // once) and "sprites/bossavatars".
+    static std::vector<std::string> GetBossGameplayBundles(const Units::UnitType& unitType, const Units::Items::Equipments& equips);
 };
 
 }  // namespace Corvane::Players

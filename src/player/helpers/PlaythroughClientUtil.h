@@ -70,6 +70,13 @@ public:
     static Platform::DateTime GetNextPlaythroughLevelTime(int timeInterval);
     static Platform::DateTime GetLastPlaythroughLevelTime(int timeInterval);
     static bool HasAlreadyPlayedPlaythroughLevel(int levelId, int timeInterval);
+    // A location replayed in slots: it holds exactly one level and that level's interval is above 0.
+    // Any location with a `Levels` list of levels with a `TimeInterval` (the level layer's locations
+    // sit above this layer).
+    template <class Location>
+    static bool IsTimedLocation(const Location& location) {
+        return location.Levels.size() == 1 && location.Levels.front().TimeInterval > 0;
+    }
 
     static void Release();
 

@@ -13,10 +13,12 @@ void RewardItemGui::HideQuantityLabels(bool instant) { HandleQuantityLabels(inst
 void RewardItemGui::HandleQuantityLabels(bool instant, bool setToActive, float targetAlpha) {
     _quantityShown = setToActive;
     Platform::UI::Label* label = QuantityLabel.Get();
-    Platform::UI::Sprite* border = QuantityBorder.Get();
+    Platform::GameObject* background = QuantityBorder.Get();
+    if (_quantityBorder.Get() == nullptr && background != nullptr) _quantityBorder = background->GetComponent<Platform::UI::Sprite>();
+    Platform::UI::Sprite* border = _quantityBorder.Get();
     if (setToActive) {
         if (label != nullptr) label->GetGameObject()->SetActive(true);
-        if (border != nullptr) border->GetGameObject()->SetActive(true);
+        if (background != nullptr) background->SetActive(true);
     }
     // Stopped, not completed: an earlier hide must not deactivate what this call shows.
     _quantityLabelTweener.Kill(false);
@@ -49,6 +51,8 @@ void RewardItemGui::RemapReferences(const Platform::CloneMap& map) {
     RankIconSprite = map.Map(RankIconSprite);
     QuantityLabel = map.Map(QuantityLabel);
     QuantityBorder = map.Map(QuantityBorder);
+    // Found again on the copy's own background.
+    _quantityBorder.Reset();
     // A copy runs no fade of the original's.
     _quantityLabelTweener = {};
     _quantityBackgroundTweener = {};

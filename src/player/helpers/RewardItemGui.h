@@ -8,6 +8,7 @@
 #include "items/minerals/MineralAsset.h"
 #include "items/minerals/MineralFragmentAsset.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/tween/TweenHandle.h"
 #include "platform/ui/Label.h"
@@ -25,8 +26,9 @@ public:
     // May be missing.
     Platform::ObjectRef<Platform::UI::Sprite> RankIconSprite;
     Platform::ObjectRef<Platform::UI::Label> QuantityLabel;
-    // The quantity label's border, shown and hidden with it; may be missing.
-    Platform::ObjectRef<Platform::UI::Sprite> QuantityBorder;
+    // The background of the quantity label, an object carrying a sprite; shown and hidden with the
+    // label; may be missing.
+    Platform::ObjectRef<Platform::GameObject> QuantityBorder;
 
     const Units::Items::EquipmentConfig* Equipment = nullptr;
     // The booster shown, by id; 0 for none.
@@ -47,6 +49,8 @@ public:
 private:
     void HandleQuantityLabels(bool instant, bool setToActive, float targetAlpha);
     bool _quantityShown = false;
+    // The sprite of QuantityBorder, found on the first show or hide.
+    Platform::ObjectRef<Platform::UI::Sprite> _quantityBorder;
     Platform::Tweening::TweenHandle _quantityLabelTweener;
     Platform::Tweening::TweenHandle _quantityBackgroundTweener;
 };

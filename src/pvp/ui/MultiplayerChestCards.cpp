@@ -3,7 +3,9 @@
 #include "core/registry/Alias.h"
 #include "platform/assets/ComponentTypeRegistry.h"
 #include "platform/engine/Transform.h"
+#include "pvp/config/ArchetypeCollectionAsset.h"
 #include "pvp/config/ConfigAssetRows.h"
+#include "pvp/config/MinionsAsset.h"
 #include "pvp/match/MinionUtils.h"
 #include "pvp/ui/BuffUI.h"
 #include "pvp/ui/CellArchetype.h"
@@ -61,6 +63,10 @@ void MultiplayerChestCards::ShowUpgradeBox(Platform::GameObject& panel, const PO
 std::optional<Platform::Color> MultiplayerChestCards::RarityMainColor(POCO::Multiplayer::Rarity) const { return std::nullopt; }
 
 std::string MultiplayerChestCards::MinionModelPath(const POCO::Multiplayer::Minion& minion) const {
+    // A level's or a raid's chest may open before the mode's loading stage has read its catalogues:
+    // they are read then, from their bundles.
+    if (!Util::Alias::Get<ArchetypeCollectionAsset>()) Util::Alias::Cache<ArchetypeCollectionAsset>();
+    if (!Util::Alias::Get<Slots::Minions>()) Util::Alias::Cache<MinionsAsset>();
     // Only a minion of an archetype the collection knows has a model to ask for.
     if (MinionUtils::GetArchetypeInfoByArchetypeId(minion.ArchetypeId) == nullptr) return {};
     return MinionUtils::GetPrefabPathOfMinion(minion);

@@ -341,7 +341,7 @@ void MailBoxPanel::ShowItemIcon(Players::RewardItemGui& icon, const POCO::Item& 
     icon.MineralFragment = nullptr;
     icon.Booster = 0;
     if (auto* quantity = icon.QuantityLabel.Get()) quantity->SetText({});
-    if (auto* border = icon.QuantityBorder.Get()) border->GetGameObject()->SetActive(false);
+    if (auto* border = icon.QuantityBorder.Get()) border->SetActive(false);
     if (auto* s = icon.IconSprite.Get()) s->SpriteName = equipment->IconSpriteName;
     if (auto* rarity = icon.RaritySprite.Get()) {
         rarity->SpriteName = "Item-Quality-" + Utils::EnumCache<Units::Items::ItemRarity>::String(equipment->Rarity);

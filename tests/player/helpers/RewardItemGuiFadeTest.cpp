@@ -25,7 +25,8 @@ protected:
         widget->QuantityLabel = label->AddComponent<Platform::UI::Label>();
         GameObject* border = GameObject::Create("Border");
         border->GetTransform().SetParent(&root->GetTransform());
-        widget->QuantityBorder = border->AddComponent<Platform::UI::Sprite>();
+        borderSprite = border->AddComponent<Platform::UI::Sprite>();
+        widget->QuantityBorder = border;
     }
     void TearDown() override {
         EngineFixture::TearDown();
@@ -37,9 +38,11 @@ protected:
         friend bool operator==(const Look&, const Look&) = default;
     };
     Look Label() const { return {widget->QuantityLabel->GetGameObject()->ActiveSelf(), widget->QuantityLabel->Alpha()}; }
-    Look Border() const { return {widget->QuantityBorder->GetGameObject()->ActiveSelf(), widget->QuantityBorder->Alpha()}; }
+    Look Border() const { return {widget->QuantityBorder->ActiveSelf(), borderSprite->Alpha()}; }
 
     RewardItemGui* widget = nullptr;
+    // The sprite the background object carries; the widget finds it itself.
+    Platform::UI::Sprite* borderSprite = nullptr;
 };
 
 TEST_F(RewardItemGuiFadeTest, InstantChangesSetTheAlphaAndKeepTheObjectsActive) {

@@ -8,6 +8,7 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/TouchArea.h"
 #include "platform/ui/TouchDriver.h"
 #include "screens/map/entry/BossForHirePopup.h"
@@ -86,6 +87,50 @@ TEST_F(BossForHirePopupTest, ARowTappedAfterThePopupIsGoneHiresNothing) {
     Step();
     Platform::UI::TouchDriver::Tap(row);
     EXPECT_EQ(handler->HiredBoss, bosses[0]);
+}
+
+// Closing stops hearing the rows: a row touched while the popup closes leaves the hire as the
+// popup's last selection made it.
+TEST_F(BossForHirePopupTest, ARowTouchedWhileThePopupClosesLeavesTheHireAsItWas) {
+    auto* popup = MakePopup();
+    const auto bosses = Bosses(3);
+    popup->Setup(bosses);
+    Step();
+    ASSERT_TRUE(Platform::UI::TouchDriver::Tap(popup->Row(1)).Reached);
+    ASSERT_EQ(handler->HiredBoss, bosses[1]) << "an open popup hears its rows";
+    popup->StartClosingPanel();
+    Platform::UI::TouchDriver::Tap(popup->Row(2));
+    Platform::UI::TouchDriver::Tap(popup->Row(3));
+    EXPECT_EQ(handler->HiredBoss, bosses[1]);
+    EXPECT_EQ(popup->SelectedBossIndex(), 1);
+}
+
+// The list is laid out and scrolled back to its start as it is filled, and again one frame after
+// UpdateUI; a popup gone within that frame is not reached.
+TEST_F(BossForHirePopupTest, TheListScrollsBackToItsStartAsItFillsAndAFrameAfterUpdateUI) {
+    auto* popup = MakePopup();
+    // The list lies outside the popup's own objects, so that it outlives the popup below.
+    auto* list = GameObject::Create("BossList")->AddComponent<Platform::UI::ScrollView>();
+    popup->BossListScrollview = list;
+    list->ScrollY = 120.0f;
+    const int laidOut = popup->BossListGrid->Repositions();
+    popup->Setup(Bosses(2));
+    EXPECT_FLOAT_EQ(list->ScrollY, 0.0f);
+    EXPECT_EQ(popup->BossListGrid->Repositions(), laidOut + 1);
+
+    list->ScrollY = 80.0f;
+    popup->UpdateUI();
+    EXPECT_FLOAT_EQ(list->ScrollY, 80.0f) << "not before the next frame";
+    Step();
+    EXPECT_FLOAT_EQ(list->ScrollY, 0.0f);
+    EXPECT_EQ(popup->BossListGrid->Repositions(), laidOut + 2);
+
+    list->ScrollY = 60.0f;
+    popup->UpdateUI();
+    // Gone before the frame's tasks run (a plain Destroy would let it live through that frame).
+    Platform::Object::DestroyImmediate(popup->GetGameObject());
+    Step(3);
+    EXPECT_FLOAT_EQ(list->ScrollY, 60.0f) << "the relayout of a popup gone is not reached";
 }
 
 TEST_F(BossForHirePopupTest, TheSkillSlotsShowTheLastFiveUnlockedSkills) {

@@ -412,7 +412,7 @@ TEST_F(LevelDetailPanelTest, TapsLeadFromANodeThroughTheLevelListIntoTheLevel) {
     GameObject* mapObject = GameObject::Create("Map");
     mapObject->SetActive(false);
     auto* map = mapObject->AddComponent<MapPanel>();
-    map->InformationPanel = panel;
+    map->References.InformationPanel = panel;
     GameObject* play = Child(mapObject, "PlayButton");
     play->AddComponent<Platform::UI::TouchArea>();
     map->PlayButtonEnhanced = play->AddComponent<Corvane::UI::UIButtonEnhanced>();

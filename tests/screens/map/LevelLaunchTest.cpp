@@ -411,7 +411,7 @@ TEST_F(LevelLaunchTest, AGuildRaidLevelWithoutAGuildClientOpensNothing) {
 // bound once, so one tap on Raid opens one raid popup.
 TEST_F(LevelLaunchTest, AMapOpenedBeforeItsFirstFrameOpensOneRaidPopupPerTap) {
     auto* pointers = Platform::GameObject::Create("Pointers")->AddComponent<Corvane::Followers::UIFollowTargetPointingHandler>();
-    panel->MapFollowerHandler = Platform::ObjectRef<Corvane::Followers::UIFollowTargetPointingHandler>(pointers);
+    panel->References.MapFollowerHandler = Platform::ObjectRef<Corvane::Followers::UIFollowTargetPointingHandler>(pointers);
     auto* raid = Platform::GameObject::Create("RaidButton")->AddComponent<Corvane::UI::UIButtonEnhanced>();
     panel->RaidButtonEnhanced = Platform::ObjectRef<Corvane::UI::UIButtonEnhanced>(raid);
     panel->StartOpeningPanel();

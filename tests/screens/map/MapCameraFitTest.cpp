@@ -51,9 +51,9 @@ TEST_F(MapCameraFitTest, OpeningFitsTheMapCameraToTheScreenOfThatMomentAndPutsTh
     EXPECT_NEAR(camera->rect.width, 0.625f, 1e-5f);
 
     auto* map = GameObject::Create("Map")->AddComponent<MapPanel>();
-    map->CameraDimensionsHandler = fit;
+    map->References.CameraDimensionsHandler = fit;
     Platform::Transform* blocker = &GameObject::Create("PlaythroughScrollBlocker3DUI")->GetTransform();
-    map->PlaythroughScrollBlocker3DUI = blocker;
+    map->References.PlaythroughScrollBlocker3DUI = blocker;
     // The screen turns 4:3 before the map opens: the half width is 480, so x runs from 1/6 to 1.
     Platform::DeviceInfo::SetScreenSize(1024, 768);
     map->FinishOpeningPanel();
@@ -66,7 +66,7 @@ TEST_F(MapCameraFitTest, OpeningFitsTheMapCameraToTheScreenOfThatMomentAndPutsTh
     EXPECT_FLOAT_EQ(blocker->LocalPosition().z, CameraDimensionsHandler::CornerDepth);
 
     // Without its fitter the screen opens all the same.
-    map->CameraDimensionsHandler = nullptr;
+    map->References.CameraDimensionsHandler = nullptr;
     map->FinishOpeningPanel();
     EXPECT_NEAR(camera->rect.width, 5.0f / 6.0f, 1e-5f);
 }

@@ -86,15 +86,15 @@ protected:
             part->GetTransform().SetParent(&object->GetTransform());
             return &part->GetTransform();
         };
-        panel->MapHolder = child("MapHolder");
-        panel->CenterMap = child("CenterMap");
-        panel->CenterNode = child("CenterNode");
-        panel->WorldMapInfosPanel = child("WorldMapInfosPanel");
-        panel->PlaythroughButtonTable = child("Table");
+        panel->References.MapHolder = child("MapHolder");
+        panel->References.CenterMap = child("CenterMap");
+        panel->References.CenterNode = child("CenterNode");
+        panel->References.WorldMapInfosPanel = child("WorldMapInfosPanel");
+        panel->References.PlaythroughButtonTable = child("Table");
         Platform::GameObject* blueprint = child("Blueprint")->GetGameObject();
         blueprint->AddComponent<Corvane::UI::UIPassiveButtonEnhanced>();
         blueprint->AddComponent<PlaythroughButton>();
-        panel->PlaythroughButtonBlueprint = blueprint;
+        panel->References.PlaythroughButtonBlueprint = blueprint;
     }
     void TearDown() override {
         MapPanel::InstantiateTemplate = nullptr;
@@ -116,18 +116,18 @@ protected:
     void AddStrip() {
         Platform::GameObject* strip = Platform::GameObject::Create("Strip");
         strip->GetTransform().SetParent(panel->GetTransform());
-        panel->PlaythroughButtonTable->SetParent(&strip->GetTransform());
-        panel->PlaythroughButtonTable->SetLocalPosition(Platform::Vector3{75.0f, 12.0f, 0.0f});
-        table = panel->PlaythroughButtonTable->GetGameObject()->AddComponent<Platform::UI::Table>();
+        panel->References.PlaythroughButtonTable->SetParent(&strip->GetTransform());
+        panel->References.PlaythroughButtonTable->SetLocalPosition(Platform::Vector3{75.0f, 12.0f, 0.0f});
+        table = panel->References.PlaythroughButtonTable->GetGameObject()->AddComponent<Platform::UI::Table>();
         Platform::GameObject* spacer = Platform::GameObject::Create("Spacer");
-        spacer->GetTransform().SetParent(panel->PlaythroughButtonTable.Get());
-        panel->PlaythroughButtonHolder = strip;
-        panel->LastButtonSpace = spacer;
+        spacer->GetTransform().SetParent(panel->References.PlaythroughButtonTable.Get());
+        panel->References.PlaythroughButtonHolder = strip;
+        panel->References.LastButtonSpace = spacer;
         Platform::GameObject* cover = Platform::GameObject::Create("Overlay");
         cover->GetTransform().SetParent(panel->GetTransform());
         overlay = cover->AddComponent<Platform::UI::Sprite>();
-        panel->MapOverlay = overlay;
-        infos = panel->WorldMapInfosPanel->GetGameObject()->AddComponent<Platform::UI::Panel>();
+        panel->References.MapOverlay = overlay;
+        infos = panel->References.WorldMapInfosPanel->GetGameObject()->AddComponent<Platform::UI::Panel>();
     }
     // Offers only the first `count` playthroughs of the fixture's.
     static void Offer(std::size_t count) {
@@ -140,7 +140,7 @@ protected:
     // The names of the panels under the holder that outlive this frame.
     std::vector<std::string> InfoPanels() const {
         std::vector<std::string> names;
-        const Platform::Transform* infos = panel->WorldMapInfosPanel.Get();
+        const Platform::Transform* infos = panel->References.WorldMapInfosPanel.Get();
         for (std::size_t i = 0; i < infos->ChildCount(); ++i) names.push_back(infos->GetChild(i)->GetGameObject()->Name());
         return names;
     }
@@ -188,16 +188,16 @@ TEST_F(MapPanelPlaythroughsTest, PlaythroughsSharingAMapIndexGetTheirOwnButtonsA
     ASSERT_NE(shared, nullptr);
     ASSERT_NE(frozen, nullptr);
     for (MapController* map : {shared, frozen}) {
-        EXPECT_EQ(map->GetTransform()->Parent(), panel->MapHolder.Get());
-        EXPECT_EQ(map->CenterMap.Get(), panel->CenterMap.Get());
-        EXPECT_EQ(map->CenterNode.Get(), panel->CenterNode.Get());
+        EXPECT_EQ(map->GetTransform()->Parent(), panel->References.MapHolder.Get());
+        EXPECT_EQ(map->CenterMap.Get(), panel->References.CenterMap.Get());
+        EXPECT_EQ(map->CenterNode.Get(), panel->References.CenterNode.Get());
     }
     // A template that holds no map makes none and leaves nothing behind; one that cannot be read
     // makes none either.
     EXPECT_EQ(panel->MapOf(5), nullptr);
     EXPECT_EQ(panel->MapOf(6), nullptr);
     Step(1);
-    EXPECT_EQ(panel->MapHolder->ChildCount(), 2u);
+    EXPECT_EQ(panel->References.MapHolder->ChildCount(), 2u);
     // Opening again makes no second map for an index that has one.
     panel->ReopenPlaythroughs();
     EXPECT_EQ(made["map/campaign"], 1);
@@ -260,16 +260,16 @@ TEST_F(MapPanelPlaythroughsTest, TheStripShowsOnlyWithFiveChildrenInItsTableAndT
     } rows[] = {{5, true}, {4, true}, {3, false}, {1, false}};
     for (const auto& row : rows) {
         Offer(row.offered);
-        panel->PlaythroughButtonTable->SetLocalPosition(Platform::Vector3{75.0f, 12.0f, 0.0f});
+        panel->References.PlaythroughButtonTable->SetLocalPosition(Platform::Vector3{75.0f, 12.0f, 0.0f});
         const int layouts = table->Repositions();
         panel->ReopenPlaythroughs();
         Step(1);
-        EXPECT_EQ(panel->PlaythroughButtonHolder->ActiveSelf(), row.shown) << row.offered << " offered";
-        EXPECT_EQ(panel->PlaythroughButtonTable->ChildCount(), row.offered + 1) << row.offered << " offered";
-        EXPECT_EQ(panel->PlaythroughButtonTable->GetChild(panel->PlaythroughButtonTable->ChildCount() - 1), &panel->LastButtonSpace->GetTransform())
+        EXPECT_EQ(panel->References.PlaythroughButtonHolder->ActiveSelf(), row.shown) << row.offered << " offered";
+        EXPECT_EQ(panel->References.PlaythroughButtonTable->ChildCount(), row.offered + 1) << row.offered << " offered";
+        EXPECT_EQ(panel->References.PlaythroughButtonTable->GetChild(panel->References.PlaythroughButtonTable->ChildCount() - 1), &panel->References.LastButtonSpace->GetTransform())
             << "the spacer stays last with " << row.offered;
-        EXPECT_FLOAT_EQ(panel->PlaythroughButtonTable->LocalPosition().x, 0.0f);
-        EXPECT_FLOAT_EQ(panel->PlaythroughButtonTable->LocalPosition().y, 12.0f);
+        EXPECT_FLOAT_EQ(panel->References.PlaythroughButtonTable->LocalPosition().x, 0.0f);
+        EXPECT_FLOAT_EQ(panel->References.PlaythroughButtonTable->LocalPosition().y, 12.0f);
         EXPECT_EQ(table->Repositions(), layouts + 1) << row.offered << " offered";
     }
 }
@@ -280,9 +280,9 @@ TEST_F(MapPanelPlaythroughsTest, AScreenMadeWithItsBlueprintSetsItsPlaythroughsU
     Platform::GameObject* object = Platform::GameObject::Create("SecondWorldMap");
     object->SetActive(false);
     auto* second = object->AddComponent<MapPanel>();
-    second->MapHolder = panel->MapHolder;
-    second->PlaythroughButtonTable = panel->PlaythroughButtonTable;
-    second->PlaythroughButtonBlueprint = panel->PlaythroughButtonBlueprint;
+    second->References.MapHolder = panel->References.MapHolder;
+    second->References.PlaythroughButtonTable = panel->References.PlaythroughButtonTable;
+    second->References.PlaythroughButtonBlueprint = panel->References.PlaythroughButtonBlueprint;
     object->SetActive(true);
     for (int index : {0, 3, 4, 5, 6}) EXPECT_NE(second->PlaythroughButtonOf(index), nullptr) << index;
     EXPECT_NE(second->MapOf(0), nullptr);
@@ -296,32 +296,32 @@ TEST_F(MapPanelPlaythroughsTest, AScreenMadeWithItsBlueprintSetsItsPlaythroughsU
 TEST_F(MapPanelPlaythroughsTest, TheOverlayHidesTheMapWhileTheScreenOpensAndCloses) {
     AddStrip();
     panel->StartOpeningPanel();
-    EXPECT_FALSE(panel->MapHolder->GetGameObject()->ActiveSelf());
-    EXPECT_FALSE(panel->WorldMapInfosPanel->GetGameObject()->ActiveSelf());
-    EXPECT_FALSE(panel->PlaythroughButtonHolder->ActiveSelf());
+    EXPECT_FALSE(panel->References.MapHolder->GetGameObject()->ActiveSelf());
+    EXPECT_FALSE(panel->References.WorldMapInfosPanel->GetGameObject()->ActiveSelf());
+    EXPECT_FALSE(panel->References.PlaythroughButtonHolder->ActiveSelf());
     EXPECT_FLOAT_EQ(overlay->Alpha(), 1.0f);
     panel->FinishOpeningPanel();
-    EXPECT_TRUE(panel->MapHolder->GetGameObject()->ActiveSelf());
-    EXPECT_TRUE(panel->WorldMapInfosPanel->GetGameObject()->ActiveSelf());
-    ASSERT_TRUE(panel->PlaythroughButtonHolder->ActiveSelf()) << "five playthroughs and the spacer";
+    EXPECT_TRUE(panel->References.MapHolder->GetGameObject()->ActiveSelf());
+    EXPECT_TRUE(panel->References.WorldMapInfosPanel->GetGameObject()->ActiveSelf());
+    ASSERT_TRUE(panel->References.PlaythroughButtonHolder->ActiveSelf()) << "five playthroughs and the spacer";
     Step(6);  // 0.1 s
     EXPECT_GT(overlay->Alpha(), 0.2f);
     EXPECT_LT(overlay->Alpha(), 0.8f);
     Step(7);
     EXPECT_FLOAT_EQ(overlay->Alpha(), 0.0f);
-    EXPECT_LT(panel->PlaythroughButtonHolder->GetTransform().LocalPosition().x, 0.0f) << "sliding in";
+    EXPECT_LT(panel->References.PlaythroughButtonHolder->GetTransform().LocalPosition().x, 0.0f) << "sliding in";
     Step(20);
-    EXPECT_FLOAT_EQ(panel->PlaythroughButtonHolder->GetTransform().LocalPosition().x, 0.0f);
+    EXPECT_FLOAT_EQ(panel->References.PlaythroughButtonHolder->GetTransform().LocalPosition().x, 0.0f);
 
     panel->StartClosingPanel();
     Step(1);
     EXPECT_TRUE(InfoPanels().empty());
     EXPECT_FALSE(panel->CurrentMapController->IsActive);
-    EXPECT_TRUE(panel->MapHolder->GetGameObject()->ActiveSelf()) << "still fading";
+    EXPECT_TRUE(panel->References.MapHolder->GetGameObject()->ActiveSelf()) << "still fading";
     Step(13);
     EXPECT_FLOAT_EQ(overlay->Alpha(), 1.0f);
-    EXPECT_FALSE(panel->MapHolder->GetGameObject()->ActiveSelf());
-    EXPECT_FALSE(panel->PlaythroughButtonHolder->ActiveSelf());
+    EXPECT_FALSE(panel->References.MapHolder->GetGameObject()->ActiveSelf());
+    EXPECT_FALSE(panel->References.PlaythroughButtonHolder->ActiveSelf());
 }
 
 // A screen destroyed while its overlay fades reaches nothing when the fade would have ended.
@@ -342,10 +342,10 @@ TEST_F(MapPanelPlaythroughsTest, TheBackButtonLeavesShortlyAfterTheFirstShowingA
     Platform::GameObject* back = Platform::GameObject::Create("Back");
     back->AddComponent<Platform::UI::TouchArea>();
     auto* button = back->AddComponent<Corvane::UI::UIButtonEnhanced>();
-    panel->MapBackButton = button;
+    panel->References.MapBackButton = button;
     Platform::GameObject* details = Platform::GameObject::Create("Details");
     details->GetTransform().SetParent(panel->GetTransform());
-    panel->InformationTransform = &details->GetTransform();
+    panel->References.InformationTransform = &details->GetTransform();
     // Linked after the panel's creation, which would have put it off screen.
     details->GetTransform().SetLocalPosition(Platform::Vector3{1320.0f, 0.0f, 0.0f});
     panel->ReopenPlaythroughs();
@@ -405,12 +405,12 @@ TEST_F(MapPanelPlaythroughsTest, ASelectedNodeFadesTheInformationOutAndTheNodeLi
     EXPECT_LT(infos->Alpha, 1.0f);
     Step(20);
     EXPECT_FLOAT_EQ(infos->Alpha, 0.0f);
-    EXPECT_FLOAT_EQ(panel->PlaythroughButtonHolder->GetTransform().LocalPosition().x, -540.0f);
+    EXPECT_FLOAT_EQ(panel->References.PlaythroughButtonHolder->GetTransform().LocalPosition().x, -540.0f);
     panel->DeselectNode();
     EXPECT_TRUE(locked->ActiveSelf());
     Step(20);
     EXPECT_FLOAT_EQ(infos->Alpha, 1.0f);
-    EXPECT_FLOAT_EQ(panel->PlaythroughButtonHolder->GetTransform().LocalPosition().x, 0.0f);
+    EXPECT_FLOAT_EQ(panel->References.PlaythroughButtonHolder->GetTransform().LocalPosition().x, 0.0f);
 }
 
 // The map opens centred at once on the first node with an active quest, an optional quest's node
@@ -420,7 +420,7 @@ TEST_F(MapPanelPlaythroughsTest, TheMapOpensCentredOnItsFirstNodeWithAnActiveQue
     panel->ReopenPlaythroughs();
     MapController* map = panel->MapOf(0);
     ASSERT_NE(map, nullptr);
-    panel->CenterMap->SetPosition(Platform::Vector3{1.0f, 2.0f, 0.0f});
+    panel->References.CenterMap->SetPosition(Platform::Vector3{1.0f, 2.0f, 0.0f});
     std::vector<std::unique_ptr<Corvane::Level::LocationAsset>> locations;
     const auto node = [map, &locations](const char* name, float x, int levelId, bool optional) {
         auto location = std::make_unique<Corvane::Level::LocationAsset>();
@@ -448,7 +448,7 @@ TEST_F(MapPanelPlaythroughsTest, TheMapOpensCentredOnItsFirstNodeWithAnActiveQue
     ASSERT_TRUE(quest->HasActiveQuest());
     const auto centredOn = [this](const Corvane::GUI::WorldMap::Node* target) {
         const Platform::Vector3 at = target->GetTransform()->Position();
-        const Platform::Vector3 centre = panel->CenterMap->Position();
+        const Platform::Vector3 centre = panel->References.CenterMap->Position();
         return std::abs(at.x - centre.x) < 1e-4f && std::abs(at.y - centre.y) < 1e-4f;
     };
     panel->StartOpeningPanel();
@@ -545,7 +545,7 @@ TEST_F(MapPanelPlaythroughsTest, AnOpeningWithAPreChosenLevelSelectsItsNodeOnceA
     EXPECT_EQ(panel->InitialNode(), chapel);
     panel->FinishOpeningPanel();
     const Platform::Vector3 at = chapel->GetTransform()->Position();
-    const Platform::Vector3 centre = panel->CenterMap->Position();
+    const Platform::Vector3 centre = panel->References.CenterMap->Position();
     EXPECT_NEAR(at.x, centre.x, 1e-4f);
     EXPECT_NEAR(at.y, centre.y, 1e-4f);
     EXPECT_FALSE(panel->HasSelectedNode()) << "not before the overlay has faded";
@@ -582,15 +582,15 @@ TEST_F(MapPanelPlaythroughsTest, TheOpeningAnimationsEndShowsTheMapAndAScreenGon
         return made;
     };
     Corvane::UI::CVUIAnimation* slide = animation();
-    panel->CallbackToUpdateCamera = slide;
+    panel->References.CallbackToUpdateCamera = slide;
     Step(1);
     panel->StartOpeningPanel();
     slide->StartAnimation(false);
     panel->FinishOpeningPanel();
-    EXPECT_FALSE(panel->MapHolder->GetGameObject()->ActiveSelf()) << "the animation is still running";
+    EXPECT_FALSE(panel->References.MapHolder->GetGameObject()->ActiveSelf()) << "the animation is still running";
     Step(30);  // 0.1 s before it starts, 0.2 s of slide
-    EXPECT_TRUE(panel->MapHolder->GetGameObject()->ActiveSelf());
-    EXPECT_TRUE(panel->WorldMapInfosPanel->GetGameObject()->ActiveSelf());
+    EXPECT_TRUE(panel->References.MapHolder->GetGameObject()->ActiveSelf());
+    EXPECT_TRUE(panel->References.WorldMapInfosPanel->GetGameObject()->ActiveSelf());
 
     panel->StartClosingPanel();
     Step(20);

@@ -9,6 +9,8 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/TextMesh.h"
+#include "player/helpers/PlaythroughClientUtil.h"
 #include "ui/widgets/UISimplePosAnimator.h"
 #include "screens/map/worldmap/MapPanel.h"
 #include "screens/map/worldmap/Node.h"
@@ -151,8 +153,8 @@ TEST_F(NodeTest, TheModelWearsTheFirstTextureEntryOfTheShownPlaythrough) {
     }
 }
 
-// The titles show the location's name in the node titles' font at size 60, again at each change of
-// language.
+// The titles, texts drawn in the world, show the location's name in the node titles' font and its
+// material at size 60, again at each change of language.
 TEST_F(NodeTest, TheTitlesTakeTheLocationsNameInTheNodeTitleFontAtSixty) {
     texts->Data["MapHowlingWoods"] = "Howling Woods";
     Corvane::Localization::LocalizationUtil::Fonts[3] = "NodeTitleFont";
@@ -161,18 +163,30 @@ TEST_F(NodeTest, TheTitlesTakeTheLocationsNameInTheNodeTitleFontAtSixty) {
     Platform::GameObject* object = Platform::GameObject::Create("Node");
     object->SetActive(false);
     auto* node = object->AddComponent<Node>();
-    auto* title = Platform::GameObject::Create("Title")->AddComponent<Platform::UI::Label>();
-    node->Labels = {title};
+    Platform::GameObject* titleObject = Platform::GameObject::Create("Title");
+    auto* title = titleObject->AddComponent<Platform::TextMesh>();
+    auto* renderer = titleObject->AddComponent<Platform::MeshRenderer>();
+    renderer->SetSharedMaterial(std::make_shared<Platform::Material>("Default-Material"));
+    // A second title without a renderer of its own still takes the name and the font.
+    auto* bare = Platform::GameObject::Create("BareTitle")->AddComponent<Platform::TextMesh>();
+    node->Labels = {{title, renderer}, {bare, {}}};
     node->Location = &location;
     object->SetActive(true);
-    EXPECT_EQ(title->Text(), "Howling Woods");
-    EXPECT_EQ(title->Font, "NodeTitleFont");
-    EXPECT_EQ(title->FontSize, 60);
+    for (const Platform::TextMesh* shown : {title, bare}) {
+        EXPECT_EQ(shown->Text(), "Howling Woods");
+        EXPECT_EQ(shown->Font, "NodeTitleFont");
+        EXPECT_EQ(shown->FontSize, 60);
+    }
+    ASSERT_NE(renderer->SharedMaterial(), nullptr);
+    EXPECT_EQ(renderer->SharedMaterial()->Name(), "NodeTitleFont");
     texts->Data["MapHowlingWoods"] = "Bois Hurlants";
     Corvane::Localization::LocalizationUtil::Fonts[3] = "NodeTitleFontFr";
     Corvane::Localization::LocalizationUtil::OnLanguageChanged.Call();
-    EXPECT_EQ(title->Text(), "Bois Hurlants");
-    EXPECT_EQ(title->Font, "NodeTitleFontFr");
+    for (const Platform::TextMesh* shown : {title, bare}) {
+        EXPECT_EQ(shown->Text(), "Bois Hurlants");
+        EXPECT_EQ(shown->Font, "NodeTitleFontFr");
+    }
+    EXPECT_EQ(renderer->SharedMaterial()->Name(), "NodeTitleFontFr");
     Corvane::Localization::LocalizationUtil::Fonts.erase(3);
 }
 
@@ -275,6 +289,26 @@ TEST_F(NodeTest, ATimedLocationPlayedInItsSlotWaitsForTheNextSlot) {
         }
         Platform::Object::Destroy(node->GetGameObject());
         Step();
+    }
+}
+
+TEST_F(NodeTest, ALocationIsTimedOnlyWithExactlyOneLevelOfAnIntervalAboveZero) {
+    const struct {
+        const char* name;
+        std::vector<Level> levels;
+        bool timed;
+    } rows[] = {
+        {"one level of a day's interval", {MakeTimedLevel(1, 1440)}, true},
+        {"one level of a minute's interval", {MakeTimedLevel(1, 1)}, true},
+        {"one level without an interval", {MakeTimedLevel(1, 0)}, false},
+        {"one level of a negative interval", {MakeTimedLevel(1, -5)}, false},
+        {"two timed levels", {MakeTimedLevel(1, 1440), MakeTimedLevel(2, 1440)}, false},
+        {"no level", {}, false},
+    };
+    for (const auto& row : rows) {
+        Corvane::Level::LocationAsset location;
+        location.Levels = row.levels;
+        EXPECT_EQ(Corvane::Players::PlaythroughClientUtil::IsTimedLocation(location), row.timed) << row.name;
     }
 }
 

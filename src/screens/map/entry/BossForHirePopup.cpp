@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "core/loop/JobManager.h"
 #include "items/bosses/BossInformation.h"
 #include "items/equipment/EquipmentUtil.h"
 #include "level/presentation/followers/tooltip/TooltipHandler.h"
@@ -53,7 +54,10 @@ void BossForHirePopup::OnDestroy() {
 
 void BossForHirePopup::RemapReferences(const Platform::CloneMap& map) {
     GenericConfirmationPopup::RemapReferences(map);
+    BossListScrollview = map.Map(BossListScrollview);
     BossListGrid = map.Map(BossListGrid);
+    // A copy hears its own rows once it makes them.
+    _rowClicks.clear();
     BossItemPrefab = map.Map(BossItemPrefab);
     NextButton = map.Map(NextButton);
     BossWindow.Container = map.Map(BossWindow.Container);
@@ -80,6 +84,8 @@ void BossForHirePopup::FinishOpeningPanel() {
 
 void BossForHirePopup::StartClosingPanel() {
     GenericConfirmationPopup::StartClosingPanel();
+    // A row touched while the popup closes hires nothing.
+    UnregisterToBossItemEvents();
     CloseBossWindow();
     BossWindow.StopListening();
     BossView.HideTooltips();
@@ -114,6 +120,7 @@ void BossForHirePopup::Setup(const std::vector<std::shared_ptr<POCO::BossForHire
 }
 
 void BossForHirePopup::PopulateBossList() {
+    UnregisterToBossItemEvents();
     for (auto it = _bossItems.rbegin(); it != _bossItems.rend(); ++it) {
         if (Platform::GameObject* row = it->Get()) Platform::Object::Destroy(row);
     }
@@ -126,7 +133,6 @@ void BossForHirePopup::PopulateBossList() {
         return;
     }
     if (grid == nullptr || BossItemPrefab.Get() == nullptr) return;
-    const Platform::ObjectRef<BossForHirePopup> self(this);
     for (std::size_t i = 0; i <= _bossesForHire.size(); ++i) {
         Platform::GameObject* row = Platform::Object::Instantiate(BossItemPrefab.Get(), &grid->GetGameObject()->GetTransform());
         row->SetActive(true);
@@ -134,15 +140,47 @@ void BossForHirePopup::PopulateBossList() {
         if (Entry::IBossForHireRows* rows = Entry::IBossForHireRows::Current) {
             rows->Fill(*row, i < _bossesForHire.size() ? _bossesForHire[i] : nullptr, static_cast<int>(i));
         }
-        if (auto* button = row->GetComponent<UI::UIButtonEnhanced>()) {
-            button->LongPress = false;
-            const int index = static_cast<int>(i);
-            button->onClick.Subscribe([self, index] {
-                if (BossForHirePopup* popup = self.Get()) popup->SelectBoss(index, false);
-            });
-        }
     }
-    grid->Reposition();
+    RelayList();
+    RegisterToBossItemEvents();
+}
+
+void BossForHirePopup::RelayList() {
+    if (Platform::UI::Grid* grid = BossListGrid.Get()) grid->Reposition();
+    if (Platform::UI::ScrollView* list = BossListScrollview.Get()) list->ResetPosition();
+}
+
+void BossForHirePopup::UpdateUI() {
+    const Platform::ObjectRef<BossForHirePopup> self(this);
+    // On the job manager, which outlives the popup: a popup gone by then is not reached.
+    Jobs::JobManager::WaitForAndCallback({}, [self] {
+        if (BossForHirePopup* popup = self.Get()) popup->RelayList();
+    });
+}
+
+void BossForHirePopup::RegisterToBossItemEvents() {
+    UnregisterToBossItemEvents();
+    const Platform::ObjectRef<BossForHirePopup> self(this);
+    for (std::size_t i = 0; i < _bossItems.size(); ++i) {
+        auto* button = _bossItems[i].Get() != nullptr ? _bossItems[i]->GetComponent<UI::UIButtonEnhanced>() : nullptr;
+        if (button == nullptr) {
+            _rowClicks.push_back(0);
+            continue;
+        }
+        button->LongPress = false;
+        const int index = static_cast<int>(i);
+        _rowClicks.push_back(button->onClick.Subscribe([self, index] {
+            if (BossForHirePopup* popup = self.Get()) popup->SelectBoss(index, false);
+        }));
+    }
+}
+
+void BossForHirePopup::UnregisterToBossItemEvents() {
+    for (std::size_t i = 0; i < _rowClicks.size() && i < _bossItems.size(); ++i) {
+        auto* button = _bossItems[i].Get() != nullptr ? _bossItems[i]->GetComponent<UI::UIButtonEnhanced>() : nullptr;
+        if (button != nullptr && _rowClicks[i] != 0) button->onClick.Unsubscribe(_rowClicks[i]);
+    }
+    _rowClicks.clear();
 }
 
 void BossForHirePopup::SelectBoss(int bossIndex, bool forceUpdate) {

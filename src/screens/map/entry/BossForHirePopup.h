@@ -8,6 +8,8 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/ui/Grid.h"
+#include "platform/ui/ScrollView.h"
+#include "platform/tasks/TaskHandle.h"
 #include "screens/map/entry/BossWindow.h"
 #include "screens/map/entry/PreLevelBossView.h"
 #include "ui/GenericConfirmationPopup.h"
@@ -27,6 +29,8 @@ public:
     // The skill slots show at most this many of a boss's unlocked active skills, the last ones.
     static constexpr int ShownSkills = 5;
 
+    // The scrolling list and the grid that holds its rows.
+    Platform::ObjectRef<Platform::UI::ScrollView> BossListScrollview;
     Platform::ObjectRef<Platform::UI::Grid> BossListGrid;
     // One row; a tappable enhanced button on the template's object.
     Platform::ObjectRef<Platform::GameObject> BossItemPrefab;
@@ -54,6 +58,11 @@ public:
     void UpdateSkills();
     void ToggleSkins();
     void Continue();
+    // On the next frame the grid lays its rows out again and the list scrolls back to its start.
+    void UpdateUI();
+    // A row's touch selects it while the popup is open; closing stops hearing the rows.
+    void RegisterToBossItemEvents();
+    void UnregisterToBossItemEvents();
     void ItemShowTooltip(Lair::Items::ItemSlot* slot);
     // The boss of the selected row; none for the last row or no selection.
     const Units::Items::BossInformation* SelectedBoss() const { return _selectedBoss.get(); }
@@ -86,6 +95,9 @@ private:
     std::shared_ptr<Units::Items::BossInformation> _selectedBoss;
     std::vector<Platform::ObjectRef<Lair::Items::EquipSlot>> _tooltipSlots;
     std::vector<Platform::ObjectRef<Platform::GameObject>> _bossItems;
+    // The touch subscription of each row's button, in row order; 0 where none is heard.
+    std::vector<int> _rowClicks;
+    void RelayList();
     int _selectedBossIndex = -1;
 };
 

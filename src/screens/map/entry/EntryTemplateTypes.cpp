@@ -179,6 +179,7 @@ void EntryTemplateTypes::Register() {
     PanelLink(hire);
     BossViewLinks(hire);
     hire.Link("BossListGrid", [](BossForHirePopup& p, Transform& t) { p.BossListGrid = On<Platform::UI::Grid>(t); })
+        .Link("BossListScrollview", [](BossForHirePopup& p, Transform& t) { p.BossListScrollview = On<Platform::UI::ScrollView>(t); })
         .Link("BossItemPrefab", [](BossForHirePopup& p, Transform& t) { p.BossItemPrefab = t.GetGameObject(); })
         .Link("NextButton", [](BossForHirePopup& p, Transform& t) { p.NextButton = On<UI::UIButtonEnhanced>(t); });
 

@@ -82,14 +82,20 @@ void EndGamePanelVictory::StartOpeningPanel() {
     BasePanel::StartOpeningPanel();
     Platform::Audio::AudioManager::SetPlaylistMasterVolume(0.0f);
     Platform::Audio::AudioManager::PlaySound("Victory", 1.0f);
-    _timeElapsedCounter = Platform::Time::realtimeSinceStartup();
-    if (auto* camera = Gameplay::Cameras::CameraFollow::Instance()) {
-        camera->SetForcedZoom(0.0f);
-        if (auto* dialogues = Followers::Dialogue::DialogueFollowerHandler::Instance()) {
-            Platform::GameObject* end = camera->EndCamera.Get();
-            dialogues->DialogueSetup(end != nullptr ? end->GetComponent<Platform::Camera>() : nullptr);
-        }
+    ReportLevel();
+    // The speech bubbles, the start of the chest's delay and the camera's zoom follow the report,
+    // whether or not this opening sent one; the report's answer comes over the request pipeline, in a
+    // later frame.
+    auto* camera = Gameplay::Cameras::CameraFollow::Instance();
+    if (auto* dialogues = Followers::Dialogue::DialogueFollowerHandler::Instance(); dialogues != nullptr && camera != nullptr) {
+        Platform::GameObject* end = camera->EndCamera.Get();
+        dialogues->DialogueSetup(end != nullptr ? end->GetComponent<Platform::Camera>() : nullptr);
     }
+    _timeElapsedCounter = Platform::Time::realtimeSinceStartup();
+    if (camera != nullptr) camera->SetForcedZoom(0.0f);
+}
+
+void EndGamePanelVictory::ReportLevel() {
     // One report per panel: opening it again must not book the level twice.
     if (_reported) return;
     const Level::Level* level = Outcome().PlayedLevel;

@@ -46,6 +46,9 @@ public:
     bool SuccessOpened() const { return _successOpened; }
 
 private:
+    // The completed conditions, the hire and the report of the level ("level_complete", or the guild
+    // raid's finish); once per panel.
+    void ReportLevel();
     Platform::Task PlayCheerAnimation();
     Platform::Task OpenChestsInterface(std::shared_ptr<POCO::RewardInfo> rewardInfo, float waitTime);
     Platform::Task EndVictoryScreen(float waitTime);

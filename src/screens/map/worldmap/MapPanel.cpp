@@ -60,11 +60,11 @@ void MapPanel::Awake() {
     };
     // A screen without its button blueprint (made piece by piece) sets its playthroughs up at its
     // first opening instead.
-    if (Platform::Transform* info = InformationTransform.Get()) info->SetLocalPosition(Platform::Vector3{1320.0f, 0.0f, 0.0f});
-    if (Platform::Transform* play = PlayButtonTransform.Get()) play->SetLocalPosition(Platform::Vector3{630.0f, 0.0f, 0.0f});
+    if (Platform::Transform* info = References.InformationTransform.Get()) info->SetLocalPosition(Platform::Vector3{1320.0f, 0.0f, 0.0f});
+    if (Platform::Transform* play = References.PlayButtonTransform.Get()) play->SetLocalPosition(Platform::Vector3{630.0f, 0.0f, 0.0f});
     ListenToOpeningAnimation();
     GatherGestures();
-    if (PlaythroughButtonBlueprint.Get() != nullptr) SetupPlaythroughs();
+    if (References.PlaythroughButtonBlueprint.Get() != nullptr) SetupPlaythroughs();
     // Gathered once the maps are made, so that the maps' own continents are among them.
     for (MapContinentChecker* checker : GetGameObject()->GetComponentsInChildren<MapContinentChecker>(true)) {
         _continentCheckers.emplace_back(checker);
@@ -90,14 +90,14 @@ void MapPanel::ActivateGestures(std::string_view layerName) {
 }
 
 void MapPanel::ShowBackButton(bool shown) {
-    if (UI::UIButtonEnhanced* back = MapBackButton.Get()) {
+    if (UI::UIButtonEnhanced* back = References.MapBackButton.Get()) {
         if (shown) {
             back->ActivateBehaviour(true);
         } else {
             back->DisableBehaviour(true, "");
         }
     }
-    if (Panels::Events::EventBaloon* balloon = EventBaloon.Get()) {
+    if (Panels::Events::EventBaloon* balloon = References.EventBaloon.Get()) {
         if (!shown) {
             balloon->Fadeout();
         } else if (balloon->ShouldBeOpen()) {
@@ -148,19 +148,19 @@ void MapPanel::Start() {
     ListenToOpeningAnimation();
     StartCoroutine(HideBackButtonShortly());
     if (!_pointersSetUp) SetupPointers();
-    for (const auto* button : {&PlayButtonEnhanced, &RaidButtonEnhanced, &MapBackButton}) {
+    for (const auto* button : {&PlayButtonEnhanced, &RaidButtonEnhanced, &References.MapBackButton}) {
         if (UI::UIButtonEnhanced* b = button->Get()) b->LongPress = false;
     }
     // Once, here: a second binding would run each tap's handler twice (two raid popups for one tap).
     ButtonBinding::Bind(PlayButtonEnhanced, this, [](MapPanel& p) { p.PlayButton(); });
     ButtonBinding::Bind(RaidButtonEnhanced, this, [](MapPanel& p) { p.RaidButton(); });
-    ButtonBinding::Bind(MapBackButton, this, [](MapPanel& p) { p.DeselectNode(); });
+    ButtonBinding::Bind(References.MapBackButton, this, [](MapPanel& p) { p.DeselectNode(); });
 }
 
 void MapPanel::SetupPointers() {
     // The pointers are drawn by the camera of the interface layer, which is also where their targets
     // are projected from.
-    if (auto* handler = MapFollowerHandler.Get()) {
+    if (auto* handler = References.MapFollowerHandler.Get()) {
         Platform::Camera* uiCamera = nullptr;
         const int layer = Platform::LayerMask::NameToLayer("UI");
         for (Platform::Camera* camera : Platform::Object::FindObjectsOfType<Platform::Camera>()) {
@@ -169,13 +169,13 @@ void MapPanel::SetupPointers() {
                 break;
             }
         }
-        handler->Setup(uiCamera, uiCamera, MapFollower.Get());
+        handler->Setup(uiCamera, uiCamera, References.MapFollower.Get());
         _pointersSetUp = true;
     }
 }
 
 void MapPanel::ListenToOpeningAnimation() {
-    UI::CVUIAnimation* animation = CallbackToUpdateCamera.Get();
+    UI::CVUIAnimation* animation = References.CallbackToUpdateCamera.Get();
     if (animation == nullptr || _listenedAnimation.Get() == animation) return;
     if (UI::CVUIAnimation* previous = _listenedAnimation.Get()) {
         previous->OnCompletePositionAnimation.Unregister({this, &MapPanel::OnFinishOpeningPanel});
@@ -185,7 +185,7 @@ void MapPanel::ListenToOpeningAnimation() {
 }
 
 MapNodeOpenPanel* MapPanel::Information() const {
-    if (MapNodeOpenPanel* panel = InformationPanel.Get()) return panel;
+    if (MapNodeOpenPanel* panel = References.InformationPanel.Get()) return panel;
     return MapNodeOpenPanel::Instance();
 }
 
@@ -232,12 +232,12 @@ void MapPanel::SelectNode(Node* node) {
     }
     if (StripShown()) {
         _stripTween.Kill();
-        _stripTween = Platform::Tweening::TransformTweens::LocalMove(&PlaythroughButtonHolder->GetTransform(),
+        _stripTween = Platform::Tweening::TransformTweens::LocalMove(&References.PlaythroughButtonHolder->GetTransform(),
                                                                      Platform::Vector3{-540.0f, 0.0f, 0.0f}, 0.3f);
     }
     FadeInfos(0.0f);
-    Slide(_tweener, InformationTransform.Get(), Platform::Vector3{}, true);
-    Slide(_tweenerPlay, PlayButtonTransform.Get(), Platform::Vector3{}, false);
+    Slide(_tweener, References.InformationTransform.Get(), Platform::Vector3{}, true);
+    Slide(_tweenerPlay, References.PlayButtonTransform.Get(), Platform::Vector3{}, false);
     if (MapController* map = CurrentMapController.Get()) {
         map->IsActive = false;
         map->TargetCenter = map->CenterNode;
@@ -283,17 +283,17 @@ int MapPanel::PreChosenIndex(const Node& node, int levelId) {
 
 void MapPanel::FinishOpeningPanel() {
     // A screen without an opening animation has nothing else to wait for.
-    if (CallbackToUpdateCamera.Get() == nullptr) OnFinishOpeningPanel();
+    if (References.CallbackToUpdateCamera.Get() == nullptr) OnFinishOpeningPanel();
     BasePanel::FinishOpeningPanel();
 }
 
 void MapPanel::OnFinishOpeningPanel() {
     ShowMap();
-    if (Platform::Transform* infos = WorldMapInfosPanel.Get()) infos->GetGameObject()->SetActive(true);
+    if (Platform::Transform* infos = References.WorldMapInfosPanel.Get()) infos->GetGameObject()->SetActive(true);
     SetupFollowers();
-    if (auto* fit = CameraDimensionsHandler.Get()) {
+    if (auto* fit = References.CameraDimensionsHandler.Get()) {
         fit->UpdateCamera();
-        if (Platform::Transform* blocker = PlaythroughScrollBlocker3DUI.Get()) fit->MoveToBottomLeftCorner(*blocker);
+        if (Platform::Transform* blocker = References.PlaythroughScrollBlocker3DUI.Get()) fit->MoveToBottomLeftCorner(*blocker);
     }
 }
 
@@ -305,7 +305,7 @@ void MapPanel::SelectPreChosenNode() {
 }
 
 void MapPanel::ShowMap() {
-    if (Platform::Transform* holder = MapHolder.Get()) holder->GetGameObject()->SetActive(true);
+    if (Platform::Transform* holder = References.MapHolder.Get()) holder->GetGameObject()->SetActive(true);
     if (MapController* map = CurrentMapController.Get()) {
         if (Platform::Transform* center = _initialCenter.Get()) {
             map->CenterAtPosition(center, true);
@@ -320,14 +320,14 @@ void MapPanel::ShowMap() {
         MapPanel* panel = self.Get();
         if (panel == nullptr) return;
         if (panel->StripShown()) {
-            Platform::Transform& strip = panel->PlaythroughButtonHolder->GetTransform();
+            Platform::Transform& strip = panel->References.PlaythroughButtonHolder->GetTransform();
             strip.SetLocalPosition(Platform::Vector3{-540.0f, 0.0f, 0.0f});
             panel->_stripTween.Kill();
             panel->_stripTween = Platform::Tweening::TransformTweens::LocalMove(&strip, Platform::Vector3{}, 0.3f);
         }
         panel->SelectPreChosenNode();
     };
-    Platform::UI::Widget* overlay = MapOverlay.Get();
+    Platform::UI::Widget* overlay = References.MapOverlay.Get();
     if (overlay == nullptr) {
         reveal();
         return;
@@ -350,10 +350,10 @@ void MapPanel::HideMap() {
     const auto hide = [self] {
         MapPanel* panel = self.Get();
         if (panel == nullptr) return;
-        if (Platform::GameObject* strip = panel->PlaythroughButtonHolder.Get()) strip->SetActive(false);
-        if (Platform::Transform* holder = panel->MapHolder.Get()) holder->GetGameObject()->SetActive(false);
+        if (Platform::GameObject* strip = panel->References.PlaythroughButtonHolder.Get()) strip->SetActive(false);
+        if (Platform::Transform* holder = panel->References.MapHolder.Get()) holder->GetGameObject()->SetActive(false);
     };
-    Platform::UI::Widget* overlay = MapOverlay.Get();
+    Platform::UI::Widget* overlay = References.MapOverlay.Get();
     if (overlay == nullptr) {
         hide();
         return;
@@ -375,13 +375,13 @@ void MapPanel::StartClosingPanel() {
     Players::PlaythroughClientUtil::StopWatcher();
     if (HasSelectedNode()) DeselectNode();
     HideMap();
-    if (auto* handler = MapFollowerHandler.Get()) {
+    if (auto* handler = References.MapFollowerHandler.Get()) {
         for (const auto& pointer : _mapFollowers) {
             if (auto* follower = pointer.Get()) handler->RemoveFollower(follower, handler->GetFollowerIndex(follower), true);
         }
     }
     _mapFollowers.clear();
-    if (Platform::Transform* infos = WorldMapInfosPanel.Get()) {
+    if (Platform::Transform* infos = References.WorldMapInfosPanel.Get()) {
         for (std::size_t i = infos->ChildCount(); i-- > 0;) {
             if (Platform::Transform* child = infos->GetChild(i)) Platform::Object::Destroy(child->GetGameObject());
         }
@@ -389,18 +389,18 @@ void MapPanel::StartClosingPanel() {
     if (Platform::TouchLayer* layer = _mapGesture.Get()) layer->Enabled = false;
     if (StripShown()) {
         _stripTween.Kill();
-        _stripTween = Platform::Tweening::TransformTweens::LocalMove(&PlaythroughButtonHolder->GetTransform(),
+        _stripTween = Platform::Tweening::TransformTweens::LocalMove(&References.PlaythroughButtonHolder->GetTransform(),
                                                                      Platform::Vector3{-540.0f, 0.0f, 0.0f}, 0.3f);
     }
 }
 
 bool MapPanel::StripShown() const {
-    const Platform::GameObject* strip = PlaythroughButtonHolder.Get();
+    const Platform::GameObject* strip = References.PlaythroughButtonHolder.Get();
     return strip != nullptr && strip->ActiveSelf();
 }
 
 void MapPanel::FadeInfos(float alpha) {
-    Platform::Transform* infos = WorldMapInfosPanel.Get();
+    Platform::Transform* infos = References.WorldMapInfosPanel.Get();
     auto* panel = infos != nullptr ? infos->GetGameObject()->GetComponent<Platform::UI::Panel>() : nullptr;
     if (panel == nullptr) return;
     _infosTween.Kill();
@@ -415,18 +415,18 @@ void MapPanel::FadeInfos(float alpha) {
 
 void MapPanel::StartOpeningPanel() {
     BasePanel::StartOpeningPanel();
-    if (Platform::GameObject* strip = PlaythroughButtonHolder.Get()) strip->GetTransform().SetLocalPosition(Platform::Vector3{-540.0f, 0.0f, 0.0f});
-    if (PlaythroughButtonBlueprint.Get() != nullptr) {
+    if (Platform::GameObject* strip = References.PlaythroughButtonHolder.Get()) strip->GetTransform().SetLocalPosition(Platform::Vector3{-540.0f, 0.0f, 0.0f});
+    if (References.PlaythroughButtonBlueprint.Get() != nullptr) {
         ReopenPlaythroughs();
     } else {
         SetupFollowers();
     }
     // The map stays under the opaque overlay until the opening has placed the screen.
-    if (Platform::Transform* holder = MapHolder.Get()) holder->GetGameObject()->SetActive(false);
+    if (Platform::Transform* holder = References.MapHolder.Get()) holder->GetGameObject()->SetActive(false);
     _overlayTween.Kill();
-    if (Platform::UI::Widget* overlay = MapOverlay.Get()) overlay->SetAlpha(1.0f);
-    if (Platform::GameObject* strip = PlaythroughButtonHolder.Get()) strip->SetActive(false);
-    if (Platform::Transform* infos = WorldMapInfosPanel.Get()) infos->GetGameObject()->SetActive(false);
+    if (Platform::UI::Widget* overlay = References.MapOverlay.Get()) overlay->SetAlpha(1.0f);
+    if (Platform::GameObject* strip = References.PlaythroughButtonHolder.Get()) strip->SetActive(false);
+    if (Platform::Transform* infos = References.WorldMapInfosPanel.Get()) infos->GetGameObject()->SetActive(false);
     ChooseInitialCenter();
     if (MapController* map = CurrentMapController.Get()) map->TargetCenter = map->CenterMap;
     for (const auto& ref : _otherGestures) {
@@ -475,7 +475,7 @@ void MapPanel::ChooseInitialCenter() {
 }
 
 void MapPanel::SetupFollowers() {
-    auto* handler = MapFollowerHandler.Get();
+    auto* handler = References.MapFollowerHandler.Get();
     if (handler == nullptr) return;
     // Opened before its first frame: the handler gets its cameras and default template first.
     if (!_pointersSetUp) SetupPointers();
@@ -486,8 +486,8 @@ void MapPanel::SetupFollowers() {
     for (const auto& ref : _nodeList) {
         Node* node = ref.Get();
         if (node == nullptr) continue;
-        Platform::GameObject* templ = node->HasActiveQuest()     ? MapFollower.Get()
-                                      : node->HasOptionalQuest() ? MapFollowerOptional.Get()
+        Platform::GameObject* templ = node->HasActiveQuest()     ? References.MapFollower.Get()
+                                      : node->HasOptionalQuest() ? References.MapFollowerOptional.Get()
                                                                  : nullptr;
         if (templ == nullptr) continue;
         Platform::Transform* center = node->NodeCenter.Get();
@@ -510,11 +510,11 @@ void MapPanel::DeselectNode() {
     }
     if (StripShown()) {
         _stripTween.Kill();
-        _stripTween = Platform::Tweening::TransformTweens::LocalMove(&PlaythroughButtonHolder->GetTransform(), Platform::Vector3{}, 0.3f);
+        _stripTween = Platform::Tweening::TransformTweens::LocalMove(&References.PlaythroughButtonHolder->GetTransform(), Platform::Vector3{}, 0.3f);
     }
     FadeInfos(1.0f);
-    Slide(_tweener, InformationTransform.Get(), Platform::Vector3{1320.0f, 0.0f, 0.0f}, false);
-    Slide(_tweenerPlay, PlayButtonTransform.Get(), Platform::Vector3{630.0f, 0.0f, 0.0f}, false);
+    Slide(_tweener, References.InformationTransform.Get(), Platform::Vector3{1320.0f, 0.0f, 0.0f}, false);
+    Slide(_tweenerPlay, References.PlayButtonTransform.Get(), Platform::Vector3{630.0f, 0.0f, 0.0f}, false);
     if (MapController* map = CurrentMapController.Get()) {
         map->IsActive = true;
         map->TargetCenter = map->CenterMap;
@@ -544,7 +544,7 @@ void MapPanel::ChangePlaythrough(int playthroughIndex) {
     CurrentPlaythroughIndex = Players::PlaythroughClientUtil::GetCurrentPlaythroughIndex();
     const POCO::Playthrough::PlaythroughConfig* config = Players::PlaythroughClientUtil::GetConfig(CurrentPlaythroughIndex);
     const int mapIndex = config != nullptr ? config->MapIndex : CurrentPlaythroughIndex;
-    if (Platform::Transform* infos = WorldMapInfosPanel.Get()) {
+    if (Platform::Transform* infos = References.WorldMapInfosPanel.Get()) {
         for (std::size_t i = infos->ChildCount(); i-- > 0;) {
             if (Platform::Transform* child = infos->GetChild(i)) Platform::Object::Destroy(child->GetGameObject());
         }
@@ -561,7 +561,7 @@ void MapPanel::ChangePlaythrough(int playthroughIndex) {
     _currentPlaythroughButton = shown;
     for (const Players::Playthrough& offered : Players::PlaythroughClientUtil::GetAvailablePlaythroughs()) {
         if (offered.Index != mapIndex || offered.InfoPanel.empty()) continue;
-        if (Platform::Transform* infos = WorldMapInfosPanel.Get(); infos != nullptr && InstantiateTemplate != nullptr) {
+        if (Platform::Transform* infos = References.WorldMapInfosPanel.Get(); infos != nullptr && InstantiateTemplate != nullptr) {
             InstantiateTemplate(offered.InfoPanel, infos);
         }
         break;
@@ -609,9 +609,9 @@ PlaythroughButton* MapPanel::PlaythroughButtonOf(int playthroughIndex) const {
 }
 
 void MapPanel::CreatePlaythrough(const Players::Playthrough& playthrough) {
-    Platform::GameObject* blueprint = PlaythroughButtonBlueprint.Get();
+    Platform::GameObject* blueprint = References.PlaythroughButtonBlueprint.Get();
     if (blueprint == nullptr || PlaythroughButtonOf(playthrough.Index) != nullptr) return;
-    Platform::Transform* table = PlaythroughButtonTable.Get();
+    Platform::Transform* table = References.PlaythroughButtonTable.Get();
     Platform::GameObject* made = Platform::Object::Instantiate(blueprint, table != nullptr ? table : &GetGameObject()->GetTransform());
     auto* button = made != nullptr ? made->GetComponent<PlaythroughButton>() : nullptr;
     if (button == nullptr) {
@@ -622,14 +622,14 @@ void MapPanel::CreatePlaythrough(const Players::Playthrough& playthrough) {
     made->SetActive(false);
     button->Init(playthrough);
     made->SetActive(true);
-    if (Platform::GameObject* spacer = LastButtonSpace.Get()) spacer->GetTransform().SetAsLastSibling();
+    if (Platform::GameObject* spacer = References.LastButtonSpace.Get()) spacer->GetTransform().SetAsLastSibling();
     const POCO::Playthrough::PlaythroughConfig* config = Players::PlaythroughClientUtil::GetConfig(playthrough.Index);
     const int mapIndex = config != nullptr ? config->MapIndex : playthrough.Index;
     if (MapOf(mapIndex) == nullptr && !playthrough.Map.empty() && InstantiateTemplate != nullptr) {
-        Platform::Transform* holder = MapHolder.Get();
+        Platform::Transform* holder = References.MapHolder.Get();
         Platform::GameObject* mapObject = InstantiateTemplate(playthrough.Map, holder != nullptr ? holder : &GetGameObject()->GetTransform());
         if (auto* map = mapObject != nullptr ? mapObject->GetComponent<MapController>() : nullptr) {
-            map->Init(CenterMap.Get(), CenterNode.Get());
+            map->Init(References.CenterMap.Get(), References.CenterNode.Get());
             _playthroughMapsLookup[mapIndex] = map;
         } else if (mapObject != nullptr) {
             Platform::Debug::LogError("World map: template '" + playthrough.Map + "' holds no map");
@@ -664,14 +664,14 @@ void MapPanel::SetupPlaythroughs() {
 }
 
 void MapPanel::RenderButtonHolder() {
-    Platform::Transform* table = PlaythroughButtonTable.Get();
+    Platform::Transform* table = References.PlaythroughButtonTable.Get();
     if (table != nullptr) {
         Platform::Vector3 at = table->LocalPosition();
         at.x = 0.0f;
         table->SetLocalPosition(at);
     }
-    if (Platform::GameObject* blueprint = PlaythroughButtonBlueprint.Get()) blueprint->SetActive(false);
-    if (Platform::GameObject* strip = PlaythroughButtonHolder.Get()) {
+    if (Platform::GameObject* blueprint = References.PlaythroughButtonBlueprint.Get()) blueprint->SetActive(false);
+    if (Platform::GameObject* strip = References.PlaythroughButtonHolder.Get()) {
         strip->SetActive(false);
         // A strip of few playthroughs is not worth the screen's room. Buttons of ended playthroughs
         // go at the frame's end and no longer count.
@@ -689,7 +689,7 @@ void MapPanel::RenderButtonHolder() {
 
 Platform::Task MapPanel::RepositionTableNextFrame() {
     co_yield nullptr;
-    Platform::Transform* table = PlaythroughButtonTable.Get();
+    Platform::Transform* table = References.PlaythroughButtonTable.Get();
     if (auto* layout = table != nullptr ? table->GetGameObject()->GetComponent<Platform::UI::Table>() : nullptr) layout->Reposition();
 }
 

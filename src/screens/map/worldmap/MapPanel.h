@@ -7,7 +7,6 @@
 
 #include "core/collections/Callback.h"
 #include "level/flow/Level.h"
-#include "level/presentation/cameras/CameraDimensionsHandler.h"
 #include "level/presentation/followers/UIFollowTargetHandler.h"
 #include "meta/powerups/PowerUpAsset.h"
 #include "net/records/rewards/RewardInfo.h"
@@ -15,20 +14,12 @@
 #include "platform/engine/ObjectRef.h"
 #include "platform/input/TouchLayer.h"
 #include "platform/tween/TweenHandle.h"
-#include "platform/ui/Widget.h"
 #include "player/helpers/PlaythroughClientUtil.h"
+#include "screens/map/worldmap/MapPanelReferences.h"
 #include "screens/map/worldmap/Node.h"
 #include "screens/map/worldmap/PlaythroughButton.h"
 #include "ui/BasePanel.h"
 #include "ui/UIButtonEnhanced.h"
-
-namespace Corvane::GUI::Panels::Events {
-class EventBaloon;
-}
-
-namespace Corvane::UI {
-class CVUIAnimation;
-}
 
 namespace Corvane::GUI::WorldMap {
 
@@ -56,48 +47,13 @@ public:
     Callback<> OnRaidRewardCallback{1, false};
     Callback<> OnRaidRewardCollected{1, false};
 
+    // The scene objects of the screen.
+    MapPanelReferences References;
     Platform::ObjectRef<MapController> CurrentMapController;
-    // The level detail panel a selected node opens; the scene's one when not set.
-    Platform::ObjectRef<MapNodeOpenPanel> InformationPanel;
-    // The buttons that start the current level, raid it and release the selected node. Each takes
-    // clicks (a tap must click) and reaches the screen through a weak handle.
+    // The buttons that start the current level and raid it. Each takes clicks (a tap must click) and
+    // reaches the screen through a weak handle.
     Platform::ObjectRef<UI::UIButtonEnhanced> PlayButtonEnhanced;
     Platform::ObjectRef<UI::UIButtonEnhanced> RaidButtonEnhanced;
-    Platform::ObjectRef<UI::UIButtonEnhanced> MapBackButton;
-    // The slide roots of the level detail panel and of the play button: off screen at (1320, 0, 0)
-    // and (630, 0, 0) while browsing, slid to their origin while a node is selected.
-    Platform::ObjectRef<Platform::Transform> InformationTransform;
-    Platform::ObjectRef<Platform::Transform> PlayButtonTransform;
-    // The timed-event balloon, shown beside the back button while its event runs.
-    Platform::ObjectRef<Panels::Events::EventBaloon> EventBaloon;
-    // Fits the map camera to the map's frame each time the screen has opened (the screen's size may
-    // have changed since), and puts the scroll blocker at that camera's bottom-left corner.
-    Platform::ObjectRef<Gameplay::Cameras::CameraDimensionsHandler> CameraDimensionsHandler;
-    Platform::ObjectRef<Platform::Transform> PlaythroughScrollBlocker3DUI;
-    // The quest pointers: the handler that moves them over their nodes, and the templates of a story
-    // quest's pointer (the handler's default) and of an optional quest's.
-    Platform::ObjectRef<Followers::UIFollowTargetPointingHandler> MapFollowerHandler;
-    Platform::ObjectRef<Platform::GameObject> MapFollower;
-    Platform::ObjectRef<Platform::GameObject> MapFollowerOptional;
-    // The strip of playthrough buttons: the table they are made under and the hidden blueprint of one.
-    Platform::ObjectRef<Platform::Transform> PlaythroughButtonTable;
-    Platform::ObjectRef<Platform::GameObject> PlaythroughButtonBlueprint;
-    // The maps of the playthroughs are made under MapHolder, one per map index, and centre on
-    // CenterMap (browsing) and CenterNode (a node selected). WorldMapInfosPanel holds the shown
-    // playthrough's information panel.
-    Platform::ObjectRef<Platform::Transform> MapHolder;
-    Platform::ObjectRef<Platform::Transform> CenterMap;
-    Platform::ObjectRef<Platform::Transform> CenterNode;
-    Platform::ObjectRef<Platform::Transform> WorldMapInfosPanel;
-    // The strip the button table sits in, shown only while the table holds five children or more (the
-    // spacer among them), and the spacer that stays after the buttons.
-    Platform::ObjectRef<Platform::GameObject> PlaythroughButtonHolder;
-    Platform::ObjectRef<Platform::GameObject> LastButtonSpace;
-    // The full-screen cover whose alpha hides the map while the screen opens and closes.
-    Platform::ObjectRef<Platform::UI::Widget> MapOverlay;
-    // The screen's opening animation: the end of its position part shows the map. Without one, the
-    // map shows as the opening ends.
-    Platform::ObjectRef<UI::CVUIAnimation> CallbackToUpdateCamera;
     // Makes an instance of a scene template (a path under the scenes' folder) under the parent; none
     // when the template cannot be read. Installed by the game; none makes no maps and no panels.
     static inline Platform::GameObject* (*InstantiateTemplate)(std::string_view path, Platform::Transform* parent) = nullptr;

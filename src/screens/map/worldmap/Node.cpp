@@ -83,11 +83,18 @@ void Node::UpdateNodeTitles() {
     if (Location == nullptr) return;
     const std::string title = Localization::LocalizationUtil::GetLocalizedText(Location->MapName);
     const auto font = Localization::LocalizationUtil::Fonts.find(NodeMapTitleFont);
-    for (const auto& label : Labels) {
-        Platform::UI::Label* shown = label.Get();
+    for (const TextMeshData& label : Labels) {
+        Platform::TextMesh* shown = label.TextMesh.Get();
         if (shown == nullptr) continue;
         shown->SetText(title);
-        if (font != Localization::LocalizationUtil::Fonts.end()) shown->Font = font->second;
+        if (font != Localization::LocalizationUtil::Fonts.end()) {
+            shown->Font = font->second;
+            // A text in the world draws with its font's material, known by the font's name.
+            if (Platform::MeshRenderer* renderer = label.MeshRenderer.Get()) {
+                const Platform::Material* worn = renderer->SharedMaterial();
+                if (worn == nullptr || worn->Name() != font->second) renderer->SetSharedMaterial(std::make_shared<Platform::Material>(font->second));
+            }
+        }
         shown->FontSize = DEFAULT_FONT_SIZE;
     }
 }
@@ -139,16 +146,12 @@ void Node::SetNode() {
     } else {
         DeactivateQuest();
     }
-    const Level::Level* timed = TimedLevel();
-    if (timed != nullptr && Players::PlaythroughClientUtil::HasAlreadyPlayedPlaythroughLevel(timed->Id, timed->TimeInterval)) {
-        CreateTimer(Players::PlaythroughClientUtil::GetLastPlaythroughLevelTime(timed->TimeInterval),
-                    Players::PlaythroughClientUtil::GetNextPlaythroughLevelTime(timed->TimeInterval));
+    if (Location == nullptr || !Players::PlaythroughClientUtil::IsTimedLocation(*Location)) return;
+    const Level::Level& timed = Location->Levels.front();
+    if (Players::PlaythroughClientUtil::HasAlreadyPlayedPlaythroughLevel(timed.Id, timed.TimeInterval)) {
+        CreateTimer(Players::PlaythroughClientUtil::GetLastPlaythroughLevelTime(timed.TimeInterval),
+                    Players::PlaythroughClientUtil::GetNextPlaythroughLevelTime(timed.TimeInterval));
     }
-}
-
-const Level::Level* Node::TimedLevel() const {
-    if (Location == nullptr || Location->Levels.size() != 1 || Location->Levels.front().TimeInterval <= 0) return nullptr;
-    return &Location->Levels.front();
 }
 
 void Node::ActivateQuest() {

@@ -14,6 +14,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/tasks/TaskHandle.h"
 #include "platform/ui/Label.h"
+#include "screens/map/worldmap/TextMeshData.h"
 #include "screens/map/worldmap/TextureByPlaythough.h"
 
 namespace Corvane::GUI::WorldMap {
@@ -43,7 +44,8 @@ public:
     Platform::ObjectRef<Platform::GameObject> QuestMarker;
     Platform::ObjectRef<Platform::GameObject> QuestMarkerOptional;
     Platform::ObjectRef<Platform::Transform> NodeCenter;
-    std::vector<Platform::ObjectRef<Platform::UI::Label>> Labels;
+    // The name labels: texts drawn in the world, each with its renderer.
+    std::vector<TextMeshData> Labels;
     // The countdown of a timed location played in its current slot.
     Ranking::TimerLabelConfig TimerLabelConfig;
     // The node's model: its material wears the playthrough's texture and the open or locked tint.
@@ -93,8 +95,6 @@ protected:
 
 private:
     Platform::Task TapNextFrame();
-    // The location holds one level only, replayed in slots: that level, else null.
-    const Level::Level* TimedLevel() const;
     void ShowMarkersByFlags();
 
     bool _isAvailable = false;
