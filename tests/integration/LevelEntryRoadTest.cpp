@@ -16,6 +16,8 @@
 #include "core/loop/GameLoopManager.h"
 #include "core/loop/WaitForSecondsManager.h"
 #include "game/EffectTemplateTypes.h"
+#include "game/SceneTemplateTypes.h"
+#include "game/VipScreenTemplateTypes.h"
 #include "core/registry/ScopedSlot.h"
 #include "items/bosses/HiredBossInformation.h"
 #include "level/flow/LocationAsset.h"
@@ -26,6 +28,7 @@
 #include "platform/assets/ComponentTypeRegistry.h"
 #include "platform/assets/SceneTemplate.h"
 #include "platform/log/LogSink.h"
+#include "platform/render/MeshRendererTemplateType.h"
 #include "platform/ui/UITemplateTypes.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/ui/TouchDriver.h"
@@ -368,6 +371,10 @@ TEST_F(LevelEntryRoadTest, ARaidsChestShowsInTwoPhasesItsLootDoublesOnceAndTheRe
     // The double loot's burst is an effect object with its particle child, timed by the frame loop
     // and the timers the lair's starter sets up.
     Corvane::Game::EffectTemplateTypes::Register();
+    // The popups' reward widgets are the game's scene and VIP-screen types.
+    Corvane::Game::SceneTemplateTypes::Register();
+    Corvane::Game::VipScreenTemplateTypes::Register();
+    Platform::MeshRendererTemplateType::Register();
     GameObject::Create("GameLoop")->AddComponent<Corvane::Gameplay::GameLoop::GameLoopManager>();
     Corvane::Gameplay::GameLoop::GameLoopManager::Setup();
     Corvane::Gameplay::Tasks::WaitForSecondsManager::Setup();
