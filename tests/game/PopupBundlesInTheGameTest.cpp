@@ -141,6 +141,44 @@ TEST_F(InventoryFullAfterAWinInTheGameTest, APieceThatDidNotFitWaitsInTheInvento
     EXPECT_EQ(inventory->PendingCount(), 1) << "the piece still waits";
 }
 
+// The shipped popup's description: the prompt and "--" as it opens; a tap on the waiting piece names
+// it, writes its tooltip into lines of the popup's own description grid and shows its price; a second
+// tap deselects it and empties the lines.
+TEST_F(InventoryFullAfterAWinInTheGameTest, TheShippedPopupDescribesATappedPieceWithItsNameLinesAndPrice) {
+    ASSERT_NO_FATAL_FAILURE(OpenThePopupAfterAWin());
+    auto* title = inventory->SelectedItemTitleLabel.Get();
+    auto* description = inventory->SelectedItemDescLabel.Get();
+    auto* price = inventory->SellValueLabel.Get();
+    ASSERT_NE(title, nullptr);
+    ASSERT_NE(description, nullptr);
+    ASSERT_NE(price, nullptr);
+    ASSERT_NE(inventory->DescriptionGrid.Get(), nullptr);
+    EXPECT_EQ(title->DesiredKey, "BossInventorySelect");
+    EXPECT_EQ(description->DesiredKey, "BossInventoryDescriptionNone");
+    EXPECT_EQ(price->GetLabelValue(), "--");
+
+    ASSERT_TRUE(Platform::UI::TouchDriver::Tap(pending->GetGameObject()).Reached);
+    Step(2, RunnerDt);
+    EXPECT_EQ(inventory->SelectedItem(), pending);
+    EXPECT_EQ(title->GetLabelValue(), pending->Item()->Name);
+    EXPECT_EQ(price->GetLabelValue(), std::to_string(Corvane::Lair::Items::InventoryPanel::PriceOf(*pending->Item())));
+    ASSERT_FALSE(inventory->StatusLabels().empty()) << "the piece's tooltip has lines";
+    for (const auto& line : inventory->StatusLabels()) {
+        ASSERT_NE(line.Get(), nullptr);
+        EXPECT_FALSE(line->Text().empty());
+        EXPECT_EQ(line->Text().find('\n'), std::string::npos);
+        EXPECT_TRUE(line->GetGameObject()->GetTransform().IsChildOf(&inventory->DescriptionGrid->GetGameObject()->GetTransform()))
+            << "the copy of the popup writes into its own grid";
+        EXPECT_TRUE(line->GetGameObject()->ActiveInHierarchy());
+    }
+
+    Step(20, RunnerDt);
+    ASSERT_TRUE(Platform::UI::TouchDriver::Tap(pending->GetGameObject()).Reached);
+    EXPECT_EQ(inventory->SelectedItem(), nullptr);
+    EXPECT_EQ(price->GetLabelValue(), "--");
+    for (const auto& line : inventory->StatusLabels()) EXPECT_TRUE(line->Text().empty());
+}
+
 // The shipped popup lays its cells out in its two lists, each faded in on its panel once the popup has
 // opened; its sell button's holder shows while the player browses, the confirm and cancel buttons'
 // holder while the player sells, and a cancel the player confirms brings the sell button back.

@@ -51,6 +51,7 @@ TEST_F(BossForHirePopupTest, ThreeBossesGiveFourRowsAndTheFirstIsHiredAtOnce) {
     auto* popup = MakePopup();
     const auto bosses = Bosses(3);
     popup->Setup(bosses);
+    EXPECT_EQ(popup->InspectedBosses(), bosses) << "the bosses shown, in the server's order";
     EXPECT_EQ(popup->RowCount(), 4u);
     EXPECT_EQ(popup->SelectedBossIndex(), 0);
     EXPECT_EQ(handler->HiredBoss, bosses[0]);

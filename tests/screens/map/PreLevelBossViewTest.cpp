@@ -358,4 +358,66 @@ TEST_F(PreLevelBossViewTest, TheHirePopupShowsTheSelectedBossAndEmptiesTheViewFo
     EXPECT_EQ(view.IsSkin, mode);
 }
 
+
+// A held slot of the hire popup shows the selected hired boss's tooltip: in the skin view the popup
+// describes the skin place, where the slot alone would give the piece's numbers. The preparation is
+// done on its first step, and letting go leaves none running; with the row for none selected the
+// popup shows no tooltip at all.
+TEST_F(PreLevelBossViewTest, AHeldHireSlotShowsTheSelectedHiredBossesTooltipAtOnce) {
+    BossForHirePopup* popup = MakeHirePopup();
+    popup->StartOpeningPanel();
+    popup->Setup({Hired(70, 2)});
+    ASSERT_NE(popup->SelectedBoss(), nullptr);
+    EquipSlot* slot = popup->BossView.EquipmentSlots[0].Get();
+    const InventoryItem piece = Worn(head, 1);
+    slot->Set(1000, &piece, false, 1);
+
+    slot->ShowTooltip();
+    ASSERT_TRUE(slot->TooltipShown());
+    const std::string gear = slot->TooltipDescription();
+    EXPECT_FALSE(popup->TooltipRoutineRunning()) << "the boss is built and the tooltip shown on the first step";
+    slot->HideTooltip();
+    EXPECT_FALSE(slot->TooltipShown());
+
+    popup->BossView.IsSkin = true;
+    slot->ShowTooltip();
+    ASSERT_TRUE(slot->TooltipShown());
+    EXPECT_NE(slot->TooltipDescription(), gear) << "the popup's skin view of the hired boss";
+    slot->HideTooltip();
+    EXPECT_FALSE(popup->TooltipRoutineRunning());
+
+    popup->SelectBoss(1, false);
+    slot->Set(1000, &piece, false, 1);
+    slot->ShowTooltip();
+    EXPECT_FALSE(slot->TooltipShown()) << "no tooltip without a boss row selected";
+    EXPECT_FALSE(popup->TooltipRoutineRunning());
+}
+
+// A popup gone while one of its slots shows a tooltip is reached neither by the slot's letting go
+// nor by a later hold: the slot falls back to its own tooltip.
+TEST_F(PreLevelBossViewTest, AHirePopupGoneWhileItsSlotShowsATooltipIsNotReachedByTheSlot) {
+    BossForHirePopup* popup = MakeHirePopup();
+    popup->StartOpeningPanel();
+    popup->Setup({Hired(70, 2)});
+    EquipSlot* slot = popup->BossView.EquipmentSlots[0].Get();
+    // The slot outlives the popup.
+    slot->GetTransform().SetParent(nullptr);
+    const InventoryItem piece = Worn(head, 1);
+    slot->Set(1000, &piece, false, 1);
+    popup->BossView.IsSkin = true;
+    slot->ShowTooltip();
+    ASSERT_TRUE(slot->TooltipShown());
+    const std::string hired = slot->TooltipDescription();
+
+    Platform::Object::DestroyImmediate(popup->GetGameObject());
+    Step(3);
+    slot->HideTooltip();
+    EXPECT_FALSE(slot->TooltipShown());
+    slot->ShowTooltip();
+    ASSERT_TRUE(slot->TooltipShown());
+    EXPECT_NE(slot->TooltipDescription(), hired) << "the slot's own gear tooltip";
+    slot->HideTooltip();
+    Step(3);
+}
+
 }  // namespace

@@ -5,6 +5,8 @@
 #include "core/registry/Alias.h"
 #include "core/util/TextFormat.h"
 #include "items/config/UnitConfigurationAsset.h"
+#include "items/equipment/CraftedEquipment.h"
+#include "items/equipment/EquipmentUtil.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
 #include "platform/log/LogSink.h"
@@ -56,6 +58,7 @@ void InventoryFullPopup::StartOpeningPanel() {
         player->Inventory.OnCreateItem.Register({this, &InventoryFullPopup::ItemCreated});
         _subscribed = true;
     }
+    DeselectItem();
     HideItemList();
     HidePendingItemList();
 }
@@ -159,6 +162,13 @@ void InventoryFullPopup::RemapReferences(const Platform::CloneMap& map) {
     ScrollPendingItemList = map.Map(ScrollPendingItemList);
     SellButtonHolder = map.Map(SellButtonHolder);
     SellButtonConfirmHolder = map.Map(SellButtonConfirmHolder);
+    DescriptionGrid = map.Map(DescriptionGrid);
+    StatusLabel = map.Map(StatusLabel);
+    SelectedItemTitleLabel = map.Map(SelectedItemTitleLabel);
+    SelectedItemDescLabel = map.Map(SelectedItemDescLabel);
+    SellValueLabel = map.Map(SellValueLabel);
+    // A copy makes its own description lines.
+    _statusLabels.clear();
 }
 
 LootSlot* InventoryFullPopup::MakeCell(const std::string& name, Platform::Transform* parent) {
@@ -226,18 +236,13 @@ void InventoryFullPopup::OnItemClicked(ItemSlot* slot) {
     }
     if (loot->Item() != nullptr) {
         if (_lastSelectedItem.Get() == loot) {
-            loot->UnmarkAsSelectedItem();
-            _lastSelectedItem.Reset();
+            DeselectItem();
         } else {
-            if (auto* previous = _lastSelectedItem.Get()) previous->UnmarkAsSelectedItem();
-            loot->MarkAsSelectedItem();
-            _lastSelectedItem = loot;
-            OnItemSelect.Call(loot);
+            SelectItem(loot);
         }
         return;
     }
-    if (auto* previous = _lastSelectedItem.Get()) previous->UnmarkAsSelectedItem();
-    _lastSelectedItem.Reset();
+    DeselectItem();
     if (loot->Locked()) {
         if (auto* player = LairPlayer::Get()) {
             ObjectRef<InventoryFullPopup> self(this);
@@ -267,8 +272,7 @@ void InventoryFullPopup::OnItemDoubleClicked(ItemSlot* slot) {
     if (position >= static_cast<int>(_itemSlots.size())) return;
     auto* target = _itemSlots[static_cast<std::size_t>(position)].Get();
     if (target == nullptr || target->Locked() || target->Item() != nullptr) return;
-    if (auto* previous = _lastSelectedItem.Get()) previous->UnmarkAsSelectedItem();
-    _lastSelectedItem.Reset();
+    DeselectItem();
     const InventoryItem item = *loot->Item();
     loot->Set(loot->SlotPosition(), nullptr, false, -1);
     if (auto* drag = loot->GetGameObject()->GetComponent<UI::UIDragDropItemEnhanced>()) drag->Interactable = false;
@@ -317,9 +321,12 @@ int InventoryFullPopup::GetPendingItemsPrice() const {
 void InventoryFullPopup::SellItem() {
     if (_sellingItem) return;
     _sellingItem = true;
+    if (auto* title = SelectedItemTitleLabel.Get()) title->SetLabelKey("BossInventorySellingList");
+    if (auto* description = SelectedItemDescLabel.Get()) description->SetLabelValue(" ");
     ShowSellingButtons(true);
     OnStartSellingItems.Call();
     if (auto* selected = _lastSelectedItem.Get()) {
+        WriteDescriptionLines({});
         selected->UnmarkAsSelectedItem();
         _lastSelectedItem.Reset();
         AddItemToSellList(selected);
@@ -337,6 +344,7 @@ void InventoryFullPopup::AddItemToSellList(ItemSlot* slot) {
         RemoveSaleEntry(index);
         _sellingList.erase(it);
         _sellingListValue -= InventoryPanel::PriceOf(*loot->Item());
+        ShowSellValue(std::to_string(_sellingListValue));
         OnRemoveItemFromSellingList.Call(loot);
         return;
     }
@@ -357,7 +365,69 @@ void InventoryFullPopup::AddItemToSellList(ItemSlot* slot) {
     // One entry per picked cell, an empty one where no entry could be made, so that indexes match.
     _equipsForSaleList.push_back(entry);
     _sellingListValue += InventoryPanel::PriceOf(*loot->Item());
+    ShowSellValue(std::to_string(_sellingListValue));
     OnAddItemToSellingList.Call(loot);
+}
+
+void InventoryFullPopup::SelectItem(LootSlot* slot) {
+    if (slot == nullptr || slot->Item() == nullptr) return;
+    if (auto* previous = _lastSelectedItem.Get(); previous != nullptr && previous != slot) previous->UnmarkAsSelectedItem();
+    slot->MarkAsSelectedItem();
+    const InventoryItem& item = *slot->Item();
+    if (auto* title = SelectedItemTitleLabel.Get()) title->SetLabelValue(item.Name);
+    if (auto* description = SelectedItemDescLabel.Get()) description->SetLabelValue(" ");
+    std::vector<std::string> lines;
+    if (item.Equipment != nullptr) {
+        const std::string tooltip =
+            Units::Items::EquipmentUtil::GetCraftedEquipmentTooltip(Units::Items::CraftedEquipment::FromItem(item));
+        std::size_t start = 0;
+        while (start <= tooltip.size()) {
+            const std::size_t end = std::min(tooltip.find('\n', start), tooltip.size());
+            if (end > start) lines.push_back(tooltip.substr(start, end - start));
+            start = end + 1;
+        }
+    }
+    WriteDescriptionLines(lines);
+    ShowSellValue(std::to_string(InventoryPanel::PriceOf(item)));
+    _lastSelectedItem = slot;
+    OnItemSelect.Call(slot);
+}
+
+void InventoryFullPopup::DeselectItem() {
+    if (auto* previous = _lastSelectedItem.Get()) previous->UnmarkAsSelectedItem();
+    WriteDescriptionLines({});
+    if (auto* title = SelectedItemTitleLabel.Get()) title->SetLabelKey("BossInventorySelect");
+    if (auto* description = SelectedItemDescLabel.Get()) description->SetLabelKey("BossInventoryDescriptionNone");
+    ShowSellValue("--");
+    _lastSelectedItem.Reset();
+}
+
+void InventoryFullPopup::WriteDescriptionLines(const std::vector<std::string>& lines) {
+    Platform::UI::Grid* grid = DescriptionGrid.Get();
+    const Platform::UI::Label* look = StatusLabel.Get();
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (i >= _statusLabels.size() || _statusLabels[i].Get() == nullptr) {
+            // Without its template or grid a description shows no lines.
+            if (look == nullptr || grid == nullptr) break;
+            Platform::GameObject* made = Platform::Object::Instantiate(look->GetGameObject(), &grid->GetGameObject()->GetTransform());
+            made->SetActive(true);
+            auto* line = made->GetComponent<Platform::UI::Label>();
+            if (i < _statusLabels.size()) {
+                _statusLabels[i] = line;
+            } else {
+                _statusLabels.emplace_back(line);
+            }
+        }
+        if (auto* line = _statusLabels[i].Get()) line->SetText(lines[i]);
+    }
+    for (std::size_t i = lines.size(); i < _statusLabels.size(); ++i) {
+        if (auto* line = _statusLabels[i].Get()) line->SetText(std::string());
+    }
+    if (grid != nullptr) grid->Reposition();
+}
+
+void InventoryFullPopup::ShowSellValue(const std::string& value) {
+    if (auto* label = SellValueLabel.Get()) label->SetLabelValue(value);
 }
 
 void InventoryFullPopup::RemoveSaleEntry(std::size_t index) {

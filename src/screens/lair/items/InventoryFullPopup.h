@@ -2,12 +2,14 @@
 
 #include <vector>
 
+#include "app/localization/LocalizeLabel.h"
 #include "app/popups/IInventoryFullPopup.h"
 #include "core/collections/Callback.h"
 #include "items/equipment/InventoryItem.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/tasks/Task.h"
 #include "platform/ui/Grid.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/ScrollView.h"
 #include "ui/GenericConfirmationPopup.h"
@@ -49,6 +51,13 @@ public:
     // buttons, shown while selling.
     Platform::ObjectRef<Platform::GameObject> SellButtonHolder;
     Platform::ObjectRef<Platform::GameObject> SellButtonConfirmHolder;
+    // The selected item's description: its lines are copies of StatusLabel under DescriptionGrid,
+    // made as a longer description needs them and kept for the next one.
+    Platform::ObjectRef<Platform::UI::Grid> DescriptionGrid;
+    Platform::ObjectRef<Platform::UI::Label> StatusLabel;
+    Platform::ObjectRef<Localization::LocalizeLabel> SelectedItemTitleLabel;
+    Platform::ObjectRef<Localization::LocalizeLabel> SelectedItemDescLabel;
+    Platform::ObjectRef<Localization::LocalizeLabel> SellValueLabel;
 
     std::vector<int> SoldFromInventoryInstanceIds;
     std::vector<int> AddInstanceIds;
@@ -86,6 +95,12 @@ public:
 
     void OnItemClicked(ItemSlot* slot);
     void OnItemDoubleClicked(ItemSlot* slot);
+    // The cell's item named and described, its price shown; the description goes back to its prompt
+    // when none is selected.
+    void SelectItem(LootSlot* slot);
+    void DeselectItem();
+    const std::vector<Platform::ObjectRef<Platform::UI::Label>>& StatusLabels() const { return _statusLabels; }
+    const LootSlot* SelectedItem() const { return _lastSelectedItem.Get(); }
     // A pending item landed in inventory cell `position`: it joins the player's inventory there.
     void AddToInventory(const InventoryItem& item, int position);
 
@@ -119,12 +134,15 @@ private:
     void StartReorganizeList();
     void ShowSellingButtons(bool selling);
     Platform::Transform* CellsParent(const Platform::ObjectRef<Platform::UI::Grid>& grid);
+    void WriteDescriptionLines(const std::vector<std::string>& lines);
+    void ShowSellValue(const std::string& value);
 
     std::vector<InventoryItem> _pendingItems;
     std::vector<Platform::ObjectRef<LootSlot>> _itemSlots;
     std::vector<Platform::ObjectRef<LootSlot>> _itemPendingSlots;
     std::vector<Platform::ObjectRef<LootSlot>> _sellingList;
     std::vector<Platform::ObjectRef<EquipForSale>> _equipsForSaleList;
+    std::vector<Platform::ObjectRef<Platform::UI::Label>> _statusLabels;
     Platform::ObjectRef<LootSlot> _lastSelectedItem;
     bool _sellingItem = false;
     int _sellingListValue = 0;

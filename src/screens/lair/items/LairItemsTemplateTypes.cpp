@@ -132,7 +132,12 @@ void LairItemsTemplateTypes::Register() {
         .Link("GridPendingItemList", ToComponent(&InventoryFullPopup::GridPendingItemList))
         .Link("ScrollPendingItemList", ToComponent(&InventoryFullPopup::ScrollPendingItemList))
         .Link("SellButtonHolder", [](InventoryFullPopup& popup, Transform& target) { popup.SellButtonHolder = target.GetGameObject(); })
-        .Link("SellButtonConfirmHolder", [](InventoryFullPopup& popup, Transform& target) { popup.SellButtonConfirmHolder = target.GetGameObject(); });
+        .Link("SellButtonConfirmHolder", [](InventoryFullPopup& popup, Transform& target) { popup.SellButtonConfirmHolder = target.GetGameObject(); })
+        .Link("DescriptionGrid", ToComponent(&InventoryFullPopup::DescriptionGrid))
+        .Link("StatusLabel", ToComponent(&InventoryFullPopup::StatusLabel))
+        .Link("SelectedItemTitleLabel", ToComponent(&InventoryFullPopup::SelectedItemTitleLabel))
+        .Link("SelectedItemDescLabel", ToComponent(&InventoryFullPopup::SelectedItemDescLabel))
+        .Link("SellValueLabel", ToComponent(&InventoryFullPopup::SellValueLabel));
     // A cell of the popup, the inventory's or a pending item's: its item's badge when it has one.
     ComponentTypeRegistry::Register<LootSlot>("LootSlot").Link("Notification", [](LootSlot& slot, Transform& target) {
         slot.Notification = target.GetGameObject();

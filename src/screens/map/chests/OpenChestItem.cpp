@@ -243,58 +243,74 @@ bool OpenChestItem::PrepareItem() {
     _currentReward = _rewardsQueue.front();
     _rewardsQueue.pop_front();
     _hasCurrentReward = true;
-    using T = OpenChestItemType;
-    const ChestItemRewardConfig& r = _currentReward;
-    auto iconOf = [](Platform::GameObject* object) {
-        return object != nullptr ? object->GetComponent<OpenChestIconPrefab>() : nullptr;
-    };
-    switch (r.Type) {
-    case T::Mineral:
-        if (auto* icon = iconOf(SpawnIcon(ItemIconPrefab))) icon->Setup(Units::Items::CraftingUtil::GetMineralById(r.Mineral->Id));
-        break;
-    case T::MineralFragment:
-        if (auto* icon = iconOf(SpawnIcon(ItemIconPrefab))) {
-            icon->Setup(Units::Items::CraftingUtil::GetMineralFragmentById(r.MineralFragment->Id));
-        }
-        break;
-    case T::Item:
-        if (auto* icon = iconOf(SpawnIcon(ItemIconPrefab))) {
-            icon->SetupItem(GenericItemById(r.Item->Id));
-        }
-        break;
-    case T::Fragment:
-        if (const EquipmentConfig* equip = EquipmentById(r.Fragment->Id)) LoadEquipmentInstance(*equip);
-        break;
-    case T::Potion:
-        if (auto* icon = iconOf(SpawnIcon(PotionIconPrefab))) {
-            const Utils::ConfigAssetHolder* holder = Util::Alias::Holder.Get();
-            icon->Setup(holder != nullptr ? Shop::ShopLookup::GetPotionById(*holder, r.Potion->Id) : nullptr);
-        }
-        break;
-    case T::SoftCurrency:
-        if (auto* icon = iconOf(SpawnIcon(CurrencyIconPrefab))) icon->Setup(Players::CurrencyType::Soft);
-        break;
-    case T::HardCurrency:
-        if (auto* icon = iconOf(SpawnIcon(CurrencyIconPrefab))) icon->Setup(Players::CurrencyType::Hard);
-        break;
-    case T::Experience:
-        if (auto* icon = iconOf(SpawnIcon(CurrencyIconPrefab))) icon->Setup(Players::CurrencyType::Experience);
-        break;
-    case T::Minion: SpawnMinionItem(*r.Minion); break;
-    case T::Formation:
-        PlayMultiplayerChestSound();
-        if (Platform::GameObject* object = SpawnIcon(ItemFormationIconPrefab)) {
-            if (auto* icon = object->GetComponent<OpenChestFormationIconPrefab>()) icon->Setup(*r.Formation);
-        }
-        break;
-    case T::Upgrade:
-        PlayMultiplayerChestSound();
-        if (Platform::GameObject* object = SpawnIcon(ItemUpgradeIconPrefab)) {
-            if (auto* icon = object->GetComponent<OpenChestUpgradeIconPrefab>()) icon->Setup(*r.UpgradeBox);
-        }
-        break;
+    switch (_currentReward.Type) {
+    case OpenChestItemType::Mineral: SpawnMineralItem(*_currentReward.Mineral); break;
+    case OpenChestItemType::MineralFragment: SpawnMineralFragmentItem(*_currentReward.MineralFragment); break;
+    case OpenChestItemType::Item: SpawnItemItem(*_currentReward.Item); break;
+    case OpenChestItemType::Fragment: SpawnFragmentItem(*_currentReward.Fragment); break;
+    case OpenChestItemType::Potion: SpawnPotionItem(*_currentReward.Potion); break;
+    case OpenChestItemType::SoftCurrency: SpawnSoftCurrencyItem(); break;
+    case OpenChestItemType::HardCurrency: SpawnHardCurrencyItem(); break;
+    case OpenChestItemType::Experience: SpawnExperienceItem(); break;
+    case OpenChestItemType::Minion: SpawnMinionItem(*_currentReward.Minion); break;
+    case OpenChestItemType::Formation: SpawnFormationItem(*_currentReward.Formation); break;
+    case OpenChestItemType::Upgrade: SpawnUpgradeBoxItem(*_currentReward.UpgradeBox); break;
     }
     return true;
+}
+
+OpenChestIconPrefab* OpenChestItem::SpawnChestIcon(const Platform::ObjectRef<Platform::GameObject>& prefab) {
+    Platform::GameObject* object = SpawnIcon(prefab);
+    return object != nullptr ? object->GetComponent<OpenChestIconPrefab>() : nullptr;
+}
+
+void OpenChestItem::SpawnMineralItem(const POCO::Mineral& mineral) {
+    if (auto* icon = SpawnChestIcon(ItemIconPrefab)) icon->Setup(Units::Items::CraftingUtil::GetMineralById(mineral.Id));
+}
+
+void OpenChestItem::SpawnMineralFragmentItem(const POCO::MineralFragment& fragment) {
+    if (auto* icon = SpawnChestIcon(ItemIconPrefab)) icon->Setup(Units::Items::CraftingUtil::GetMineralFragmentById(fragment.Id));
+}
+
+void OpenChestItem::SpawnItemItem(const POCO::Item& item) {
+    if (auto* icon = SpawnChestIcon(ItemIconPrefab)) icon->SetupItem(GenericItemById(item.Id));
+}
+
+void OpenChestItem::SpawnFragmentItem(const POCO::Fragment& fragment) {
+    if (const EquipmentConfig* equip = EquipmentById(fragment.Id)) LoadEquipmentInstance(*equip);
+}
+
+void OpenChestItem::SpawnPotionItem(const POCO::Potion& potion) {
+    if (auto* icon = SpawnChestIcon(PotionIconPrefab)) {
+        const Utils::ConfigAssetHolder* holder = Util::Alias::Holder.Get();
+        icon->Setup(holder != nullptr ? Shop::ShopLookup::GetPotionById(*holder, potion.Id) : nullptr);
+    }
+}
+
+void OpenChestItem::SpawnSoftCurrencyItem() {
+    if (auto* icon = SpawnChestIcon(CurrencyIconPrefab)) icon->Setup(Players::CurrencyType::Soft);
+}
+
+void OpenChestItem::SpawnHardCurrencyItem() {
+    if (auto* icon = SpawnChestIcon(CurrencyIconPrefab)) icon->Setup(Players::CurrencyType::Hard);
+}
+
+void OpenChestItem::SpawnExperienceItem() {
+    if (auto* icon = SpawnChestIcon(CurrencyIconPrefab)) icon->Setup(Players::CurrencyType::Experience);
+}
+
+void OpenChestItem::SpawnFormationItem(const POCO::Multiplayer::Formation& formation) {
+    PlayMultiplayerChestSound();
+    if (Platform::GameObject* object = SpawnIcon(ItemFormationIconPrefab)) {
+        if (auto* icon = object->GetComponent<OpenChestFormationIconPrefab>()) icon->Setup(formation);
+    }
+}
+
+void OpenChestItem::SpawnUpgradeBoxItem(const POCO::Multiplayer::UpgradeBox& upgradeBox) {
+    PlayMultiplayerChestSound();
+    if (Platform::GameObject* object = SpawnIcon(ItemUpgradeIconPrefab)) {
+        if (auto* icon = object->GetComponent<OpenChestUpgradeIconPrefab>()) icon->Setup(upgradeBox);
+    }
 }
 
 void OpenChestItem::LoadEquipmentInstance(const EquipmentConfig& equip) {
@@ -486,95 +502,104 @@ V* OpenChestItem::NewView(const Platform::ObjectRef<Platform::GameObject>& prefa
 
 void OpenChestItem::ShowItemProperties(bool instant) {
     if (!_hasCurrentReward) return;
-    using T = OpenChestItemType;
     const ChestItemRewardConfig& r = _currentReward;
     switch (r.Type) {
-    case T::Mineral:
-        if (auto* view = NewView<OpenChestItemMineralProperties>(MineralPropertiesPrefab)) {
-            view->SetupMinerals(Units::Items::CraftingUtil::GetMineralById(r.Mineral->Id), r.Mineral->Quantity);
-        }
-        break;
-    case T::MineralFragment:
-        if (auto* view = NewView<OpenChestItemMineralFragmentProperties>(MineralFragmentPropertiesPrefab)) {
-            view->SetupMineralFragments(Units::Items::CraftingUtil::GetMineralFragmentById(r.MineralFragment->Id),
-                                        r.MineralFragment->Quantity);
-        }
-        break;
-    case T::Item:
-        if (auto* view = NewView<OpenChestItemAccessoryProperties>(ItemPropertiesPrefab)) {
-            const auto catalogue = Util::Alias::Get<Units::Items::ItemCollectionAsset>();
-            view->SetupAccessory(catalogue ? catalogue->GetInventoryItemFromItem(*r.Item) : Units::Items::InventoryItem{});
-        }
-        break;
-    case T::Fragment:
-        if (auto* view = NewView(FragmentPropertiesPrefab)) {
-            const EquipmentConfig* equip = EquipmentById(r.Fragment->Id);
-            if (equip != nullptr) {
-                view->ShowIcon(OpenChestItemProperties::FrameSprite(true, equip->Rarity), equip->IconSpriteName);
-                if (auto* atlases = Players::IRewardAtlases::Current) {
-                    atlases->GetItemIconAtlas(view->AtlasCallback(), equip->Tier, equip->Type.Class, equip->Source, equip->SetIndex);
-                }
-                view->ShowRank(equip->Rank == 1);
-            }
-            view->ShowQuantity(r.Fragment->Quantity);
-            if (auto* fragmentView = dynamic_cast<OpenChestItemFragmentProperties*>(view);
-                fragmentView != nullptr && _popupReference.Get() != nullptr) {
-                OpenChestPopup* popup = _popupReference.Get();
-                fragmentView->SetupFragment(r.Fragment->Id, OwnedFragments(r.Fragment->Id), r.Fragment->Quantity,
-                                            equip != nullptr ? equip->FragmendsNeeded : 0,
-                                            popup->TotalFragmentsInRewardInfoById, popup->FragmentsAwardedById);
-            }
-            std::string stats;
-            if (equip != nullptr) {
-                const bool skin = Players::ItemUtil::IsItemSkin(equip->Id);
-                stats = skin ? Units::Items::EquipmentUtil::GetEquipmentSkinTooltip(*equip, Units::Items::TooltipError::NONE)
-                             : Units::Items::EquipmentUtil::GetRecipeEquipmentSideComparisonWithEquippedTooltip(*equip);
-            }
-            view->Setup(equip != nullptr ? Units::Items::EquipmentUtil::GetBaseEquipmentName(*equip) : std::string(), stats,
-                        Localised("ItemTypeEquipment"));
-        }
-        break;
-    case T::Potion:
-        if (auto* view = NewView(CurrencyPropertiesPrefab)) {
-            const Utils::ConfigAssetHolder* holder = Util::Alias::Holder.Get();
-            const auto* potion = holder != nullptr ? Shop::ShopLookup::GetPotionById(*holder, r.Potion->Id) : nullptr;
-            // The same texts as the potion's tooltip elsewhere; a kind the catalogue lacks keeps only its type.
-            auto texts = Players::RewardUtil::FillPotionProperties(potion != nullptr ? potion->Infos.GetName() : std::string(),
-                                                                   potion != nullptr ? potion->Infos.GetDescription() : std::string());
-            if (potion == nullptr) texts.stats.clear();
-            view->Setup(texts.title, texts.stats, texts.type);
-        }
-        break;
-    case T::SoftCurrency:
-    case T::HardCurrency:
-    case T::Experience:
-        if (auto* view = NewView(CurrencyPropertiesPrefab)) {
-            const auto type = r.Type == T::SoftCurrency ? Players::CurrencyType::Soft
-                              : r.Type == T::HardCurrency ? Players::CurrencyType::Hard
-                                                          : Players::CurrencyType::Experience;
-            const int amount = r.Type == T::SoftCurrency ? r.SoftCurrency : r.Type == T::HardCurrency ? r.HardCurrency : r.Experience;
-            const auto texts = Players::RewardUtil::FillCurrencyProperties(type, amount);
-            view->Setup(texts.title, texts.stats, texts.type);
-        }
-        break;
-    case T::Minion:
-    case T::Formation:
-    case T::Upgrade: ShowMultiplayerProperties(); break;
+    case OpenChestItemType::Mineral: ShowMineralProperties(*r.Mineral); break;
+    case OpenChestItemType::MineralFragment: ShowMineralFragmentProperties(*r.MineralFragment); break;
+    case OpenChestItemType::Item: ShowItemProperties(*r.Item); break;
+    case OpenChestItemType::Fragment: ShowFragmentProperties(*r.Fragment); break;
+    case OpenChestItemType::Potion: ShowPotionProperties(*r.Potion); break;
+    case OpenChestItemType::SoftCurrency: ShowSoftCurrencyProperties(r.SoftCurrency); break;
+    case OpenChestItemType::HardCurrency: ShowHardCurrencyProperties(r.HardCurrency); break;
+    case OpenChestItemType::Experience: ShowExperienceProperties(r.Experience); break;
+    case OpenChestItemType::Minion: ShowMinionProperties(*r.Minion); break;
+    case OpenChestItemType::Formation: ShowFormationProperties(*r.Formation); break;
+    case OpenChestItemType::Upgrade: ShowUpgradeBoxProprieties(*r.UpgradeBox); break;
     }
     if (instant) {
         if (OpenChestItemProperties* view = _currentProperties.Get()) view->SkipAnimations();
     }
 }
 
-void OpenChestItem::ShowMultiplayerProperties() {
+void OpenChestItem::ShowMineralProperties(const POCO::Mineral& mineral) {
+    if (auto* view = NewView<OpenChestItemMineralProperties>(MineralPropertiesPrefab)) {
+        view->SetupMinerals(Units::Items::CraftingUtil::GetMineralById(mineral.Id), mineral.Quantity);
+    }
+}
+
+void OpenChestItem::ShowMineralFragmentProperties(const POCO::MineralFragment& fragment) {
+    if (auto* view = NewView<OpenChestItemMineralFragmentProperties>(MineralFragmentPropertiesPrefab)) {
+        view->SetupMineralFragments(Units::Items::CraftingUtil::GetMineralFragmentById(fragment.Id), fragment.Quantity);
+    }
+}
+
+void OpenChestItem::ShowItemProperties(const POCO::Item& item) {
+    if (auto* view = NewView<OpenChestItemAccessoryProperties>(ItemPropertiesPrefab)) {
+        const auto catalogue = Util::Alias::Get<Units::Items::ItemCollectionAsset>();
+        view->SetupAccessory(catalogue ? catalogue->GetInventoryItemFromItem(item) : Units::Items::InventoryItem{});
+    }
+}
+
+void OpenChestItem::ShowFragmentProperties(const POCO::Fragment& fragment) {
+    OpenChestItemProperties* view = NewView(FragmentPropertiesPrefab);
+    if (view == nullptr) return;
+    const EquipmentConfig* equip = EquipmentById(fragment.Id);
+    if (equip != nullptr) {
+        view->ShowIcon(OpenChestItemProperties::FrameSprite(true, equip->Rarity), equip->IconSpriteName);
+        if (auto* atlases = Players::IRewardAtlases::Current) {
+            atlases->GetItemIconAtlas(view->AtlasCallback(), equip->Tier, equip->Type.Class, equip->Source, equip->SetIndex);
+        }
+        view->ShowRank(equip->Rank == 1);
+    }
+    view->ShowQuantity(fragment.Quantity);
+    if (auto* fragmentView = dynamic_cast<OpenChestItemFragmentProperties*>(view);
+        fragmentView != nullptr && _popupReference.Get() != nullptr) {
+        OpenChestPopup* popup = _popupReference.Get();
+        fragmentView->SetupFragment(fragment.Id, OwnedFragments(fragment.Id), fragment.Quantity,
+                                    equip != nullptr ? equip->FragmendsNeeded : 0, popup->TotalFragmentsInRewardInfoById,
+                                    popup->FragmentsAwardedById);
+    }
+    std::string stats;
+    if (equip != nullptr) {
+        const bool skin = Players::ItemUtil::IsItemSkin(equip->Id);
+        stats = skin ? Units::Items::EquipmentUtil::GetEquipmentSkinTooltip(*equip, Units::Items::TooltipError::NONE)
+                     : Units::Items::EquipmentUtil::GetRecipeEquipmentSideComparisonWithEquippedTooltip(*equip);
+    }
+    view->Setup(equip != nullptr ? Units::Items::EquipmentUtil::GetBaseEquipmentName(*equip) : std::string(), stats,
+                Localised("ItemTypeEquipment"));
+}
+
+void OpenChestItem::ShowPotionProperties(const POCO::Potion& potion) {
+    OpenChestItemProperties* view = NewView(CurrencyPropertiesPrefab);
+    if (view == nullptr) return;
+    const Utils::ConfigAssetHolder* holder = Util::Alias::Holder.Get();
+    const auto* asset = holder != nullptr ? Shop::ShopLookup::GetPotionById(*holder, potion.Id) : nullptr;
+    // The same texts as the potion's tooltip elsewhere; a kind the catalogue lacks keeps only its type.
+    auto texts = Players::RewardUtil::FillPotionProperties(asset != nullptr ? asset->Infos.GetName() : std::string(),
+                                                           asset != nullptr ? asset->Infos.GetDescription() : std::string());
+    if (asset == nullptr) texts.stats.clear();
+    view->Setup(texts.title, texts.stats, texts.type);
+}
+
+void OpenChestItem::ShowCurrencyProperties(Players::CurrencyType type, int quantity) {
+    if (OpenChestItemProperties* view = NewView(CurrencyPropertiesPrefab)) {
+        const auto texts = Players::RewardUtil::FillCurrencyProperties(type, quantity);
+        view->Setup(texts.title, texts.stats, texts.type);
+    }
+}
+
+void OpenChestItem::ShowSoftCurrencyProperties(int quantity) { ShowCurrencyProperties(Players::CurrencyType::Soft, quantity); }
+
+void OpenChestItem::ShowHardCurrencyProperties(int quantity) { ShowCurrencyProperties(Players::CurrencyType::Hard, quantity); }
+
+void OpenChestItem::ShowExperienceProperties(int quantity) { ShowCurrencyProperties(Players::CurrencyType::Experience, quantity); }
+
+Platform::GameObject* OpenChestItem::MultiplayerDescription(OpenChestItemType kind) {
     OpenChestItemMultiplayerProperties* dummy = MinionFormationDummy.Get();
-    if (dummy == nullptr) return;
-    using T = OpenChestItemType;
+    if (dummy == nullptr) return nullptr;
     using Kind = App::IMultiplayerChestCards::Description;
-    App::IMultiplayerChestCards* cards = App::IMultiplayerChestCards::Current;
-    const ChestItemRewardConfig& r = _currentReward;
-    const bool minion = r.Type == T::Minion;
-    const bool formation = r.Type == T::Formation;
+    const bool minion = kind == OpenChestItemType::Minion;
+    const bool formation = kind == OpenChestItemType::Formation;
     Platform::ObjectRef<Platform::GameObject>& slot = minion ? dummy->MinionDescription
                                                       : formation ? dummy->FormationDescription
                                                                   : dummy->UpgradeDescription;
@@ -586,22 +611,38 @@ void OpenChestItem::ShowMultiplayerProperties() {
         Platform::GameObject* templateObject = prefab.Get();
         panel = templateObject != nullptr ? Platform::Object::Instantiate(templateObject, &dummy->GetGameObject()->GetTransform())
                                           : nullptr;
-        if (panel == nullptr) return;
+        if (panel == nullptr) return nullptr;
         ResetUnder(panel, &dummy->GetGameObject()->GetTransform());
         panel->SetActive(true);
         slot = panel;
-        if (cards != nullptr) cards->SetupDescription(*panel, minion ? Kind::Minion : formation ? Kind::Formation : Kind::Upgrade);
+        if (App::IMultiplayerChestCards* cards = App::IMultiplayerChestCards::Current) {
+            cards->SetupDescription(*panel, minion ? Kind::Minion : formation ? Kind::Formation : Kind::Upgrade);
+        }
     } else {
         panel->SetActive(true);
     }
     dummy->Setup();
-    if (cards == nullptr) return;
-    if (minion) {
-        cards->ShowMinion(*panel, *r.Minion);
-    } else if (formation) {
-        cards->ShowFormation(*panel, *r.Formation);
-    } else {
-        cards->ShowUpgradeBox(*panel, *r.UpgradeBox);
+    return panel;
+}
+
+void OpenChestItem::ShowMinionProperties(const POCO::Multiplayer::Minion& minion) {
+    Platform::GameObject* panel = MultiplayerDescription(OpenChestItemType::Minion);
+    if (App::IMultiplayerChestCards* cards = App::IMultiplayerChestCards::Current; panel != nullptr && cards != nullptr) {
+        cards->ShowMinion(*panel, minion);
+    }
+}
+
+void OpenChestItem::ShowFormationProperties(const POCO::Multiplayer::Formation& formation) {
+    Platform::GameObject* panel = MultiplayerDescription(OpenChestItemType::Formation);
+    if (App::IMultiplayerChestCards* cards = App::IMultiplayerChestCards::Current; panel != nullptr && cards != nullptr) {
+        cards->ShowFormation(*panel, formation);
+    }
+}
+
+void OpenChestItem::ShowUpgradeBoxProprieties(const POCO::Multiplayer::UpgradeBox& upgradeBox) {
+    Platform::GameObject* panel = MultiplayerDescription(OpenChestItemType::Upgrade);
+    if (App::IMultiplayerChestCards* cards = App::IMultiplayerChestCards::Current; panel != nullptr && cards != nullptr) {
+        cards->ShowUpgradeBox(*panel, upgradeBox);
     }
 }
 

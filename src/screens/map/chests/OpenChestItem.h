@@ -19,12 +19,14 @@
 #include "screens/map/chests/OpenChestItemEffects.h"
 #include "screens/map/chests/OpenChestItemMultiplayerProperties.h"
 #include "screens/map/chests/OpenChestItemProperties.h"
+#include "player/helpers/CurrencyType.h"
 
 #include "items/catalogues/EquipmentConfig.h"
 
 namespace Corvane::GUI::Panels {
 
 class OpenChestPopup;
+class OpenChestIconPrefab;
 
 // One chest of the opening popup: the queue of its rewards, the icon or model shown inside the
 // opened chest and the property view beside it. The chest model carries it beside its
@@ -125,6 +127,33 @@ private:
     void Begin(std::function<void()> chestCloseCallback, OpenChestPopup* popup);
     bool PrepareItem();
     void ShowItemProperties(bool instant);
+    // One step per kind of reward: the object shown inside the chest, then the view beside it.
+    OpenChestIconPrefab* SpawnChestIcon(const Platform::ObjectRef<Platform::GameObject>& prefab);
+    void SpawnMineralItem(const POCO::Mineral& mineral);
+    void SpawnMineralFragmentItem(const POCO::MineralFragment& fragment);
+    void SpawnItemItem(const POCO::Item& item);
+    void SpawnFragmentItem(const POCO::Fragment& fragment);
+    void SpawnPotionItem(const POCO::Potion& potion);
+    void SpawnSoftCurrencyItem();
+    void SpawnHardCurrencyItem();
+    void SpawnExperienceItem();
+    void SpawnFormationItem(const POCO::Multiplayer::Formation& formation);
+    void SpawnUpgradeBoxItem(const POCO::Multiplayer::UpgradeBox& upgradeBox);
+    void ShowMineralProperties(const POCO::Mineral& mineral);
+    void ShowMineralFragmentProperties(const POCO::MineralFragment& fragment);
+    void ShowItemProperties(const POCO::Item& item);
+    void ShowFragmentProperties(const POCO::Fragment& fragment);
+    void ShowPotionProperties(const POCO::Potion& potion);
+    void ShowSoftCurrencyProperties(int quantity);
+    void ShowHardCurrencyProperties(int quantity);
+    void ShowExperienceProperties(int quantity);
+    void ShowCurrencyProperties(Players::CurrencyType type, int quantity);
+    void ShowMinionProperties(const POCO::Multiplayer::Minion& minion);
+    void ShowFormationProperties(const POCO::Multiplayer::Formation& formation);
+    void ShowUpgradeBoxProprieties(const POCO::Multiplayer::UpgradeBox& upgradeBox);
+    // The popup's description panel of a player-against-player kind: made once, switched on again
+    // for each later reward of that kind; none without the popup's view.
+    Platform::GameObject* MultiplayerDescription(OpenChestItemType kind);
     void HideItemProperties();
     void PlayMultiplayerChestSound();
     Platform::GameObject* SpawnIcon(const Platform::ObjectRef<Platform::GameObject>& prefab);
@@ -134,7 +163,6 @@ private:
     void LoadEquipmentInstance(const Units::Items::EquipmentConfig& equip);
     void SpawnMinionItem(const POCO::Multiplayer::Minion& minion);
     Platform::Task OnMinionInstanceLoaded(Platform::GameObject* model);
-    void ShowMultiplayerProperties();
     Platform::Task OnEquipmentInstanceLoaded(Units::Items::EquipmentConfig equip, Platform::GameObject* model);
 
     Platform::ObjectRef<OpenChestItemEffects> _effects;

@@ -46,6 +46,7 @@ void BossForHirePopup::Start() {
 }
 
 void BossForHirePopup::OnDestroy() {
+    StopTooltipRoutine();
     BossWindow.StopListening();
     StopListeningToSlots();
     if (Instance.Get() == this) Instance.Reset();
@@ -98,6 +99,7 @@ void BossForHirePopup::ListenToSlots() {
     for (const auto& ref : BossView.EquipmentSlots) {
         if (Lair::Items::EquipSlot* slot = ref.Get()) {
             slot->OnShowTooltip.Register({this, &BossForHirePopup::ItemShowTooltip});
+            slot->OnHideTooltip.Register({this, &BossForHirePopup::ItemHideTooltip});
             _tooltipSlots.emplace_back(slot);
         }
     }
@@ -105,7 +107,10 @@ void BossForHirePopup::ListenToSlots() {
 
 void BossForHirePopup::StopListeningToSlots() {
     for (const auto& ref : _tooltipSlots) {
-        if (Lair::Items::EquipSlot* slot = ref.Get()) slot->OnShowTooltip.Unregister({this, &BossForHirePopup::ItemShowTooltip});
+        if (Lair::Items::EquipSlot* slot = ref.Get()) {
+            slot->OnShowTooltip.Unregister({this, &BossForHirePopup::ItemShowTooltip});
+            slot->OnHideTooltip.Unregister({this, &BossForHirePopup::ItemHideTooltip});
+        }
     }
     _tooltipSlots.clear();
 }
@@ -113,6 +118,7 @@ void BossForHirePopup::StopListeningToSlots() {
 int BossForHirePopup::FirstShownSkill(int unlockedSkills, int slots) { return std::max(0, unlockedSkills - slots); }
 
 void BossForHirePopup::Setup(const std::vector<std::shared_ptr<POCO::BossForHire>>& bosses) {
+    _inspectedBosses = bosses;
     _bossesForHire = bosses;
     PopulateBossList();
     BossView.ShowSkinToggle(false);
@@ -266,7 +272,27 @@ void BossForHirePopup::Continue() {
 
 void BossForHirePopup::ItemShowTooltip(Lair::Items::ItemSlot* slot) {
     if (!BossRowSelected() || slot == nullptr) return;
-    Units::Items::EquipmentUtil::ShowTooltip(*_selectedBoss, *slot, BossView.IsSkin);
+    StopTooltipRoutine();
+    _showTooltipRoutine = StartCoroutine(ShowTooltipRoutine(Platform::ObjectRef<Lair::Items::ItemSlot>(slot)));
+}
+
+void BossForHirePopup::ItemHideTooltip(Lair::Items::ItemSlot*) { StopTooltipRoutine(); }
+
+void BossForHirePopup::StopTooltipRoutine() {
+    if (_showTooltipRoutine.IsNone()) return;
+    StopCoroutine(_showTooltipRoutine);
+    _showTooltipRoutine = {};
+}
+
+Platform::Task BossForHirePopup::ShowTooltipRoutine(Platform::ObjectRef<Lair::Items::ItemSlot> slot) {
+    // The boss is built again from the selected row's record, as each view of it is; it is ready on
+    // the routine's first step, so the tooltip shows at once.
+    if (_selectedBossIndex < 0 || _selectedBossIndex >= static_cast<int>(_bossesForHire.size())) co_return;
+    const auto& record = _bossesForHire[static_cast<std::size_t>(_selectedBossIndex)];
+    if (record == nullptr) co_return;
+    const std::shared_ptr<Units::Items::BossInformation> information = GetBossInformation(*record);
+    if (Lair::Items::ItemSlot* held = slot.Get()) Units::Items::EquipmentUtil::ShowTooltip(*information, *held, BossView.IsSkin);
+    co_return;
 }
 
 }  // namespace Corvane::GUI::Panels

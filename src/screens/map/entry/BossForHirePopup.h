@@ -9,6 +9,7 @@
 #include "platform/engine/ObjectRef.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/ScrollView.h"
+#include "platform/tasks/Task.h"
 #include "platform/tasks/TaskHandle.h"
 #include "screens/map/entry/BossWindow.h"
 #include "screens/map/entry/PreLevelBossView.h"
@@ -22,7 +23,8 @@ namespace Corvane::GUI::Panels {
 // player handler's hired boss follows it. The first boss is selected as the popup opens.
 //
 // Lifetime: each row's tap reaches the popup through a weak handle; the equipment slots' tooltip
-// events are registered while the popup is open and removed when it starts closing or is destroyed.
+// events are registered while the popup is open and removed when it starts closing or is destroyed;
+// the tooltip's preparation is a task of the popup and holds its slot weakly.
 class BossForHirePopup : public UI::GenericConfirmationPopup {
 public:
     static inline Platform::ObjectRef<BossForHirePopup> Instance;
@@ -63,7 +65,14 @@ public:
     // A row's touch selects it while the popup is open; closing stops hearing the rows.
     void RegisterToBossItemEvents();
     void UnregisterToBossItemEvents();
+    // A held equipment slot shows its tooltip for the selected boss; letting go, or another slot held,
+    // ends the preparation still running.
     void ItemShowTooltip(Lair::Items::ItemSlot* slot);
+    void ItemHideTooltip(Lair::Items::ItemSlot* slot);
+    void StopTooltipRoutine();
+    bool TooltipRoutineRunning() const { return _showTooltipRoutine.IsRunning(); }
+    // The bosses shown, in the server's order.
+    const std::vector<std::shared_ptr<POCO::BossForHire>>& InspectedBosses() const { return _inspectedBosses; }
     // The boss of the selected row; none for the last row or no selection.
     const Units::Items::BossInformation* SelectedBoss() const { return _selectedBoss.get(); }
 
@@ -90,13 +99,17 @@ private:
     void ListenToSlots();
     void StopListeningToSlots();
     void ShowRowSelected(int bossIndex, bool selected);
+    Platform::Task ShowTooltipRoutine(Platform::ObjectRef<Lair::Items::ItemSlot> slot);
 
+    std::vector<std::shared_ptr<POCO::BossForHire>> _inspectedBosses;
     std::vector<std::shared_ptr<POCO::BossForHire>> _bossesForHire;
     std::shared_ptr<Units::Items::BossInformation> _selectedBoss;
     std::vector<Platform::ObjectRef<Lair::Items::EquipSlot>> _tooltipSlots;
     std::vector<Platform::ObjectRef<Platform::GameObject>> _bossItems;
     // The touch subscription of each row's button, in row order; 0 where none is heard.
     std::vector<int> _rowClicks;
+    // Hosted by the popup, so a popup gone takes it along.
+    Platform::TaskHandle _showTooltipRoutine;
     void RelayList();
     int _selectedBossIndex = -1;
 };

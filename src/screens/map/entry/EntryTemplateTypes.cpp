@@ -111,6 +111,14 @@ void EntryTemplateTypes::Register() {
     if (ComponentTypeRegistry::Find("EquipSlot") == nullptr) {
         ComponentTypeRegistry::Register<Lair::Items::EquipSlot>("EquipSlot").Field("Kind", &Lair::Items::EquipSlot::Kind);
     }
+    // The boss views' equipment slots bind a hold to the piece's tooltip, shown until let go.
+    for (const auto& [name, call] : {std::pair{"ItemSlot.ShowTooltip", &Lair::Items::ItemSlot::ShowTooltip},
+                                     std::pair{"ItemSlot.HideTooltip", &Lair::Items::ItemSlot::HideTooltip}}) {
+        if (UI::UIClickAction::HasAction(name)) continue;
+        UI::UIClickAction::RegisterAction(name, [call = call](GameObject& target) {
+            if (auto* slot = target.GetComponent<Lair::Items::ItemSlot>()) (slot->*call)();
+        });
+    }
 
     ComponentTypeRegistry::Register<SkillItem>("SkillItem")
         .Link("SkillSprite", [](SkillItem& s, Transform& t) { s.SkillSprite = On<Sprite>(t); })

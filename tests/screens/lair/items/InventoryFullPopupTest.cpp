@@ -6,7 +6,11 @@
 #include "screens/lair/items/LootSlot.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
+#include "app/localization/LocalizeLabel.h"
+#include "items/equipment/CraftedEquipment.h"
+#include "items/equipment/EquipmentUtil.h"
 #include "platform/ui/Grid.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/TouchArea.h"
@@ -65,6 +69,25 @@ protected:
                 *holder = made;
             }
         }
+        if (withDescription) {
+            auto localized = [go](const char* name) {
+                Platform::GameObject* made = Platform::GameObject::Create(name);
+                made->GetTransform().SetParent(&go->GetTransform());
+                auto* label = made->AddComponent<Localization::LocalizeLabel>();
+                label->Label = made->AddComponent<Platform::UI::Label>();
+                return label;
+            };
+            popup->SelectedItemTitleLabel = localized("Title");
+            popup->SelectedItemDescLabel = localized("Description");
+            popup->SellValueLabel = localized("SellValue");
+            Platform::GameObject* lines = Platform::GameObject::Create("DescriptionGrid");
+            lines->GetTransform().SetParent(&go->GetTransform());
+            popup->DescriptionGrid = lines->AddComponent<Platform::UI::Grid>();
+            Platform::GameObject* line = Platform::GameObject::Create("StatusLabel");
+            line->SetActive(false);
+            line->GetTransform().SetParent(&go->GetTransform());
+            popup->StatusLabel = line->AddComponent<Platform::UI::Label>();
+        }
         popup->Callback = [this](bool confirmed, UI::GenericConfirmationPopup*) { results.push_back(confirmed); };
         popup->Setup(pending);
         go->SetActive(true);
@@ -74,8 +97,19 @@ protected:
     LootSlot* Pending(int k) const { return popup->PendingSlots()[static_cast<std::size_t>(k)].Get(); }
     LootSlot* InventoryCell(int i) const { return popup->ItemSlots()[static_cast<std::size_t>(i)].Get(); }
 
+    // The lines of the description grid, in order.
+    std::vector<std::string> DescriptionLines() const {
+        std::vector<std::string> lines;
+        const Platform::Transform& grid = popup->DescriptionGrid->GetGameObject()->GetTransform();
+        for (std::size_t i = 0; i < grid.ChildCount(); ++i) {
+            if (const auto* label = grid.GetChild(i)->GetGameObject()->GetComponent<Platform::UI::Label>()) lines.push_back(label->Text());
+        }
+        return lines;
+    }
+
     InventoryFullPopup* popup = nullptr;
     std::vector<bool> results;
+    bool withDescription = false;
 };
 
 TEST_F(InventoryFullPopupTest, MovesSalesAndTheOneFinalRequest) {
@@ -106,6 +140,59 @@ TEST_F(InventoryFullPopupTest, MovesSalesAndTheOneFinalRequest) {
     EXPECT_TRUE(results.empty());
     ASSERT_TRUE(server.OverloadCalls[0].Answer());
     EXPECT_EQ(results, std::vector<bool>({true}));
+}
+
+// Selecting a cell names its item, writes its tooltip into the description lines one line each (no
+// empty ones) and shows its price; deselecting, as the popup opens, shows the prompt keys and "--"
+// and empties the lines, which are kept for the next selection. The selling mode titles the list.
+TEST_F(InventoryFullPopupTest, ASelectedCellShowsItsNameTooltipLinesAndPriceAndDeselectingShowsThePrompt) {
+    withDescription = true;
+    Open({30, 45}, true);
+    EXPECT_EQ(popup->SelectedItemTitleLabel->DesiredKey, "BossInventorySelect");
+    EXPECT_EQ(popup->SelectedItemDescLabel->DesiredKey, "BossInventoryDescriptionNone");
+    EXPECT_EQ(popup->SellValueLabel->GetLabelValue(), "--");
+    EXPECT_TRUE(DescriptionLines().empty());
+
+    popup->OnItemClicked(Pending(1));
+    EXPECT_EQ(popup->SelectedItem(), Pending(1));
+    EXPECT_EQ(popup->SelectedItemTitleLabel->GetLabelValue(), "Piece901");
+    EXPECT_EQ(popup->SelectedItemDescLabel->GetLabelValue(), " ");
+    EXPECT_EQ(popup->SellValueLabel->GetLabelValue(), "45");
+    // The item's tooltip without its empty lines, one line a label.
+    const std::string tooltip = Units::Items::EquipmentUtil::GetCraftedEquipmentTooltip(
+        Units::Items::CraftedEquipment::FromItem(*Pending(1)->Item()));
+    std::vector<std::string> expected;
+    std::size_t start = 0;
+    for (std::size_t end = tooltip.find('\n'); start <= tooltip.size(); end = tooltip.find('\n', start)) {
+        if (end == std::string::npos) end = tooltip.size();
+        if (end > start) expected.push_back(tooltip.substr(start, end - start));
+        start = end + 1;
+    }
+    ASSERT_FALSE(expected.empty());
+    const std::vector<std::string> lines = DescriptionLines();
+    EXPECT_EQ(lines, expected);
+    ASSERT_EQ(popup->StatusLabels().size(), expected.size());
+
+    // A tap on the selected cell deselects it; the lines stay, emptied.
+    popup->OnItemClicked(Pending(1));
+    EXPECT_EQ(popup->SelectedItem(), nullptr);
+    EXPECT_EQ(popup->SelectedItemTitleLabel->DesiredKey, "BossInventorySelect");
+    EXPECT_EQ(popup->SellValueLabel->GetLabelValue(), "--");
+    EXPECT_EQ(DescriptionLines(), std::vector<std::string>(expected.size(), std::string()));
+
+    // Selected again and the selling mode begun: the list's title, the cell picked and its price the total.
+    popup->OnItemClicked(Pending(0));
+    EXPECT_EQ(popup->SellValueLabel->GetLabelValue(), "30");
+    popup->SellItem();
+    EXPECT_EQ(popup->SelectedItemTitleLabel->DesiredKey, "BossInventorySellingList");
+    EXPECT_EQ(popup->SelectedItem(), nullptr);
+    EXPECT_EQ(popup->SellingTotal(), 30);
+    EXPECT_EQ(popup->SellValueLabel->GetLabelValue(), "30");
+    EXPECT_EQ(DescriptionLines(), std::vector<std::string>(expected.size(), std::string()));
+    popup->OnItemClicked(Pending(1));
+    EXPECT_EQ(popup->SellValueLabel->GetLabelValue(), "75");
+    popup->OnItemClicked(Pending(0));
+    EXPECT_EQ(popup->SellValueLabel->GetLabelValue(), "45");
 }
 
 TEST_F(InventoryFullPopupTest, AnItemMovedInAndSoldAgainIsInNeitherList) {
