@@ -236,13 +236,13 @@ void HeadlessBossSkillServices::AddBaitTotemToBeBaked(int totemId, int quantity)
         LogError("no bait totem of unique id " + std::to_string(totemId) + " to pool");
         return;
     }
-    if (quantity > 0) ScenePool::Add<BaitTotem>(totem, quantity);
+    if (quantity > 0) ScenePool::AddBaitTotemToBeBaked(totem, quantity);
 }
 
 void HeadlessBossSkillServices::AddEntityToBeBaked(const std::string& templateName, int quantity) {
     Gameplay::Unit::Entity* unit = UnitTemplate(templateName);
     if (unit == nullptr || quantity <= 0) return;
-    ScenePool::Add<Gameplay::Unit::Entity>(unit, quantity);
+    ScenePool::AddEntityToBeBaked(unit, quantity);
     // What the unit itself needs (its skills' effects, its presentation) is pooled with it.
     if (auto* bakeable = unit->GetGameObject()->GetComponent<Gameplay::Pool::Scene::IBakeable>()) bakeable->Bake();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/pools/scene/ScenePoolRole.h"
 #include <cstdint>
 
 #include "level/flow/projectiles/IHasProjectile.h"
@@ -12,6 +13,8 @@ namespace Corvane::Gameplay::Level {
 // A pooled arc projectile that lands on a point of the ground in a fixed time and explodes there; keyed by its template's UniqueId.
 class ArcExplosiveProjectile : public PooledProjectile {
 public:
+    // The scene pool table its bake operations fill.
+    static constexpr ::Corvane::Gameplay::Pool::Scene::ScenePoolRole PoolRole = ::Corvane::Gameplay::Pool::Scene::ScenePoolRole::ArcExplodeOnTargetProjectile;
     float Duration = 0.0f;
     float MinimunHeight = 0.0f;
     // Effect of its explosion; may be unset.

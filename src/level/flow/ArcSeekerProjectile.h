@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/pools/scene/ScenePoolRole.h"
 #include <cstdint>
 
 #include "level/flow/projectiles/IHasProjectile.h"
@@ -12,6 +13,8 @@ namespace Corvane::Gameplay::Level {
 // A pooled arc seeker: flies a quadratic arc whose end follows a moving target; keyed by its template's UniqueId.
 class ArcSeekerProjectile : public PooledProjectile {
 public:
+    // The scene pool table its bake operations fill.
+    static constexpr ::Corvane::Gameplay::Pool::Scene::ScenePoolRole PoolRole = ::Corvane::Gameplay::Pool::Scene::ScenePoolRole::ArcSeekerProjectile;
     // Default speed, in fractions of the whole path per second.
     float ProjectileSpeed = 0.0f;
     float MinimunHeight = 0.0f;

@@ -18,13 +18,13 @@ void ForcefullyBaked::Bake() {
         return;
     }
     ScenePool::_instance = scenePool;
-    for (auto* effect : Gfxs) ScenePool::Add(effect, 1);
+    for (auto* effect : Gfxs) ScenePool::AddGFXToBeBaked(effect, 1);
     // Each copy comes with its bar, as a spawn point's units do: a copy that takes the field mid-level
     // would otherwise make its bar then.
     using Gameplay::Unit::Npc::INpcPresentation;
     for (auto* entity : Entities) {
         if (entity == nullptr) continue;
-        ScenePool::Add(entity, 1);
+        ScenePool::AddEntityToBeBaked(entity, 1);
         if (INpcPresentation::Current != nullptr) INpcPresentation::Current->BakeUnitPresentation(*entity);
     }
 }

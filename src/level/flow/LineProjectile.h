@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/pools/scene/ScenePoolRole.h"
 #include <cstdint>
 
 #include "level/flow/projectiles/IHasProjectile.h"
@@ -14,6 +15,8 @@ namespace Corvane::Gameplay::Level {
 // A pooled line projectile: flies straight and flat over a given range, hitting each unit once; keyed by its template's UniqueId.
 class LineProjectile : public PooledProjectile {
 public:
+    // The scene pool table its bake operations fill.
+    static constexpr ::Corvane::Gameplay::Pool::Scene::ScenePoolRole PoolRole = ::Corvane::Gameplay::Pool::Scene::ScenePoolRole::LineProjectile;
     float ProjectileSpeed = 0.0f;
     uint32_t FramesToSkipPerCollisionCheck = 5;
     // Effect of its explosion; may be unset.

@@ -33,9 +33,9 @@ inline void EffectsAlong(std::initializer_list<Gfx::PoolableGFXHandler*> effects
     using Pool::Scene::ScenePool;
     for (Gfx::PoolableGFXHandler* effect : effects) {
         if (adding) {
-            ScenePool::Add(effect, quantity);
+            ScenePool::AddGFXToBeBaked(effect, quantity);
         } else {
-            ScenePool::Remove(effect, quantity);
+            ScenePool::RemoveGfxToPool(effect, quantity);
         }
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/pools/scene/ScenePoolRole.h"
 #include <cstdint>
 
 #include "level/flow/projectiles/IHasProjectile.h"
@@ -12,6 +13,8 @@ namespace Corvane::Gameplay::Level {
 // A pooled seeker: flies flat towards a moving target until it hits, comes close enough or lives too long; keyed by its template's UniqueId.
 class SeekerProjectile : public PooledProjectile {
 public:
+    // The scene pool table its bake operations fill.
+    static constexpr ::Corvane::Gameplay::Pool::Scene::ScenePoolRole PoolRole = ::Corvane::Gameplay::Pool::Scene::ScenePoolRole::SeekerProjectile;
     float TimeToLive = 0.0f;
     float ProjectileSpeed = 0.0f;
     uint32_t FramesToSkipPerCollisionCheck = 5;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/pools/scene/ScenePoolRole.h"
 #include <cstdint>
 
 #include "core/collections/PooledIdentity.h"
@@ -17,6 +18,8 @@ namespace Corvane::Gameplay::UI::InGame::HealthBar {
 // are children of the widget, remapped when it is cloned.
 class EntityHealthBar : public Platform::Component, public Corvane::Gameplay::Utils::PooledIdentity {
 public:
+    // The scene pool table its bake operations fill.
+    static constexpr ::Corvane::Gameplay::Pool::Scene::ScenePoolRole PoolRole = ::Corvane::Gameplay::Pool::Scene::ScenePoolRole::HealthBar;
     Platform::ObjectRef<Platform::UI::Sprite> HealthBar;
     Platform::ObjectRef<Platform::UI::Sprite> BackHealthBar;
     Platform::ObjectRef<Platform::UI::Sprite> Icon;

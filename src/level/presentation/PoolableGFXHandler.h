@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/pools/scene/ScenePoolRole.h"
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -38,6 +39,8 @@ class PoolableGFXHandler : public Platform::Component,
                            public Pool::IResetable<PoolableGFXHandler>,
                            public Pool::Scene::IBakeable {
 public:
+    // The scene pool table its bake operations fill.
+    static constexpr ::Corvane::Gameplay::Pool::Scene::ScenePoolRole PoolRole = ::Corvane::Gameplay::Pool::Scene::ScenePoolRole::Gfx;
     static constexpr float FreeDelaySeconds = 0.01f;
     static constexpr float LoopFadeOutSeconds = 0.3f;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/pools/scene/ScenePoolRole.h"
 #include <cstdint>
 
 #include "core/collections/PooledIdentity.h"
@@ -23,6 +24,8 @@ class Tracker : public Platform::Component,
                 public UIFollowers::IUIFollowerBoundsCheck,
                 public UIFollowers::IUIFollowerTrackRange {
 public:
+    // The scene pool table its bake operations fill.
+    static constexpr ::Corvane::Gameplay::Pool::Scene::ScenePoolRole PoolRole = ::Corvane::Gameplay::Pool::Scene::ScenePoolRole::Tracker;
     Platform::ObjectRef<Platform::UI::Sprite> Icon;
     Platform::ObjectRef<Platform::UI::Widget> BoundingBox;
     Platform::ObjectRef<Platform::UI::Widget> Container;

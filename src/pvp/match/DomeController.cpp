@@ -109,7 +109,7 @@ void DomeController::Bake() {
     Platform::GameObject* gfx = DeathGfx.Get();
     if (gfx == nullptr) return;
     if (auto* handler = gfx->GetComponent<Gameplay::Gfx::PoolableGFXHandler>()) {
-        Gameplay::Pool::Scene::ScenePool::Add<Gameplay::Gfx::PoolableGFXHandler>(handler, DeathGfxCopies);
+        Gameplay::Pool::Scene::ScenePool::AddGFXToBeBaked(handler, DeathGfxCopies);
     }
 }
 

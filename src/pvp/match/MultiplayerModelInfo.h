@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/pools/scene/ScenePoolRole.h"
 #include <cstdint>
 #include <vector>
 
@@ -25,6 +26,8 @@ namespace Corvane::Multiplayer {
 // template's UniqueId.
 class MultiplayerModelInfo : public Platform::Component, public Corvane::Gameplay::Utils::PooledIdentity {
 public:
+    // The scene pool table its bake operations fill.
+    static constexpr ::Corvane::Gameplay::Pool::Scene::ScenePoolRole PoolRole = ::Corvane::Gameplay::Pool::Scene::ScenePoolRole::Model;
     Platform::Animator* Animator = nullptr;
     Gameplay::Unit::Movement::RootMotionTransferer* RootMotionTransferer = nullptr;
     Gameplay::Unit::Components::DummyReferencesComponent* DummyReferences = nullptr;

@@ -143,7 +143,7 @@ Platform::Task MultiplayerSceneConfig::Setup() {
                 Platform::GameObject* gfx = item.Gfx.Gfx.Get();
                 auto* handler = gfx != nullptr ? gfx->GetComponent<Gameplay::Gfx::PoolableGFXHandler>() : nullptr;
                 if (handler != nullptr) {
-                    Gameplay::Pool::Scene::ScenePool::Add<Gameplay::Gfx::PoolableGFXHandler>(handler, 1);
+                    Gameplay::Pool::Scene::ScenePool::AddGFXToBeBaked(handler, 1);
                 }
             }
         }

@@ -85,7 +85,7 @@ void FireVortexSkillComponent::SubBake(const MultiplayerModelInfo* modelInfo) {
         }
     }
     if (ExplosiveFigure* figure = FigureOf(FigureToPlace.Get()); figure != nullptr && ScenePool::IsKind<ExplosiveFigure>()) {
-        ScenePool::Add<ExplosiveFigure>(figure, 1);
+        ScenePool::AddExplosiveFigureToBeBaked(figure, 1);
     }
     _baked = true;
 }
@@ -96,7 +96,7 @@ void FireVortexSkillComponent::Release() {
         Npc::INpcPresentation::UnbakeGfxIfAny(BasicDefinition.Cast.Gfx.Get());
         Npc::INpcPresentation::UnbakeGfxIfAny(ShowGfx.Get());
         if (ExplosiveFigure* figure = FigureOf(FigureToPlace.Get()); figure != nullptr && ScenePool::IsKind<ExplosiveFigure>()) {
-            ScenePool::Remove<ExplosiveFigure>(figure, 1);
+            ScenePool::RemoveExplosiveFigure(figure, 1);
         }
     }
     // The figures on the ground outlive a released skill: each takes itself back when it goes off.

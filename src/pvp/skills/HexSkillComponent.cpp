@@ -45,7 +45,7 @@ void HexSkillComponent::SubBake(const MultiplayerModelInfo*) {
         }
         HexModelsIds[i] = info->UniqueId();
         if (ScenePool::IsKind<MultiplayerModelInfo>()) {
-            ScenePool::Add<MultiplayerModelInfo>(info, 1);
+            ScenePool::AddModelToBeBaked(info, 1);
             _pooledModels.emplace_back(info);
         }
     }
@@ -58,7 +58,7 @@ void HexSkillComponent::SubRelease() {
     Npc::INpcPresentation::UnbakeGfxIfAny(GFXHexEffectFail.Gfx.Get());
     for (const auto& pooled : _pooledModels) {
         if (MultiplayerModelInfo* info = pooled.Get(); info != nullptr && ScenePool::IsKind<MultiplayerModelInfo>()) {
-            ScenePool::Remove<MultiplayerModelInfo>(info, 1);
+            ScenePool::RemoveModel(info->UniqueId(), 1);
         }
     }
     _pooledModels.clear();

@@ -47,7 +47,7 @@ void MirrorImageSkillComponent::SubBake(const MultiplayerModelInfo*) {
         Platform::Debug::LogError("MirrorImageSkillComponent: '" + Name + "' is on no battle unit; it makes no clones");
         return;
     }
-    ScenePool::Add<Gameplay::Unit::Entity>(caster, PooledCopies);
+    ScenePool::AddEntityToBeBaked(caster, PooledCopies);
     Gameplay::UI::InGame::HealthBar::HealthBarUtil::AddPooledWidgets(
         static_cast<Gameplay::UI::InGame::HealthBar::HealthBarType>(caster->BasicComponents.Alive.HealthBar.HealthBarType), NumberOfClones);
     _baked = true;
@@ -59,7 +59,7 @@ void MirrorImageSkillComponent::SubRelease() {
     _skillInstance = nullptr;
     if (_baked) {
         _baked = false;
-        if (MultiplayerUnit* caster = _unitToClone.Get()) ScenePool::Remove<Gameplay::Unit::Entity>(caster, PooledCopies);
+        if (MultiplayerUnit* caster = _unitToClone.Get()) ScenePool::RemoveEntity(caster, PooledCopies);
     }
     _unitToClone.Reset();
 }

@@ -45,14 +45,14 @@ void PlaceBombSkillComponent::SubSetup() {
 
 void PlaceBombSkillComponent::SubBake(const MultiplayerModelInfo*) {
     if (Bomb* bomb = BombOf(BombToPlace.Get()); bomb != nullptr && ScenePool::IsKind<Bomb>()) {
-        ScenePool::Add<Bomb>(bomb, 1);
+        ScenePool::AddBombToBeBaked(bomb, 1);
         _baked = true;
     }
 }
 
 void PlaceBombSkillComponent::SubRelease() {
     if (std::exchange(_baked, false)) {
-        if (Bomb* bomb = BombOf(BombToPlace.Get()); bomb != nullptr && ScenePool::IsKind<Bomb>()) ScenePool::Remove<Bomb>(bomb, 1);
+        if (Bomb* bomb = BombOf(BombToPlace.Get()); bomb != nullptr && ScenePool::IsKind<Bomb>()) ScenePool::RemoveBomb(bomb, 1);
     }
     // The bombs on the ground outlive a released skill: each takes itself back when it goes off.
     _bombInstances.clear();

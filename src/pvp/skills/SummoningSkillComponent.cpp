@@ -27,7 +27,7 @@ using Gameplay::Pool::Scene::ScenePool;
 void SummoningSkillComponent::SubBake(const MultiplayerModelInfo*) {
     Multiplayer::SummonUnit* summon = SummonUnit.Get();
     if (summon == nullptr) return;
-    ScenePool::Add<Gameplay::Unit::Entity>(summon, 1);
+    ScenePool::AddEntityToBeBaked(summon, 1);
     Gameplay::UI::InGame::HealthBar::HealthBarUtil::AddPooledWidgets(
         static_cast<Gameplay::UI::InGame::HealthBar::HealthBarType>(summon->BasicComponents.Alive.HealthBar.HealthBarType), SummonQuantity);
     _baked = true;
@@ -36,7 +36,7 @@ void SummoningSkillComponent::SubBake(const MultiplayerModelInfo*) {
 void SummoningSkillComponent::SubRelease() {
     if (!_baked) return;
     _baked = false;
-    if (Multiplayer::SummonUnit* summon = SummonUnit.Get()) ScenePool::Remove<Gameplay::Unit::Entity>(summon, 1);
+    if (Multiplayer::SummonUnit* summon = SummonUnit.Get()) ScenePool::RemoveEntity(summon, 1);
 }
 
 Platform::Vector3 SummoningSkillComponent::SpawnOffset() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/pools/scene/ScenePoolRole.h"
 #include <array>
 #include <cstdint>
 #include <string>
@@ -18,6 +19,8 @@ namespace Corvane::Gameplay::Unit {
 // entity is made (a clone is a new unit with a new Id and an empty table, which its set-up fills).
 class Entity : public Platform::Component, public Corvane::Gameplay::Utils::PooledIdentity, public IEntity {
 public:
+    // The scene pool table its bake operations fill.
+    static constexpr ::Corvane::Gameplay::Pool::Scene::ScenePoolRole PoolRole = ::Corvane::Gameplay::Pool::Scene::ScenePoolRole::Entity;
     Entity();
     Entity(const Entity& other);
 

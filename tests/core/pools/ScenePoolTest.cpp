@@ -2,12 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 #include "app/Global.h"
 #include "core/loop/GameLoopManager.h"
 #include "level/flow/ForcefullyBaked.h"
 #include "core/pools/scene/IBakeable.h"
 #include "level/flow/LevelConfig.h"
 #include "level/flow/LineProjectile.h"
+#include "level/flow/SeekerProjectile.h"
+#include "level/presentation/EntityHealthBar.h"
+#include "platform/log/LogSink.h"
+#include "units/core/placeables/Bomb.h"
 #include "level/flow/SpawnPoint.h"
 #include "level/presentation/PoolableGFXHandler.h"
 #include "platform/audio/AudioManager.h"
@@ -472,6 +479,124 @@ TEST_F(ScenePoolTest, ReleaseDropsEveryTableAndLaterAddsDoNothing) {
     ScenePool::Add<Unit::Entity>(orc, 1);
     ScenePool::Remove<Unit::Entity>(orc, 1);
     EXPECT_EQ(scenePool->Baked<Unit::Entity>().size(), 1u);
+}
+
+// Each named operation fills the table of its own kind: at bake time the baked list, keyed by the
+// template's unique id with the counts of one id added up, together with the effects the kind takes
+// along; while the scene plays the live pool, at once.
+TEST_F(ScenePoolTest, NamedBakeOperationsFillTheirOwnKindsTableAndTakeTheirEffectsAlong) {
+    struct Case {
+        const char* operation;
+        std::function<void(int32_t quantity)> call;  // on the row's template
+        std::function<int32_t()> baked;               // the template's baked count
+        std::function<int32_t()> live;                // its live pool's capacity
+        int32_t effectId;                             // an effect baked with it (0: none)
+    };
+    auto* explosion = Template<Gfx::PoolableGFXHandler>("Explosion", 901);
+    auto* destroy = Template<Gfx::PoolableGFXHandler>("Destroy", 902);
+    auto* trigger = Template<Gfx::PoolableGFXHandler>("Trigger", 903);
+    auto* flash = Template<Gfx::PoolableGFXHandler>("Flash", 11);
+    auto* orc = Template<Unit::Entity>("Orc", 12);
+    auto* seeker = Template<Level::SeekerProjectile>("Seeker", 13);
+    seeker->DestroyGfx = destroy;
+    auto* line = Template<Level::LineProjectile>("Line", 14);
+    line->ExplosionGfx = explosion;
+    auto* bomb = Template<Placeables::Bomb>("Bomb", 15);
+    bomb->TriggerGFX = trigger;
+    auto* totem = Template<Placeables::BaitTotem>("Totem", 16);
+    auto* bar = Template<Corvane::Gameplay::UI::InGame::HealthBar::EntityHealthBar>("Bar", 17);
+    auto pooled = [](auto* object) {
+        using T = std::remove_pointer_t<decltype(object)>;
+        return std::pair<std::function<int32_t()>, std::function<int32_t()>>{
+            [object] {
+                auto* pool = ScenePool::_instance;
+                for (const auto& entry : pool->Baked<T>()) {
+                    if (entry.Template.Get() == object->GetGameObject()) return entry.PoolCapacity;
+                }
+                return 0;
+            },
+            [object] {
+                auto* table = ScenePool::Pools<T>();
+                auto* pool = table != nullptr ? table->Item(object->UniqueId()) : nullptr;
+                return pool != nullptr ? pool->Capacity : 0;
+            }};
+    };
+    auto row = [&](const char* operation, auto* object, std::function<void(int32_t)> call, int32_t effectId) {
+        auto [baked, live] = pooled(object);
+        return Case{operation, std::move(call), baked, live, effectId};
+    };
+    const std::vector<Case> cases = {
+        row("AddGFXToBeBaked", flash, [flash](int32_t q) { ScenePool::AddGFXToBeBaked(flash, q); }, 0),
+        row("AddGFXToBeBaked on the template object", flash,
+            [flash](int32_t q) { ScenePool::AddGFXToBeBaked(flash->GetGameObject(), q); }, 0),
+        row("AddEntityToBeBaked", orc, [orc](int32_t q) { ScenePool::AddEntityToBeBaked(orc, q); }, 0),
+        row("AddSeekerProjectileToBeBaked", seeker, [seeker](int32_t q) { ScenePool::AddSeekerProjectileToBeBaked(seeker, q); }, 902),
+        row("AddLineProjectileToBeBaked", line, [line](int32_t q) { ScenePool::AddLineProjectileToBeBaked(line, q); }, 901),
+        row("AddBombToBeBaked", bomb, [bomb](int32_t q) { ScenePool::AddBombToBeBaked(bomb, q); }, 903),
+        row("AddBaitTotemToBeBaked", totem, [totem](int32_t q) { ScenePool::AddBaitTotemToBeBaked(totem, q); }, 0),
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.operation);
+        scenePool->BakeObjectPools();  // empties the baked lists: no spawn point here
+        c.call(2);
+        c.call(3);
+        EXPECT_EQ(c.baked(), 5) << "the counts of one id add up";
+        if (c.effectId != 0) {
+            EXPECT_EQ(Capacity(scenePool->Baked<Gfx::PoolableGFXHandler>(), c.effectId), 5) << "its effect comes along";
+        }
+        EXPECT_EQ(c.live(), 0) << "nothing is made while baking";
+    }
+    // A health bar is baked one at a time.
+    scenePool->BakeObjectPools();
+    ScenePool::AddHealthBarToBeBaked(bar);
+    ScenePool::AddHealthBarToBeBaked(bar);
+    EXPECT_EQ(Capacity(scenePool->Baked<Corvane::Gameplay::UI::InGame::HealthBar::EntityHealthBar>(), 17), 2);
+
+    scenePool->BakeObjectPools();
+    ScenePool::Setup();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.operation);
+        const int32_t before = c.live();
+        c.call(2);
+        EXPECT_EQ(c.live(), before + 2) << "added to the live pool at once";
+    }
+}
+
+TEST_F(ScenePoolTest, NamedOperationsRefuseWhatTheirTableCannotHoldWithAnErrorNamingThem) {
+    Platform::LogSink::Clear();
+    GameObject* plain = GameObject::Create("NoEffect");
+    ScenePool::AddGFXToBeBaked(plain, 1);
+    EXPECT_TRUE(Platform::LogSink::Contains(Platform::LogLevel::Error, "ScenePool.AddGFXToBeBaked: NoEffect has no"));
+    EXPECT_TRUE(scenePool->Baked<Gfx::PoolableGFXHandler>().empty());
+
+    // Without a kind for its table an operation pools nothing and says so.
+    ScenePool::ForgetKinds();
+    auto* orc = Template<Unit::Entity>("Orc", 12);
+    ScenePool::AddEntityToBeBaked(orc, 1);
+    EXPECT_TRUE(Platform::LogSink::Contains(Platform::LogLevel::Error, "ScenePool.AddEntityToBeBaked: no kind is registered"));
+    // A null object is no error: an unset reference is skipped.
+    Platform::LogSink::Clear();
+    ScenePool::AddEntityToBeBaked(static_cast<Unit::Entity*>(nullptr), 1);
+    EXPECT_EQ(Platform::LogSink::Count(Platform::LogLevel::Error), 0u);
+}
+
+TEST_F(ScenePoolTest, NamedRemoveOperationsGiveBackWhatTheirAddsMadeWhileRemovingIsAllowed) {
+    auto* flash = Template<Gfx::PoolableGFXHandler>("Flash", 11);
+    auto* orc = Template<Unit::Entity>("Orc", 12);
+    auto* model = Template<Corvane::Multiplayer::MultiplayerModelInfo>("Model", 13);
+    ScenePool::Setup();
+    ScenePool::AddGFXToBeBaked(flash, 2);
+    ScenePool::AddEntityToBeBaked(orc, 2);
+    ScenePool::AddModelToBeBaked(model, 1);
+    ScenePool::RemoveEntity(orc, 2);
+    EXPECT_NE(PoolOf<Unit::Entity>(12), nullptr) << "removing is not allowed yet";
+    ScenePool::CanRemoveObjectFromPool = true;
+    ScenePool::RemoveGfxToPool(flash->GetGameObject(), 2);
+    ScenePool::RemoveEntity(orc, 2);
+    ScenePool::RemoveModel(13, 1);
+    EXPECT_EQ(PoolOf<Gfx::PoolableGFXHandler>(11), nullptr);
+    EXPECT_EQ(PoolOf<Unit::Entity>(12), nullptr);
+    EXPECT_EQ(PoolOf<Corvane::Multiplayer::MultiplayerModelInfo>(13), nullptr);
 }
 
 }  // namespace

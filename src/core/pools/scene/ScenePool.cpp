@@ -88,6 +88,76 @@ void ScenePool::OnDestroy() {
 void ScenePool::ForgetKinds() {
     ReleaseTables();
     _kinds.Clear();
+    Roles().fill(NoKind);
+}
+
+std::array<std::size_t, static_cast<std::size_t>(ScenePoolRole::Count)>& ScenePool::Roles() {
+    static std::array<std::size_t, static_cast<std::size_t>(ScenePoolRole::Count)> roles = [] {
+        std::array<std::size_t, static_cast<std::size_t>(ScenePoolRole::Count)> none{};
+        none.fill(NoKind);
+        return none;
+    }();
+    return roles;
+}
+
+// A table holds one type: a second type pooled in it would split what one operation bakes.
+void ScenePool::BindRole(ScenePoolRole role, std::type_index key, const std::string& typeName) {
+    std::size_t& bound = Roles()[static_cast<std::size_t>(role)];
+    if (bound != NoKind && bound < _kinds.Size()) {
+        Platform::Debug::LogError("ScenePool: " + typeName + " names the table of " + _kinds[bound].TypeName +
+                                  "; its named operations stay with " + _kinds[bound].TypeName);
+        return;
+    }
+    bound = KindIndex(key);
+}
+
+const ScenePool::KindEntry* ScenePool::KindOf(ScenePoolRole role, const char* operation) {
+    const std::size_t index = Roles()[static_cast<std::size_t>(role)];
+    if (index == NoKind || index >= _kinds.Size()) {
+        Platform::Debug::LogError(std::string("ScenePool.") + operation + ": no kind is registered for it");
+        return nullptr;
+    }
+    return &_kinds[index];
+}
+
+void ScenePool::AddByRole(ScenePoolRole role, Platform::Component* object, int32_t quantity, const char* operation) {
+    const KindEntry* kind = KindOf(role, operation);
+    if (kind == nullptr) return;
+    if (!kind->AddObject(object, quantity)) {
+        Platform::Debug::LogError(std::string("ScenePool.") + operation + ": the object is no " + kind->TypeName);
+    }
+}
+
+void ScenePool::RemoveByRole(ScenePoolRole role, Platform::Component* object, int32_t quantity, const char* operation) {
+    const KindEntry* kind = KindOf(role, operation);
+    if (kind == nullptr) return;
+    if (!kind->RemoveObject(object, quantity)) {
+        Platform::Debug::LogError(std::string("ScenePool.") + operation + ": the object is no " + kind->TypeName);
+    }
+}
+
+// A template without the effect component is an authoring error, told like one of the wrong type.
+void ScenePool::AddGFXToBeBaked(GameObject* gfxTemplate, int32_t quantity) {
+    if (gfxTemplate == nullptr) return;
+    const KindEntry* kind = KindOf(ScenePoolRole::Gfx, "AddGFXToBeBaked");
+    if (kind == nullptr) return;
+    Platform::Component* effect = kind->OnTemplate(gfxTemplate);
+    if (effect == nullptr) {
+        Platform::Debug::LogError("ScenePool.AddGFXToBeBaked: " + gfxTemplate->Name() + " has no " + kind->TypeName);
+        return;
+    }
+    kind->AddObject(effect, quantity);
+}
+
+void ScenePool::RemoveGfxToPool(GameObject* gfxTemplate, int32_t quantity) {
+    if (gfxTemplate == nullptr) return;
+    const KindEntry* kind = KindOf(ScenePoolRole::Gfx, "RemoveGfxToPool");
+    if (kind == nullptr) return;
+    if (Platform::Component* effect = kind->OnTemplate(gfxTemplate)) kind->RemoveObject(effect, quantity);
+}
+
+void ScenePool::RemoveModel(int32_t modelUniqueId, int32_t quantity) {
+    if (const KindEntry* kind = KindOf(ScenePoolRole::Model, "RemoveModel")) kind->RemoveId(modelUniqueId, quantity);
 }
 
 // ---------------------------------------------------------------------------------------------- life

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <concepts>
 #include <cstdint>
 #include <memory>
@@ -11,6 +12,7 @@
 #include "core/collections/CVCollection.h"
 #include "core/collections/ITypeIdentifier.h"
 #include "core/pools/CVPool.h"
+#include "core/pools/scene/ScenePoolRole.h"
 #include "core/pools/scene/ScenePooledObject.h"
 #include "core/pools/specifics/DefaultPoolableIdentifier.h"
 #include "core/pools/specifics/SetupableSceneObjectInstantiator.h"
@@ -141,6 +143,79 @@ public:
         RemoveSoundGroupErased(sound, sound != nullptr ? sound->UniqueId() : 0);
     }
 
+    // The named operations of each table (ScenePoolRole): the same bake-or-add and remove, for an
+    // object of the type registered for that table. An object of another type is refused with an error
+    // naming the operation; no type registered for the table: nothing is pooled.
+    template <class G>
+    static void AddGFXToBeBaked(G* poolableGfx, int32_t quantity) { AddAs<ScenePoolRole::Gfx>(poolableGfx, quantity, "AddGFXToBeBaked"); }
+    // For callers below the effect type: the effect component of the template object.
+    static void AddGFXToBeBaked(Platform::GameObject* gfxTemplate, int32_t quantity);
+    template <class G>
+    static void RemoveGfxToPool(G* poolableGfx, int32_t quantity) { RemoveAs<ScenePoolRole::Gfx>(poolableGfx, quantity, "RemoveGfxToPool"); }
+    static void RemoveGfxToPool(Platform::GameObject* gfxTemplate, int32_t quantity);
+    template <class E>
+    static void AddEntityToBeBaked(E* entity, int32_t quantity) { AddAs<ScenePoolRole::Entity>(entity, quantity, "AddEntityToBeBaked"); }
+    template <class E>
+    static void RemoveEntity(E* entity, int32_t quantity) { RemoveAs<ScenePoolRole::Entity>(entity, quantity, "RemoveEntity"); }
+    template <class P>
+    static void AddSeekerProjectileToBeBaked(P* projectile, int32_t quantity) {
+        AddAs<ScenePoolRole::SeekerProjectile>(projectile, quantity, "AddSeekerProjectileToBeBaked");
+    }
+    template <class P>
+    static void RemoveSeekerProjectile(P* projectile, int32_t quantity) {
+        RemoveAs<ScenePoolRole::SeekerProjectile>(projectile, quantity, "RemoveSeekerProjectile");
+    }
+    template <class P>
+    static void AddArcSeekerProjectileToBeBaked(P* projectile, int32_t quantity) {
+        AddAs<ScenePoolRole::ArcSeekerProjectile>(projectile, quantity, "AddArcSeekerProjectileToBeBaked");
+    }
+    template <class P>
+    static void RemoveArcSeekerProjectile(P* projectile, int32_t quantity) {
+        RemoveAs<ScenePoolRole::ArcSeekerProjectile>(projectile, quantity, "RemoveArcSeekerProjectile");
+    }
+    template <class P>
+    static void AddLineProjectileToBeBaked(P* projectile, int32_t quantity) {
+        AddAs<ScenePoolRole::LineProjectile>(projectile, quantity, "AddLineProjectileToBeBaked");
+    }
+    template <class P>
+    static void RemoveLineProjectile(P* projectile, int32_t quantity) {
+        RemoveAs<ScenePoolRole::LineProjectile>(projectile, quantity, "RemoveLineProjectile");
+    }
+    template <class P>
+    static void AddArcExplodeOnTargetProjectileToBeBaked(P* projectile, int32_t quantity) {
+        AddAs<ScenePoolRole::ArcExplodeOnTargetProjectile>(projectile, quantity, "AddArcExplodeOnTargetProjectileToBeBaked");
+    }
+    template <class P>
+    static void RemoveArcExplodeOnTarget(P* projectile, int32_t quantity) {
+        RemoveAs<ScenePoolRole::ArcExplodeOnTargetProjectile>(projectile, quantity, "RemoveArcExplodeOnTarget");
+    }
+    template <class B>
+    static void AddBombToBeBaked(B* bomb, int32_t quantity) { AddAs<ScenePoolRole::Bomb>(bomb, quantity, "AddBombToBeBaked"); }
+    template <class B>
+    static void RemoveBomb(B* bomb, int32_t quantity) { RemoveAs<ScenePoolRole::Bomb>(bomb, quantity, "RemoveBomb"); }
+    template <class F>
+    static void AddExplosiveFigureToBeBaked(F* figure, int32_t quantity) {
+        AddAs<ScenePoolRole::ExplosiveFigure>(figure, quantity, "AddExplosiveFigureToBeBaked");
+    }
+    template <class F>
+    static void RemoveExplosiveFigure(F* figure, int32_t quantity) {
+        RemoveAs<ScenePoolRole::ExplosiveFigure>(figure, quantity, "RemoveExplosiveFigure");
+    }
+    template <class B>
+    static void AddBaitTotemToBeBaked(B* totem, int32_t quantity) { AddAs<ScenePoolRole::BaitTotem>(totem, quantity, "AddBaitTotemToBeBaked"); }
+    template <class O>
+    static void AddOrbHolderToBeBaked(O* orbHolder, int32_t quantity) {
+        AddAs<ScenePoolRole::OrbHolder>(orbHolder, quantity, "AddOrbHolderToBeBaked");
+    }
+    // Health bars are baked one at a time.
+    template <class H>
+    static void AddHealthBarToBeBaked(H* healthBar) { AddAs<ScenePoolRole::HealthBar>(healthBar, 1, "AddHealthBarToBeBaked"); }
+    template <class K>
+    static void AddTrackerToBeBaked(K* tracker, int32_t quantity) { AddAs<ScenePoolRole::Tracker>(tracker, quantity, "AddTrackerToBeBaked"); }
+    template <class M>
+    static void AddModelToBeBaked(M* model, int32_t quantity) { AddAs<ScenePoolRole::Model>(model, quantity, "AddModelToBeBaked"); }
+    static void RemoveModel(int32_t modelUniqueId, int32_t quantity);
+
     static void UpdateOrCreateScenePoolable(Platform::GameObject* templateObject, int32_t uniqueId,
                                             std::vector<ScenePooledObject>& list, int32_t quantity);
 
@@ -162,7 +237,31 @@ private:
         void (*WarmUp)(void* pool, Platform::GameObject* templateObject, int32_t capacity) = nullptr;
         void (*Dependents)(void* object, int32_t quantity, bool adding) = nullptr;
         void (*Fill)(int32_t uniqueId, int32_t capacity) = nullptr;
+        // The named operations' way in: the object (or the kind's component on a template object),
+        // checked to be of the kind's type; false when it is not.
+        bool (*AddObject)(Platform::Component* object, int32_t quantity) = nullptr;
+        bool (*RemoveObject)(Platform::Component* object, int32_t quantity) = nullptr;
+        Platform::Component* (*OnTemplate)(Platform::GameObject* templateObject) = nullptr;
+        void (*RemoveId)(int32_t uniqueId, int32_t quantity) = nullptr;
     };
+
+    // Per table, the index of the kind bound to it; none while no kind of that table is registered.
+    static constexpr std::size_t NoKind = static_cast<std::size_t>(-1);
+    static std::array<std::size_t, static_cast<std::size_t>(ScenePoolRole::Count)>& Roles();
+    static const KindEntry* KindOf(ScenePoolRole role, const char* operation);
+    static void AddByRole(ScenePoolRole role, Platform::Component* object, int32_t quantity, const char* operation);
+    static void RemoveByRole(ScenePoolRole role, Platform::Component* object, int32_t quantity, const char* operation);
+    static void BindRole(ScenePoolRole role, std::type_index key, const std::string& typeName);
+    template <ScenePoolRole R, class T>
+    static void AddAs(T* object, int32_t quantity, const char* operation) {
+        static_assert(T::PoolRole == R, "the object is not pooled in this table");
+        if (object != nullptr) AddByRole(R, object, quantity, operation);
+    }
+    template <ScenePoolRole R, class T>
+    static void RemoveAs(T* object, int32_t quantity, const char* operation) {
+        static_assert(T::PoolRole == R, "the object is not pooled in this table");
+        if (object != nullptr) RemoveByRole(R, object, quantity, operation);
+    }
 
     // A baked pool that started with fewer copies than the level baked (low quality), filled to its
     // baked count on the level's first frame.
@@ -219,7 +318,24 @@ bool ScenePool::RegisterKind() {
     if constexpr (requires(T& o, int32_t q) { Kind::Dependents(o, q, true); }) {
         entry.Dependents = [](void* object, int32_t q, bool adding) { Kind::Dependents(*static_cast<T*>(object), q, adding); };
     }
-    return AddKind(std::move(entry));
+    entry.AddObject = [](Platform::Component* object, int32_t q) {
+        T* typed = dynamic_cast<T*>(object);
+        if (typed != nullptr) Add<T>(typed, q);
+        return typed != nullptr;
+    };
+    entry.RemoveObject = [](Platform::Component* object, int32_t q) {
+        T* typed = dynamic_cast<T*>(object);
+        if (typed != nullptr) Remove<T>(typed, q);
+        return typed != nullptr;
+    };
+    entry.OnTemplate = [](Platform::GameObject* templateObject) -> Platform::Component* {
+        return templateObject != nullptr ? templateObject->GetComponent<T>() : nullptr;
+    };
+    entry.RemoveId = [](int32_t uniqueId, int32_t q) { RemoveById<T>(uniqueId, q); };
+    const std::string typeName = entry.TypeName;
+    if (!AddKind(std::move(entry))) return false;
+    if constexpr (requires { T::PoolRole; }) BindRole(T::PoolRole, std::type_index(typeid(T)), typeName);
+    return true;
 }
 
 template <class T>

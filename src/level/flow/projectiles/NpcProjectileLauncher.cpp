@@ -119,16 +119,16 @@ void NpcProjectileLauncher::Bake(NpcProjectileKind kind, Platform::GameObject& p
     using Pool::Scene::ScenePool;
     switch (kind) {
         case NpcProjectileKind::Seeker:
-            ScenePool::Add<SeekerProjectile>(projectileTemplate.GetComponent<SeekerProjectile>(), quantity);
+            ScenePool::AddSeekerProjectileToBeBaked(projectileTemplate.GetComponent<SeekerProjectile>(), quantity);
             break;
         case NpcProjectileKind::ArcSeeker:
-            ScenePool::Add<ArcSeekerProjectile>(projectileTemplate.GetComponent<ArcSeekerProjectile>(), quantity);
+            ScenePool::AddArcSeekerProjectileToBeBaked(projectileTemplate.GetComponent<ArcSeekerProjectile>(), quantity);
             break;
         case NpcProjectileKind::Line:
-            ScenePool::Add<LineProjectile>(projectileTemplate.GetComponent<LineProjectile>(), quantity);
+            ScenePool::AddLineProjectileToBeBaked(projectileTemplate.GetComponent<LineProjectile>(), quantity);
             break;
         case NpcProjectileKind::ArcExplosive:
-            ScenePool::Add<ArcExplosiveProjectile>(projectileTemplate.GetComponent<ArcExplosiveProjectile>(), quantity);
+            ScenePool::AddArcExplodeOnTargetProjectileToBeBaked(projectileTemplate.GetComponent<ArcExplosiveProjectile>(), quantity);
             break;
     }
 }

@@ -37,7 +37,7 @@ TriggerExplode::TriggerExplode(const TriggerExplode& other)
       DamageOptions(other.DamageOptions) {}
 
 void TriggerExplode::Start() {
-    if (Gfx::PoolableGFXHandler* gfx = ExplosionGfx.Get()) Pool::Scene::ScenePool::Add(gfx, 1);
+    if (Gfx::PoolableGFXHandler* gfx = ExplosionGfx.Get()) Pool::Scene::ScenePool::AddGFXToBeBaked(gfx, 1);
     auto& event = Type == TriggerType::TriggerEnter ? SpawnPointTriggerController::OnAreaEnter() : SpawnPointTriggerController::OnAreaExit();
     event.Register(TriggerAction(this, &TriggerExplode::OnTrigger));
     Unit::UnitRegister::OnUnitRemoved().Register(RemovedAction(this, &TriggerExplode::OnUnitRemoved));

@@ -131,13 +131,13 @@ void BossSkillPresentation::AddGFXToBeBaked(int gfxId, int quantity) {
     Platform::GameObject* templateObject = Template(gfxId);
     auto* gfx = templateObject != nullptr ? templateObject->GetComponentInChildren<PoolableGFXHandler>(true) : nullptr;
     if (gfx == nullptr || gfx->UniqueId() != gfxId || quantity <= 0) return;
-    Pool::Scene::ScenePool::Add<PoolableGFXHandler>(gfx, quantity);
+    Pool::Scene::ScenePool::AddGFXToBeBaked(gfx, quantity);
 }
 
 void BossSkillPresentation::AddGfxTemplateToBeBaked(Platform::GameObject& gfxTemplate, int quantity) {
     auto* gfx = gfxTemplate.GetComponentInChildren<PoolableGFXHandler>(true);
     if (gfx == nullptr || quantity <= 0) return;
-    Pool::Scene::ScenePool::Add<PoolableGFXHandler>(gfx, quantity);
+    Pool::Scene::ScenePool::AddGFXToBeBaked(gfx, quantity);
 }
 
 void BossSkillPresentation::AddBombToBeBaked(int bombId, int quantity) {

@@ -69,7 +69,7 @@ void NpcPresentation::BakeGfx(Platform::GameObject& gfxTemplate, int quantity) {
 
 void NpcPresentation::UnbakeGfx(Platform::GameObject& gfxTemplate, int quantity) {
     if (auto* handler = gfxTemplate.GetComponent<PoolableGFXHandler>()) {
-        Pool::Scene::ScenePool::Remove<PoolableGFXHandler>(handler, quantity);
+        Pool::Scene::ScenePool::RemoveGfxToPool(handler, quantity);
     }
 }
 
@@ -91,7 +91,7 @@ void NpcPresentation::BakeUnitPresentation(Unit::IEntity& unit) {
     const auto type = static_cast<HealthBarType>(alive->HealthBar.HealthBarType);
     if (type == HealthBarType::None) return;
     HealthBarUtil::GetPrefabFromType(type, [](EntityHealthBar* bar) {
-        if (bar != nullptr) Pool::Scene::ScenePool::Add<EntityHealthBar>(bar, 1);
+        if (bar != nullptr) Pool::Scene::ScenePool::AddHealthBarToBeBaked(bar);
     });
 }
 

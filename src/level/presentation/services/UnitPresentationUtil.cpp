@@ -24,7 +24,7 @@ bool UnitPresentationUtil::ScenePoolsLive() { return Pool::Scene::ScenePool::Poo
 
 void UnitPresentationUtil::BakeGfx(Platform::GameObject& gfxTemplate, int quantity) {
     if (auto* handler = gfxTemplate.GetComponent<PoolableGFXHandler>()) {
-        Pool::Scene::ScenePool::Add<PoolableGFXHandler>(handler, quantity);
+        Pool::Scene::ScenePool::AddGFXToBeBaked(handler, quantity);
     }
 }
 

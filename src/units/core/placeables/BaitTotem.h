@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/pools/scene/ScenePoolRole.h"
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -34,6 +35,8 @@ namespace Corvane::Gameplay::Placeables {
 // The caster, its combatant and the protected units are held weakly.
 class BaitTotem : public Platform::Component, public Corvane::Gameplay::Utils::PooledIdentity, public GameLoop::IUpdatable {
 public:
+    // The scene pool table its bake operations fill.
+    static constexpr ::Corvane::Gameplay::Pool::Scene::ScenePoolRole PoolRole = ::Corvane::Gameplay::Pool::Scene::ScenePoolRole::BaitTotem;
     static constexpr std::uint32_t CheckCollisionFrameInterval = 30;
 
     Platform::ObjectRef<Platform::ParticleSystem> LoopGfx;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/pools/scene/ScenePoolRole.h"
 #include <memory>
 
 #include "units/core/placeables/ExplodingPlaceable.h"
@@ -12,6 +13,8 @@ namespace Corvane::Gameplay::Placeables {
 // callback went away meanwhile it goes off without damage (an administrator sees LostReferenceError).
 class Bomb final : public ExplodingPlaceable<Bomb, IBombExplosionCallback> {
 public:
+    // The scene pool table its bake operations fill.
+    static constexpr ::Corvane::Gameplay::Pool::Scene::ScenePoolRole PoolRole = ::Corvane::Gameplay::Pool::Scene::ScenePoolRole::Bomb;
     static constexpr const char* LostReferenceError = "TRYING TO EXPLODE A BOMB TA LOST REFERENCE TO SOME COMPONENT";
 
     // Starts the warm-up.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/pools/scene/ScenePoolRole.h"
 #include <memory>
 
 #include "units/core/placeables/ExplodingPlaceable.h"
@@ -12,6 +13,8 @@ namespace Corvane::Gameplay::Placeables {
 // combatant is still there.
 class ExplosiveFigure final : public ExplodingPlaceable<ExplosiveFigure, IExplosiveFigureExplosionCallback> {
 public:
+    // The scene pool table its bake operations fill.
+    static constexpr ::Corvane::Gameplay::Pool::Scene::ScenePoolRole PoolRole = ::Corvane::Gameplay::Pool::Scene::ScenePoolRole::ExplosiveFigure;
     // Starts the warm-up.
     void ActivateFigure() { StartWarmup(); }
     void Explode() override;

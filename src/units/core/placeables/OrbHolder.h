@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/pools/scene/ScenePoolRole.h"
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -31,6 +32,8 @@ namespace Corvane::Gameplay::Placeables {
 // explodes. The placer, the followed transform and the callback are held weakly.
 class OrbHolder : public Platform::Component, public Corvane::Gameplay::Utils::PooledIdentity, public GameLoop::IUpdatable {
 public:
+    // The scene pool table its bake operations fill.
+    static constexpr ::Corvane::Gameplay::Pool::Scene::ScenePoolRole PoolRole = ::Corvane::Gameplay::Pool::Scene::ScenePoolRole::OrbHolder;
     static constexpr std::uint32_t FrameCheckInterval = 20;
 
     // Effect of its explosion; may be unset.

@@ -29,7 +29,7 @@ void NpcArchetypeSteps::BakeTimelines(const Platform::Animator* animator, const 
 }
 
 void NpcArchetypeSteps::Bake(Entity& unit, Platform::GameObject* deathGfx, const std::vector<IEntityComponent*>& skills) {
-    Pool::Scene::ScenePool::Add<Entity>(&unit, 1);
+    Pool::Scene::ScenePool::AddEntityToBeBaked(&unit, 1);
     INpcPresentation::BakeGfxIfAny(deathGfx);
     for (IEntityComponent* skill : skills) {
         if (auto* bakeable = dynamic_cast<Pool::Scene::IBakeable*>(skill)) bakeable->Bake();

@@ -45,7 +45,7 @@ void StationarySkilllessUnit::RemapReferences(const Platform::CloneMap& map) {
 }
 
 void StationarySkilllessUnit::Bake() {
-    Pool::Scene::ScenePool::Add<Entity>(this, 1);
+    Pool::Scene::ScenePool::AddEntityToBeBaked(this, 1);
     INpcPresentation::BakeGfxIfAny(BasicComponents.Alive.DeathGfx.Get());
     if (INpcPresentation::Current != nullptr) INpcPresentation::Current->BakeUnitPresentation(*this);
 }

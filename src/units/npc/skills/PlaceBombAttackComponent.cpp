@@ -73,7 +73,7 @@ void PlaceBombAttackComponent::OnExplode(Placeables::Bomb& bomb) {
 void PlaceBombAttackComponent::Bake() {
     NpcAttackSkill::Bake();
     if (Platform::GameObject* bomb = Definition.BombToPlace.Get()) {
-        if (auto* component = bomb->GetComponent<Placeables::Bomb>()) Pool::Scene::ScenePool::Add<Placeables::Bomb>(component, 1);
+        if (auto* component = bomb->GetComponent<Placeables::Bomb>()) Pool::Scene::ScenePool::AddBombToBeBaked(component, 1);
     }
 }
 

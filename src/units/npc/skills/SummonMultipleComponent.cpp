@@ -33,7 +33,7 @@ bool NpcInPlaceSummonSkill::Setup() {
 void NpcInPlaceSummonSkill::Bake() {
     NpcInPlaceAttackSkill::Bake();
     if (Unit::Entity* toSpawn = Settings().SpawnPointBaseConfig.ToSpawn.Get()) {
-        Pool::Scene::ScenePool::Add<Unit::Entity>(toSpawn, std::max(Settings().SpawnAmount - 1, 0));
+        Pool::Scene::ScenePool::AddEntityToBeBaked(toSpawn, std::max(Settings().SpawnAmount - 1, 0));
         if (auto* bakeable = dynamic_cast<Pool::Scene::IBakeable*>(toSpawn)) bakeable->Bake();
     }
 }

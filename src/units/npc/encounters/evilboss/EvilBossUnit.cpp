@@ -49,7 +49,7 @@ void EvilBossUnit::RemapReferences(const Platform::CloneMap& map) {
 
 void EvilBossUnit::Bake() {
     using Npc::INpcPresentation;
-    Pool::Scene::ScenePool::Add<Entity>(this, 1);
+    Pool::Scene::ScenePool::AddEntityToBeBaked(this, 1);
     INpcPresentation::BakeGfxIfAny(BasicComponents.Alive.DeathGfx.Get());
     for (IEntityComponent* skill : SkillComponents()) {
         if (auto* bakeable = dynamic_cast<Pool::Scene::IBakeable*>(skill)) bakeable->Bake();

@@ -58,7 +58,7 @@ void GeniusRingUnit::OnDestroy() {
 void GeniusRingUnit::Bake() {
     Npc::INpcPresentation::BakeGfxIfAny(FireGfx.Get());
     Npc::INpcPresentation::BakeGfxIfAny(HitGfx.Get());
-    Pool::Scene::ScenePool::Add<Entity>(this, 1);
+    Pool::Scene::ScenePool::AddEntityToBeBaked(this, 1);
     if (Npc::INpcPresentation::Current != nullptr) Npc::INpcPresentation::Current->BakeUnitPresentation(*this);
 }
 

@@ -39,7 +39,7 @@ void HammerTimeHoleUnit::RemapReferences(const Platform::CloneMap& map) {
 }
 
 void HammerTimeHoleUnit::Bake() {
-    Pool::Scene::ScenePool::Add<Entity>(this, 1);
+    Pool::Scene::ScenePool::AddEntityToBeBaked(this, 1);
     for (const HammerTimeMoleReferences& references : MoleReferences) Npc::INpcPresentation::BakeGfxIfAny(references.HitGfx.Get());
     if (Npc::INpcPresentation::Current != nullptr) Npc::INpcPresentation::Current->BakeUnitPresentation(*this);
 }

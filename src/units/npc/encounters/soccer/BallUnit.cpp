@@ -38,7 +38,7 @@ void BallUnit::OnDestroy() {
 
 void BallUnit::Bake() {
     using Npc::INpcPresentation;
-    Pool::Scene::ScenePool::Add<Entity>(this, 1);
+    Pool::Scene::ScenePool::AddEntityToBeBaked(this, 1);
     INpcPresentation::BakeGfxIfAny(BasicComponents.Alive.DeathGfx.Get());
     if (INpcPresentation::Current != nullptr) INpcPresentation::Current->BakeUnitPresentation(*this);
     for (const auto* gfx : {&SpawnGfx, &ImpactGfx, &ImpactKickGfx, &GoalBossGfx, &GoalPlayersGfx, &VanishGfx}) {

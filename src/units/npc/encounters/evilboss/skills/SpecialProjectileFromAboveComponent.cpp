@@ -49,7 +49,7 @@ void SpecialProjectileFromAboveComponent::Bake() {
     Npc::INpcProjectiles::BakeIfAny(Npc::NpcProjectileKind::ArcExplosive, Definition.Projectile.Get(), Definition.ProjectileCount);
     INpcPresentation::BakeGfxIfAny(Definition.SummonMultipleCastDefinition.Gfx.Get());
     if (Unit::Entity* guard = Definition.SpawnPointBaseConfig.ToSpawn.Get()) {
-        Pool::Scene::ScenePool::Add<Unit::Entity>(guard, std::max(Definition.SpawnAmount, 0));
+        Pool::Scene::ScenePool::AddEntityToBeBaked(guard, std::max(Definition.SpawnAmount, 0));
         if (auto* bakeable = dynamic_cast<Pool::Scene::IBakeable*>(guard)) bakeable->Bake();
     }
 }

@@ -16,7 +16,7 @@ namespace {
 void BakeTemplate(const Npc::NpcSummonConfig& config, int amount) {
     Unit::Entity* unit = config.ToSpawn.Get();
     if (unit == nullptr) return;
-    Pool::Scene::ScenePool::Add<Unit::Entity>(unit, std::max(amount, 0));
+    Pool::Scene::ScenePool::AddEntityToBeBaked(unit, std::max(amount, 0));
     if (auto* bakeable = dynamic_cast<Pool::Scene::IBakeable*>(unit)) bakeable->Bake();
 }
 
