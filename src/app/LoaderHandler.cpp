@@ -1,14 +1,17 @@
 #include "app/LoaderHandler.h"
 
 #include "core/loop/JobManager.h"
+#include "core/registry/AwakeInstances.h"
 #include "platform/tasks/Task.h"
 #include "platform/ui/WidgetTweens.h"
 
 namespace Corvane::App {
 
-LoaderHandler* LoaderHandler::Instance() { return Platform::Object::FindObjectOfType<LoaderHandler>(); }
+// Asked every frame by the back key's watch.
+LoaderHandler* LoaderHandler::Instance() { return Utils::AwakeInstances<LoaderHandler>::Find(); }
 
 void LoaderHandler::Awake() {
+    Utils::AwakeInstances<LoaderHandler>::Add(this);
     Platform::GameObject* overlay = LoadingPanelObject.Get();
     if (overlay == nullptr) return;
     _panel = overlay->GetComponentInChildren<Platform::UI::Panel>(true);
@@ -17,7 +20,10 @@ void LoaderHandler::Awake() {
     overlay->SetActive(false);
 }
 
-void LoaderHandler::OnDestroy() { _alphaTweener.Kill(); }
+void LoaderHandler::OnDestroy() {
+    Utils::AwakeInstances<LoaderHandler>::Remove(this);
+    _alphaTweener.Kill();
+}
 
 void LoaderHandler::FadeTo(float alpha, bool deactivateAtEnd) {
     _alphaTweener.Kill();

@@ -1,5 +1,6 @@
 #include "ui/UIDragDropUtils.h"
 
+#include "core/registry/AwakeInstances.h"
 #include "platform/engine/Transform.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/ui/DragDropItem.h"
@@ -13,7 +14,12 @@ namespace Corvane::UI {
 using Platform::Vector3;
 using Platform::Tweening::TransformTweens;
 
-UIDragDropUtils* UIDragDropUtils::Instance() { return Platform::Object::FindObjectOfType<UIDragDropUtils>(); }
+// Asked every frame by the back key's watch, in scenes that mostly have none.
+UIDragDropUtils* UIDragDropUtils::Instance() { return Utils::AwakeInstances<UIDragDropUtils>::Find(); }
+
+void UIDragDropUtils::Awake() { Utils::AwakeInstances<UIDragDropUtils>::Add(this); }
+
+void UIDragDropUtils::OnDestroy() { Utils::AwakeInstances<UIDragDropUtils>::Remove(this); }
 
 void UIDragDropUtils::StartDrag(Platform::UI::DragDropItem* original, Platform::UI::DragDropItem* clone) {
     DraggedOriginal = original;

@@ -54,6 +54,9 @@ public:
     void CloneTo(Platform::GameObject* original, Platform::Vector3 worldPosition,
                  Platform::UI::Widget* referenceWidget, CallbackClone onStart, CallbackClone onComplete);
 
+    void Awake() override;
+    void OnDestroy() override;
+
 private:
     void CloneAndFly(Platform::GameObject* original, Platform::Vector3 worldPosition, const Platform::Vector3* landingScale,
                      Platform::UI::Widget* referenceWidget, CallbackClone onStart, CallbackClone onComplete);
