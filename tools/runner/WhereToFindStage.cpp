@@ -103,7 +103,7 @@ void WhereToFindStage::AddDropEntry(Road& road) {
         [chosen] {
             const auto* map = Corvane::GUI::WorldMap::MapPanel::Instance();
             const auto* level = Corvane::Level::LevelManager::CurrentLevel.Get();
-            const auto* blocker = map != nullptr ? map->PlaythroughScrollBlocker3DUI.Get() : nullptr;
+            const auto* blocker = map != nullptr ? map->References.PlaythroughScrollBlocker3DUI.Get() : nullptr;
             return RoadScripts::LairStateSettled(CVUIPanelType::LairWorldMap) && map != nullptr && map->HasSelectedNode() && chosen->has_value() &&
                    level != nullptr && level->Id == **chosen && blocker != nullptr &&
                    blocker->LocalPosition().z == Corvane::Gameplay::Cameras::CameraDimensionsHandler::CornerDepth;
@@ -113,7 +113,7 @@ void WhereToFindStage::AddDropEntry(Road& road) {
     tapEntry.Done = [done, logging = &road](std::string& waiting) {
         if (!done(waiting)) return false;
         const auto* map = Corvane::GUI::WorldMap::MapPanel::Instance();
-        const auto* fit = map->CameraDimensionsHandler.Get();
+        const auto* fit = map->References.CameraDimensionsHandler.Get();
         const auto* camera = fit != nullptr ? fit->GetGameObject()->GetComponent<Platform::Camera>() : nullptr;
         std::string frame = "no map camera";
         if (camera != nullptr) {
