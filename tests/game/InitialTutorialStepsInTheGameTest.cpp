@@ -864,6 +864,27 @@ TEST_F(InitialTutorialStepsInTheGameTest, TheMiddleCutscenesCuesSpawnTheIntrosUn
         return true;
     };
     ASSERT_TRUE(StepUntil(2.0f, walking)) << intro->SpawnedCount() << " of " << intro->Destinations.size() << " units spawned";
+    // The walk holds to its end: the units came in after the cutscene paused the level, and the fight
+    // they had begun (a follow of the boss, sent again every 0.4 s) must not take it back.
+    std::vector<std::string> strayed;
+    const auto standing = [&] {
+        bool all = true;
+        for (std::size_t i = 0; i < intro->SpawnedCount(); ++i) {
+            Gameplay::Unit::Entity* unit = intro->SpawnedUnits()[i].Get();
+            if (unit == nullptr) return false;
+            auto* movement = unit->GetEntityComponent<Gameplay::Unit::Components::MovementComponent>(Gameplay::Unit::EntityComponentIds::MovementComponent);
+            const Platform::Pathfinding::Path* path = movement == nullptr ? nullptr : movement->CalculatingPath != nullptr ? movement->CalculatingPath : movement->CurrentPath;
+            const Platform::Vector3 place = intro->Destinations[i]->Position();
+            if (path != nullptr && (path->OriginalEndPoint - place).sqrMagnitude() > 1.0f && strayed.size() < 4) {
+                strayed.push_back("unit " + std::to_string(i) + " sent to (" + std::to_string(path->OriginalEndPoint.x) + ", " + std::to_string(path->OriginalEndPoint.z) + ")");
+            }
+            const Platform::Vector3 at = unit->GetGameObject()->GetTransform().Position();
+            all = all && (Platform::Vector3(at.x, 0.0f, at.z) - Platform::Vector3(place.x, 0.0f, place.z)).sqrMagnitude() < 0.25f;
+        }
+        return all;
+    };
+    EXPECT_TRUE(StepUntil(3.0f, standing)) << "each unit stands on its place";
+    EXPECT_TRUE(strayed.empty()) << strayed.front();
     EXPECT_TRUE(intro->SpawnPointHolder->ActiveSelf()) << "the first cue let the spawn points spawn";
     EXPECT_EQ(script->Step(), 6) << "the cutscene's own step goes on";
 }
