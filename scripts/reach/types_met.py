@@ -15,9 +15,7 @@ import types_placed
 
 # Placed types of the level's presentation that no whole-game test or road meets yet: each an open gap;
 # the list may only shrink.
-NOT_YET_MET = (
-    "InitialTutorialIntroCutsceneController",
-)
+NOT_YET_MET = ()
 
 
 # Whole-game tests that load the shipped templates and play none of them.

@@ -53,6 +53,8 @@
 #include "level/presentation/cutscenes/InitialTutorialCutsceneHandler.h"
 #include "level/presentation/cutscenes/InitialTutorialFinalCutsceneController.h"
 #include "level/presentation/cutscenes/InitialTutorialMiddleCutsceneController.h"
+#include "platform/camera/Camera.h"
+#include "level/presentation/cutscenes/InitialTutorialIntroCutsceneController.h"
 #include "platform/cutscene/CutsceneSequence.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/ui/Sprite.h"
@@ -864,8 +866,72 @@ TEST_F(InitialTutorialStepsInTheGameTest, TheMiddleCutscenesCuesSpawnTheIntrosUn
         return true;
     };
     ASSERT_TRUE(StepUntil(2.0f, walking)) << intro->SpawnedCount() << " of " << intro->Destinations.size() << " units spawned";
+    // The walk holds to its end: the units came in after the cutscene paused the level, and the fight
+    // they had begun (a follow of the boss, sent again every 0.4 s) must not take it back.
+    std::vector<std::string> strayed;
+    const auto standing = [&] {
+        bool all = true;
+        for (std::size_t i = 0; i < intro->SpawnedCount(); ++i) {
+            Gameplay::Unit::Entity* unit = intro->SpawnedUnits()[i].Get();
+            if (unit == nullptr) return false;
+            auto* movement = unit->GetEntityComponent<Gameplay::Unit::Components::MovementComponent>(Gameplay::Unit::EntityComponentIds::MovementComponent);
+            const Platform::Pathfinding::Path* path = movement == nullptr ? nullptr : movement->CalculatingPath != nullptr ? movement->CalculatingPath : movement->CurrentPath;
+            const Platform::Vector3 place = intro->Destinations[i]->Position();
+            if (path != nullptr && (path->OriginalEndPoint - place).sqrMagnitude() > 1.0f && strayed.size() < 4) {
+                strayed.push_back("unit " + std::to_string(i) + " sent to (" + std::to_string(path->OriginalEndPoint.x) + ", " + std::to_string(path->OriginalEndPoint.z) + ")");
+            }
+            const Platform::Vector3 at = unit->GetGameObject()->GetTransform().Position();
+            all = all && (Platform::Vector3(at.x, 0.0f, at.z) - Platform::Vector3(place.x, 0.0f, place.z)).sqrMagnitude() < 0.25f;
+        }
+        return all;
+    };
+    EXPECT_TRUE(StepUntil(3.0f, standing)) << "each unit stands on its place";
+    EXPECT_TRUE(strayed.empty()) << strayed.front();
     EXPECT_TRUE(intro->SpawnPointHolder->ActiveSelf()) << "the first cue let the spawn points spawn";
     EXPECT_EQ(script->Step(), 6) << "the cutscene's own step goes on";
+}
+
+// The first level opens with its intro: the handler's start cutscene, its own controller, plays as the
+// scene is set up and before the boss comes in, its words placed as the intro's first camera sees them;
+// at its end the bubbles follow the game's camera again, the intro is put away and the boss comes in.
+TEST_F(InitialTutorialStepsInTheGameTest, TheIntroPlaysThroughItsCameraAsTheLevelOpensAndTheBossComesAtItsEnd) {
+    ASSERT_TRUE(Platform::SceneManager::LoadScene(Game::GameScenes::InitialTutorialScene));
+    Step();
+    auto* cutscenes = dynamic_cast<Gameplay::Cutscenes::InitialTutorialCutsceneHandler*>(
+        Platform::Object::FindObjectOfType<Gameplay::Cutscenes::CutsceneHandler>());
+    ASSERT_NE(cutscenes, nullptr) << "the first level's own cutscene handler";
+    EXPECT_TRUE(cutscenes->HasStartCutscene());
+    ASSERT_FALSE(cutscenes->Cutscenes.empty());
+    const Gameplay::Cutscenes::CutsceneEntry& opening = cutscenes->Cutscenes[0];
+    EXPECT_TRUE(opening.playOnStart) << "the first of the list is the start cutscene";
+    auto* controller = dynamic_cast<Gameplay::Cutscenes::InitialTutorialIntroCutsceneController*>(opening.CutsceneController.Get());
+    ASSERT_NE(controller, nullptr) << "the intro's own controller";
+    ASSERT_FALSE(controller->Cameras.empty());
+    ASSERT_NE(controller->Cameras[0].Get(), nullptr);
+    Platform::CutsceneSequence* intro = opening.Sequence.Get();
+    ASSERT_NE(intro, nullptr);
+    ASSERT_TRUE(StepUntil(1.0f, [&] { return intro->IsPlaying(); })) << "the intro plays as the level opens";
+    EXPECT_EQ(cutscenes->CurrentCutsceneIndex(), 0);
+    bool bossDuringIntro = false;
+    bool throughItsCamera = false;
+    int frames = 0;
+    ASSERT_TRUE(StepUntil(5.0f, [&] {
+        bossDuringIntro = bossDuringIntro || InitialTutorialBossController::PlayerControlledBoss() != nullptr;
+        auto* bubbles = Followers::Dialogue::DialogueFollowerHandler::Instance();
+        throughItsCamera = throughItsCamera || (bubbles != nullptr && bubbles->GameCamera() == controller->Cameras[0].Get());
+        if (intro->IsPlaying()) ++frames;
+        return !intro->IsPlaying();
+    })) << "the intro ends";
+    EXPECT_FALSE(bossDuringIntro) << "the boss comes in after the intro";
+    EXPECT_TRUE(throughItsCamera) << "its first cue puts the words under its camera";
+    EXPECT_GE(static_cast<float>(frames) * Dt, intro->Duration - 2.0f * Dt) << "it played to its end";
+    EXPECT_EQ(intro->Plays(), 1);
+    EXPECT_FALSE(intro->GetGameObject()->ActiveSelf()) << "its end puts it away";
+    EXPECT_EQ(cutscenes->CurrentCutsceneIndex(), -1);
+    ASSERT_TRUE(StepUntil(5.0f, [] { return InitialTutorialBossController::PlayerControlledBoss() != nullptr; })) << "the boss comes in at its end";
+    auto* bubbles = Followers::Dialogue::DialogueFollowerHandler::Instance();
+    ASSERT_NE(bubbles, nullptr);
+    EXPECT_EQ(bubbles->GameCamera(), Platform::Camera::Main()) << "the words follow the game's camera again";
 }
 
 }  // namespace

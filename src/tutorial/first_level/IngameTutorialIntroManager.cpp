@@ -8,6 +8,8 @@
 #include "units/core/Entity.h"
 #include "units/core/entities/MovementComponent.h"
 #include "units/core/movement/MovementUtil.h"
+#include "units/core/entities/StopOption.h"
+#include "units/core/rules/EntityUtil.h"
 
 namespace Corvane::Tutorials {
 
@@ -56,6 +58,10 @@ void IngameTutorialIntroManager::RunFirstScene() {
         if (unit == nullptr || destination == nullptr) continue;
         auto* movement = unit->GetEntityComponent<Gameplay::Unit::Components::MovementComponent>(Gameplay::Unit::EntityComponentIds::MovementComponent);
         if (movement == nullptr) continue;
+        // A unit spawned while the cutscene plays was not paused with the others: the skill it is casting
+        // (a follow of its target, sent again every few frames) would take the walk back at once. It
+        // ends here; a walking unit chooses no new skill until it stands on its place.
+        Gameplay::Unit::EntityUtil::StopEntity(*unit, Gameplay::Unit::StopOption::Skill);
         Gameplay::Unit::MovementUtil::StartMovement(*movement, destination->Position());
     }
 }
