@@ -401,7 +401,7 @@ TEST_F(PreLevelBossViewTest, AHirePopupGoneWhileItsSlotShowsATooltipIsNotReached
     popup->Setup({Hired(70, 2)});
     EquipSlot* slot = popup->BossView.EquipmentSlots[0].Get();
     // The slot outlives the popup.
-    slot->GetTransform().SetParent(nullptr);
+    slot->GetTransform()->SetParent(nullptr);
     const InventoryItem piece = Worn(head, 1);
     slot->Set(1000, &piece, false, 1);
     popup->BossView.IsSkin = true;
