@@ -44,6 +44,8 @@ void SoldItemsCounted() {
 std::string FullPopupText(std::string_view key) { return UI::UIContent::TextOrEmpty(key); }
 }  // namespace
 
+const LootSlot* InventoryFullPopup::SelectedItem() const { return _lastSelectedItem.Get(); }
+
 void InventoryFullPopup::Setup(std::vector<InventoryItem> pendingItems) { _pendingItems = std::move(pendingItems); }
 
 void InventoryFullPopup::Awake() {

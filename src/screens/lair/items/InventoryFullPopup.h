@@ -100,7 +100,7 @@ public:
     void SelectItem(LootSlot* slot);
     void DeselectItem();
     const std::vector<Platform::ObjectRef<Platform::UI::Label>>& StatusLabels() const { return _statusLabels; }
-    const LootSlot* SelectedItem() const { return _lastSelectedItem.Get(); }
+    const LootSlot* SelectedItem() const;
     // A pending item landed in inventory cell `position`: it joins the player's inventory there.
     void AddToInventory(const InventoryItem& item, int position);
 
