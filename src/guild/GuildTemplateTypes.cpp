@@ -209,7 +209,9 @@ void GuildTemplateTypes::Register() {
     // The avatar of an entry (a player's or a guild's picture), unless another screen registered it.
     if (Platform::ComponentTypeRegistry::Find("AvatarComponent") == nullptr) {
         Platform::ComponentTypeRegistry::Register<Players::AvatarComponent>("AvatarComponent")
-            .Link("AvatarTexture", Ref(&Players::AvatarComponent::AvatarTexture));
+            .Link("AvatarTexture", Ref(&Players::AvatarComponent::AvatarTexture))
+            .Link("FrameTexture", Ref(&Players::AvatarComponent::FrameTexture))
+            .Link("FrameSprite", Ref(&Players::AvatarComponent::FrameSprite));
     }
     Platform::ComponentTypeRegistry::Register<IconSelectionItem>("IconSelectionItem")
         .Link("Avatar", Ref(&IconSelectionItem::Avatar))

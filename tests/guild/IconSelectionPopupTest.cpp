@@ -13,12 +13,16 @@
 #include "core/util/LocalizedText.h"
 #include "guild/IconSelectionItem.h"
 #include "guild/IconSelectionPopup.h"
+#include "guild/GuildTemplateTypes.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Transform.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
+#include "platform/ui/Sprite.h"
+#include "platform/ui/UITemplateTypes.h"
+#include "platform/assets/SceneTemplate.h"
 #include "platform/ui/Texture.h"
 #include "platform/ui/TouchArea.h"
 #include "player/HolderAssetRows.h"
@@ -245,6 +249,27 @@ TEST_F(IconSelectionPopupTest, PicturesArrivingAfterThePopupWentReachNothing) {
     for (std::size_t i = 1; i < textures.Waiting.size(); ++i) textures.Waiting[i]();
     Step();
     EXPECT_EQ(textures.Asked.size(), 3u) << "nothing asked again for a gone popup";
+}
+
+// A template names an avatar's three widgets: the picture, the ranking frame and the plain frame.
+TEST_F(IconSelectionPopupTest, ATemplatesAvatarTakesItsPictureAndBothFramesFromItsOwnCopy) {
+    Platform::UI::UITemplateTypes::Register();
+    Corvane::Guild::GuildTemplateTypes::Register();
+    const auto document = nlohmann::json::parse(R"({"objects": [
+        {"name": "Entry", "components": [{"type": "AvatarComponent", "fields": {
+            "AvatarTexture": {"link": "Picture"}, "FrameTexture": {"link": "RankingFrame"}, "FrameSprite": {"link": "PlainFrame"}}}]},
+        {"name": "Picture", "parent": "Entry", "components": [{"type": "Texture"}]},
+        {"name": "RankingFrame", "parent": "Entry", "components": [{"type": "Texture"}]},
+        {"name": "PlainFrame", "parent": "Entry", "components": [{"type": "Sprite"}]}]})");
+    auto parsed = Platform::SceneTemplate::Parse(document, "Entry");
+    ASSERT_TRUE(parsed) << parsed.Error;
+    Platform::GameObject* copy = parsed.Asset->Instantiate();
+    auto* avatar = copy->GetComponent<Corvane::Players::AvatarComponent>();
+    ASSERT_NE(avatar, nullptr);
+    Platform::Transform& root = copy->GetTransform();
+    EXPECT_EQ(avatar->AvatarTexture.Get(), root.Find("Picture")->GetGameObject()->GetComponent<Platform::UI::Texture>());
+    EXPECT_EQ(avatar->FrameTexture.Get(), root.Find("RankingFrame")->GetGameObject()->GetComponent<Platform::UI::Texture>());
+    EXPECT_EQ(avatar->FrameSprite.Get(), root.Find("PlainFrame")->GetGameObject()->GetComponent<Platform::UI::Sprite>());
 }
 
 }  // namespace

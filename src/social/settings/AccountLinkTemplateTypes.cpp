@@ -85,7 +85,9 @@ void AccountLinkTemplateTypes::Register() {
     // The shown player's picture, unless the guild screens registered it first.
     if (ComponentTypeRegistry::Find("AvatarComponent") == nullptr) {
         ComponentTypeRegistry::Register<Players::AvatarComponent>("AvatarComponent")
-            .Link("AvatarTexture", LinkRef(&Players::AvatarComponent::AvatarTexture));
+            .Link("AvatarTexture", LinkRef(&Players::AvatarComponent::AvatarTexture))
+            .Link("FrameTexture", LinkRef(&Players::AvatarComponent::FrameTexture))
+            .Link("FrameSprite", LinkRef(&Players::AvatarComponent::FrameSprite));
     }
 
     ComponentTypeRegistry::Register<InspectBossItem>("InspectBossItem")
