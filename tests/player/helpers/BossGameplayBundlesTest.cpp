@@ -22,12 +22,12 @@ using Corvane::Units::UnitType;
 using Corvane::Units::Items::EquipmentConfig;
 using Corvane::Units::Items::EquipmentSlot;
 
-UnitType Kind(UnitRace race, UnitClassNew unitClass, UnitSpec spec) {
+UnitType Kind(UnitRace race, UnitClassNew unitClass, UnitSpec specialisation) {
     UnitType type;
     type.Controller = Corvane::Units::UnitController::Player;
     type.Race = race;
     type.Class = unitClass;
-    type.Spec = spec;
+    type.Spec = specialisation;
     return type;
 }
 
