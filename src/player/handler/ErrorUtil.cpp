@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cstdint>
 #include <memory>
+#include <stdexcept>
 
 #include "net/service/RequestServices.h"
 #include "platform/device/Application.h"
@@ -124,6 +125,10 @@ void ErrorUtil::OpenErrorPopup(const std::string& title, const std::string& mess
             Platform::Application::Quit();
         },
         title, message, button, "UIError", true, false);
+}
+
+void ErrorUtil::CheckIfObjectsIsNull(const void* object, std::string_view type) {
+    if (object == nullptr) throw std::logic_error(std::string(type) + " is null");
 }
 
 }  // namespace Corvane::Players

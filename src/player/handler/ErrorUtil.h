@@ -41,6 +41,9 @@ public:
     static std::string AppendErrorCodeToMessage(const std::string& message, std::string_view errorString);
     static void OpenErrorPopup(const std::string& title, const std::string& message, const std::string& button,
                                Action callback);
+    // A missing object the caller cannot go on without: throws std::logic_error "<type> is null", so
+    // the failure names what was missing rather than surfacing later as a read through nothing.
+    static void CheckIfObjectsIsNull(const void* object, std::string_view type);
 
     // The request pipeline's view.
     void ShowGenericErrorPopupAndQuit(std::string_view errorString) override { ShowGenericErrorPopup(errorString, nullptr); }

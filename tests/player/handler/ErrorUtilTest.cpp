@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "net/service/RequestServices.h"
 #include "platform/device/Application.h"
 #include "player/handler/ErrorUtil.h"
@@ -147,6 +149,18 @@ TEST_F(ErrorUtilTest, AMissingSpecialEntryIsTheGenericPopupWithItsOwnCode) {
     EXPECT_EQ(Last().Text, "An unhandled error occurred. Please restart the game.");
     services.Press(0);
     EXPECT_TRUE(Platform::Application::QuitRequested());
+}
+
+TEST_F(ErrorUtilTest, AMissingObjectRaisesAnErrorNamingItsTypeAndAPresentOneNothing) {
+    try {
+        ErrorUtil::CheckIfObjectsIsNull(nullptr, "Player");
+        ADD_FAILURE() << "a missing object raised nothing";
+    } catch (const std::logic_error& error) {
+        EXPECT_STREQ(error.what(), "Player is null");
+    }
+    const int present = 0;
+    EXPECT_NO_THROW(ErrorUtil::CheckIfObjectsIsNull(&present, "Player"));
+    EXPECT_FALSE(Platform::Application::QuitRequested());
 }
 
 }  // namespace
