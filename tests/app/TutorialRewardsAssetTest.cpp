@@ -123,16 +123,16 @@ TEST(TutorialRewardsAssetTest, TheFragmentDictionariesReadTheirParallelListsByUn
 
     const auto fragments = nlohmann::json::parse(R"({
       "keys": [{"Controller": 1, "Race": 4, "Class": 2, "Spec": 2, "Special": 0}],
-      "values": [[{"Id": 3001, "Quantity": 4}, {"Id": 3002}]]
+      "values": [{"Fragments": [{"Id": 3001, "Quantity": 4}, {"Id": 3002}]}]
     })").get<Corvane::Configuration::FragmentsByUnitTypeDictionary>();
     ASSERT_EQ(fragments.Keys().size(), 1u);
     EXPECT_EQ(fragments.Keys()[0], SkeletonWarrior());
     ASSERT_EQ(fragments.Values().size(), 1u);
-    ASSERT_EQ(fragments.Values()[0].size(), 2u);
-    EXPECT_EQ(fragments.Values()[0][0].Id, 3001);
-    EXPECT_EQ(fragments.Values()[0][0].Quantity, 4);
-    EXPECT_EQ(fragments.Values()[0][1].Id, 3002);
-    EXPECT_EQ(fragments.Values()[0][1].Quantity, 0) << "a quantity left out is none";
+    ASSERT_EQ(fragments.Values()[0].Fragments.size(), 2u);
+    EXPECT_EQ(fragments.Values()[0].Fragments[0].Id, 3001);
+    EXPECT_EQ(fragments.Values()[0].Fragments[0].Quantity, 4);
+    EXPECT_EQ(fragments.Values()[0].Fragments[1].Id, 3002);
+    EXPECT_EQ(fragments.Values()[0].Fragments[1].Quantity, 0) << "a quantity left out is none";
 
     const auto ids = nlohmann::json::parse(R"({
       "keys": [{"Controller": 1, "Race": 4, "Class": 2, "Spec": 2, "Special": 0}],

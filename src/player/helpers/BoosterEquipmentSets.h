@@ -2,6 +2,9 @@
 
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
+#include "platform/assets/AssetJson.h"
 #include "player/helpers/BoosterEquipmentList.h"
 
 namespace Corvane::Players {
@@ -10,5 +13,11 @@ namespace Corvane::Players {
 struct BoosterEquipmentSets {
     std::vector<BoosterEquipmentList> Sets;
 };
+
+// {"Sets": [{"List": [...]}, ...]}; a missing list stays empty.
+inline void from_json(const nlohmann::json& j, BoosterEquipmentSets& s) {
+    Platform::Json::RequireObject(j, "BoosterEquipmentSets");
+    Platform::Json::Read(j, "Sets", s.Sets);
+}
 
 }  // namespace Corvane::Players

@@ -8,6 +8,7 @@
 #include "app/localization/LocalizationUtil.h"
 #include "core/util/CVRandom.h"
 #include "meta/shop/BoosterCollectionAsset.h"
+#include "meta/shop/PotionByIdDictionary.h"
 #include "platform/log/LogSink.h"
 
 namespace {
@@ -157,4 +158,14 @@ TEST(BoosterCollectionAssetTest, TheTextFormNamesTheKindIdNameDescriptionAndRuby
     EXPECT_EQ(fixed.ToString(), "StaticShopBooster, Id: 45000, Name: , Description: keep {0} as is, Value: 0")
         << "without parameters the description is not formatted";
     Corvane::Localization::LocalizationUtil::Main.reset();
+}
+
+TEST(BoosterCollectionAssetTest, PotionsByIdAreReadAsTheirParallelLists) {
+    const auto potions = nlohmann::json::parse(R"({"keys": [3, 9], "values": [
+        {"Infos": {"Id": 3}, "Tier": 1, "HealPerncentage": 0.25}, {"Infos": {"Id": 9}, "HealAbsolute": 400}]})")
+                             .get<Corvane::Potions::PotionByIdDictionary>();
+    EXPECT_EQ(potions.Item(3).Tier, 1);
+    EXPECT_FLOAT_EQ(potions.Item(3).HealPerncentage, 0.25f);
+    EXPECT_FLOAT_EQ(potions.Item(9).HealAbsolute, 400.0f);
+    EXPECT_FALSE(potions.ContainsKey(4));
 }

@@ -7,8 +7,11 @@
 
 #include "core/registry/Alias.h"
 #include "items/ItemCollectionAsset.h"
+#include "items/config/RaceModelDictionary.h"
 #include "items/config/PlayerAndBossConfigurationAsset.h"
 #include "platform/log/LogSink.h"
+#include "player/helpers/BoosterEquipmentSetsByUnitType.h"
+#include "player/helpers/BoosterFragmentLimitByTierBySetIndex.h"
 #include "player/helpers/BoosterUtil.h"
 
 namespace {
@@ -134,6 +137,40 @@ TEST_F(BoosterEquipmentSetsTest, AShopStaticBoosterGivesOneSetOfItsPiecesTypedFo
     }
     const auto* stored = Corvane::Util::Alias::Get<Corvane::Units::Items::ItemCollectionAsset>()->EquipmentById(12);
     EXPECT_EQ(stored->Type.Class, UnitClassNew::Mage) << "the catalogue keeps its own piece";
+}
+
+// The booster and model tables are read as the configuration stores them, by exact unit type or by
+// tier and set index; a value of the wrong kind refuses the document.
+TEST(BoosterUtilTest, TheBoosterAndModelTablesReadTheirParallelListsByTheirKeys) {
+    using Corvane::Units::UnitType;
+    const char* const unitType = R"({"Controller": 1, "Race": 4, "Class": 2, "Spec": 2, "Special": 0})";
+    const auto sets = nlohmann::json::parse(std::string(R"({"keys": [)") + unitType + R"(], "values": [
+        {"Sets": [{"List": [{"Id": 41, "Slot": 11}, {"Id": 42}]}, {"List": []}]}]})")
+                          .get<Corvane::Players::BoosterEquipmentSetsByUnitType>();
+    const auto warrior = nlohmann::json::parse(unitType).get<UnitType>();
+    ASSERT_TRUE(sets.ContainsKey(warrior));
+    const auto& shown = sets.Item(warrior).Sets;
+    ASSERT_EQ(shown.size(), 2u);
+    ASSERT_EQ(shown[0].List.size(), 2u);
+    EXPECT_EQ(shown[0].List[0].Id, 41);
+    EXPECT_EQ(shown[0].List[0].Slot, Corvane::Units::Items::EquipmentSlot::Weapon);
+    EXPECT_EQ(shown[0].List[1].Id, 42);
+    EXPECT_TRUE(shown[1].List.empty());
+
+    const auto limits = nlohmann::json::parse(R"({"keys": [1, 2], "values": [
+        {"keys": [0, 3], "values": [5, 8]}, {"keys": [], "values": []}]})")
+                            .get<Corvane::Players::BoosterFragmentLimitByTierBySetIndex>();
+    EXPECT_EQ(limits.Item(1).Item(3), 8);
+    EXPECT_EQ(limits.Item(1).Item(0), 5);
+    EXPECT_FALSE(limits.Item(2).ContainsKey(0));
+
+    const auto models = nlohmann::json::parse(std::string(R"({"keys": [)") + unitType + R"(], "values": ["SkeletonWarrior"]})")
+                            .get<Corvane::Units::Items::RaceModelDictionary>();
+    EXPECT_EQ(models.Item(warrior), "SkeletonWarrior");
+
+    for (const char* bad : {R"({"Sets": {"List": []}})", R"({"Sets": [{"List": 3}]})"}) {
+        EXPECT_ANY_THROW((void)nlohmann::json::parse(bad).get<Corvane::Players::BoosterEquipmentSets>()) << bad;
+    }
 }
 
 }  // namespace
