@@ -76,19 +76,19 @@ std::vector<UnitType> UnitType::GetUnitTypeArray(const UnitType& type) {
         if (type.Class != UnitClassNew::None) classes.push_back(UnitClassNew::AnyClass);
     }
 
-    std::vector<UnitSpec> specs;
+    std::vector<UnitSpec> specialisations;
     if (type.Spec == UnitSpec::AnySpec) {
         for (const auto& member : EnumMembers(UnitSpec{})) {
-            if (member.Value != UnitSpec::None) specs.push_back(member.Value);
+            if (member.Value != UnitSpec::None) specialisations.push_back(member.Value);
         }
     } else {
-        specs.push_back(type.Spec);
-        if (type.Spec != UnitSpec::None) specs.push_back(UnitSpec::AnySpec);
+        specialisations.push_back(type.Spec);
+        if (type.Spec != UnitSpec::None) specialisations.push_back(UnitSpec::AnySpec);
     }
 
     for (UnitRace race : races) {
         for (UnitClassNew unitClass : classes) {
-            for (UnitSpec specialisation : specs) {
+            for (UnitSpec specialisation : specialisations) {
                 result.push_back(UnitType{type.Controller, race, unitClass, specialisation, type.Special});
             }
         }

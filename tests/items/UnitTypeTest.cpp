@@ -52,7 +52,7 @@ TEST(UnitTypeTest, ExpansionOfTheEmptyKeyHoldsItTwice) {
 
 TEST(UnitTypeTest, ExpansionOfWildcardsVisitsEveryValueInOrder) {
     const auto keys = UnitType::GetUnitTypeArray(Key(UnitRace::AnyPlayableRace, UnitClassNew::Warrior, UnitSpec::AnySpec));
-    // races AnyPlayableRace, Dragon, Skeleton, Squid x classes Warrior, AnyClass x four specs
+    // races AnyPlayableRace, Dragon, Skeleton, Squid x classes Warrior, AnyClass x four specialisations
     ASSERT_EQ(keys.size(), 4u * 2u * 4u);
     EXPECT_EQ(keys.front().ToString(), "Player-AnyPlayableRace-Warrior-AnySpec-None");
     EXPECT_EQ(keys[1].ToString(), "Player-AnyPlayableRace-Warrior-Spec1-None");

@@ -117,7 +117,7 @@ public:
     // earlier on a tie). Null when there is none.
     static IEquipSlot* GetWeakerOfItemSlot(const std::vector<IEquipSlot*>& equipmentSlots, EquipmentSlot slot);
 
-    // Skins and weapon specs.
+    // Skins and weapon specialisations.
     static bool IsSkinWeaponSpecCompatible(const EquipmentConfig& equip, const BossInformation& boss);
     // The weapon specialisation a race shows for a class when no weapon is worn.
     static UnitSpec GetDefaultUnitSpec(const UnitType& type);

@@ -272,7 +272,7 @@ void ModelEquipmentSwitcher::Dress(const UnitType& ownType, const std::vector<co
     for (const auto& placeholder : DummyTransforms) {
         if (ModelPlaceholder* shown = placeholder.Get()) shown->GetGameObject()->SetActive(false);
     }
-    // The dressing's own key: the boss's stays as it is, whatever specs the steps below choose.
+    // The dressing's own key: the boss's stays as it is, whatever specialisations the steps below choose.
     _unitTypeInUse = overrideUnitType.has_value() ? *overrideUnitType : ownType;
     // A type to show without its specialisation names no piece's models (they are looked up by the
     // exact type): it takes the race's default, as the boss's own type does.

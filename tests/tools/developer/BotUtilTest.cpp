@@ -116,18 +116,18 @@ TEST_F(BotUtilTest, AUnitTypeIsWrittenAsFiveDigitPairs) {
 }
 
 TEST_F(BotUtilTest, ARandomUnitTypeIsAPlayablePlayerBoss) {
-    std::set<int> races, classes, specs;
+    std::set<int> races, classes, specialisations;
     for (int i = 0; i < 200; ++i) {
         const auto type = BotUtil::GetRandomUnitType();
         EXPECT_EQ(type.Controller, Corvane::Units::UnitController::Player);
         EXPECT_EQ(type.Special, Corvane::Units::UnitSpecial::None);
         races.insert(static_cast<int>(type.Race));
         classes.insert(static_cast<int>(type.Class));
-        specs.insert(static_cast<int>(type.Spec));
+        specialisations.insert(static_cast<int>(type.Spec));
     }
     EXPECT_EQ(races, (std::set<int>{3, 4, 5}));
     EXPECT_EQ(classes, (std::set<int>{2, 3, 4}));
-    EXPECT_EQ(specs, (std::set<int>{2, 3, 4}));
+    EXPECT_EQ(specialisations, (std::set<int>{2, 3, 4}));
 }
 
 TEST_F(BotUtilTest, ANameKeepsItsFirstTwentyCharactersNeverSplittingOne) {
