@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "net/records/config/PassiveSkill.h"
+#include "net/records/guild/PlayerGuildModel.h"
 #include "net/records/inventory/Item.h"
 #include "core/registry/ScopedSlot.h"
 #include "net/service/IOfflineGame.h"
@@ -418,6 +419,32 @@ TEST_F(PlayerMockTest, RetrievalSaveAndDeleteWorkOnTheLocalCopy) {
 
     Service().Delete("p9", nullptr);
     EXPECT_FALSE(Platform::PlayerPrefs::HasKey("player"));
+    EXPECT_EQ(transport->SentCount(), 0u);
+}
+
+TEST_F(PlayerMockTest, TheGuildMembershipIsTheStoredPlayersOwnAndNoneOutsideAGuild) {
+    std::vector<std::shared_ptr<POCO::Guild::PlayerGuildModel>> answers;
+    const auto ask = [&] {
+        Service().RetrieveGuildById(
+            "p1", [&](const std::shared_ptr<POCO::Guild::PlayerGuildModel>& m) { answers.push_back(m); }, true);
+    };
+    ask();
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_EQ(answers[0], nullptr);
+
+    auto player = Stored();
+    player->Guild = std::make_shared<POCO::Guild::PlayerGuildModel>();
+    player->Guild->GuildId = "g7";
+    player->Guild->GuildName = "Keep";
+    PlayerMockStore::Save(*player);
+    ask();
+    ASSERT_EQ(answers.size(), 2u);
+    ASSERT_NE(answers[1], nullptr);
+    EXPECT_EQ(answers[1]->GuildId, "g7");
+    EXPECT_EQ(answers[1]->GuildName, "Keep");
+
+    Service().RetrieveGuildById("p1", nullptr, true);
+    EXPECT_EQ(answers.size(), 2u);
     EXPECT_EQ(transport->SentCount(), 0u);
 }
 
