@@ -193,7 +193,7 @@ struct PlayerActions {
     static constexpr ServiceAction<TO::BasicInformation::UpdateAvatarTO> UpdateAvatar{
         "UpdateAvatar", Player, "update_avatar", On, Sends};
     static constexpr ServiceAction<TO::BasicInformation::UpdateFacebookIdTO> UpdateFacebookId{
-        "UpdateFacebookId", Player, "update_facebook_id", Caller, Sends};
+        "UpdateFacebookId", Player, "update_facebook_id", On, Sends};
     static constexpr ServiceAction<TO::BasicInformation::UpdateNameTO> UpdateName{
         "UpdateName", Player, "update_name", On, Sends};
     static constexpr ServiceAction<TO::BasicInformation::UpdateNicknameTO> UpdateNickName{
@@ -209,7 +209,7 @@ struct PlayerActions {
     static constexpr ServiceAction<TO::Level::LevelFailedTO, POCO::RewardInfo> LevelFailed{
         "LevelFailed", Player, "level_failed", On, Sends};
     static constexpr ServiceAction<TO::Level::LevelCompleteTO, POCO::RewardInfo> LevelComplete{
-        "LevelComplete", Player, "level_complete", Caller, Sends};
+        "LevelComplete", Player, "level_complete", On, Sends};
     static constexpr ServiceAction<TO::Level::LevelCompleteTO, POCO::RewardInfo> DoubleLoot{
         "DoubleLoot", Player, "double_loot", On, Sends};
     static constexpr ServiceAction<TO::Level::QuitLevelTO> QuitLevel{
@@ -323,7 +323,7 @@ struct PlayerActions {
     static constexpr ServiceAction<TO::Friends::RefuseFriendRequestTO> RefuseFriendRequest{
         "RefuseFriendRequest", Player, "refuse_friend_request", On, Sends};
     static constexpr ServiceAction<TO::Friends::AddFacebookFriendsTO, POCO::PlayerModelList> AddFacebookFriends{
-        "AddFacebookFriends", Player, "add_facebook_friends", Caller, Sends};
+        "AddFacebookFriends", Player, "add_facebook_friends", On, Sends};
     static constexpr ServiceAction<TO::Language::UpdateLanguageTO> UpdateLanguage{
         "UpdateLanguage", Player, "update_language", On, Sends};
     static constexpr ServiceAction<TO::OneSignal::UpdateOneSignalPlayerIdTO> UpdateOneSignalPlayerId{

@@ -164,8 +164,10 @@ void PlayerService::RetrieveById(const std::string& id, Answer<POCO::PlayerModel
 void PlayerService::RetrieveGuildById(const std::string& id, Answer<POCO::Guild::PlayerGuildModel> callback,
                                       bool autoHandleLoading) {
     if (mock_) {
+        // The stored player's own membership: none for a player outside every guild, as the server
+        // would answer.
         auto player = StoredPlayer();
-        Reply(callback, player && player->Guild ? player->Guild : std::make_shared<POCO::Guild::PlayerGuildModel>());
+        Reply(callback, player ? player->Guild : std::shared_ptr<POCO::Guild::PlayerGuildModel>());
         return;
     }
     ServiceCall::Run(A::RetrieveGuildById, mock_, Text(id), std::move(callback), nullptr, autoHandleLoading);

@@ -109,7 +109,7 @@ public:
 
     // Profile.
     void UpdateAvatar(const std::string& playerId, std::int32_t avatarId, RequestCallback<> callback);
-    // autoHandleLoading chooses the loading overlay.
+    // The overlay shows whatever autoHandleLoading says; callers still pass it.
     void UpdateFacebookId(const std::string& playerId, const Wire::Text& facebookId, RequestCallback<> callback,
                           Errors customErrorCallback, bool autoHandleLoading);
     void UpdateName(const std::string& playerId, const std::string& newName, RequestCallback<> callback);
@@ -127,7 +127,7 @@ public:
     void LevelFailed(const std::string& playerId, std::int32_t bossId, std::int32_t levelId,
                      std::int32_t droppedBoostersQuantity, std::int32_t potionsToDecrement,
                      std::int32_t goblinsToDecrement, std::int32_t heroesKilled, Answer<POCO::RewardInfo> callback);
-    // autoHandleLoading chooses the loading overlay.
+    // The overlay shows whatever autoHandleLoading says; callers still pass it.
     void LevelComplete(const std::string& playerId, std::int32_t bossId, std::int32_t levelId,
                        std::int32_t droppedBoostersQuantity, std::int32_t potionsToDecrement,
                        std::int32_t goblinsToDecrement, std::int32_t heroesKilled, float specialEventBonuses,
@@ -266,7 +266,7 @@ public:
                            Answer<POCO::PlayerModel> callback, Errors errorCallback);
     void AcceptFriendRequest(const std::string& playerId, const std::string& friendId, RequestCallback<> callback);
     void RefuseFriendRequest(const std::string& playerId, const std::string& friendId, RequestCallback<> callback);
-    // autoHandleLoading chooses the loading overlay.
+    // The overlay shows whatever autoHandleLoading says; callers still pass it.
     void AddFacebookFriends(const std::string& playerId, const std::vector<std::string>& facebookIds,
                             Answer<POCO::PlayerModelList> callback, bool autoHandleLoading);
     void UpdateLanguage(const std::string& playerId, const std::string& language, RequestCallback<> callback);

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <functional>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "net/records/config/PassiveSkill.h"
+#include "net/records/guild/PlayerGuildModel.h"
 #include "net/records/inventory/Item.h"
 #include "core/registry/ScopedSlot.h"
 #include "net/service/IOfflineGame.h"
@@ -421,6 +423,32 @@ TEST_F(PlayerMockTest, RetrievalSaveAndDeleteWorkOnTheLocalCopy) {
     EXPECT_EQ(transport->SentCount(), 0u);
 }
 
+TEST_F(PlayerMockTest, TheGuildMembershipIsTheStoredPlayersOwnAndNoneOutsideAGuild) {
+    std::vector<std::shared_ptr<POCO::Guild::PlayerGuildModel>> answers;
+    const auto ask = [&] {
+        Service().RetrieveGuildById(
+            "p1", [&](const std::shared_ptr<POCO::Guild::PlayerGuildModel>& m) { answers.push_back(m); }, true);
+    };
+    ask();
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_EQ(answers[0], nullptr);
+
+    auto player = Stored();
+    player->Guild = std::make_shared<POCO::Guild::PlayerGuildModel>();
+    player->Guild->GuildId = "g7";
+    player->Guild->GuildName = "Keep";
+    PlayerMockStore::Save(*player);
+    ask();
+    ASSERT_EQ(answers.size(), 2u);
+    ASSERT_NE(answers[1], nullptr);
+    EXPECT_EQ(answers[1]->GuildId, "g7");
+    EXPECT_EQ(answers[1]->GuildName, "Keep");
+
+    Service().RetrieveGuildById("p1", nullptr, true);
+    EXPECT_EQ(answers.size(), 2u);
+    EXPECT_EQ(transport->SentCount(), 0u);
+}
+
 // A change from the written form of the copy, which lists the device identity under "UI": the
 // device credential is kept out of plain storage, so the mock's retrieval answers no device id.
 TEST_F(PlayerMockTest, ChangedTheDeviceIdentityIsKeptOutOfThePlainCopySoTheMockAnswersNone) {
@@ -528,14 +556,16 @@ TEST_F(PlayerMockTest, TheCurrencyCheatsAndTheProgressionResetAreDeveloperAction
 
 // What the game above tells the mock; a stand-in for the running game.
 struct FakeOfflineGame : Corvane::Network::Service::IOfflineGame {
-    std::optional<Platform::DateTime> ServerNow() const override { return std::nullopt; }
-    std::int32_t CurrentLevelLuckyCharmRate() const override { return 0; }
+    std::optional<Platform::DateTime> ServerNow() const override { return now; }
+    std::int32_t CurrentLevelLuckyCharmRate() const override { return rate; }
     std::int32_t ChangeBossNamePrice() const override { return 0; }
     std::int32_t MaximumClassSkillSlots() const override { return 3; }
     bool TutorialRunning() const override { return tutorial; }
     std::shared_ptr<POCO::RewardInfo> TutorialRaidReward() const override { return raidReward; }
     std::shared_ptr<POCO::RewardInfo> DailyLoginReward() const override { return loginReward; }
 
+    std::optional<Platform::DateTime> now;
+    std::int32_t rate = 0;
     bool tutorial = false;
     std::shared_ptr<POCO::RewardInfo> raidReward;
     std::shared_ptr<POCO::RewardInfo> loginReward;
@@ -581,6 +611,62 @@ TEST_F(PlayerMockTest, RaidsBoostersAndLoginRewardsAnswerWhatTheGameHolds) {
     EXPECT_EQ(answers[0], game.loginReward);
     EXPECT_EQ(transport->SentCount(), 0u);
     EXPECT_EQ(Stored()->HardCurrency, 10);  // the copy is not touched
+}
+
+// Opening, retrying or replaying a level offline costs the first boss of the id the current
+// level's lucky-charm rate and stamps the server's now; only the opening equips its potion.
+TEST_F(PlayerMockTest, PlayingALevelOfflineChargesTheFirstBossOfTheIdTheCurrentLevelsRate) {
+    FakeOfflineGame game;
+    game.rate = 3;
+    game.now = Platform::DateTime(2026, 12, 26, 12, 30, 0, Platform::DateTimeKind::Utc);
+    Corvane::Util::ScopedSlot installed(Corvane::Network::Service::RequestServices::OfflineGame, &game);
+    struct Case {
+        const char* action;
+        std::function<void(std::int32_t bossId, std::function<void()> done)> play;
+        bool equipsPotion;
+    };
+    const Case cases[] = {
+        {"OpenLevel",
+         [](std::int32_t bossId, std::function<void()> done) {
+             Service().OpenLevel("p1", bossId, 9, 4, 77, 11, {5}, std::move(done));
+         },
+         true},
+        {"RetryLevel",
+         [](std::int32_t bossId, std::function<void()> done) { Service().RetryLevel("p1", bossId, 77, std::move(done)); },
+         false},
+        {"ReplayLevel",
+         [](std::int32_t bossId, std::function<void()> done) {
+             Service().ReplayLevel("p1", bossId, 77, 9, std::move(done));
+         },
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.action);
+        auto player = Stored();
+        for (auto& boss : *player->Bosses) {
+            boss->CurrentEnergy = 10;
+            boss->EquipedPotion = 0;
+            boss->LastTimeEnergyChanged = Platform::DateTime();
+        }
+        PlayerMockStore::Save(*player);
+        int answered = 0;
+        c.play(3, [&] { ++answered; });
+        EXPECT_EQ(answered, 1);
+        const auto played = Stored();
+        const auto& bosses = *played->Bosses;
+        EXPECT_EQ(bosses[0]->CurrentEnergy, 7);
+        EXPECT_EQ(bosses[0]->LastTimeEnergyChanged, *game.now);
+        EXPECT_EQ(bosses[0]->EquipedPotion, c.equipsPotion ? 11 : 0);
+        EXPECT_EQ(bosses[1]->CurrentEnergy, 10) << "only the first boss of the id";
+        EXPECT_EQ(bosses[1]->LastTimeEnergyChanged, Platform::DateTime());
+
+        // A boss id no stored boss has: the copy is stored unchanged and the caller still hears.
+        const std::string before = Platform::PlayerPrefs::GetString("player");
+        c.play(8, [&] { ++answered; });
+        EXPECT_EQ(answered, 2);
+        EXPECT_EQ(Platform::PlayerPrefs::GetString("player"), before);
+    }
+    EXPECT_EQ(transport->SentCount(), 0u);
 }
 
 TEST_F(PlayerMockTest, ScopesThatEndOutOfOrderLeaveTheMockOnUntilTheLastAndThenPutBackTheFirstValue) {

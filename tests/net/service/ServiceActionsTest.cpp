@@ -311,7 +311,7 @@ std::vector<Row> Rows() {
              r.PlayerId = "p1";
              r.FacebookId = "fb1";
          }),
-         false, Kind::Plain},
+         true, Kind::Plain},
         {"UpdateName", [](Probe& p) { Player().UpdateName("p1", "Vex", p.None()); }, P + "update_name",
          Rec<TO::BasicInformation::UpdateNameTO>([](auto& r) {
              r.PlayerId = "p1";
@@ -385,7 +385,7 @@ std::vector<Row> Rows() {
              r.Vouchers = 2;
              r.ServerClientTimeDiff = Zone;
          }),
-         false, Kind::Record},
+         true, Kind::Record},
         {"DoubleLoot", [ids](Probe& p) { Player().DoubleLoot("p1", 3, 7, 4, ids, p.Record<POCO::RewardInfo>()); },
          P + "double_loot",
          Rec<TO::Level::LevelCompleteTO>([ids](auto& r) {
@@ -927,7 +927,7 @@ std::vector<Row> MoreRows() {
              r.FriendId = "p2";
          }),
          true, Kind::Plain},
-        // autoHandleLoading is honoured: false keeps the overlay away.
+        // The overlay shows whatever autoHandleLoading says.
         {"AddFacebookFriends",
          [](Probe& p) { Player().AddFacebookFriends("p1", {"fb1"}, p.Record<POCO::PlayerModelList>(), false); },
          P + "add_facebook_friends",
@@ -935,7 +935,7 @@ std::vector<Row> MoreRows() {
              r.PlayerId = "p1";
              r.FacebookIds = std::vector<Wire::Text>{"fb1"};
          }),
-         false, Kind::Record},
+         true, Kind::Record},
         {"UpdateLanguage", [](Probe& p) { Player().UpdateLanguage("p1", "Portuguese", p.None()); },
          P + "update_language",
          Rec<TO::Language::UpdateLanguageTO>([](auto& r) {
@@ -1556,14 +1556,14 @@ TEST(ServiceActionTablesTest, EveryRowIsAnActionOfTheServerAndEveryActionHasItsR
         {"RetrieveFullLevelRanking", "api/player/retrieve_full_ranking", Off, false, true},
         {"ClearRankingNotification", "api/player/clear_ranking_notification", Off, false, false},
         {"UpdateAvatar", "api/player/update_avatar", On, false, false},
-        {"UpdateFacebookId", "api/player/update_facebook_id", Caller, false, false},  // the caller's flag decides
+        {"UpdateFacebookId", "api/player/update_facebook_id", On, false, false},
         {"UpdateName", "api/player/update_name", On, false, false},
         {"UpdateNickName", "api/player/update_nickname", On, false, false},
         {"OpenLevel", "api/player/open_level", On, false, false},
         {"RetryLevel", "api/player/retry_level", On, false, false},
         {"ReplayLevel", "api/player/replay_level", On, false, false},
         {"LevelFailed", "api/player/level_failed", On, false, true},
-        {"LevelComplete", "api/player/level_complete", Caller, false, true},  // the caller's flag decides
+        {"LevelComplete", "api/player/level_complete", On, false, true},
         {"DoubleLoot", "api/player/double_loot", On, false, true},
         {"QuitLevel", "api/player/quit_level", On, false, false},
         {"Raid", "api/player/raid", On, false, true},
@@ -1629,7 +1629,7 @@ TEST(ServiceActionTablesTest, EveryRowIsAnActionOfTheServerAndEveryActionHasItsR
         {"SendFriendRequest", "api/player/send_friend_request", On, false, true},
         {"AcceptFriendRequest", "api/player/accept_friend_request", On, false, false},
         {"RefuseFriendRequest", "api/player/refuse_friend_request", On, false, false},
-        {"AddFacebookFriends", "api/player/add_facebook_friends", Caller, false, true},  // the caller's flag decides
+        {"AddFacebookFriends", "api/player/add_facebook_friends", On, false, true},
         {"UpdateLanguage", "api/player/update_language", On, false, false},
         {"UpdateOneSignalPlayerId", "api/player/update_one_signal_player_id", On, false, false},
         {"CancelOneSignalNotification", "api/player/cancel_push_notification", On, false, false},
