@@ -227,9 +227,7 @@ void BotUtil::GetRandomSkills(int experience, const Units::UnitType& unitType, s
         }
     }
     for (const std::int32_t id : activeSkills) Platform::Debug::Log(std::to_string(id));
-    for (const auto& skill : passiveSkills) {
-        Platform::Debug::Log("Id: " + std::to_string(skill->Id) + " Level: " + std::to_string(skill->Level));
-    }
+    for (const auto& skill : passiveSkills) Platform::Debug::Log(skill->ToString());
 }
 
 EquipmentTier BotUtil::GetEquipmentTierByExperience(int experience) {

@@ -103,3 +103,78 @@ TEST(InventoryRecords, RoundTripByteForByte) {
                      TO::Potions::BuyTemporaryBoostTO, TO::Potions::DecrementPotionTO,
                      TO::Potions::IncrementPotionTO>();
 }
+
+// The constructors set only what they name; Potion(id, quantity) puts the quantity at key 3, after
+// the two prices.
+TEST(InventoryRecords, ConstructorsSetTheNamedMembersAndLeaveTheRestAtZero) {
+    const POCO::Item byId(31);
+    EXPECT_EQ(byId.Id, 31);
+    EXPECT_EQ(byId.InstanceId, 0);
+    EXPECT_EQ(byId.Upgrade, 0);
+    EXPECT_FALSE(byId.Minerals.has_value());
+    const POCO::Item full(31, 4, std::vector<std::int32_t>{6, 6, 2});
+    EXPECT_EQ(full.InstanceId, 0) << "a piece the server has not made carries instance 0";
+    EXPECT_EQ(full.Upgrade, 4);
+    EXPECT_EQ(full.Minerals, (std::vector<std::int32_t>{6, 6, 2}));
+
+    const POCO::Mineral mineral(6, 40);
+    const POCO::Fragment fragment(14, 2);
+    EXPECT_EQ(mineral.Id, 6);
+    EXPECT_EQ(mineral.Quantity, 40);
+    EXPECT_EQ(mineral.Type, 0);
+    EXPECT_EQ(fragment.Id, 14);
+    EXPECT_EQ(fragment.Quantity, 2);
+    EXPECT_EQ(fragment.QuantityToRecipe, 0);
+
+    EXPECT_EQ(TestSupport::ToHex(Write(POCO::Potion(7, 3))),
+              TestSupport::ToHex(Answer(TestSupport::FromHex("07 00 00 03"), 4, EmptyEnvelope())));
+}
+
+// A copy holds every member and the envelope, and a change made on it stays on it: the alloy too,
+// since a piece shown beside its changed copy must keep its own minerals.
+TEST(InventoryRecords, ACopyCarriesEveryMemberAndChangesOnItStayOnIt) {
+    POCO::Item item(31, 2, std::vector<std::int32_t>{5});
+    item.InstanceId = 700;
+    item.Error = "e";
+    item.ServerTime = 99;
+    const auto itemCopy = item.Clone();
+    EXPECT_EQ(TestSupport::ToHex(Write(*itemCopy)), TestSupport::ToHex(Write(item)));
+    itemCopy->Minerals->push_back(8);
+    itemCopy->Upgrade = 3;
+    EXPECT_EQ(item.Minerals, (std::vector<std::int32_t>{5}));
+    EXPECT_EQ(item.Upgrade, 2);
+
+    POCO::Mineral mineral(6, 40);
+    mineral.Rank = 2;
+    POCO::MineralFragment shard;
+    shard.Id = 3;
+    shard.OnlyDropsIfWeeklyElement = true;
+    POCO::Fragment fragment(14, 2);
+    fragment.QuantityToRecipe = 10;
+    POCO::Potion potion(7, 3);
+    potion.PriceHardCurrency = 5;
+    potion.Message = "m";
+    const auto mineralCopy = mineral.Clone();
+    const auto shardCopy = shard.Clone();
+    const auto fragmentCopy = fragment.Clone();
+    const auto potionCopy = potion.Clone();
+    const struct {
+        const char* record;
+        Bytes original;
+        Bytes copy;
+    } rows[] = {
+        {"Mineral", Write(mineral), Write(*mineralCopy)},
+        {"MineralFragment", Write(shard), Write(*shardCopy)},
+        {"Fragment", Write(fragment), Write(*fragmentCopy)},
+        {"Potion", Write(potion), Write(*potionCopy)},
+    };
+    for (const auto& row : rows) EXPECT_EQ(TestSupport::ToHex(row.copy), TestSupport::ToHex(row.original)) << row.record;
+    mineralCopy->Quantity = 1;
+    shardCopy->Quantity = 1;
+    fragmentCopy->Quantity = 1;
+    potionCopy->Quantity = 1;
+    EXPECT_EQ(mineral.Quantity, 40);
+    EXPECT_EQ(shard.Quantity, 0);
+    EXPECT_EQ(fragment.Quantity, 2);
+    EXPECT_EQ(potion.Quantity, 3);
+}

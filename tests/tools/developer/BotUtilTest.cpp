@@ -190,6 +190,8 @@ TEST_F(BotUtilTest, TwoDrawsOfTheSamePassiveRaiseItsLevel) {
     ASSERT_EQ(passive.size(), 1u);
     EXPECT_EQ(passive[0]->Id, 77);
     EXPECT_EQ(passive[0]->Level, 2);
+    // The drawn entry is logged in the record's own text form.
+    EXPECT_TRUE(Platform::LogSink::Contains(Platform::LogLevel::Log, "Id: 77, Level: 2"));
 }
 
 TEST_F(BotUtilTest, APositionWithoutASkillOfTheClassIsLoggedAndSkipped) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "net/records/base/ReturnPackage.h"
 
@@ -12,6 +13,9 @@ struct ActiveSkillInfo : ::POCO::Misc::ReturnPackage {
     bool IsInitialSkill = false;
     bool IsRaceSkill = false;
     std::int32_t Tier = 0;
+
+    // "Id: {0}, IsInitialSkill: {1}, IsRaceSkill: {2}, Tier: {3}", the flags as "True" or "False"; the envelope takes no part.
+    std::string ToString() const;
 
     static constexpr auto WireKeys = Wire::Keys<ActiveSkillInfo>(
         Wire::Key<0>(&ActiveSkillInfo::Id, "Id"),

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "net/records/base/ReturnPackage.h"
 #include "net/records/config/UnitType.h"
@@ -23,6 +24,9 @@ struct EquipmentInfo : ::POCO::Misc::ReturnPackage {
     std::int32_t SetIndex = 0;
     POCO::EquipmentSource Source{};
     std::int32_t Rank = 0;
+
+    // "Id: {0}, SellValue: {1}, MineralSlots: {2}, Tier: {3}", the tier by its name (7 as Six).
+    std::string ToString() const;
 
     static constexpr auto WireKeys = Wire::Keys<EquipmentInfo>(
         Wire::Key<0>(&EquipmentInfo::Id, "Id"),

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <string>
 
 #include "net/records/base/ReturnPackage.h"
 #include "net/records/inventory/EquipmentSource.h"
@@ -19,6 +21,14 @@ struct Mineral : ::POCO::Misc::ReturnPackage {
     POCO::EquipmentTier Tier{};
     POCO::EquipmentSource Source{};
     std::int32_t Rank = 0;
+
+    Mineral() = default;
+    Mineral(std::int32_t id, std::int32_t quantity) : Id(id), Quantity(quantity) {}
+
+    // Every member and the envelope.
+    std::shared_ptr<Mineral> Clone() const { return std::make_shared<Mineral>(*this); }
+    // "Id: {0}, Quantity: {1}, Type: {2}"; the envelope takes no part.
+    std::string ToString() const;
 
     static constexpr auto WireKeys = Wire::Keys<Mineral>(
         Wire::Key<0>(&Mineral::Id, "Id"),

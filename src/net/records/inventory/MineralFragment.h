@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "net/records/base/ReturnPackage.h"
 #include "net/records/inventory/EquipmentElement.h"
@@ -18,6 +19,9 @@ struct MineralFragment : ::POCO::Misc::ReturnPackage {
     POCO::EquipmentTier Tier{};
     POCO::EquipmentElement Element{};
     bool OnlyDropsIfWeeklyElement = false;
+
+    // Every member and the envelope.
+    std::shared_ptr<MineralFragment> Clone() const { return std::make_shared<MineralFragment>(*this); }
 
     static constexpr auto WireKeys = Wire::Keys<MineralFragment>(
         Wire::Key<0>(&MineralFragment::Id, "Id"),
