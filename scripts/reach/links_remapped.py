@@ -12,10 +12,14 @@ a scene of content/scenes/ (built from its template) the objects at and under a 
 whose name says it is one (`COPY_SOURCE`), one that a field saying so links, or one that a field of
 `COPIED_FIELDS` links.
 
-A placed type passes when, for each of its link fields, the class of its line of bases that declares the
-field's member, or a class between that one and the type's own class, declares `RemapReferences`; a
-field whose member no class of the line declares (a link inside a record) asks it of any class of the
-line. A type is its registration's class (`Register<T>("Name")` or a registration wrapper).
+A placed type passes when, for each of its link fields, the `RemapReferences` of the class of its line
+of bases that declares the field's member, or of a class between that one and the type's own class,
+names the field in its body (in the class or out of it, `Class::RemapReferences(...) { ... }`, with the
+class's own functions it calls): a remap that points some of a class's links into the copy and leaves
+out another still leaves that one on the original. A field whose member no class of the line declares
+(a link inside a record, or one its registration writes into a member of another name) asks any class
+of the line for a remap. A type is its registration's class (`Register<T>("Name")` or a registration
+wrapper).
 """
 import re
 
@@ -35,6 +39,9 @@ NOT_REMAPPED_ON_PURPOSE = {}
 
 _CLASS = re.compile(r"\b(?:class|struct)\s+(?:\[\[[^\]]*\]\]\s*)?(\w+)\s*(?:final\s*)?:(?!:)\s*([^{;()]+)\{")
 _REMAP = re.compile(r"\bRemapReferences\s*\(")
+_REMAP_BODY = re.compile(r"\bRemapReferences\s*\([^)]*\)\s*(?:const\s*)?(?:override\s*)?(?:final\s*)?\{")
+_DEFINED = re.compile(r"\b(\w+)\s*::\s*(\w+)\s*\([^)]*\)\s*(?:const\s*)?\{")
+_ALIAS = re.compile(r"\busing\s+(\w+)\s*=\s*(?:typename\s+)?((?:::)?[\w:]+)\s*;")
 
 
 def _links(value):
@@ -54,9 +61,38 @@ def _base_names(text):
     return [w for w in re.findall(r"[A-Za-z_]\w*", text) if w not in ("public", "protected", "private", "virtual")]
 
 
+def _remap_bodies(files):
+    """Class name to the text of the bodies of its `RemapReferences` defined out of the class, with the
+    bodies of the class's own functions they call (a remap that walks a table of members names them in
+    the function that gives the table). A class named through an alias (`using Short = Long;`) is the
+    alias's target."""
+    aliases = {}
+    for _, text in files:
+        for m in _ALIAS.finditer(text):
+            aliases.setdefault(m.group(1), m.group(2).split("::")[-1])
+    functions, remaps = {}, {}
+    for _, text in files:
+        for m in _DEFINED.finditer(text):
+            owner = aliases.get(m.group(1), m.group(1))
+            body = text[m.end():_common.matching(text, m.end() - 1, "{", "}")]
+            functions.setdefault(owner, {})[m.group(2)] = functions.get(owner, {}).get(m.group(2), "") + body
+            if m.group(2) == "RemapReferences":
+                remaps[owner] = remaps.get(owner, "") + body
+    bodies = {}
+    for owner, body in remaps.items():
+        seen, text = {"RemapReferences"}, body
+        for called in re.findall(r"\b(\w+)\s*\(", body):
+            if called in functions[owner] and called not in seen:
+                seen.add(called)
+                text += functions[owner][called]
+        bodies[owner] = text
+    return bodies
+
+
 def _classes(files):
-    """Name to (file, base names, members declared, declares RemapReferences) of each class with a base;
-    a name defined more than once adds up its definitions."""
+    """Name to (file, base names, members declared, the text of its RemapReferences bodies, None when it
+    declares none) of each class with a base; a name defined more than once adds up its definitions."""
+    defined = _remap_bodies(files)
     classes = {}
     for path, text in files:
         for m in _CLASS.finditer(text):
@@ -74,13 +110,24 @@ def _classes(files):
                     flat.append(c)
             flat = "".join(flat)
             members = set(re.findall(r"\b(\w+)\s*(?:=[^;]*)?;", flat))
-            remaps = bool(_REMAP.search(flat))
+            remaps = None
+            if _REMAP.search(flat):
+                inline = [body[b.end():_common.matching(body, b.end() - 1, "{", "}")] for b in _REMAP_BODY.finditer(body)]
+                remaps = "".join(inline) + defined.get(m.group(1), "")
             old = classes.get(m.group(1))
             if old:
-                classes[m.group(1)] = (old[0], old[1] + _base_names(m.group(2)), old[2] | members, old[3] or remaps)
+                joined = remaps if old[3] is None else old[3] + (remaps or "")
+                classes[m.group(1)] = (old[0], old[1] + _base_names(m.group(2)), old[2] | members, joined)
             else:
                 classes[m.group(1)] = (path, _base_names(m.group(2)), members, remaps)
     return classes
+
+
+_NONE = ("", [], set(), None)
+
+
+def _names(body, field):
+    return body is not None and re.search(r"\b" + re.escape(field) + r"\b", body) is not None
 
 
 def _line(name, classes):
@@ -88,7 +135,7 @@ def _line(name, classes):
     paths = {name: [name]}
     order = [name]
     for current in order:
-        for base in classes.get(current, ("", [], set(), False))[1]:
+        for base in classes.get(current, _NONE)[1]:
             if base in classes and base not in paths and base != "Component":
                 paths[base] = paths[current] + [base]
                 order.append(base)
@@ -159,15 +206,21 @@ def check(root):
                 cls = registered.get(name, name)
                 order, paths = _line(cls, classes)
                 for field in linked:
-                    declaring = next((k for k in order if field in classes.get(k, ("", [], set(), False))[2]), None)
-                    asked = paths[declaring] if declaring else order
-                    if any(classes.get(k, ("", [], set(), False))[3] for k in asked):
+                    declaring = next((k for k in order if field in classes.get(k, _NONE)[2]), None)
+                    if declaring:
+                        # The field is the member: a remap between its class and the type's names it.
+                        if any(_names(classes.get(k, _NONE)[3], field) for k in paths[declaring]):
+                            continue
+                    elif any(classes.get(k, _NONE)[3] is not None for k in order):
+                        # The field's setter writes a member of another name or a record's: any remap
+                        # of the line may point it into the copy.
                         continue
                     where = classes[cls][0] if cls in classes else "src/"
                     key = (where, name, declaring or cls)
-                    gaps.setdefault(key, ([], rel))[0].append(field)
+                    if field not in gaps.setdefault(key, ([], rel))[0]:
+                        gaps[key][0].append(field)
     lines = [f"{where}: {cls} links {', '.join(fields)} of {name!r}, which {rel} places where the game copies it, "
-             f"and no RemapReferences points a copy's links into the copy"
+             f"and no RemapReferences of its line names them, so a copy's links stay on the original"
              for (where, name, cls), (fields, rel) in sorted(gaps.items())]
     for field in sorted(set(COPIED_FIELDS) - fields_met):
         lines.append(f"{__name__}: {field!r} is listed as linking a copy source but no shipped scene links by it; take it off the list")

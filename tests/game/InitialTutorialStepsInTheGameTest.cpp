@@ -934,6 +934,51 @@ TEST_F(InitialTutorialStepsInTheGameTest, TheIntroPlaysThroughItsCameraAsTheLeve
     EXPECT_EQ(bubbles->GameCamera(), Platform::Camera::Main()) << "the words follow the game's camera again";
 }
 
+// The intro calls its conversation, whose speaker is the boss: the conversation waits for the boss, who
+// comes at the intro's end, and its line, in the shipped texts, is the first the boss says.
+TEST_F(InitialTutorialStepsInTheGameTest, TheIntrosConversationWaitsForTheBossAndIsTheFirstLineItSays) {
+    TestSupport::LoadShippedTexts();
+    struct TextsGone {
+        ~TextsGone() { Localization::LocalizationUtil::SetLoadedTable(std::make_shared<Localization::LocalizationManager>(), {}); }
+    } textsGone;
+    ASSERT_TRUE(Platform::SceneManager::LoadScene(Game::GameScenes::InitialTutorialScene));
+    Step();
+    auto* cutscenes = Platform::Object::FindObjectOfType<Gameplay::Cutscenes::CutsceneHandler>();
+    ASSERT_NE(cutscenes, nullptr);
+    ASSERT_FALSE(cutscenes->Cutscenes.empty());
+    auto* controller = dynamic_cast<Gameplay::Cutscenes::InitialTutorialIntroCutsceneController*>(cutscenes->Cutscenes[0].CutsceneController.Get());
+    ASSERT_NE(controller, nullptr);
+    ASSERT_FALSE(controller->DialogueSequences.empty()) << "the intro ships its conversation";
+    ASSERT_NE(controller->DialogueSequences[0].Get(), nullptr);
+    const std::string line = "Free at last. This dungeon will learn who its master is.";
+    // Each bubble's text in the order it first showed, and whether the boss was there by then.
+    std::vector<std::string> said;
+    bool beforeTheBoss = false;
+    const auto note = [&] {
+        const auto* bubbles = Followers::Dialogue::DialogueFollowerHandler::Instance();
+        if (bubbles == nullptr) return;
+        for (const auto& open : bubbles->OpenBubbles()) {
+            const auto* bubble = open.Get();
+            if (bubble == nullptr || bubble->DialogueText.Get() == nullptr) continue;
+            const std::string text(bubble->DialogueText->Text());
+            if (std::find(said.begin(), said.end(), text) != said.end()) continue;
+            said.push_back(text);
+            beforeTheBoss = beforeTheBoss || InitialTutorialBossController::PlayerControlledBoss() == nullptr;
+        }
+    };
+    ASSERT_TRUE(StepUntil(6.0f, [&] {
+        note();
+        return std::find(said.begin(), said.end(), line) != said.end();
+    })) << "the intro's line shows";
+    EXPECT_EQ(said.front(), line) << "the first line the boss says";
+    EXPECT_FALSE(beforeTheBoss) << "no line shows before the boss has come";
+    Gameplay::Unit::Bosses::Boss* boss = InitialTutorialBossController::PlayerControlledBoss();
+    ASSERT_NE(boss, nullptr);
+    const auto* bubbles = Followers::Dialogue::DialogueFollowerHandler::Instance();
+    ASSERT_NE(bubbles, nullptr);
+    EXPECT_EQ(bubbles->GameCamera(), Platform::Camera::Main()) << "it shows through the game's camera, the intro being over";
+}
+
 }  // namespace
 
 
@@ -975,6 +1020,8 @@ TEST_F(InitialTutorialStepsInTheGameTest, EachStepShowsItsSpeechBubblesInTheShip
     ASSERT_TRUE(PlayToTheMiddleCutscene(*script));
 
     const std::vector<std::pair<std::string, int>> said{
+        // The intro's line, which waited for the boss: it shows as the first step begins.
+        {"Free at last. This dungeon will learn who its master is.", 1},
         {"At last, a lair of my own. Let the heroes come!", 1},
         {"Straw heroes. They will do to warm up.", 2},
         {"A lever. I wonder what it holds up...", 3},

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "level/presentation/PoolableGFXHandler.h"
 #include "level/presentation/effects/AnimTimeRandom.h"
 #include "level/presentation/effects/ColliderAdjuster.h"
 #include "level/presentation/effects/EquipmentSetColorSaver.h"
@@ -14,6 +16,11 @@
 #include "platform/assets/SceneTemplate.h"
 #include "platform/engine/GameObject.h"
 #include "pvp/match/MinionInfo.h"
+#include "screens/map/chests/OpenChestPopup.h"
+#include "screens/map/entry/PowerUpPopup.h"
+#include "tutorial/pvp/MultiplayerQuickplayLoseTutorialScript.h"
+#include "units/core/placeables/Bomb.h"
+#include "units/core/placeables/OrbHolder.h"
 #include "support/GameFixture.h"
 
 namespace {
@@ -124,6 +131,59 @@ TEST_F(PresentationTemplatesTest, EveryEffectAndSoundComponentCanBeNamedAndAnUnu
         auto parsed = Platform::SceneTemplate::Parse(document, "effects/bad");
         EXPECT_FALSE(parsed) << row.Component << " " << row.Fields;
         EXPECT_NE(parsed.Error.find(row.Named), std::string::npos) << row.Component << ": " << parsed.Error;
+    }
+}
+
+// The game copies what a popup's bundle keeps, a tutorial's prefab and the loaded boss templates: each
+// shipped link a copy follows names the copy's own part, never the one of what it was copied from.
+TEST_F(PresentationTemplatesTest, ACopyOfAShippedTemplateFollowsItsOwnParts) {
+    Platform::AssetLoader::ResetContentRoot();
+    using Links = std::vector<const Platform::Component*>;
+    const struct {
+        const char* Folder;
+        const char* Name;
+        Links (*Linked)(Platform::GameObject&);
+    } rows[] = {
+        {"bundles/popups/openchest", "OpenChestPopup",
+         [](Platform::GameObject& o) {
+             return Links{o.GetComponentInChildren<Corvane::GUI::Panels::OpenChestPopup>(true)->MinionFormationDummy.Get()};
+         }},
+        {"bundles/popups/powerup", "PowerUpPopup",
+         [](Platform::GameObject& o) {
+             auto* popup = o.GetComponentInChildren<Corvane::GUI::Panels::PowerUpPopup>(true);
+             return Links{&popup->ConsumablePrefab.Get()->GetTransform(), &popup->MoreButtonPrefab.Get()->GetTransform()};
+         }},
+        {"bundles/tutorials/interfaces", "Multiplayer-Quickplay-Lose-Tutorial.prefab",
+         [](Platform::GameObject& o) {
+             return Links{o.GetComponentInChildren<Corvane::Tutorials::MultiplayerQuickplayLoseTutorialScript>(true)->RightCenterAnchor.Get()};
+         }},
+        {"boss/templates", "ArcherBomb",
+         [](Platform::GameObject& o) {
+             auto* bomb = o.GetComponentInChildren<Corvane::Gameplay::Placeables::Bomb>(true);
+             return Links{bomb->TriggerGFX, bomb->ExplosionGFX};
+         }},
+        {"boss/templates", "MageOrb",
+         [](Platform::GameObject& o) { return Links{o.GetComponentInChildren<Corvane::Gameplay::Placeables::OrbHolder>(true)->ExplosionGFX}; }},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.Name);
+        auto loaded = Platform::SceneTemplate::Load(row.Folder, row.Name);
+        ASSERT_TRUE(loaded) << loaded.Error;
+        Platform::GameObject* original = loaded.Asset->Instantiate();
+        ASSERT_NE(original, nullptr);
+        original->SetActive(false);
+        Platform::GameObject* copy = Platform::Object::Instantiate(original);
+        const Links originals = row.Linked(*original);
+        const Links copied = row.Linked(*copy);
+        ASSERT_EQ(copied.size(), originals.size());
+        for (std::size_t i = 0; i < copied.size(); ++i) {
+            ASSERT_NE(copied[i], nullptr) << "link " << i;
+            EXPECT_TRUE(copied[i]->GetGameObject()->GetTransform().IsChildOf(&copy->GetTransform())) << "link " << i;
+            EXPECT_NE(copied[i], originals[i]) << "link " << i;
+        }
+        Platform::Object::Destroy(copy);
+        Platform::Object::Destroy(original);
+        Step();
     }
 }
 

@@ -1,7 +1,8 @@
 // A raid from the shipped world map whose loot does not all fit into the inventory: the raid's rewards
 // popup opens its chests, and collecting what they gave settles the pieces that found no cell in the
 // inventory-full popup, from its bundle, before the rewards popup confirms. A raid's mode chest shows
-// its minion on the card as the shipped minion model.
+// its minion on the card as the shipped minion model. The popup's double-loot burst draws above its
+// rewards panel.
 
 #include <gtest/gtest.h>
 
@@ -32,6 +33,8 @@
 #include "platform/log/LogSink.h"
 #include "platform/net/FakeHttpTransport.h"
 #include "platform/physics/LayerMask.h"
+#include "platform/render/Material.h"
+#include "platform/render/Renderer.h"
 #include "platform/tasks/TaskScheduler.h"
 #include "platform/ui/TouchDriver.h"
 #include "screens/lair/items/InventoryFullPopup.h"
@@ -48,6 +51,7 @@
 #include "support/ScriptedGameFixture.h"
 #include "support/ShippedLairFixture.h"
 #include "support/TapByName.h"
+#include "ui/widgets/CvRenderQueueAdjuster.h"
 #include "ui/CVUIState.h"
 #include "ui/PopupHandler.h"
 
@@ -202,6 +206,32 @@ TEST_F(RaidRewardsInTheGameTest, ARaidsChestPieceThatDidNotFitWaitsInTheInventor
 // left to land and idle before each tap): its dust as it lands and its burst as it opens play once,
 // its glow while it idles loops until the tap opens it; each of them is hidden half a second after
 // its last piece ends, its sparks included.
+// The burst the double loot plays is the popup's own, set to draw 20 above the rewards panel once the
+// popup has opened, and hidden until the double loot is taken.
+TEST_F(RaidRewardsInTheGameTest, TheRaidRewardsPopupsBurstDrawsTwentyAboveItsRewardsPanel) {
+    POCO::RewardInfo gold;
+    gold.SoftCurrency = 120;
+    Corvane::GUI::Panels::RaidRewardsPopup* rewards = nullptr;
+    RaidTheFirstLevel(gold, rewards);
+    if (HasFatalFailure()) return;
+    ASSERT_NE(rewards, nullptr) << "the raid's rewards popup opened";
+    const Platform::UI::Panel* panel = rewards->RaidRewardsPanel.Get();
+    ASSERT_NE(panel, nullptr);
+    Platform::GameObject* burst = rewards->DoubleLootParticle.Get();
+    ASSERT_NE(burst, nullptr) << "the shipped popup names its burst";
+    EXPECT_TRUE(burst->GetTransform().IsChildOf(rewards->GetTransform())) << "the copy's own burst";
+    EXPECT_FALSE(burst->ActiveSelf());
+    const auto* adjuster = burst->GetComponent<Corvane::UI::CvRenderQueueAdjuster>();
+    ASSERT_NE(adjuster, nullptr) << "the shipped burst carries its render-queue adjuster";
+    EXPECT_EQ(adjuster->NewRenderQueue, panel->StartingRenderQueue + 20);
+    ASSERT_EQ(adjuster->ParticleRenderers.size(), 1u);
+    Platform::Renderer* sparks = adjuster->ParticleRenderers.front().Get();
+    ASSERT_NE(sparks, nullptr);
+    EXPECT_TRUE(sparks->GetTransform()->IsChildOf(&burst->GetTransform()));
+    ASSERT_NE(sparks->GetMaterial(), nullptr);
+    EXPECT_EQ(sparks->GetMaterial()->RenderQueue(), panel->StartingRenderQueue + 20);
+}
+
 TEST_F(RaidRewardsInTheGameTest, TheRaidsChestPlaysItsEffectsEachHiddenHalfASecondAfterItsLastPieceEnds) {
     using Corvane::Gameplay::Gfx::CvEffect;
     using Corvane::Gameplay::Gfx::GFXHandler;

@@ -146,7 +146,8 @@ BOOT_CPP = """void Boot() {
 
 
 # Components with links: some remap them in a copy, some do not; a kind whose base remaps its own links
-# but not the kind's; a kind that passes its base on as a template argument.
+# but not the kind's; a kind that passes its base on as a template argument; a remap that leaves out
+# one of its class's links.
 ROWS_H = """namespace Corvane::UI {
 class Badge : public Platform::Component {
 public:
@@ -182,6 +183,23 @@ class Recorded : public Platform::Component {
     Record Data;
     // void RemapReferences(const Platform::CloneMap& map) override;
 };
+class Partial : public Platform::Component {
+public:
+    Platform::ObjectRef<Sprite> Icon;
+    Platform::ObjectRef<Sprite> Frame;
+    void RemapReferences(const Platform::CloneMap& map) override;
+};
+class LongName : public Platform::Component {
+public:
+    Platform::ObjectRef<Sprite> Icon;
+    void RemapReferences(const Platform::CloneMap& map) override;
+};
+class Tabled : public Platform::Component {
+public:
+    Platform::ObjectRef<Sprite> Icon;
+    void RemapReferences(const Platform::CloneMap& map) override;
+    static Field FieldOf(int slot);
+};
 }
 """
 ROWS_CPP = """void RegisterRows() {
@@ -193,6 +211,20 @@ ROWS_CPP = """void RegisterRows() {
     Platform::ComponentTypeRegistry::Register<UI::Entry>("Entry");
     Platform::ComponentTypeRegistry::Register<UI::SceneOnly>("SceneOnly");
     Platform::ComponentTypeRegistry::Register<UI::Recorded>("Recorded");
+    Platform::ComponentTypeRegistry::Register<UI::Partial>("Partial");
+    Platform::ComponentTypeRegistry::Register<UI::LongName>("LongName");
+    Platform::ComponentTypeRegistry::Register<UI::Tabled>("Tabled");
+}
+// A remap out of its class: one of a class named through an alias, one through a table of members, one
+// that leaves out a link of its own.
+void Kept::RemapReferences(const Platform::CloneMap& map) { Icon = map.Map(Icon); }
+using Short = UI::LongName;
+void Short::RemapReferences(const Platform::CloneMap& map) { Icon = map.Map(Icon); }
+Tabled::Field Tabled::FieldOf(int slot) { return &Tabled::Icon; }
+void Tabled::RemapReferences(const Platform::CloneMap& map) { this->*FieldOf(0) = map.Map(this->*FieldOf(0)); }
+void Partial::RemapReferences(const Platform::CloneMap& map) {
+    Icon = map.Map(Icon);
+    // Frame = map.Map(Frame);
 }
 """
 
@@ -208,7 +240,9 @@ def linked(name, parent, type_, **fields):
 COPIED_POPUP = template(obj("Popup"), obj("Icon", "Popup"), linked("A", "Popup", "Badge", Icon="Icon"),
                         linked("B", "Popup", "KeptRow", Icon="Icon"), linked("C", "Popup", "Kind", Icon="Icon", Extra="Icon"),
                         linked("D", "Popup", "KeyedKind", Icon="Icon"),
-                        linked("E", "Popup", "Recorded", Data={"Points": [{"link": "Icon"}]}))
+                        linked("E", "Popup", "Recorded", Data={"Points": [{"link": "Icon"}]}),
+                        linked("F", "Popup", "Partial", Icon="Icon", Frame="Icon"), linked("G", "Popup", "LongName", Icon="Icon"),
+                        linked("H", "Popup", "Tabled", Icon="Icon"))
 SCENE = template(linked("Screen", None, "SceneOnly", Icon="Screen"), linked("Panel", "Screen", "Lister", RowTemplate="Row"),
                  obj("Row", "Screen"), linked("RowBadge", "Row", "Marker", Icon="Row"),
                  linked("Mail", "Screen", "MailBoxPanel", MailboxItem="MailEntry"), obj("MailEntry", "Screen"),
@@ -292,8 +326,9 @@ CASES = [
      ["src/ui/Rows.h: Badge links Icon of 'Badge', which content/bundles/popups/p/Popup.json places where the game copies it",
       "src/ui/Rows.h: Kind links Extra of 'Kind'", "src/ui/Rows.h: Recorded links Data of 'Recorded'",
       "src/ui/Rows.h: Marker links Icon of 'Marker', which content/scenes/lair/Screen.json",
-      "src/ui/Rows.h: Entry links Icon of 'Entry', which content/scenes/lair/Screen.json"],
-     ["'KeptRow'", "'KeyedKind'", "'SceneOnly'", "KindBase", "Icon of 'Kind'", "Icon, Extra"]),
+      "src/ui/Rows.h: Entry links Icon of 'Entry', which content/scenes/lair/Screen.json",
+      "src/ui/Rows.h: Partial links Frame of 'Partial'"],
+     ["'KeptRow'", "'KeyedKind'", "'SceneOnly'", "KindBase", "Icon of 'Kind'", "Icon, Extra", "Icon, Frame", "'LongName'", "'Tabled'"]),
     ("asset_operations",
      {"src/app/assets/CVAssetManager.h": ASSET_MANAGER_H, "src/app/assets/CVAssetManager.cpp": ASSET_MANAGER_CPP,
       "src/app/assets/AssetBundleUtil.h": BUNDLE_UTIL_H, "src/app/Boot.cpp": BOOT_CPP},

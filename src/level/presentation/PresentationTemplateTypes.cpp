@@ -30,6 +30,7 @@
 #include "level/presentation/Tracker.h"
 #include "platform/ui/Widget.h"
 #include "platform/assets/ComponentTypeRegistry.h"
+#include "platform/engine/CloneMap.h"
 #include "platform/engine/GameObject.h"
 #include "units/core/SoundGroup.h"
 #include "units/core/placeables/BaitTotem.h"
@@ -45,6 +46,18 @@ namespace {
 template <class C>
 std::function<void(EntityHealthBar&, Platform::Transform&)> LinkTo(Platform::ObjectRef<C> EntityHealthBar::* member) {
     return [member](EntityHealthBar& bar, Platform::Transform& target) { bar.*member = target.GetGameObject()->GetComponent<C>(); };
+}
+
+// A placeable's effect link in a copy: the copy's own effect where the copy holds it.
+Gfx::PoolableGFXHandler* MapEffect(const Platform::CloneMap& map, Gfx::PoolableGFXHandler* effect) { return map.Map(effect); }
+
+// A placeable's link to an effect of its template, with the mapping its copies need.
+template <class P>
+std::function<void(P&, Platform::Transform&)> EffectLink(Gfx::PoolableGFXHandler* P::* member) {
+    return [member](P& placeable, Platform::Transform& target) {
+        placeable.*member = Gfx::PooledTemplateFields::EffectAt(target);
+        placeable.MapGfx = &MapEffect;
+    };
 }
 
 std::vector<Platform::ObjectRef<Platform::GameObject>> ObjectsOf(const std::vector<Platform::Transform*>& links) {
@@ -209,18 +222,18 @@ void PresentationTemplateTypes::Register() {
     Gfx::PooledTemplateFields::SoundFields(pooled);
     Platform::ComponentTypeRegistry::Register<Placeables::Bomb>("Bomb")
         .Custom("UniqueId", &Gfx::PooledTemplateFields::ReadUniqueId<Placeables::Bomb>)
-        .Link("TriggerGFX", [](Placeables::Bomb& bomb, Platform::Transform& target) { bomb.TriggerGFX = Gfx::PooledTemplateFields::EffectAt(target); })
-        .Link("ExplosionGFX", [](Placeables::Bomb& bomb, Platform::Transform& target) { bomb.ExplosionGFX = Gfx::PooledTemplateFields::EffectAt(target); });
+        .Link("TriggerGFX", EffectLink<Placeables::Bomb>(&Placeables::Bomb::TriggerGFX))
+        .Link("ExplosionGFX", EffectLink<Placeables::Bomb>(&Placeables::Bomb::ExplosionGFX));
     // A minion skill's explosive figure, pooled under its unique id as the bomb is.
     Platform::ComponentTypeRegistry::Register<Placeables::ExplosiveFigure>("ExplosiveFigure")
         .Custom("UniqueId", &Gfx::PooledTemplateFields::ReadUniqueId<Placeables::ExplosiveFigure>)
-        .Link("TriggerGFX", [](Placeables::ExplosiveFigure& figure, Platform::Transform& target) { figure.TriggerGFX = Gfx::PooledTemplateFields::EffectAt(target); })
-        .Link("ExplosionGFX", [](Placeables::ExplosiveFigure& figure, Platform::Transform& target) { figure.ExplosionGFX = Gfx::PooledTemplateFields::EffectAt(target); });
+        .Link("TriggerGFX", EffectLink<Placeables::ExplosiveFigure>(&Placeables::ExplosiveFigure::TriggerGFX))
+        .Link("ExplosionGFX", EffectLink<Placeables::ExplosiveFigure>(&Placeables::ExplosiveFigure::ExplosionGFX));
     // The Mage's orb ring, pooled under its unique id: the orbs it turns, their speeds (degrees a
     // second, one per orb turned), every orb's looping effect and the blast each orb ends in.
     Platform::ComponentTypeRegistry::Register<Placeables::OrbHolder>("OrbHolder")
         .Custom("UniqueId", &Gfx::PooledTemplateFields::ReadUniqueId<Placeables::OrbHolder>)
-        .Link("ExplosionGFX", [](Placeables::OrbHolder& orb, Platform::Transform& target) { orb.ExplosionGFX = Gfx::PooledTemplateFields::EffectAt(target); })
+        .Link("ExplosionGFX", EffectLink<Placeables::OrbHolder>(&Placeables::OrbHolder::ExplosionGFX))
         .LinkList("OrbsToRotate",
                   [](Placeables::OrbHolder& orb, const std::vector<Platform::Transform*>& links) {
                       orb.OrbsToRotate.clear();

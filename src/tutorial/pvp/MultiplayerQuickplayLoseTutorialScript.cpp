@@ -164,6 +164,7 @@ void QuickplayLoseScript::FinishTutorial() {
 void QuickplayLoseScript::RemapReferences(const Platform::CloneMap& map) {
     InterfaceTutorialScript::RemapReferences(map);
     GenericArrow = map.Map(GenericArrow);
+    RightCenterAnchor = map.Map(RightCenterAnchor);
 }
 
 }  // namespace Corvane::Tutorials

@@ -15,17 +15,22 @@
 #include "platform/particles/ParticleSystem.h"
 #include "support/PresentationFixture.h"
 #include "units/core/placeables/Bomb.h"
+#include "units/core/placeables/ExplosiveFigure.h"
+#include "units/core/placeables/OrbHolder.h"
 
 namespace {
 
 using Corvane::Gameplay::Level::LineProjectile;
 using Corvane::Gameplay::Placeables::Bomb;
+using Corvane::Gameplay::Placeables::ExplosiveFigure;
+using Corvane::Gameplay::Placeables::OrbHolder;
 using Platform::Component;
 using Platform::GameObject;
 
 // A bomb or an arrow stands in a holder beside the effects it plays. A copy plays its own parts: a
 // copy of the whole holder (a level's copy of the loaded boss templates) its copy's effects, a pool's
-// copy of the bomb alone its own idle effect and the holder's effect templates, which it does not copy.
+// copy of the bomb or the orb ring alone its own idle effect or orbs and the holder's effect templates,
+// which it does not copy.
 class PooledHolderCopyTest : public TestSupport::PresentationFixture {
 protected:
     void SetUp() override {
@@ -67,6 +72,42 @@ TEST_F(PooledHolderCopyTest, ACopyPlaysItsOwnPartsAndTheTemplatesItDoesNotCopy) 
              auto* bomb = copied.GetComponent<Bomb>();
              return PlaceableLinks{{bomb->IdleGFX.Get()}, {bomb->TriggerGFX, bomb->ExplosionGFX}};
          }},
+        {"the bomb's holder", R"({"objects": [{"name": "Holder", "active": false},
+            {"name": "Trigger", "parent": "Holder", "components": [{"type": "PoolableGFXHandler", "fields": {"UniqueId": 7621}}]},
+            {"name": "Blast", "parent": "Holder", "components": [{"type": "PoolableGFXHandler", "fields": {"UniqueId": 7622}}]},
+            {"name": "Bomb", "parent": "Holder", "components": [{"type": "Bomb", "fields": {"UniqueId": 7620,
+                "TriggerGFX": {"link": "Trigger"}, "ExplosionGFX": {"link": "Blast"}}}]}]})",
+         [](GameObject& holder) { return &holder; },
+         [](GameObject& copied) {
+             auto* bomb = copied.GetComponentsInChildren<Bomb>(true).at(0);
+             return PlaceableLinks{{bomb->TriggerGFX, bomb->ExplosionGFX}, {}};
+         }},
+        {"the explosive figure's holder", R"({"objects": [{"name": "Holder", "active": false},
+            {"name": "Trigger", "parent": "Holder", "components": [{"type": "PoolableGFXHandler", "fields": {"UniqueId": 7762}}]},
+            {"name": "Blast", "parent": "Holder", "components": [{"type": "PoolableGFXHandler", "fields": {"UniqueId": 7763}}]},
+            {"name": "Figure", "parent": "Holder", "components": [{"type": "ExplosiveFigure", "fields": {"UniqueId": 7761,
+                "TriggerGFX": {"link": "Trigger"}, "ExplosionGFX": {"link": "Blast"}}}]}]})",
+         [](GameObject& holder) { return &holder; },
+         [](GameObject& copied) {
+             auto* figure = copied.GetComponentsInChildren<ExplosiveFigure>(true).at(0);
+             return PlaceableLinks{{figure->TriggerGFX, figure->ExplosionGFX}, {}};
+         }},
+        {"the orb ring by its pool", R"({"objects": [{"name": "Holder", "active": false},
+            {"name": "OrbBlast", "parent": "Holder", "components": [{"type": "PoolableGFXHandler", "fields": {"UniqueId": 7631}}]},
+            {"name": "Ring", "parent": "Holder", "components": [{"type": "OrbHolder", "fields": {"UniqueId": 7630,
+                "ExplosionGFX": {"link": "OrbBlast"}, "OrbsToRotate": [{"link": "Orb"}], "OrbsRotationSpeed": [90.0]}}]},
+            {"name": "Orb", "parent": "Ring"}]})",
+         [](GameObject& holder) { return holder.GetComponentsInChildren<OrbHolder>(true).at(0)->GetGameObject(); },
+         [](GameObject& copied) {
+             auto* ring = copied.GetComponent<OrbHolder>();
+             return PlaceableLinks{{ring->OrbsToRotate.at(0).Get()}, {ring->ExplosionGFX}};
+         }},
+        {"the orb ring's holder", R"({"objects": [{"name": "Holder", "active": false},
+            {"name": "OrbBlast", "parent": "Holder", "components": [{"type": "PoolableGFXHandler", "fields": {"UniqueId": 7631}}]},
+            {"name": "Ring", "parent": "Holder", "components": [{"type": "OrbHolder", "fields": {"UniqueId": 7630,
+                "ExplosionGFX": {"link": "OrbBlast"}}}]}]})",
+         [](GameObject& holder) { return &holder; },
+         [](GameObject& copied) { return PlaceableLinks{{copied.GetComponentsInChildren<OrbHolder>(true).at(0)->ExplosionGFX}, {}}; }},
         {"the arrows' holder", R"({"objects": [{"name": "Holder", "active": false},
             {"name": "Hit", "parent": "Holder", "components": [{"type": "PoolableGFXHandler", "fields": {"UniqueId": 7609}}]},
             {"name": "Arrow", "parent": "Holder", "components": [{"type": "LineProjectile", "fields": {"UniqueId": 7610,

@@ -33,6 +33,7 @@ void OpenChestPopup::RemapReferences(const Platform::CloneMap& map) {
     BackgroundCamera = map.Map(BackgroundCamera);
     NextButtonBehaviour = map.Map(NextButtonBehaviour);
     SkipAllButtonBehaviour = map.Map(SkipAllButtonBehaviour);
+    MinionFormationDummy = map.Map(MinionFormationDummy);
 }
 
 void OpenChestPopup::BaseSetup(const POCO::RewardInfo& reward) {

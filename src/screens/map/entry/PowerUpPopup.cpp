@@ -73,6 +73,8 @@ void PowerUpPopup::RemapReferences(const Platform::CloneMap& map) {
     ConsumablesCloseButton = map.Map(ConsumablesCloseButton);
     PotionsHolder = map.Map(PotionsHolder);
     PotionsGrid = map.Map(PotionsGrid);
+    ConsumablePrefab = map.Map(ConsumablePrefab);
+    MoreButtonPrefab = map.Map(MoreButtonPrefab);
     BossWindow.Container = map.Map(BossWindow.Container);
     BossWindow.Black = map.Map(BossWindow.Black);
     BossView.RemapReferences(map);

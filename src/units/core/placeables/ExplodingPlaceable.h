@@ -23,6 +23,7 @@
 #include "units/core/entities/EntityComponentIds.h"
 #include "units/core/entities/IUnitComponent.h"
 #include "units/core/placeables/IPlaceablePresentation.h"
+#include "units/core/placeables/PlaceableGfxMapper.h"
 #include "units/core/placeables/UnitPart.h"
 #include "units/core/placeables/WeakCallback.h"
 #include "units/core/queries/QueryResult.h"
@@ -50,6 +51,8 @@ public:
     // Effects of its trigger and explosion; each may be unset.
     Gfx::PoolableGFXHandler* TriggerGFX = nullptr;
     Gfx::PoolableGFXHandler* ExplosionGFX = nullptr;
+    // Maps both effect links into a copy; unset, a copy names the same effects.
+    PlaceableGfxMapper MapGfx = nullptr;
     // The looping effect on the placeable while it waits; may be unset.
     Platform::ObjectRef<Platform::ParticleSystem> IdleGFX;
 
@@ -104,9 +107,16 @@ public:
     bool WarmingUp() const { return _warmingUp; }
 
     // A pooled copy plays its own idle effect. The trigger and explosion effects are the templates the
-    // effects' pools copy, beside the placeable in its holder, which its pool does not copy: a copy
-    // names the same ones.
-    void RemapReferences(const Platform::CloneMap& map) override { IdleGFX = map.Map(IdleGFX); }
+    // effects' pools copy, beside the placeable in its holder: a pool's copy of the placeable alone
+    // names the same ones, and a copy of the whole holder (a level's copy of the loaded templates)
+    // its own, so it never plays through the templates it was copied from once they are gone.
+    void RemapReferences(const Platform::CloneMap& map) override {
+        IdleGFX = map.Map(IdleGFX);
+        if (MapGfx != nullptr) {
+            TriggerGFX = MapGfx(map, TriggerGFX);
+            ExplosionGFX = MapGfx(map, ExplosionGFX);
+        }
+    }
 
 protected:
     ExplodingPlaceable() = default;
@@ -116,6 +126,7 @@ protected:
           GameLoop::IUpdatable(),
           TriggerGFX(other.TriggerGFX),
           ExplosionGFX(other.ExplosionGFX),
+          MapGfx(other.MapGfx),
           IdleGFX(other.IdleGFX) {}
 
     // The kind's own start of the warm-up (which ends in StartWarmup).

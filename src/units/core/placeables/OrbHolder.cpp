@@ -14,6 +14,7 @@ OrbHolder::OrbHolder(const OrbHolder& other)
       Corvane::Gameplay::Utils::PooledIdentity(other),
       GameLoop::IUpdatable(),
       ExplosionGFX(other.ExplosionGFX),
+      MapGfx(other.MapGfx),
       OrbsToRotate(other.OrbsToRotate),
       OrbsRotationSpeed(other.OrbsRotationSpeed),
       AllOrbs(other.AllOrbs) {}
@@ -21,6 +22,7 @@ OrbHolder::OrbHolder(const OrbHolder& other)
 void OrbHolder::RemapReferences(const Platform::CloneMap& map) {
     for (auto& orb : OrbsToRotate) orb = map.Map(orb);
     for (auto& orb : AllOrbs) orb = map.Map(orb);
+    if (MapGfx != nullptr) ExplosionGFX = MapGfx(map, ExplosionGFX);
 }
 
 void OrbHolder::Setup(IOrbDamageCallback& damager, Unit::Components::IUnitComponent& unitPlacer, Platform::Transform& transformToFollow,

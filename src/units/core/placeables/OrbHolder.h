@@ -13,6 +13,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/particles/ParticleSystem.h"
 #include "units/core/placeables/IOrbDamageCallback.h"
+#include "units/core/placeables/PlaceableGfxMapper.h"
 #include "units/core/placeables/UnitPart.h"
 #include "units/core/placeables/WeakCallback.h"
 
@@ -38,6 +39,8 @@ public:
 
     // Effect of its explosion; may be unset.
     Gfx::PoolableGFXHandler* ExplosionGFX = nullptr;
+    // Maps the explosion's link into a copy; unset, a copy names the same effect.
+    PlaceableGfxMapper MapGfx = nullptr;
     std::vector<Platform::ObjectRef<Platform::Transform>> OrbsToRotate;
     // Degrees per second, one per orb to rotate.
     std::vector<float> OrbsRotationSpeed;
@@ -52,7 +55,7 @@ public:
     void OnUpdate() override;
     void OnDestroy() override;
     std::unique_ptr<Platform::Component> Clone() const override { return std::make_unique<OrbHolder>(*this); }
-    // A pooled copy turns and plays its own orbs.
+    // A pooled copy turns and plays its own orbs; a copy of the whole holder plays its own blast too.
     void RemapReferences(const Platform::CloneMap& map) override;
 
     OrbHolder() = default;
