@@ -13,6 +13,7 @@
 
 #include "core/pools/scene/ScenePool.h"
 #include "core/registry/Alias.h"
+#include "level/presentation/PoolableGFXHandlerInstantiator.h"
 #include "level/presentation/PoolableGFXHandler.h"
 #include "level/presentation/services/UnitPresentationUtil.h"
 #include "platform/log/LogSink.h"
@@ -369,7 +370,8 @@ TEST_F(PassiveKindsInTheGameTest, EachPassiveKindLearntHasItsEffectInALevelInIts
 
 // Fury's weakening stacks, each with its own visual (a hero struck twice in its 3 s wears two): the
 // level bakes one copy of the visual, so with a Warrior striking by finger in the swamp's second level
-// every stack a hero wears shows its visual, the visual's pool growing on demand past its one copy.
+// every stack a hero wears shows its visual, the visual's pool growing on demand past its one copy,
+// into the copies made with the bake as the level set up, none cloned in the fight.
 TEST_F(PassiveKindsInTheGameTest, EveryFuryStackWornShowsItsVisualThePoolGrowingPastItsOneBakedCopy) {
     using Gameplay::Gfx::PoolableGFXHandler;
     using Gameplay::Pool::Scene::ScenePool;
@@ -398,6 +400,9 @@ TEST_F(PassiveKindsInTheGameTest, EveryFuryStackWornShowsItsVisualThePoolGrowing
     auto* visuals = pools->Item(visualId, nullptr);
     ASSERT_NE(visuals, nullptr) << "the level pooled Fury's visual";
     const int made = visuals->InstantiatedCount();
+    using Gameplay::Pool::Specifics::PoolableGFXHandlerInstantiator;
+    const int ready = made + PoolableGFXHandlerInstantiator::SpareCount(*gfx.Gfx.Get());
+    EXPECT_GT(ready, made) << "copies made ahead for the stacks the heroes wear";
     int mostWorn = 0;
     for (int frame = 0; frame < Platform::Mathf::FloatToInt(90.0f / Dt) && !Game::LevelPlayReport::Current().Ended; ++frame) {
         Step(1, Dt);
@@ -414,6 +419,8 @@ TEST_F(PassiveKindsInTheGameTest, EveryFuryStackWornShowsItsVisualThePoolGrowing
         ASSERT_EQ(bare, 0) << "a stack of Fury without its visual at frame " << frame << " with " << worn << " worn";
         ASSERT_GE(visuals->InstantiatedCount() - visuals->FreeCount(), worn) << "each worn visual is a copy out of its pool";
         mostWorn = std::max(mostWorn, worn);
+        ASSERT_EQ(visuals->InstantiatedCount() + PoolableGFXHandlerInstantiator::SpareCount(*gfx.Gfx.Get()), ready)
+            << "the pool grew into the copies made with the bake, not new ones, at frame " << frame;
         Platform::Vector3 hero;
         if (frame % 30 == 0 && NearestHero(hero)) TapFloor(hero);
     }

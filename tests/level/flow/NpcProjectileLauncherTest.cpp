@@ -8,6 +8,7 @@
 #include "level/flow/SeekerProjectile.h"
 #include "level/flow/projectiles/NpcProjectileLauncher.h"
 #include "level/flow/projectiles/ProjectileController.h"
+#include "support/AllocationCounter.h"
 #include "support/PresentationFixture.h"
 
 namespace {
@@ -91,6 +92,43 @@ TEST_F(NpcProjectileLauncherTest, AFlightOfAForgottenSkillEndsWithoutReachingIt)
     Frames(60);
     EXPECT_EQ(ProjectileController::ArcExplosiveCount(), 0);
     EXPECT_EQ(ScenePool::Pools<ArcExplosiveProjectile>()->Item(803, nullptr)->FreeCount(), 1) << "back in its pool";
+}
+
+// A skill's launch record is made when the skill is prepared (as its bake and its set-up do), so its
+// first flight in the fight asks the heap for nothing; an unprepared skill's first flight makes it.
+TEST_F(NpcProjectileLauncherTest, APreparedSkillsFirstFlightMakesNoLaunchRecord) {
+    if (!TestSupport::AllocationCounter::Available()) GTEST_SKIP() << "needs the sanitizer build";
+    auto* arc = Template<ArcExplosiveProjectile>(805);
+    arc->Duration = 0.2f;
+    launcher.Bake(NpcProjectileKind::ArcExplosive, *arc->GetGameObject(), 2);
+    // A first flight of another skill warms the projectile service's own lists.
+    RecordingNpcSkill warm;
+    warm.kinds.reserve(4);
+    warm.positions.reserve(4);
+    ASSERT_TRUE(launcher.LaunchArcExplosive(*arc->GetGameObject(), warm, {0, 2, 0}, {3, 0, 3}, {1, 1, 1}));
+    Frames(30);
+    ASSERT_EQ(warm.kinds.size(), 1u);
+    for (const bool prepared : {true, false}) {
+        SCOPED_TRACE(prepared ? "prepared" : "not prepared");
+        RecordingNpcSkill skill;
+        skill.kinds.reserve(4);
+        skill.positions.reserve(4);
+        if (prepared) launcher.Prepare(skill);
+        std::size_t allocations = 0;
+        {
+            TestSupport::AllocationCounter counter;
+            ASSERT_TRUE(launcher.LaunchArcExplosive(*arc->GetGameObject(), skill, {0, 2, 0}, {3, 0, 3}, {1, 1, 1}));
+            allocations = counter.Count();
+        }
+        if (prepared) {
+            EXPECT_EQ(allocations, 0u);
+        } else {
+            EXPECT_GT(allocations, 0u) << "the record is made at the first flight";
+        }
+        Frames(30);
+        EXPECT_EQ(skill.kinds.size(), 1u) << "the flight calls the skill back through its record";
+        launcher.Forget(skill);
+    }
 }
 
 TEST_F(NpcProjectileLauncherTest, NothingFliesWithoutAPoolOrAProjectileService) {

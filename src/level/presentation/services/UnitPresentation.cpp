@@ -1,6 +1,12 @@
 #include "level/presentation/services/UnitPresentation.h"
 
+#include <algorithm>
+
+#include "core/pools/CVPool.h"
+#include "core/pools/scene/ScenePool.h"
 #include "level/presentation/GfxUtil.h"
+#include "level/presentation/PoolableGFXHandler.h"
+#include "level/presentation/PoolableGFXHandlerInstantiator.h"
 #include "level/presentation/effects/GfxStaticIds.h"
 #include "level/presentation/followers/DialogUtil.h"
 #include "level/presentation/hud/HealthBarController.h"
@@ -12,6 +18,11 @@
 #include "units/core/entities/IEntity.h"
 
 namespace Corvane::Gameplay::Gfx {
+
+namespace {
+// The stacks of a passive's effect a hero wears at once that the level keeps copies for.
+constexpr int StacksWornPerEnemy = 6;
+}  // namespace
 
 void UnitPresentation::PlayDamageFlash(Unit::IEntity& receiver) {
     Platform::GameObject* go = UnitPresentationUtil::ObjectOf(receiver);
@@ -34,7 +45,24 @@ void UnitPresentation::PlayGfxAtPosition(Platform::GameObject& gfxTemplate, Plat
     UnitPresentationUtil::PlayAt(gfxTemplate, position, scale, 1.0f);
 }
 
-void UnitPresentation::BakeGfx(Platform::GameObject& gfxTemplate, int quantity) { UnitPresentationUtil::BakeGfx(gfxTemplate, quantity); }
+// The unit rules bake the visuals of the passives' effects, one copy each. Every effect a passive
+// starts wears its own visual (a hero struck again while its stacks run wears one per stack), so the
+// pool grows past its copy in the fight: copies for the visuals the level's heroes wear at once are
+// made now, as spares the pool grows into by its own steps.
+void UnitPresentation::BakeGfx(Platform::GameObject& gfxTemplate, int quantity) {
+    UnitPresentationUtil::BakeGfx(gfxTemplate, quantity);
+    const Pool::Scene::ScenePool* scenePool = Pool::Scene::ScenePool::_instance;
+    auto* pools = Pool::Scene::ScenePool::Pools<PoolableGFXHandler>();
+    int32_t id = 0;
+    if (scenePool == nullptr || pools == nullptr || !UnitPresentationUtil::UniqueIdOf(gfxTemplate, id)) return;
+    const Pool::CVPool<PoolableGFXHandler>* pool = pools->Item(id, nullptr);
+    if (pool == nullptr || pool->Capacity <= 0) return;
+    // Up to the pool's first step at or past the visuals worn at once, as it grows by its steps.
+    const int worn = scenePool->MaxEntities * StacksWornPerEnemy;
+    int grown = pool->Capacity;
+    while (grown < worn) grown = Pool::Detail::GrownCapacity(grown);
+    Pool::Specifics::PoolableGFXHandlerInstantiator::KeepSpares(gfxTemplate, grown - pool->Capacity);
+}
 
 void UnitPresentation::PlaySound(const std::string& soundGroup, Platform::Transform& at) {
     Sound::SoundUtil::Play3DSoundAtTransformAndForget(soundGroup, &at);

@@ -23,6 +23,9 @@ bool RangedStationaryContinuousLineAttackComponent::Setup() {
     _projectileHolder = owner != nullptr ? NpcSkillUtil::ProjectileHolder(*owner) : nullptr;
     _rigTransform = owner != nullptr ? NpcSkillUtil::ModelOf(*owner) : nullptr;
     _attackRangeSqr = Definition.Attack.Range * Definition.Attack.Range;
+    // A shooter placed in the scene is never baked, and one set up again after its release has had
+    // its launch record retired: the record is made here, so its first shot makes none.
+    if (ready) INpcProjectiles::PrepareIfAny(*this);
     return ready;
 }
 

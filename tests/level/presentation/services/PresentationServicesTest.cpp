@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "core/registry/ScopedSlot.h"
 #include "core/pools/scene/ScenePool.h"
 #include "game/CompositionRoot.h"
 #include "level/presentation/GfxUtil.h"
 #include "level/presentation/GraphicsQualitySetting.h"
+#include "level/presentation/PoolableGFXHandlerInstantiator.h"
 #include "level/presentation/effects/CvEffectObject.h"
 #include "level/presentation/lighting/VertexLitObject.h"
 #include "level/presentation/services/BossControllerPresentation.h"
@@ -12,6 +16,9 @@
 #include "level/presentation/services/NpcPresentation.h"
 #include "level/presentation/services/UnitPresentation.h"
 #include "platform/camera/CameraEffects.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/SceneManager.h"
 #include "support/HudFixture.h"
 #include "units/boss/controllers/IBossControllerServices.h"
 #include "units/core/effects/IEffectVisuals.h"
@@ -35,6 +42,16 @@ protected:
         return h->GetGameObject();
     }
     static EffectPool* PoolOf(int32_t id) { return SceneEffectPools()->Item(id, nullptr); }
+    // A passive's visual as the unit rules bake it, one copy, and its scene pool.
+    EffectPool* BakeVisual(int32_t id) {
+        visual = EffectTemplate("mark" + std::to_string(id), id);
+        unitPresentation.BakeGfx(*visual->GetGameObject(), 1);
+        return PoolOf(id);
+    }
+    int SparesOfVisual() const { return Pool::Specifics::PoolableGFXHandlerInstantiator::SpareCount(*visual->GetGameObject()); }
+
+    Gfx::UnitPresentation unitPresentation;
+    Handler* visual = nullptr;
     static Lighting::VertexLitObject* LitModel(GameObject* unit) {
         GameObject* model = GameObject::Create("model");
         model->SetActive(false);
@@ -106,6 +123,59 @@ TEST_F(PresentationServicesTest, AnEffectOnAUnitThatDiesWhileItPlays) {
     Frames(3);
     npc.StopGfx(lineHandle, false);
     Frames(3);
+}
+
+// A passive's visual is baked once, and the heroes it strikes wear one per stack: copies for the stacks
+// the level's heroes wear at once are made with the bake, and the pool grows by its own steps into
+// them, making no copy in the fight until they are used up. Baked again, the pool's one more copy
+// comes from them too.
+TEST_F(PresentationServicesTest, APassivesVisualBakedOnceGrowsIntoCopiesMadeWithTheBake) {
+    EffectPool* pool = BakeVisual(505);
+    ASSERT_NE(pool, nullptr);
+    EXPECT_EQ(pool->Capacity, 1) << "the visual is baked once";
+    EXPECT_EQ(pool->InstantiatedCount(), 1);
+    const int spares = SparesOfVisual();
+    ASSERT_NE(Pool::Scene::ScenePool::_instance, nullptr);
+    EXPECT_GT(spares, Pool::Scene::ScenePool::_instance->MaxEntities) << "more than a stack for each enemy alive at once";
+    const std::size_t objects = Platform::Engine::GameObjectCount();
+    unitPresentation.BakeGfx(*visual->GetGameObject(), 1);
+    EXPECT_EQ(pool->Capacity, 2) << "a second bake adds its copy to the pool";
+    EXPECT_EQ(pool->InstantiatedCount(), 2);
+    EXPECT_EQ(SparesOfVisual(), spares - 1);
+    EXPECT_EQ(Platform::Engine::GameObjectCount(), objects) << "the second bake's copy is one made ahead";
+
+    std::vector<Handler*> worn;
+    for (int i = 0; i < 1 + spares; ++i) worn.push_back(pool->UseInstance());
+    EXPECT_EQ(std::count(worn.begin(), worn.end(), nullptr), 0);
+    EXPECT_EQ(Platform::Engine::GameObjectCount(), objects) << "the growth took the copies made with the bake";
+    EXPECT_EQ(pool->InstantiatedCount(), 1 + spares) << "the pool counts what it grew to, as without them";
+    EXPECT_EQ(SparesOfVisual(), 0);
+    worn.push_back(pool->UseInstance());
+    ASSERT_NE(worn.back(), nullptr);
+    EXPECT_GT(Platform::Engine::GameObjectCount(), objects) << "past them the pool makes copies as before";
+    for (Handler* h : worn) pool->FreeInstance(h);
+}
+
+// The copies made ahead are scene objects held weakly: gone with their parent or scene before the pool
+// grows, they are passed over and the pool makes live copies in their place.
+TEST_F(PresentationServicesTest, CopiesMadeAheadThatAreGoneArePassedOverByTheGrowth) {
+    EffectPool* pool = BakeVisual(506);
+    ASSERT_NE(pool, nullptr);
+    Handler* first = pool->UseInstance();
+    ASSERT_NE(first, nullptr);
+    ASSERT_GT(SparesOfVisual(), 0);
+    for (GameObject* root : Platform::SceneManager::GetActiveScene().GetRootGameObjects()) {
+        auto* handler = root->GetComponent<Handler>();
+        if (handler != nullptr && handler != visual && handler != first && handler->UniqueId() == 506) Platform::Object::Destroy(root);
+    }
+    Frame();
+    EXPECT_EQ(SparesOfVisual(), 0) << "every copy made ahead is gone";
+    Handler* second = pool->UseInstance();
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(second, first);
+    EXPECT_NE(Platform::Object::FindByInstanceID(second->GetInstanceID()), nullptr) << "a live copy made in place of the gone ones";
+    pool->FreeInstance(second);
+    pool->FreeInstance(first);
 }
 
 TEST_F(PresentationServicesTest, OutsideALevelTheRulesPlayNothingAndLogNothing) {
