@@ -369,6 +369,7 @@ std::unique_ptr<Gameplay::Unit::Skills::IUnitSkillComponent> MinionBundles::GetS
                 ReadIf(*effect, "Chance", desolation->Effect.Chance);
                 ReadIf(*effect, "Duration", desolation->Effect.Duration);
                 ReadIf(*effect, "Multiplier", desolation->Effect.Multiplier);
+                desolation->Effect.Gfx.Gfx = TemplateIf(*effect, "Gfx");
             }
             return ReadCommon(j, assetName, std::move(desolation));
         }

@@ -176,10 +176,10 @@ protected:
 
     // Visuals the skills' assets name for their casts, hits and effects (those of the statuses they put
     // on units are checked where the statuses land, below).
-    static constexpr std::array<const char*, 10> SkillVisuals{
+    static constexpr std::array<const char*, 11> SkillVisuals{
         "GFX-Minion-SteadyShot-Cast", "GFX-Minion-CrushingBlow-Hit", "GFX-Minion-Weaken", "GFX-Minion-Purify",
         "GFX-Minion-BattleCry", "GFX-Minion-EtherealForm", "GFX-Minion-LifeSteal", "GFX-Minion-ExplosionShield-Aura",
-        "GFX-Minion-ExplosionShield-Blast", "GFX-Minion-ThunderStorm-Bolt"};
+        "GFX-Minion-ExplosionShield-Blast", "GFX-Minion-ThunderStorm-Bolt", "GFX-Minion-Desolation-Curse"};
 
     int FightToTheEnd(const Kit& kit = FirstTwo) {
         damageLog.clear();
@@ -603,7 +603,8 @@ TEST_F(ArenaBattleInTheGameTest, EveryShippedSkillIsCastByAMinionOfAnArchetypeTh
     }
     // Their visuals play from the skills bundle: the steady shot's cast, the crushing blow's hit,
     // purification's and ethereal form's constraint removals, life steal's status, the weakening, the
-    // battle cry, the explosion shield while it lasts and its blast, and the thunder storm's bolts.
+    // battle cry, the explosion shield while it lasts and its blast, the thunder storm's bolts and the
+    // desolation's curse on its target.
     for (const char* visual : SkillVisuals) EXPECT_TRUE(visuals.count(visual)) << visual << " never played";
     EXPECT_TRUE(shieldSounded) << "the explosion shield's blast sounds its shipped sound";
     EXPECT_GT(summons, 0);

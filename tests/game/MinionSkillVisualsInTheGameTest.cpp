@@ -12,6 +12,7 @@
 #include "game/MinionBundles.h"
 #include "platform/engine/GameObject.h"
 #include "pvp/skills/AttributeApplierSkillComponent.h"
+#include "pvp/skills/DesolationSkillComponent.h"
 #include "pvp/skills/EtherealForm.h"
 #include "pvp/skills/ExplosionShieldSkillComponent.h"
 #include "pvp/skills/LifeStealSkillComponent.h"
@@ -89,6 +90,8 @@ TEST_F(MinionSkillVisualsInTheGameTest, TheShippedSkillsOfTheNewKindsCarryTheVis
          {"GFX-Minion-ExplosionShield-Aura", "GFX-Minion-ExplosionShield-Blast"}},
         {"MinionLifeSteal", VisualsOf<LifeStealSkillComponent>([](auto& s) { return std::vector<const Platform::GameObject*>{s.StatusEffect.Gfx.Gfx.Get()}; }),
          {"GFX-Minion-LifeSteal"}},
+        {"MinionDesolation", VisualsOf<DesolationSkillComponent>([](auto& s) { return std::vector<const Platform::GameObject*>{s.Effect.Gfx.Gfx.Get()}; }),
+         {"GFX-Minion-Desolation-Curse"}},
     };
     Corvane::Game::MinionBundles bundles;
     for (const Row& row : rows) {

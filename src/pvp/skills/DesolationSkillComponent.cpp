@@ -16,12 +16,15 @@ namespace Corvane::Multiplayer {
 using namespace Gameplay::Unit;
 
 void DesolationSkillComponent::SubBake(const MultiplayerModelInfo*) {
+    Npc::INpcPresentation::BakeGfxIfAny(Effect.Gfx.Gfx.Get());
     Npc::INpcPresentation::BakeGfxIfAny(GfxOnHit.Gfx.Get());
     _baked = true;
 }
 
 void DesolationSkillComponent::SubRelease() {
-    if (std::exchange(_baked, false)) Npc::INpcPresentation::UnbakeGfxIfAny(GfxOnHit.Gfx.Get());
+    if (!std::exchange(_baked, false)) return;
+    Npc::INpcPresentation::UnbakeGfxIfAny(Effect.Gfx.Gfx.Get());
+    Npc::INpcPresentation::UnbakeGfxIfAny(GfxOnHit.Gfx.Get());
 }
 
 void DesolationSkillComponent::Apply() {

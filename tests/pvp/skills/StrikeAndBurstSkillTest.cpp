@@ -217,7 +217,7 @@ TEST_F(StrikeAndBurstSkillTest, TheDesolationCursesItsTargetOnceAndACurseAgainLa
     Step(15);
     auto* curse = target->BasicComponents.Effects.CurrentDefenseDebuff;
     ASSERT_NE(curse, nullptr);
-    EXPECT_FLOAT_EQ(curse->Multiplier, 0.7f);
+    EXPECT_FLOAT_EQ(curse->Effect.Multiplier, 0.7f);
     const float firstEnd = curse->EndTime;
     Step(60);
     assets.Skills[0]->SetCurrentCooldown(0.0f);

@@ -123,6 +123,31 @@ TEST_F(BossSkillBakingTest, BakesTheClipsEventsThenTheEffectThenQueuesTheSoundGr
     EXPECT_FLOAT_EQ(events[2].AnimationTime, 0.9f);
 }
 
+// Released, the settings keep nothing the bake made or the skill played: no timeline, no animation, no
+// cast effect key (nor its flags) and no sound group; what the content authored for choosing the skill
+// stays.
+TEST_F(BossSkillBakingTest, ReleasedSettingsKeepNoTimelineAnimationCastEffectOrSoundGroup) {
+    BasicBossSkillSettings settings = CastSettings();
+    settings.GfxCast.SetAsChild = true;
+    settings.Cooldown = 12.0f;
+    Platform::TaskHandle bake = BossSkillBaking::BakeBossBasicSkillSettings(settings, DragonMage());
+    Step(3);
+    clips.Deliver(0, TwoEventClip());
+    Step(2);
+    clips.DeliverGfx(0, true);
+    Step(2);
+    ASSERT_FALSE(bake.IsRunning());
+    ASSERT_TRUE(settings.Animation.Events);
+    settings.Release();
+    EXPECT_FALSE(settings.Animation.Events);
+    EXPECT_EQ(settings.Animation.AnimationName, "");
+    EXPECT_FLOAT_EQ(settings.Animation.ClipDuration, 0.0f);
+    EXPECT_EQ(settings.GfxCast.Gfx, 0);
+    EXPECT_FALSE(settings.GfxCast.SetAsChild);
+    EXPECT_EQ(settings.SoundGroup, "");
+    EXPECT_FLOAT_EQ(settings.Cooldown, 12.0f);
+}
+
 // The effect of a Mage of the first specialisation (code ST) is the class's own "GFX-Mage-ST-<suffix>"
 // of "boss/mage", "Any" in place of the code when every specialisation shares it; the starter of its own bakes no generic
 // one. A load that fails still ends the bake.

@@ -2,8 +2,13 @@
 
 #include "BossSkillTestFixture.h"
 #include "platform/animation/Animator.h"
+#include "platform/engine/GameObject.h"
+#include "support/BossControllerServicesRecorder.h"
 #include "units/boss/skills/BasicBossSkillSettings.h"
 #include "units/boss/skills/IBossSkillServices.h"
+#include "units/core/combat/CombatUtil.h"
+#include "units/core/entities/EntityContraint.h"
+#include "units/core/rules/CarrierUtil.h"
 
 namespace BossTests {
 namespace {
@@ -41,6 +46,38 @@ TEST_F(BossSkillServicesTest, TheDefaultServicesBakeASkillsEventsFromTheBossesCl
     still.Animation.ClipName = "Leap";
     EXPECT_TRUE(defaults.BakeSkillSettings(still, *boss));
     EXPECT_EQ(still.Animation.Events, nullptr);
+}
+
+// The throw of a carried unit by hand: the tapped unit becomes the boss's forced target, or its plain
+// target, the carried unit flies off its carry point towards the origin, and the input marker hides.
+TEST_F(BossSkillServicesTest, ThrowingAUnitSetsTheTargetEndsTheCarryAtTheOriginAndHidesTheMarker) {
+    services.reset();
+    TestSupport::BossControllerServicesRecorder controllerServices;
+    struct Case {
+        bool Forced;
+    };
+    for (const Case c : {Case{true}, Case{false}}) {
+        SCOPED_TRACE(c.Forced ? "as the forced target" : "as the plain target");
+        auto* boss = TestSupport::MakeTestBoss({}, {});
+        auto* point = Platform::GameObject::Create("CarryDummy");
+        point->GetTransform().SetParent(boss->GetTransform(), false);
+        boss->CarrierComponent.CarryPoint = &point->GetTransform();
+        auto* carried = TestSupport::MakeMeleeUnit({.Name = "Carried", .Position = {2, 0, 0}, .Flags = EntityContraint::CanBeCarried});
+        auto* tapped = Hero("Tapped", {4, 0, 0});
+        ASSERT_TRUE(CarrierUtil::StartCarryingEntity(boss->CarrierComponent, *carried));
+        const int hiddenBefore = controllerServices.MarkerHidden;
+
+        BossSkills::IBossSkillServices::Current().ThrowUnit(*boss, *tapped, c.Forced);
+        EXPECT_FALSE(CarrierUtil::IsCarrying(boss->CarrierComponent));
+        EXPECT_NE(carried->GetGameObject()->GetTransform().Parent(), &point->GetTransform()) << "off the carry point";
+        EXPECT_EQ(CombatUtil::GetCurrentTarget(boss->CombatantComponent), tapped);
+        EXPECT_EQ(CombatUtil::HasForcedTarget(boss->CombatantComponent), c.Forced);
+        EXPECT_EQ(controllerServices.MarkerHidden, hiddenBefore + 1);
+        Platform::Object::Destroy(carried->GetGameObject());
+        Platform::Object::Destroy(tapped->GetGameObject());
+        Platform::Object::Destroy(boss->GetGameObject());
+        Step(1);
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "core/loop/WaitForSecondsManager.h"
 #include "core/util/CVRandom.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -317,6 +318,21 @@ TEST_F(RangedShotsTest, TwoBurningAreasBurnSideBySideAndAFireBomberDestroyedMean
     EXPECT_FALSE(projectiles->HitAt(0, {4, 0, 0})) << "a forgotten skill is not reached";
 }
 
+// A drainer of 20 a tick within 8, its ticks from its arrival, in play.
+RangedSeekerRayDrainUnit* Drainer(int quantity, float interval, float share) {
+    auto* drainer = MakeNpcUnit<RangedSeekerRayDrainUnit>({.Name = "Drainer", .Team = Teams::HeroesTeam, .Health = 200, .Range = 8.0f},
+                                                          [&](RangedSeekerRayDrainUnit& unit) {
+                                                              auto& d = unit.Drain.Definition;
+                                                              d.Basic = {Skills::SkillCastPositionChooserType::AnyPosition, 100.0f, 5, false};
+                                                              d.Attack.Range = 8.0f;
+                                                              d.Attack.Damage = 20.0f;
+                                                              d.Ticks = {0.0f, quantity, interval};
+                                                              d.DrainPercentage = share;
+                                                          });
+    BasicUnitController::Instance()->AddEntity(*drainer);
+    return drainer;
+}
+
 TEST_F(RangedShotsTest, ADrainHitsOnEveryTickAndHealsItsCasterByItsShareOfTheDamage) {
     struct Case {
         int Quantity;
@@ -336,16 +352,7 @@ TEST_F(RangedShotsTest, ADrainHitsOnEveryTickAndHealsItsCasterByItsShareOfTheDam
         SCOPED_TRACE(testing::Message() << "quantity " << c.Quantity << ", interval " << c.Interval << ", share " << c.Share
                                         << (c.TargetDies ? ", the target dies" : ""));
         MeleeBasicUnit* dummy = Dummy({4, 0, 0});
-        auto* drainer = MakeNpcUnit<RangedSeekerRayDrainUnit>({.Name = "Drainer", .Team = Teams::HeroesTeam, .Health = 200, .Range = 8.0f},
-                                                              [&](RangedSeekerRayDrainUnit& unit) {
-                                                                  auto& d = unit.Drain.Definition;
-                                                                  d.Basic = {Skills::SkillCastPositionChooserType::AnyPosition, 100.0f, 5, false};
-                                                                  d.Attack.Range = 8.0f;
-                                                                  d.Attack.Damage = 20.0f;
-                                                                  d.Ticks = {0.0f, c.Quantity, c.Interval};
-                                                                  d.DrainPercentage = c.Share;
-                                                              });
-        BasicUnitController::Instance()->AddEntity(*drainer);
+        auto* drainer = Drainer(c.Quantity, c.Interval, c.Share);
         AttributeUtil::SetAttributeCurrentValue(drainer->BasicComponents.Attributes, AttributeType::Health, 100.0f);
         auto& drain = drainer->Drain;
         for (int f = 0; f < 200 && dummy->BasicComponents.Alive.Health.CurrentValue == 1000.0f; ++f) Platform::Engine::Step(Dt);
@@ -365,6 +372,22 @@ TEST_F(RangedShotsTest, ADrainHitsOnEveryTickAndHealsItsCasterByItsShareOfTheDam
         Platform::Object::Destroy(dummy->GetGameObject());
         Platform::Engine::Step(Dt);
     }
+}
+
+// The drain's tick timer calls the delegate its channel made at set-up: a drainer destroyed between
+// two ticks is never reached by it, and its target takes no more damage.
+TEST_F(RangedShotsTest, ADrainerDestroyedBetweenTwoTicksIsNeverReachedByItsTimer) {
+    MeleeBasicUnit* dummy = Dummy({4, 0, 0});
+    auto* drainer = Drainer(5, 0.5f, 0.5f);
+    for (int f = 0; f < 200 && dummy->BasicComponents.Alive.Health.CurrentValue == 1000.0f; ++f) Platform::Engine::Step(Dt);
+    ASSERT_FLOAT_EQ(dummy->BasicComponents.Alive.Health.CurrentValue, 980.0f) << "the first tick at once";
+    ASSERT_TRUE(drainer->Drain.IsChannelling()) << "the next tick waits on its timer";
+    const int pending = Tasks::WaitForSecondsManager::PendingCount();
+    ASSERT_GT(pending, 0);
+    Platform::Object::Destroy(drainer->GetGameObject());
+    for (int f = 0; f < 300; ++f) Platform::Engine::Step(Dt);
+    EXPECT_LT(Tasks::WaitForSecondsManager::PendingCount(), pending) << "the tick timer went with its skill";
+    EXPECT_FLOAT_EQ(dummy->BasicComponents.Alive.Health.CurrentValue, 980.0f) << "no tick from a drainer that is gone";
 }
 
 TEST_F(RangedShotsTest, APoisonShotPoisonsTheEnemiesItDamagesButDoesNotKill) {

@@ -50,8 +50,15 @@ struct BasicBossSkillSettings {
     // no timeline yet and is not available.
     Platform::TaskHandle BakeTask;
 
-    // Drops the baked timeline (it is shared with nothing once the level ends).
-    void Release() { Animation.Events.reset(); }
+    // Drops what the bake made and the skill played: the timeline (shared with nothing once the level
+    // ends), the animation, the cast effect's pool key and the sound group. A boss's skills are released
+    // once, as the boss goes.
+    void Release() {
+        Animation.Events.reset();
+        Animation = {};
+        GfxCast = {};
+        SoundGroup.clear();
+    }
 };
 
 }  // namespace Corvane::Gameplay::Unit::BossSkills

@@ -52,7 +52,7 @@ void BossSkillComponent::SetupBasicWrapper(bool withEvents, bool withFinish, boo
         };
     }
     if (withTargetChange) onTargetChange = Callbacks::Action<Components::CombatantComponent*>(this, &BossSkillComponent::TargetChanged);
-    _basicSkillDataWrapper = SkillUtil::SetupBasicSkillDataWrapper(*_boss, std::move(onEvent), std::move(onFinish), onTargetChange);
+    _basicSkillDataWrapper = SkillUtil::SetupBossBasicSkillDataWrapper(*_boss, std::move(onEvent), std::move(onFinish), onTargetChange);
 }
 
 void BossSkillComponent::TargetChanged(Components::CombatantComponent* combatant) {
@@ -143,13 +143,13 @@ void BossSkillComponent::Finilize() {
     FinishCast();
 }
 
-void BossSkillComponent::CancelTimeline(float speed) { SkillUtil::CancelBasicSkillDataWrapper(_basicSkillDataWrapper, speed); }
+void BossSkillComponent::CancelTimeline(float speed) { SkillUtil::CancelBossBasicSkillDataWrapper(_basicSkillDataWrapper, speed); }
 
 void BossSkillComponent::CancelPreCaster() {
     if (_preCaster != nullptr) _preCaster->Cancel();
 }
 
-void BossSkillComponent::PlayTimeline(float speed) { SkillUtil::PlaySkillAnimation(_basicSkillDataWrapper, Settings().Animation, speed); }
+void BossSkillComponent::PlayTimeline(float speed) { SkillUtil::PlayBossSkillAnimation(_basicSkillDataWrapper, Settings().Animation, speed); }
 
 void BossSkillComponent::PlayAnimatedBody() {
     AnimationUtil::PlayAnimationWithDefaultTransition(_boss->AnimationComponent, Settings().AnimationName, 1.0f);
@@ -242,7 +242,7 @@ void BossSkillComponent::ReleaseCommon() {
     if (_boss != nullptr && Skills::SkillAnimationManager::IsSetup()) {
         Skills::SkillAnimationManager::CancelSkillAnimation(*_boss, _basicSkillDataWrapper.AnimationExecutionId);
     }
-    SkillUtil::ReleaseBasicSkillDataWrapper(_basicSkillDataWrapper);
+    SkillUtil::ReleaseBossBasicSkillDataWrapper(_basicSkillDataWrapper);
     SkillUtil::ReleaseTargetSkillDataWrapper(_targetSkillDataWrapper);
     if (_preCaster != nullptr) _preCaster->Release();
     _preCaster.reset();

@@ -10,7 +10,7 @@
 #include "units/core/combat/DamageInAreaWrapper.h"
 #include "units/boss/skills/IBossSkillPreCaster.h"
 #include "units/core/entities/BossType.h"
-#include "units/core/skills/BasicSkillDataWrapper.h"
+#include "units/core/skills/BossBasicSkillDataWrapper.h"
 #include "units/core/skills/BossSkillCancelationType.h"
 #include "units/core/skills/IBossSkillComponent.h"
 #include "units/core/skills/TargetSkillDataWrapper.h"
@@ -128,7 +128,7 @@ protected:
 
     Bosses::Boss* _boss = nullptr;
     Bosses::BossType _bossType;
-    Skills::BasicSkillDataWrapper _basicSkillDataWrapper;
+    Skills::BossBasicSkillDataWrapper _basicSkillDataWrapper;
     Skills::TargetSkillDataWrapper _targetSkillDataWrapper;
     std::int32_t _cancelationType = Skills::BossSkillCancelationType::Nothing;
     float _attackSpeed = 1.0f;

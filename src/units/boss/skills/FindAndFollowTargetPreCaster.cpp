@@ -26,6 +26,7 @@ void FindAndFollowTargetPreCaster::Setup(Skills::IBossSkillComponent& skill, std
     _followType = followType;
     _onTargetDeath = Callbacks::Action<Components::CombatantComponent*>(this, &FindAndFollowTargetPreCaster::OnTargetChange);
     _onReachTarget = Callbacks::Action<>(this, &FindAndFollowTargetPreCaster::OnReachTarget);
+    _updatePathMethod = [this] { UpdatePath(); };
     _targetSkillDataWrapper = SkillUtil::SetupTargetSkillDataWrapper(4);
 }
 
@@ -51,8 +52,8 @@ bool FindAndFollowTargetPreCaster::Start() {
 
 void FindAndFollowTargetPreCaster::UpdatePath() {
     Bosses::Boss* boss = _boss.Get();
-    if (!_following || boss == nullptr) return;
-    _updatePathWaitForSeconds = Tasks::WaitForSecondsManager::WaitForSeconds(UpdatePathInterval, [this] { UpdatePath(); });
+    if (!_following || boss == nullptr || !_updatePathMethod) return;
+    _updatePathWaitForSeconds = Tasks::WaitForSecondsManager::WaitForSeconds(UpdatePathInterval, _updatePathMethod);
     const Platform::Vector3 position = GetBestPosition();
     // The target may have gone while the position was chosen: the walk is then over.
     if (!_following) return;
@@ -131,6 +132,7 @@ void FindAndFollowTargetPreCaster::Release() {
     _skill = nullptr;
     _onTargetDeath = {};
     _onReachTarget = {};
+    _updatePathMethod = nullptr;
     _callback = nullptr;
     _cancelCallback = nullptr;
 }

@@ -71,6 +71,8 @@ private:
     float _maxDistance = 0.0f;
     Callbacks::Action<Components::CombatantComponent*> _onTargetDeath;
     Callbacks::Action<> _onReachTarget;
+    // What the path timer calls every interval, made at set-up (none once released).
+    std::function<void()> _updatePathMethod;
     std::function<void()> _callback;
     std::function<void()> _cancelCallback;
     Tasks::WaitForSecondsManager::WaitForSecondsInstance _updatePathWaitForSeconds;

@@ -4,9 +4,11 @@
 #include "core/pools/scene/ScenePool.h"
 #include "platform/animation/Animator.h"
 #include "units/boss/controllers/Boss.h"
+#include "units/boss/controllers/IBossControllerServices.h"
 #include "units/boss/skills/BasicBossSkillSettings.h"
 #include "units/boss/skills/FindAndFollowTargetPreCaster.h"
 #include "units/boss/skills/GizmoPreCaster.h"
+#include "units/core/combat/CombatUtil.h"
 #include "units/core/placeables/OrbHolder.h"
 #include "units/core/movement/PathfindUtil.h"
 #include "units/core/rules/CarrierUtil.h"
@@ -82,6 +84,15 @@ void IBossSkillServices::CarryUnit(Bosses::Boss& boss, IEntity&) {
 void IBossSkillServices::StartCarryingEntity(Bosses::Boss& boss, IEntity& entity) { CarrierUtil::StartCarryingEntity(boss.CarrierComponent, entity); }
 void IBossSkillServices::StopCarryingEntity(Bosses::Boss& boss, Platform::Vector3 target) {
     CarrierUtil::StopCarryingEntity(boss.CarrierComponent, target);
+}
+void IBossSkillServices::ThrowUnit(Bosses::Boss& boss, IEntity& target, bool setAsForcedTarget) {
+    if (setAsForcedTarget) {
+        CombatUtil::SetForcedTarget(boss.CombatantComponent, &target);
+    } else {
+        CombatUtil::SetCurrentTarget(boss.CombatantComponent, &target);
+    }
+    StopCarryingEntity(boss, Platform::Vector3::zero);
+    Bosses::IBossControllerServices::Current().HideInputMarker();
 }
 int IBossSkillServices::ThrowSkillId(Bosses::Boss& boss) { return boss.CarrierComponent.ThrowSkillId; }
 Entity* IBossSkillServices::SummonAtPosition(const BossSummonSpawnConfig&, Platform::Vector3, Platform::Quaternion) { return nullptr; }

@@ -114,6 +114,10 @@ public:
     virtual void CarryUnit(Bosses::Boss& boss, IEntity& entity);
     virtual void StartCarryingEntity(Bosses::Boss& boss, IEntity& entity);
     virtual void StopCarryingEntity(Bosses::Boss& boss, Platform::Vector3 target);
+    // The target becomes the boss's forced (or current) target, the carry ends with the carried unit
+    // thrown at the origin, and the input marker hides. Nothing in the game throws this way: the throw
+    // skill throws at its own aim.
+    void ThrowUnit(Bosses::Boss& boss, IEntity& target, bool setAsForcedTarget);
     // The active skill id a carrying boss may still use (0: none).
     virtual int ThrowSkillId(Bosses::Boss& boss);
 

@@ -135,7 +135,7 @@ bool CombatUtil::HandleProtector(const Parts& receiver, DamageOptions& options) 
         const auto* protector = receiver.Effects->CurrentProtector->LiveProtector();
         protectedByAlly = protector != nullptr && protector->Health.CurrentValue > 0.0f;
     }
-    if (receiver.Effects->CurrentDefenseDebuff != nullptr) options.Damage *= receiver.Effects->CurrentDefenseDebuff->Multiplier;
+    if (receiver.Effects->CurrentDefenseDebuff != nullptr) options.Damage *= receiver.Effects->CurrentDefenseDebuff->Effect.Multiplier;
     return protectedByAlly;
 }
 

@@ -19,8 +19,13 @@ void DefenseDebuffEffectApplier::ApplyDefenseDebuff(ApplicableEffectComponent& r
     }
     DefenseDebuffEffectInstance* instance = Take(receiver, now, effect.Duration);
     if (instance == nullptr) return;
-    instance->Multiplier = effect.Multiplier;
+    instance->Effect = effect;
     receiver.CurrentDefenseDebuff = instance;
+    PlayGfx(*instance);
+}
+
+void DefenseDebuffEffectApplier::PlayGfx(DefenseDebuffEffectInstance& instance) {
+    if (instance.Receiver != nullptr && instance.Effect.Gfx.HasTemplate()) instance.GfxInstance = Steps::ShowGfx(*instance.Receiver, instance.Effect.Gfx);
 }
 
 bool DefenseDebuffEffectApplier::Handle(ApplicableEffectComponent& c) {
@@ -31,11 +36,16 @@ bool DefenseDebuffEffectApplier::Handle(ApplicableEffectComponent& c) {
 
 void DefenseDebuffEffectApplier::RemoveDefenseDebuff(ApplicableEffectComponent& c) {
     DefenseDebuffEffectInstance* instance = std::exchange(c.CurrentDefenseDebuff, nullptr);
-    if (instance != nullptr) GiveBack(instance);
+    if (instance == nullptr) return;
+    instance->Effect = {};
+    GiveBack(instance);
 }
 
 void DefenseDebuffEffectApplier::Forget(ApplicableEffectComponent& c) {
-    if (c.CurrentDefenseDebuff != nullptr) GiveBack(std::exchange(c.CurrentDefenseDebuff, nullptr), false);
+    DefenseDebuffEffectInstance* instance = std::exchange(c.CurrentDefenseDebuff, nullptr);
+    if (instance == nullptr) return;
+    instance->Effect = {};
+    GiveBack(instance, false);
 }
 
 }  // namespace Corvane::Gameplay::Unit

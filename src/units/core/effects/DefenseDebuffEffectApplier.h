@@ -15,6 +15,8 @@ public:
     // True when the debuff's end had come and it ended.
     bool Handle(Components::ApplicableEffectComponent& component);
     void RemoveDefenseDebuff(Components::ApplicableEffectComponent& component);
+    // The effect's visual, parented to the receiver's reference point; nothing without a template.
+    void PlayGfx(DefenseDebuffEffectInstance& instance);
     // The unit goes: its instance comes back without undo.
     void Forget(Components::ApplicableEffectComponent& component);
 };

@@ -1,13 +1,14 @@
 #pragma once
 
+#include "units/core/effects/DefenseDebuffEffect.h"
 #include "units/core/effects/EffectInstance.h"
 
 namespace Corvane::Gameplay::Unit {
 
-// A running defence debuff: every hit the unit takes is multiplied by Multiplier.
+// A running defence debuff: every hit the unit takes is multiplied by its effect's Multiplier.
 class DefenseDebuffEffectInstance final : public EffectInstance {
 public:
-    float Multiplier = 1.0f;
+    DefenseDebuffEffect Effect;
 };
 
 }  // namespace Corvane::Gameplay::Unit

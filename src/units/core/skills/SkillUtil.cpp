@@ -19,6 +19,8 @@
 #include "units/core/combat/CombatUtil.h"
 #include "units/core/combat/StatusUtil.h"
 #include "units/core/combat/ValuesUtil.h"
+#include "units/core/effects/ApplicableEffectManager.h"
+#include "units/core/entities/ApplicableEffectComponent.h"
 #include "units/core/entities/AnimationComponent.h"
 #include "units/core/entities/AttributeComponent.h"
 #include "units/core/entities/CombatantComponent.h"
@@ -447,6 +449,40 @@ bool SkillUtil::IsBasicAttackSkill(ISkillComponent* skill) {
 
 // ---- data wrappers ----
 
+namespace {
+
+// What the ordinary and the boss wrappers do alike: a release keeps the id of the timeline run last, a
+// cancel stops that timeline, puts the animator back and drops the target watch, a play starts the
+// animation and its timeline with the wrapper's callbacks.
+template <class Wrapper>
+void ReleaseKeepingTimelineId(Wrapper& wrapper) {
+    const int id = wrapper.AnimationExecutionId;
+    wrapper = Wrapper{};
+    wrapper.AnimationExecutionId = id;
+}
+
+template <class Wrapper>
+void CancelTimelineWrapper(Wrapper& wrapper, float attackSpeed) {
+    if (wrapper.Combatant != nullptr && wrapper.Combatant->Entity() != nullptr) {
+        SkillAnimationManager::CancelSkillAnimation(*wrapper.Combatant->Entity(), wrapper.AnimationExecutionId);
+    } else {
+        wrapper.AnimationExecutionId = -1;
+    }
+    if (wrapper.AnimationComponent != nullptr) AnimationUtil::StopAnimationAndGoToDefaults(*wrapper.AnimationComponent, attackSpeed);
+    if (wrapper.OnTargetChangeDelegate && wrapper.Combatant != nullptr) SkillUtil::UnregisterFromTargetDeath(*wrapper.Combatant, wrapper.OnTargetChangeDelegate);
+}
+
+template <class Wrapper>
+void PlayTimelineWrapper(Wrapper& wrapper, const SkillAnimation& animation, float attackSpeed) {
+    if (wrapper.AnimationComponent != nullptr) SkillUtil::PlayEventlessSkillAnimation(*wrapper.AnimationComponent, animation, attackSpeed);
+    if (wrapper.Combatant == nullptr || wrapper.Combatant->Entity() == nullptr) return;
+    wrapper.AnimationExecutionId = SkillAnimationManager::ExecuteSkillAnimation(
+        *wrapper.Combatant->Entity(), animation, attackSpeed, wrapper.OnAnimationEventDelegate, wrapper.OnAnimationFinishedDelegate);
+}
+
+}  // namespace
+
+
 BasicSkillDataWrapper SkillUtil::SetupBasicSkillDataWrapper(IEntity& entity, std::function<void(int)> onAnimationEvent,
                                                             std::function<void()> onAnimationFinished,
                                                             Callbacks::Action<Components::CombatantComponent*> onTargetChange) {
@@ -464,20 +500,44 @@ BasicSkillDataWrapper SkillUtil::SetupBasicSkillDataWrapper(IEntity& entity, std
     return w;
 }
 
-void SkillUtil::ReleaseBasicSkillDataWrapper(BasicSkillDataWrapper& wrapper) {
-    const int id = wrapper.AnimationExecutionId;
-    wrapper = BasicSkillDataWrapper{};
-    wrapper.AnimationExecutionId = id;
+void SkillUtil::ReleaseBasicSkillDataWrapper(BasicSkillDataWrapper& wrapper) { ReleaseKeepingTimelineId(wrapper); }
+
+void SkillUtil::CancelBasicSkillDataWrapper(BasicSkillDataWrapper& wrapper, float attackSpeed) { CancelTimelineWrapper(wrapper, attackSpeed); }
+
+BossBasicSkillDataWrapper SkillUtil::SetupBossBasicSkillDataWrapper(IEntity& boss, std::function<void(int)> onAnimationEvent,
+                                                                    std::function<void()> onAnimationFinished,
+                                                                    Callbacks::Action<Components::CombatantComponent*> onTargetChange) {
+    BossBasicSkillDataWrapper w;
+    w.WorldEntity = EntityComponentCast::Get<Components::WorldEntityComponent>(boss, EntityComponentIds::WorldEntityComponent);
+    w.Combatant = EntityComponentCast::Get<Components::CombatantComponent>(boss, EntityComponentIds::CombatantComponent);
+    w.SkillCaster = EntityComponentCast::Get<Components::BossSkillCasterComponent>(boss, EntityComponentIds::SkillCasterComponent);
+    w.Unit = EntityComponentCast::Get<Components::BossUnitComponent>(boss, EntityComponentIds::UnitComponent);
+    w.AnimationComponent = EntityComponentCast::Get<Components::AnimationComponent>(boss, EntityComponentIds::AnimationComponent);
+    w.OnAnimationEventDelegate = std::move(onAnimationEvent);
+    w.OnAnimationFinishedDelegate = std::move(onAnimationFinished);
+    w.OnTargetChangeDelegate = onTargetChange;
+    return w;
 }
 
-void SkillUtil::CancelBasicSkillDataWrapper(BasicSkillDataWrapper& wrapper, float attackSpeed) {
-    if (wrapper.Combatant != nullptr && wrapper.Combatant->Entity() != nullptr) {
-        SkillAnimationManager::CancelSkillAnimation(*wrapper.Combatant->Entity(), wrapper.AnimationExecutionId);
-    } else {
-        wrapper.AnimationExecutionId = -1;
+void SkillUtil::ReleaseBossBasicSkillDataWrapper(BossBasicSkillDataWrapper& wrapper) { ReleaseKeepingTimelineId(wrapper); }
+
+void SkillUtil::CancelBossBasicSkillDataWrapper(BossBasicSkillDataWrapper& wrapper, float attackSpeed) { CancelTimelineWrapper(wrapper, attackSpeed); }
+
+void SkillUtil::PlayBossSkillAnimation(BossBasicSkillDataWrapper& wrapper, const SkillAnimation& animation, float attackSpeed) {
+    PlayTimelineWrapper(wrapper, animation, attackSpeed);
+}
+
+void SkillUtil::PlayEventlessBossSkillAnimation(BossBasicSkillDataWrapper& wrapper, const SkillAnimation& animation, float attackSpeed) {
+    if (wrapper.AnimationComponent != nullptr) PlayEventlessSkillAnimation(*wrapper.AnimationComponent, animation, attackSpeed);
+}
+
+void SkillUtil::ApplyApplicableEffect(IEntity* caster, IEntity& receiver, ApplicableEffectTrigger trigger, const SkillApplicableEffectWrapper& wrapper) {
+    if (wrapper.DoTs == nullptr) return;
+    auto* effects = EntityComponentCast::Get<Components::ApplicableEffectComponent>(receiver, EntityComponentIds::ApplicableEffectComponent);
+    if (effects == nullptr) return;
+    for (const DoTEffect& dot : *wrapper.DoTs) {
+        if (dot.Trigger == trigger) ApplicableEffectManager::ApplyDoT(caster, *effects, dot);
     }
-    if (wrapper.AnimationComponent != nullptr) AnimationUtil::StopAnimationAndGoToDefaults(*wrapper.AnimationComponent, attackSpeed);
-    if (wrapper.OnTargetChangeDelegate && wrapper.Combatant != nullptr) UnregisterFromTargetDeath(*wrapper.Combatant, wrapper.OnTargetChangeDelegate);
 }
 
 EventlessSkillDataWrapper SkillUtil::SetupEventlessSkillDataWrapper(IEntity& entity,
@@ -530,10 +590,7 @@ void SkillUtil::LookAtTarget(Components::CombatantComponent& combatant, Componen
 }
 
 void SkillUtil::PlaySkillAnimation(BasicSkillDataWrapper& wrapper, const SkillAnimation& animation, float attackSpeed) {
-    if (wrapper.AnimationComponent != nullptr) PlayEventlessSkillAnimation(*wrapper.AnimationComponent, animation, attackSpeed);
-    if (wrapper.Combatant == nullptr || wrapper.Combatant->Entity() == nullptr) return;
-    wrapper.AnimationExecutionId = SkillAnimationManager::ExecuteSkillAnimation(
-        *wrapper.Combatant->Entity(), animation, attackSpeed, wrapper.OnAnimationEventDelegate, wrapper.OnAnimationFinishedDelegate);
+    PlayTimelineWrapper(wrapper, animation, attackSpeed);
 }
 
 void SkillUtil::PlayEventlessSkillAnimation(Components::AnimationComponent& animationComponent, const SkillAnimation& animation,

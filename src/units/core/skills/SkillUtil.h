@@ -15,12 +15,14 @@
 #include "units/core/combat/FindTargetType.h"
 #include "units/core/entities/BossType.h"
 #include "units/core/skills/BasicSkillDataWrapper.h"
+#include "units/core/skills/BossBasicSkillDataWrapper.h"
 #include "units/core/skills/Behaviour.h"
 #include "units/core/skills/CameraEffectsSettings.h"
 #include "units/core/skills/EventlessSkillDataWrapper.h"
 #include "units/core/skills/TargetlessEventlessSkillDataWrapper.h"
 #include "units/core/skills/ISkillDefinition.h"
 #include "units/core/skills/SkillAnimation.h"
+#include "units/core/skills/SkillApplicableEffectWrapper.h"
 #include "units/core/skills/SkillCastPositionChooserType.h"
 #include "units/core/skills/SkillPriority.h"
 #include "units/core/skills/TargetSkillDataWrapper.h"
@@ -157,6 +159,16 @@ public:
                                                             Callbacks::Action<Components::CombatantComponent*> onTargetChange);
     static void ReleaseBasicSkillDataWrapper(BasicSkillDataWrapper& wrapper);
     static void CancelBasicSkillDataWrapper(BasicSkillDataWrapper& wrapper, float attackSpeed);
+    // A boss's own components (its world, combatant, boss skill caster, boss unit and animation), the
+    // three callbacks (the last may be none) and an empty effect wrapper.
+    static BossBasicSkillDataWrapper SetupBossBasicSkillDataWrapper(IEntity& boss, std::function<void(int)> onAnimationEvent,
+                                                                    std::function<void()> onAnimationFinished,
+                                                                    Callbacks::Action<Components::CombatantComponent*> onTargetChange);
+    // The references, callbacks and effect wrapper dropped; the timeline's id stays.
+    static void ReleaseBossBasicSkillDataWrapper(BossBasicSkillDataWrapper& wrapper);
+    // The running timeline stopped (its callbacks never come), the animator back to its defaults at
+    // the speed, the target watch dropped.
+    static void CancelBossBasicSkillDataWrapper(BossBasicSkillDataWrapper& wrapper, float attackSpeed);
     static EventlessSkillDataWrapper SetupEventlessSkillDataWrapper(IEntity& entity,
                                                                     Callbacks::Action<Components::CombatantComponent*> onTargetChange);
     static void ReleaseEventlessSkillDataWrapper(EventlessSkillDataWrapper& wrapper) { wrapper = EventlessSkillDataWrapper{}; }
@@ -170,6 +182,12 @@ public:
     static void ReleaseTargetSkillDataWrapper(TargetSkillDataWrapper& wrapper);
     static void LookAtTarget(Components::CombatantComponent& combatant, Components::WorldEntityComponent& world);
     static void PlaySkillAnimation(BasicSkillDataWrapper& wrapper, const SkillAnimation& animation, float attackSpeed);
+    static void PlayBossSkillAnimation(BossBasicSkillDataWrapper& wrapper, const SkillAnimation& animation, float attackSpeed);
+    // The animation alone: no event timeline, so no event or finish callback follows.
+    static void PlayEventlessBossSkillAnimation(BossBasicSkillDataWrapper& wrapper, const SkillAnimation& animation, float attackSpeed);
+    // Each damage over time effect of the wrapper whose trigger is the trigger, onto the receiver; a
+    // receiver without an effect component, or a wrapper without effects, gets nothing.
+    static void ApplyApplicableEffect(IEntity* caster, IEntity& receiver, ApplicableEffectTrigger trigger, const SkillApplicableEffectWrapper& wrapper);
     static void PlayEventlessSkillAnimation(Components::AnimationComponent& animationComponent, const SkillAnimation& animation,
                                             float attackSpeed);
     static const SkillAnimationEvent* GetEventFromAnimation(const SkillAnimation& animation, int eventId);

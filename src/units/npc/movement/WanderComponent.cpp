@@ -30,6 +30,7 @@ bool WanderComponent::Setup() {
     _casterUnit = owner->GetEntityComponent<Components::IUnitComponent>(EntityComponentIds::UnitComponent);
     auto* world = owner->GetEntityComponent<Components::WorldEntityComponent>(EntityComponentIds::WorldEntityComponent);
     _casterTransform = world != nullptr ? world->Transform : nullptr;
+    _calculatePriorityMethod = [this] { RefreshPriority(); };
     RefreshPriority();
     if (_casterUnit != nullptr && !_deathRegistered) {
         _casterUnit->GetOnDeathCallback().Register({this, &WanderComponent::OnUnitDeath});
@@ -59,7 +60,9 @@ void WanderComponent::RefreshPriority() {
         _lastPriority = SkillUtil::GetMinPriority(*this);
         Definition.SourcePosition = _casterTransform->Position();
     }
-    _currentWaitForSeconds = Tasks::WaitForSecondsManager::WaitForSeconds(Definition.PriorityRefreshRate, [this] { RefreshPriority(); });
+    if (_calculatePriorityMethod) {
+        _currentWaitForSeconds = Tasks::WaitForSecondsManager::WaitForSeconds(Definition.PriorityRefreshRate, _calculatePriorityMethod);
+    }
 }
 
 Skills::SkillPriority WanderComponent::CalculatePriority(Components::SkillCasterComponent&) {
@@ -118,6 +121,7 @@ void WanderComponent::Unhook() {
     _skillCaster = nullptr;
     _casterTransform = nullptr;
     _casterUnit = nullptr;
+    _calculatePriorityMethod = nullptr;
 }
 
 void WanderComponent::Release() {
@@ -139,6 +143,7 @@ void WanderComponent::OnDestroy() {
     _skillCaster = nullptr;
     _casterTransform = nullptr;
     _casterUnit = nullptr;
+    _calculatePriorityMethod = nullptr;
 }
 
 }  // namespace Corvane::Gameplay::Unit::Npc

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "core/loop/WaitForSecondsManager.h"
@@ -76,6 +77,8 @@ private:
     Platform::Transform* _casterTransform = nullptr;
     float _maxSkillRange = 0.0f;
     Tasks::WaitForSecondsManager::WaitForSecondsInstance _currentWaitForSeconds;
+    // The priority refresh the timer calls, made at set-up (none once released).
+    std::function<void()> _calculatePriorityMethod;
     Skills::SkillPriority _lastPriority;
     Components::IUnitComponent* _casterUnit = nullptr;
     bool _active = false;

@@ -18,7 +18,13 @@ bool CastedAreaHealComponent::Setup() {
     const bool ready = NpcAttackSkill::Setup();
     // Many allies may stand in the circle.
     _targetSkillDataWrapper = SkillUtil::SetupTargetSkillDataWrapper(HealQueryCapacity);
+    _healAreaMethod = [this] { PlayCastAnimation(); };
     return ready;
+}
+
+void CastedAreaHealComponent::Release() {
+    NpcAttackSkill::Release();
+    _healAreaMethod = nullptr;
 }
 
 void CastedAreaHealComponent::Bake() {
@@ -46,7 +52,7 @@ void CastedAreaHealComponent::StartAttackAnimation() {
         if (Definition.WarmUp.HasSfx) _warmpUpSfxVariation = INpcPresentation::Current->PlayLoopingSound(Definition.WarmUp.Sfx, *_casterTransform);
     }
     const float speed = AttackSpeed() > 0.0f ? AttackSpeed() : 1.0f;
-    _currentWaitForSeconds = Tasks::WaitForSecondsManager::WaitForSeconds(Definition.WarmUpTime / speed, [this] { PlayCastAnimation(); });
+    if (_healAreaMethod) _currentWaitForSeconds = Tasks::WaitForSecondsManager::WaitForSeconds(Definition.WarmUpTime / speed, _healAreaMethod);
 }
 
 void CastedAreaHealComponent::StopWarmUp() {

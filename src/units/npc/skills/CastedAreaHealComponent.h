@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "core/loop/WaitForSecondsManager.h"
 #include "units/core/entities/EntityComponentIds.h"
 #include "units/npc/skills/CastedAreaHealDefinition.h"
@@ -21,8 +23,13 @@ public:
 
     CastedAreaHealDefinition Definition;
 
+    CastedAreaHealComponent() = default;
+    // A template's copy: the settings, without the running state or the delegate bound to the original.
+    CastedAreaHealComponent(const CastedAreaHealComponent& other) : NpcAttackSkill(other), Definition(other.Definition) {}
+
     Skills::ISkillDefinition* GetDefinition() override { return &Definition; }
     bool Setup() override;
+    void Release() override;
     Skills::SkillPriority CalculatePriority(Components::SkillCasterComponent& caster) override;
     float EffectiveRange() const override;
     void Bake() override;
@@ -47,6 +54,8 @@ private:
     void StopWarmUp();
 
     Tasks::WaitForSecondsManager::WaitForSecondsInstance _currentWaitForSeconds;
+    // The end of the warm-up the timer calls, made at set-up (none once released).
+    std::function<void()> _healAreaMethod;
     int _warmUpGfxInstance = 0;
     int _warmpUpSfxVariation = 0;
     bool _hasTargetToHeal = false;

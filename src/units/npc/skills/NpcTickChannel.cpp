@@ -6,6 +6,7 @@ void NpcTickChannel::Setup(std::function<bool()> tick, std::function<void()> end
     _tick = std::move(tick);
     _end = std::move(end);
     _attackSpeed = std::move(attackSpeed);
+    _runTickMethod = [this] { RunTick(); };
 }
 
 void NpcTickChannel::Release() {
@@ -13,6 +14,7 @@ void NpcTickChannel::Release() {
     _tick = nullptr;
     _end = nullptr;
     _attackSpeed = nullptr;
+    _runTickMethod = nullptr;
 }
 
 void NpcTickChannel::Start(const TicksSkillDefinitionWrapper& ticks, float attackSpeed, bool scaleWithAttackSpeed) {
@@ -35,7 +37,8 @@ void NpcTickChannel::Cancel() {
 }
 
 void NpcTickChannel::Schedule(float seconds) {
-    _currentWaitForSeconds = Tasks::WaitForSecondsManager::WaitForSeconds(seconds, [this] { RunTick(); });
+    if (!_runTickMethod) return;
+    _currentWaitForSeconds = Tasks::WaitForSecondsManager::WaitForSeconds(seconds, _runTickMethod);
 }
 
 void NpcTickChannel::RunTick() {

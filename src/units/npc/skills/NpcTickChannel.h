@@ -13,9 +13,15 @@ namespace Corvane::Gameplay::Unit::Npc {
 // A channel whose interval is 0 or less ends after its first tick: no later tick could end it.
 //
 // Lifetime contract: the owning skill cancels the channel before it goes away; the pending timer is
-// cancelled with it, so a tick never fires into a released skill or into the next cast.
+// cancelled with it, so a tick never fires into a released skill or into the next cast. The timer is
+// handed the tick delegate made once at set-up (none after Release: nothing more is scheduled).
 class NpcTickChannel {
 public:
+    NpcTickChannel() = default;
+    // A template's copy starts unset: the original's delegates are bound to the original.
+    NpcTickChannel(const NpcTickChannel&) {}
+    NpcTickChannel& operator=(const NpcTickChannel&) = delete;
+
     // tick: the skill's tick action; returns false when the skill is no longer active (the tick ends
     // there). end: the skill's end of cast. attackSpeed: the caster's current speed.
     void Setup(std::function<bool()> tick, std::function<void()> end, std::function<float()> attackSpeed);
@@ -31,6 +37,8 @@ private:
     void RunTick();
     void Schedule(float seconds);
 
+    // What every timer of the channel calls: made in Setup, so scheduling a tick makes no delegate.
+    std::function<void()> _runTickMethod;
     std::function<bool()> _tick;
     std::function<void()> _end;
     std::function<float()> _attackSpeed;

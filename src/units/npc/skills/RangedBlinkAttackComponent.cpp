@@ -33,6 +33,7 @@ bool RangedBlinkAttackComponent::Setup() {
     _shadow.Reset();
     _applicableEffectComponent = nullptr;
     _isInStealth = false;
+    _explosionMethod = [this] { BlinkExplode(); };
     if (owner == nullptr) return false;
     _applicableEffectComponent = owner->GetEntityComponent<Components::ApplicableEffectComponent>(EntityComponentIds::ApplicableEffectComponent);
     if (_casterTransform != nullptr) {
@@ -53,6 +54,7 @@ void RangedBlinkAttackComponent::Release() {
     _meshRenderers.clear();
     _shadow.Reset();
     _applicableEffectComponent = nullptr;
+    _explosionMethod = nullptr;
 }
 
 void RangedBlinkAttackComponent::Bake() {
@@ -113,7 +115,7 @@ void RangedBlinkAttackComponent::StartBlinking() {
         }
         if (Definition.Cast.HasSfx) IUnitPresentation::Current->PlaySound(Definition.Cast.Sfx, *_casterTransform);
     }
-    _currentWaitForSeconds = Tasks::WaitForSecondsManager::WaitForSeconds(Definition.WarmUpTime, [this] { BlinkExplode(); });
+    if (_explosionMethod) _currentWaitForSeconds = Tasks::WaitForSecondsManager::WaitForSeconds(Definition.WarmUpTime, _explosionMethod);
     SetShouldMove(false);
 }
 

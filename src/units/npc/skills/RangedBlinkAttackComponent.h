@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "core/loop/WaitForSecondsManager.h"
@@ -65,6 +66,8 @@ private:
     std::vector<Platform::ObjectRef<Platform::Renderer>> _meshRenderers;
     Platform::ObjectRef<Platform::Transform> _shadow;
     Tasks::WaitForSecondsManager::WaitForSecondsInstance _currentWaitForSeconds;
+    // The strike the warm-up timer calls, made at set-up (none once released).
+    std::function<void()> _explosionMethod;
     Platform::Vector3 _targetPosition;
 };
 

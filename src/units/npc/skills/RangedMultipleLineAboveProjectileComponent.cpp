@@ -22,6 +22,7 @@ bool RangedMultipleLineAboveProjectileComponent::Setup() {
     _projectilesToShotWaitForSecondsInstances.clear();
     _projectilesToShotWaitForSecondsInstances.reserve(count);
     _nextShot = 0;
+    _shotProjectileMethod = [this] { ShotProjectile(); };
     return ready;
 }
 
@@ -29,6 +30,7 @@ void RangedMultipleLineAboveProjectileComponent::Release() {
     INpcProjectiles::ForgetIfAny(*this);
     NpcAttackSkill::Release();
     CancelShots();
+    _shotProjectileMethod = nullptr;
 }
 
 void RangedMultipleLineAboveProjectileComponent::Bake() {
@@ -45,12 +47,13 @@ void RangedMultipleLineAboveProjectileComponent::OnAttackStarted() {
 
 void RangedMultipleLineAboveProjectileComponent::OnApply() {
     CancelShots();
+    if (!_shotProjectileMethod) return;
     float delay = 0.0f;
     for (int i = 0; i < Definition.ProjectileCount; ++i) {
         const Platform::Vector3 offset = i == 0 ? Platform::Vector3{} : Wrappers::CVRandom::GlobalRandom().RandomVector3Flat(Definition.Attack.Range);
         _projectilesToShotPosition.push_back(NpcSkillUtil::Flat(_targetPos + offset));
         delay += Definition.ProjectileInterval;
-        _projectilesToShotWaitForSecondsInstances.push_back(Tasks::WaitForSecondsManager::WaitForSeconds(delay, [this] { ShotProjectile(); }));
+        _projectilesToShotWaitForSecondsInstances.push_back(Tasks::WaitForSecondsManager::WaitForSeconds(delay, _shotProjectileMethod));
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <vector>
 
 #include "core/loop/WaitForSecondsManager.h"
@@ -57,6 +58,8 @@ private:
     void CancelShots();
 
     // The landing points in shot order; _nextShot is the oldest not yet fired.
+    // What every shot's timer calls, made at set-up (none once released).
+    std::function<void()> _shotProjectileMethod;
     std::vector<Platform::Vector3> _projectilesToShotPosition;
     std::size_t _nextShot = 0;
     std::vector<Tasks::WaitForSecondsManager::WaitForSecondsInstance> _projectilesToShotWaitForSecondsInstances;

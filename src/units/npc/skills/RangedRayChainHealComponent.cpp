@@ -27,6 +27,7 @@ bool RangedRayChainHealComponent::Setup() {
     const bool ready = NpcAttackSkill::Setup();
     IEntity* owner = Entity();
     _projectileHolder = owner != nullptr ? NpcSkillUtil::ProjectileHolder(*owner) : nullptr;
+    _runTickMethod = [this] { RunTick(); };
     _ticksRan = 0;
     _active = false;
     return ready;
@@ -39,6 +40,7 @@ void RangedRayChainHealComponent::Release() {
     _currentTarget.Reset();
     _sourceRayTransform.Reset();
     _projectileHolder = nullptr;
+    _runTickMethod = nullptr;
 }
 
 void RangedRayChainHealComponent::Bake() {
@@ -90,10 +92,7 @@ void RangedRayChainHealComponent::OnApply() {
 }
 
 void RangedRayChainHealComponent::Schedule(float seconds) {
-    _pendingTick = Tasks::WaitForSecondsManager::WaitForSeconds(seconds, [this] {
-        _pendingTick = {};
-        RunTick();
-    });
+    if (_runTickMethod) _pendingTick = Tasks::WaitForSecondsManager::WaitForSeconds(seconds, _runTickMethod);
 }
 
 void RangedRayChainHealComponent::CancelPendingTick() {
@@ -102,6 +101,8 @@ void RangedRayChainHealComponent::CancelPendingTick() {
 }
 
 void RangedRayChainHealComponent::RunTick() {
+    // Called by the pending timer (now spent) or at once for a chain without an initial delay.
+    _pendingTick = {};
     ++_ticksRan;
     JumpHeal();
     auto* unit = _basicSkillDataWrapper.Unit;

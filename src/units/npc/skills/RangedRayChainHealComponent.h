@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "core/loop/WaitForSecondsManager.h"
 #include "platform/engine/ObjectRef.h"
 #include "units/core/Entity.h"
@@ -56,6 +58,8 @@ private:
     void CancelPendingTick();
 
     Platform::Transform* _projectileHolder = nullptr;
+    // What the jump timer calls, made at set-up (none once released).
+    std::function<void()> _runTickMethod;
     Platform::ObjectRef<Platform::Transform> _sourceRayTransform;
     Platform::ObjectRef<Unit::Entity> _currentTarget;
     Tasks::WaitForSecondsManager::WaitForSecondsInstance _pendingTick;

@@ -112,6 +112,9 @@ TEST_F(EffectVisualsAndSpreadTest, EachKindShowsItsVisualAtTheUnitAndStopsItAtIt
         {"attribute", [](ApplicableEffectComponent& c, const ReparentedGFX& g) {
              ApplicableEffectManager::ApplyAttributeEffect(nullptr, c, {.Type = AttributeType::AttackPower, .AdditiveModifier = 5.0f, .Duration = 1.0f, .Gfx = g});
          }},
+        {"defence debuff", [](ApplicableEffectComponent& c, const ReparentedGFX& g) {
+             ApplicableEffectManager::ApplyDefenseDebuff(nullptr, c, {.Chance = 1.0f, .Duration = 1.0f, .Multiplier = 1.5f, .Gfx = g});
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

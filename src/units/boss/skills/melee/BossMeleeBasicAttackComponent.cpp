@@ -4,9 +4,6 @@
 #include "units/boss/skills/IBossSkillServices.h"
 #include "units/core/combat/CombatUtil.h"
 #include "units/core/combat/DamageInAreaWrapper.h"
-#include "units/core/effects/ApplicableEffectManager.h"
-#include "units/core/entities/ApplicableEffectComponent.h"
-#include "units/core/entities/EntityComponentIds.h"
 #include "units/core/movement/MovementUtil.h"
 #include "units/core/skills/SkillEventsIds.h"
 #include "units/core/skills/SkillUtil.h"
@@ -20,6 +17,8 @@ bool BossMeleeBasicAttackComponent::Setup() {
     if (!TakeBoss()) return false;
     ScaleAttackRange(Definition.DamageSettings);
     SetupBasicWrapper(true, true, true);
+    // The swing's on-hit and on-kill effects go on through the wrapper.
+    _basicSkillDataWrapper.ApplicableEffectWrapper.DoTs = &Definition.Dots;
     SetupTargetWrapper(5);
     SetupFindAndFollow(Definition.DamageSettings.AttackRange, false);
     SetAttackSpeed();
@@ -64,17 +63,10 @@ void BossMeleeBasicAttackComponent::OnAnimationEvent(int eventId) {
 void BossMeleeBasicAttackComponent::OnDidDamage(IEntity*, Components::AliveEntityComponent* receiver, DamageResult result) {
     if (_boss == nullptr) return;
     if (result.KilledReceiver) {
-        ApplyEffects(*_boss, ApplicableEffectTrigger::OnKillEnemy);
+        // The kill effects go onto the boss itself.
+        SkillUtil::ApplyApplicableEffect(_boss, *_boss, ApplicableEffectTrigger::OnKillEnemy, _basicSkillDataWrapper.ApplicableEffectWrapper);
     } else if (result.DamageDealt > 0.0f && receiver != nullptr && receiver->Entity() != nullptr) {
-        ApplyEffects(*receiver->Entity(), ApplicableEffectTrigger::OnHitEnemy);
-    }
-}
-
-void BossMeleeBasicAttackComponent::ApplyEffects(IEntity& receiver, ApplicableEffectTrigger trigger) {
-    auto* effects = receiver.GetEntityComponent<Components::ApplicableEffectComponent>(EntityComponentIds::ApplicableEffectComponent);
-    if (effects == nullptr) return;
-    for (const DoTEffect& dot : Definition.Dots) {
-        if (dot.Trigger == trigger) ApplicableEffectManager::ApplyDoT(_boss, *effects, dot);
+        SkillUtil::ApplyApplicableEffect(_boss, *receiver->Entity(), ApplicableEffectTrigger::OnHitEnemy, _basicSkillDataWrapper.ApplicableEffectWrapper);
     }
 }
 

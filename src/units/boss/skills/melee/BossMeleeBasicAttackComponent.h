@@ -37,7 +37,6 @@ protected:
 
 private:
     void EndSkillCast();
-    void ApplyEffects(IEntity& receiver, ApplicableEffectTrigger trigger);
 
     GfxUse _gfxInstance;
 };

@@ -15,6 +15,9 @@ namespace Corvane::Gameplay::Unit::BossSkills {
 using Tasks::WaitForSecondsManager;
 
 bool BossMeleeBlinkAttackComponent::Setup() {
+    _doDamageMethod = [this] {
+        if (IsSetUp()) DoDamage();
+    };
     if (!TakeBoss()) return false;
     ScaleAttackRange(Definition.DamageSettings);
     SetupBasicWrapper(false, false, false);
@@ -53,9 +56,7 @@ void BossMeleeBlinkAttackComponent::OnPreCasterComplete() {
     }
     const float warmup = Definition.DamageWarmupTime / _attackSpeed;
     _gizmo = services.CreateFillingGaugeGizmo(_boss->UnitComponent.Team, _targetPos, warmup, Definition.DamageSettings.DamageRadius);
-    _waitForSeconds = WaitForSecondsManager::WaitForSeconds(warmup, [this] {
-        if (IsSetUp()) DoDamage();
-    });
+    _waitForSeconds = WaitForSecondsManager::WaitForSeconds(warmup, _doDamageMethod);
     Platform::Transform& t = *_boss->GetTransform();
     if ((_targetPos - from).sqrMagnitude() > 0.0f) t.SetRotation(Platform::Quaternion::LookRotation(_targetPos - from));
     // Id 0 is a blink authored without that effect (the first level's Heroic Leap): nothing to play.
@@ -113,6 +114,7 @@ void BossMeleeBlinkAttackComponent::Release() {
     _waitForSeconds = {};
     ReleaseCommon();
     Definition.Release();
+    _doDamageMethod = nullptr;
     _bossRenderers.clear();
     _originalBossRenderersStatus.clear();
 }

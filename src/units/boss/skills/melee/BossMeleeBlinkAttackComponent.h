@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "core/loop/WaitForSecondsManager.h"
@@ -45,6 +46,8 @@ private:
     std::vector<bool> _originalBossRenderersStatus;
     Platform::Vector3 _targetPos;
     Tasks::WaitForSecondsManager::WaitForSecondsInstance _waitForSeconds;
+    // The strike the warm-up timer calls, made at set-up so that a cast makes no delegate.
+    std::function<void()> _doDamageMethod;
     int _gizmo = 0;
 };
 

@@ -19,6 +19,9 @@ using Skills::BossSkillCancelationType;
 using Tasks::WaitForSecondsManager;
 
 bool BossMeleeBlinkMultipleAttackComponent::Setup() {
+    _doDamageMethod = [this] {
+        if (IsSetUp()) DoDamageAndStartAttack();
+    };
     if (!TakeBoss()) return false;
     ScaleAttackRange(Definition.DamageSettings);
     SetupBasicWrapper(false, false, false);
@@ -107,9 +110,7 @@ void BossMeleeBlinkMultipleAttackComponent::StartAttack() {
     _lastTargetId = chosen->Id();
     const float warmup = Definition.DamageWarmupTime / _attackSpeed;
     _gizmo = services.CreateFillingGaugeGizmo(_boss->UnitComponent.Team, _targetPos, warmup, Definition.DamageSettings.DamageRadius);
-    _waitForSeconds = WaitForSecondsManager::WaitForSeconds(warmup, [this] {
-        if (IsSetUp()) DoDamageAndStartAttack();
-    });
+    _waitForSeconds = WaitForSecondsManager::WaitForSeconds(warmup, _doDamageMethod);
     Platform::Transform& t = *_boss->GetTransform();
     if ((_targetPos - from).sqrMagnitude() > 0.0f) t.SetRotation(Platform::Quaternion::LookRotation(_targetPos - from));
     // Without a timer manager the strike would never come and the boss would stay hidden: it strikes now.
@@ -165,6 +166,7 @@ void BossMeleeBlinkMultipleAttackComponent::Release() {
     _waitForSeconds = {};
     ReleaseCommon();
     Definition.Release();
+    _doDamageMethod = nullptr;
     _bossRenderers.clear();
 }
 
