@@ -891,6 +891,8 @@ void RegisterLair() {
         .Link("AnyFingerFilterButton", Ref(&Inventory::AnyFingerFilterButton))
         .Link("EquipForSaleTemplate", Ref(&Inventory::EquipForSaleTemplate))
         .Link("SellingGrid", Ref(&Inventory::SellingGrid))
+        .Link("SellingPanelHolder", Ref(&Inventory::SellingPanelHolder))
+        .Link("DescriptionPanelHolder", Ref(&Inventory::DescriptionPanelHolder))
         .Link("SellButtonHolder", Ref(&Inventory::SellButtonHolder))
         .Link("SellButton", Ref(&Inventory::SellButton))
         .Link("SellButtonConfirmHolder", Ref(&Inventory::SellButtonConfirmHolder))
