@@ -937,7 +937,12 @@ void RegisterLair() {
         .Link("DynamicShopBaloon", Ref(&Home::DynamicShopBaloon))
         .Link("ShopEventBaloon", Ref(&Home::ShopEventBaloon))
         .Link("GuildEventBaloon", Ref(&Home::GuildEventBaloon))
-        .Link("SoftEventBaloon", Ref(&Home::SoftEventBaloon));
+        .Link("SoftEventBaloon", Ref(&Home::SoftEventBaloon))
+        .Link("OfferIcon", Ref(&Home::OfferIconReferences, &Offer::GUI::OfferLairIconReferences::Parent))
+        .Link("OfferTexture", Ref(&Home::OfferIconReferences, &Offer::GUI::OfferLairIconReferences::OfferTexture))
+        .Link("NameLabel", Ref(&Home::OfferIconReferences, &Offer::GUI::OfferLairIconReferences::NameLabel))
+        .Link("TimerLabel", Ref(&Home::OfferIconReferences, &Offer::GUI::OfferLairIconReferences::TimerLabel))
+        .Link("AvailableOffersCountLabel", Ref(&Home::OfferIconReferences, &Offer::GUI::OfferLairIconReferences::AvailableOffersCountLabel));
     // A lair panel sliding in and out with the HUD tweener on its object.
     ComponentTypeRegistry::Register<Lair::BossPanelsBase>("BossPanelsBase");
     Action<Home>("BossHomePanel.OpenShopOffers", [](auto& p) { p.OpenShopOffers(); });
