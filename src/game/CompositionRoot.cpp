@@ -28,6 +28,7 @@
 #include "app/assets/MinionTextures.h"
 #include "level/flow/scene/CombatLogManager.h"
 #include "level/presentation/cutscenes/CharacterPresentationSpeakerTexturePreload.h"
+#include "screens/lair/BossHomePanel.h"
 #include "screens/lair/MenuCameraPanels.h"
 #include "screens/lair/RingSelectionCamera.h"
 #include "app/AppUIContent.h"
@@ -954,6 +955,7 @@ namespace {
 void MaintenanceFromTheNews() {
     if (auto* manager = Platform::Object::FindObjectOfType<App::GameManager>()) manager->OnMaintenance();
 }
+void NewsOnReports() { Social::NewsPanel::InitialFilter = Social::NewsStartupFilter::Reports; }
 }  // namespace
 
 void CompositionRoot::InstallOffersAndNews() {
@@ -967,6 +969,7 @@ void CompositionRoot::InstallOffersAndNews() {
         Social::NewsPanel::InitialFilter = Social::NewsStartupFilter::Events;
     });
     _installs.Set(Social::INewsBoard::Current, &newsBoard);
+    _installs.Set(Lair::BossHomePanel::StartNewsOnReports, &NewsOnReports);
     // A maintenance the news answers report reaches the game manager of the running scenes.
     _installs.Call([] { Social::NewsHandler::OnMaintenanceHappened.Register(&MaintenanceFromTheNews); },
                    [] { Social::NewsHandler::OnMaintenanceHappened.Unregister(&MaintenanceFromTheNews); });

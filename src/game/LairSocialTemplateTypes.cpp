@@ -3,7 +3,6 @@
 #include <functional>
 
 #include "game/GuildRequestBadgeKey.h"
-#include "game/LairHomeOffersAndNews.h"
 #include "game/LairNewsPoll.h"
 #include "platform/assets/ComponentTypeRegistry.h"
 #include "platform/engine/GameObject.h"
@@ -27,27 +26,11 @@ std::function<void(T&, Platform::Transform&)> LairSocialRef(Platform::ObjectRef<
     return [member](T& owner, Platform::Transform& target) { owner.*member = target.GetGameObject()->GetComponent<C>(); };
 }
 
-// A link to a part of the home screen's offer icon.
-template <class C>
-std::function<void(LairHomeOffersAndNews&, Platform::Transform&)> IconPart(Platform::ObjectRef<C> Offer::GUI::OfferLairIconReferences::* member) {
-    return [member](LairHomeOffersAndNews& home, Platform::Transform& target) { home.Icon.*member = target.GetGameObject()->GetComponent<C>(); };
-}
-
 }  // namespace
 
 void LairSocialTemplateTypes::Register() {
     using Platform::ComponentTypeRegistry;
     ComponentTypeRegistry::Register<LairNewsPoll>("LairNewsPoll");
-    ComponentTypeRegistry::Register<LairHomeOffersAndNews>("LairHomeOffersAndNews")
-        .Link("Home", LairSocialRef(&LairHomeOffersAndNews::Home))
-        .Link("OfferIcon", [](LairHomeOffersAndNews& home, Platform::Transform& target) { home.Icon.Parent = target.GetGameObject(); })
-        .Link("OfferTexture", IconPart(&Offer::GUI::OfferLairIconReferences::OfferTexture))
-        .Link("NameLabel", IconPart(&Offer::GUI::OfferLairIconReferences::NameLabel))
-        .Link("TimerLabel", IconPart(&Offer::GUI::OfferLairIconReferences::TimerLabel))
-        .Link("AvailableOffersCountLabel", IconPart(&Offer::GUI::OfferLairIconReferences::AvailableOffersCountLabel));
-    UI::UIClickAction::RegisterAction("LairHomeOffersAndNews.OnIconClick", [](Platform::GameObject& target) {
-        if (auto* home = target.GetComponent<LairHomeOffersAndNews>()) home->OnIconClick();
-    });
     // The social hub's mailbox button (its target the hub), whose screen a tutorial teaches: while that
     // tutorial has not been played its press runs the tutorial instead of opening the mailbox, as the
     // lair's scene-state buttons do; the mailbox is a substate of the state the hub was opened from.

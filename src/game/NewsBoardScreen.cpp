@@ -5,7 +5,6 @@
 #include "game/ChildObject.h"
 #include "game/GameScenes.h"
 #include "platform/assets/SceneTemplate.h"
-#include "game/LairHomeOffersAndNews.h"
 #include "platform/ui/Texture.h"
 
 #include "platform/engine/GameObject.h"
@@ -13,6 +12,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TouchArea.h"
+#include "screens/lair/BossHomePanel.h"
 #include "ui/CVUIStateTransition.h"
 #include "ui/UIButtonEnhanced.h"
 
@@ -26,12 +26,10 @@ constexpr std::string_view BoardTemplate = "lair/LairNews";
 
 
 // The home screen's offer icon: its picture, name, countdown and count, and a button to the offers.
-void BuildHome(UI::CVUIState* home) {
-    GameObject* go = home->GetGameObject();
-    auto* screen = go->AddComponent<LairHomeOffersAndNews>();
-    screen->Home = home;
+void BuildHome(Lair::BossHomePanel* screen) {
+    GameObject* go = screen->GetGameObject();
     GameObject* icon = ChildObject(go, "OfferIcon");
-    auto& refs = screen->Icon;
+    auto& refs = screen->OfferIconReferences;
     refs.Parent = icon;
     refs.OfferTexture = ChildObject(icon, "OfferPicture")->AddComponent<Platform::UI::Texture>();
     refs.NameLabel = ChildObject(icon, "OfferName")->AddComponent<Platform::UI::Label>();
@@ -40,9 +38,9 @@ void BuildHome(UI::CVUIState* home) {
     refs.CountdownHost = screen;
     icon->AddComponent<Platform::UI::TouchArea>();
     auto* enhanced = icon->AddComponent<UI::UIButtonEnhanced>();
-    Platform::ObjectRef<LairHomeOffersAndNews> weak(screen);
+    Platform::ObjectRef<Lair::BossHomePanel> weak(screen);
     enhanced->onClick.Subscribe([weak] {
-        if (LairHomeOffersAndNews* tapped = weak.Get()) tapped->OnIconClick();
+        if (Lair::BossHomePanel* tapped = weak.Get()) tapped->OpenShopOffers();
     });
 }
 
@@ -62,7 +60,8 @@ void NewsBoardScreen::BuildInLair(UI::CVUIState* lairRoot) {
         UI::CVUIState* home = transition.TargetState.Get();
         if (home != nullptr && home->Type == UI::CVUIPanelType::LairHub) {
             // A home of the lair's content brings its own icon.
-            if (home->GetGameObject()->GetComponent<LairHomeOffersAndNews>() == nullptr) BuildHome(home);
+            auto* screen = dynamic_cast<Lair::BossHomePanel*>(home->Panel.Get());
+            if (screen != nullptr && screen->OfferIconReferences.Parent.Get() == nullptr) BuildHome(screen);
             break;
         }
     }

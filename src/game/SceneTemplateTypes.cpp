@@ -891,6 +891,8 @@ void RegisterLair() {
         .Link("AnyFingerFilterButton", Ref(&Inventory::AnyFingerFilterButton))
         .Link("EquipForSaleTemplate", Ref(&Inventory::EquipForSaleTemplate))
         .Link("SellingGrid", Ref(&Inventory::SellingGrid))
+        .Link("SellingPanelHolder", Ref(&Inventory::SellingPanelHolder))
+        .Link("DescriptionPanelHolder", Ref(&Inventory::DescriptionPanelHolder))
         .Link("SellButtonHolder", Ref(&Inventory::SellButtonHolder))
         .Link("SellButton", Ref(&Inventory::SellButton))
         .Link("SellButtonConfirmHolder", Ref(&Inventory::SellButtonConfirmHolder))
@@ -935,7 +937,12 @@ void RegisterLair() {
         .Link("DynamicShopBaloon", Ref(&Home::DynamicShopBaloon))
         .Link("ShopEventBaloon", Ref(&Home::ShopEventBaloon))
         .Link("GuildEventBaloon", Ref(&Home::GuildEventBaloon))
-        .Link("SoftEventBaloon", Ref(&Home::SoftEventBaloon));
+        .Link("SoftEventBaloon", Ref(&Home::SoftEventBaloon))
+        .Link("OfferIcon", Ref(&Home::OfferIconReferences, &Offer::GUI::OfferLairIconReferences::Parent))
+        .Link("OfferTexture", Ref(&Home::OfferIconReferences, &Offer::GUI::OfferLairIconReferences::OfferTexture))
+        .Link("NameLabel", Ref(&Home::OfferIconReferences, &Offer::GUI::OfferLairIconReferences::NameLabel))
+        .Link("TimerLabel", Ref(&Home::OfferIconReferences, &Offer::GUI::OfferLairIconReferences::TimerLabel))
+        .Link("AvailableOffersCountLabel", Ref(&Home::OfferIconReferences, &Offer::GUI::OfferLairIconReferences::AvailableOffersCountLabel));
     // A lair panel sliding in and out with the HUD tweener on its object.
     ComponentTypeRegistry::Register<Lair::BossPanelsBase>("BossPanelsBase");
     Action<Home>("BossHomePanel.OpenShopOffers", [](auto& p) { p.OpenShopOffers(); });

@@ -675,14 +675,17 @@ TEST_F(GameScenesTest, TheWorldMapMakesTheCampaignsMapAndInformationPanelFromIts
         ASSERT_NE(map, nullptr);
         EXPECT_EQ(panel->CurrentMapController.Get(), map);
         ASSERT_NE(panel->References.MapHolder.Get(), nullptr);
-        EXPECT_EQ(panel->References.MapHolder->ChildCount(), 1u);
-        EXPECT_EQ(map->GetTransform()->Parent(), panel->References.MapHolder.Get());
+        EXPECT_EQ(panel->References.MapHolder->GetTransform().ChildCount(), 1u);
+        EXPECT_EQ(map->GetTransform()->Parent(), &panel->References.MapHolder->GetTransform());
         EXPECT_TRUE(map->GetGameObject()->ActiveInHierarchy());
         EXPECT_EQ(map->CenterMap.Get(), panel->References.CenterMap.Get());
         EXPECT_EQ(map->CenterNode.Get(), panel->References.CenterNode.Get());
         EXPECT_NE(map->GetGameObject()->GetComponentInChildren<Corvane::GUI::WorldMap::Node>(), nullptr);
-        const Platform::Transform* infos = panel->References.WorldMapInfosPanel.Get();
-        ASSERT_NE(infos, nullptr);
+        ASSERT_NE(panel->References.WorldMapInfosPanel.Get(), nullptr) << "the shipped holder of the information panels is a panel";
+        EXPECT_FLOAT_EQ(panel->References.WorldMapInfosPanel->Alpha, 1.0f) << opening;
+        ASSERT_NE(panel->References.MapOverlay.Get(), nullptr) << "the shipped overlay is a sprite";
+        EXPECT_FLOAT_EQ(panel->References.MapOverlay->Alpha(), 0.0f) << "faded out once the map shows, " << opening;
+        const Platform::Transform* infos = panel->References.WorldMapInfosPanel->GetTransform();
         std::vector<std::string> keys;
         for (std::size_t i = 0; i < infos->ChildCount(); ++i) {
             const Platform::GameObject* shown = infos->GetChild(i)->GetGameObject();

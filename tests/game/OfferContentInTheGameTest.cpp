@@ -40,6 +40,7 @@
 #include "support/HeldTemplateContent.h"
 #include "support/PlayedTutorialsOfTheGame.h"
 #include "support/ShippedTexts.h"
+#include "screens/lair/BossHomePanel.h"
 #include "support/UiStateTree.h"
 #include "tutorial/engine/TutorialManager.h"
 #include "ui/CVUIState.h"
@@ -189,7 +190,7 @@ TEST_F(OfferContentInTheGameTest, TheShippedOfferReachesTheLairIconAndOpensTheNe
     };
 
     CVUIState* lair = TestSupport::UiStateTree::State(CVUIPanelType::Lair, nullptr);
-    CVUIState* home = TestSupport::UiStateTree::State(CVUIPanelType::LairHub, lair);
+    CVUIState* home = TestSupport::UiStateTree::State<Corvane::Lair::BossHomePanel>(CVUIPanelType::LairHub, lair);
     Corvane::Game::NewsBoardScreen::BuildInLair(lair);
     const auto icon = [home](const char* name) {
         return home->GetGameObject()->GetTransform().Find(std::string("OfferIcon/") + name)->GetGameObject();

@@ -43,6 +43,7 @@
 #include "support/OfferGameFixture.h"
 #include "support/HeldTemplateContent.h"
 #include "support/PlayedTutorialsOfTheGame.h"
+#include "screens/lair/BossHomePanel.h"
 #include "support/UiStateTree.h"
 #include "ui/CVUIState.h"
 
@@ -159,7 +160,7 @@ TEST_F(OffersAndNewsInTheGameTest, TheNewsButtonOpensTheBoardFromTheLair) {
     Platform::PlayerPrefs::SetString("NewsOfferTrigger", "8");
 
     CVUIState* lair = TestSupport::UiStateTree::State(CVUIPanelType::Lair, nullptr);
-    TestSupport::UiStateTree::State(CVUIPanelType::LairHub, lair);
+    TestSupport::UiStateTree::State<Corvane::Lair::BossHomePanel>(CVUIPanelType::LairHub, lair);
     TestSupport::UiStateTree::State(CVUIPanelType::Shop, lair);
     Corvane::Game::NewsBoardScreen::BuildInLair(lair);
     TestSupport::LairNavigationEntries::News(lair);
@@ -223,7 +224,7 @@ TEST_F(OffersAndNewsInTheGameTest, TheHomeScreenShowsTheOfferIconAndOpensTheNews
     Corvane::Localization::LocalizationUtil::Main = texts;
 
     CVUIState* lair = TestSupport::UiStateTree::State(CVUIPanelType::Lair, nullptr);
-    CVUIState* home = TestSupport::UiStateTree::State(CVUIPanelType::LairHub, lair);
+    CVUIState* home = TestSupport::UiStateTree::State<Corvane::Lair::BossHomePanel>(CVUIPanelType::LairHub, lair);
     Corvane::Game::NewsBoardScreen::BuildInLair(lair);
     const auto label = [home](const char* name) {
         return home->GetGameObject()->GetTransform().Find(std::string("OfferIcon/") + name)->GetGameObject()->GetComponent<Platform::UI::Label>();
@@ -259,6 +260,40 @@ TEST_F(OffersAndNewsInTheGameTest, TheHomeScreenShowsTheOfferIconAndOpensTheNews
     Corvane::Localization::LocalizationUtil::Main.reset();
 }
 
+// The home screen opens the news board by itself once in its life: a report of another new offer
+// found on a later opening leaves the board shut, and the home goes on to its notices (here, with none
+// waiting, the daily VIP reward's watcher switched on).
+TEST_F(OffersAndNewsInTheGameTest, TheHomeScreenOpensTheNewsByItselfOnceInItsLife) {
+    TestSupport::PlayTheLairsTutorials();
+    TestSupport::HeldTemplateContent content;
+    Corvane::UI::UIContent::Install(&content);
+    OfferReport(content, 9);
+    Offer(9, clock->Now.AddHours(2));
+    Corvane::Offer::GUI::OfferGUIUtil::LoadPicture = [](const std::string&, const std::string&, std::function<void(const std::string&)>) {};
+    CVUIState* lair = TestSupport::UiStateTree::State(CVUIPanelType::Lair, nullptr);
+    Corvane::Lair::BossHomePanel* homePanel = nullptr;
+    TestSupport::UiStateTree::State<Corvane::Lair::BossHomePanel>(CVUIPanelType::LairHub, lair, &homePanel);
+    Corvane::Game::NewsBoardScreen::BuildInLair(lair);
+    lair->EnterState(nullptr);
+    Step(10);
+    content.Arrive();
+    Step(2);
+    ASSERT_EQ(CVUIState::CurrentState()->Type, CVUIPanelType::LairNews) << "a report of an offer not listed before";
+    EXPECT_TRUE(homePanel->NewsDisplayed());
+    Corvane::VIP::VIPClientUtil::DisableRecurrentReward = true;
+
+    OfferReport(content, 11);
+    Offer(11, clock->Now.AddHours(3));
+    lair->OpenSubstate(CVUIPanelType::LairHub);
+    Step(10);
+    content.Arrive();
+    Step(2);
+    EXPECT_EQ(CVUIState::CurrentState()->Type, CVUIPanelType::LairHub) << "the board opened by itself once already";
+    EXPECT_FALSE(Corvane::VIP::VIPClientUtil::DisableRecurrentReward) << "the home went on to the daily VIP reward in the news' place";
+    EXPECT_NE(Platform::PlayerPrefs::GetString("NewsOfferTrigger"), "11") << "the new report was not shown";
+    Corvane::Offer::GUI::OfferGUIUtil::LoadPicture = nullptr;
+}
+
 // The daily VIP reward is heard only by the lair's home screen, and only once it has opened: the
 // run's watchers start switched off, the opened home screen (no news to show) switches them on and
 // collects a due reward, leaving it switches them off again, and a reward the server gave while
@@ -284,7 +319,7 @@ TEST_F(OffersAndNewsInTheGameTest, TheDailyVipRewardIsHeardOnlyByTheOpenedLairHo
     VIPClientUtil::DisableRecurrentReward = true;
 
     CVUIState* lair = TestSupport::UiStateTree::State(CVUIPanelType::Lair, nullptr);
-    TestSupport::UiStateTree::State(CVUIPanelType::LairHub, lair);
+    TestSupport::UiStateTree::State<Corvane::Lair::BossHomePanel>(CVUIPanelType::LairHub, lair);
     TestSupport::UiStateTree::State(CVUIPanelType::Shop, lair);
     Corvane::Game::NewsBoardScreen::BuildInLair(lair);
     lair->EnterState(nullptr);

@@ -75,7 +75,8 @@ protected:
 
     static Platform::GameObject* Strip() {
         const MapPanel* map = MapPanel::Instance();
-        return map != nullptr ? map->References.PlaythroughButtonHolder.Get() : nullptr;
+        Platform::Transform* strip = map != nullptr ? map->References.PlaythroughButtonHolder.Get() : nullptr;
+        return strip != nullptr ? strip->GetGameObject() : nullptr;
     }
     static float StripX() { return Strip()->GetTransform().LocalPosition().x; }
 
@@ -83,7 +84,8 @@ protected:
     static std::vector<PlaythroughButton*> Buttons() {
         std::vector<PlaythroughButton*> buttons;
         const MapPanel* map = MapPanel::Instance();
-        const Platform::Transform* table = map != nullptr ? map->References.PlaythroughButtonTable.Get() : nullptr;
+        const Platform::UI::Table* layout = map != nullptr ? map->References.PlaythroughButtonTable.Get() : nullptr;
+        const Platform::Transform* table = layout != nullptr ? layout->GetTransform() : nullptr;
         for (std::size_t i = 0; table != nullptr && i < table->ChildCount(); ++i) {
             if (auto* button = table->GetChild(i)->GetGameObject()->GetComponent<PlaythroughButton>()) buttons.push_back(button);
         }
@@ -107,8 +109,10 @@ TEST_F(PlaythroughStripInTheGameTest, TheShippedPlaythroughsShowTheStripAfterIts
     ASSERT_EQ(CVUIState::CurrentState()->Type, CVUIPanelType::LairWorldMap);
     ASSERT_NE(Strip(), nullptr) << "the lair's world map places the strip";
     EXPECT_TRUE(Strip()->ActiveSelf());
-    const Platform::Transform* table = MapPanel::Instance()->References.PlaythroughButtonTable.Get();
-    ASSERT_NE(table, nullptr);
+    const Platform::UI::Table* layout = MapPanel::Instance()->References.PlaythroughButtonTable.Get();
+    ASSERT_NE(layout, nullptr) << "the strip's table is a table";
+    EXPECT_GT(layout->Repositions(), 0) << "the table lays its buttons out a frame after the strip is drawn";
+    const Platform::Transform* table = layout->GetTransform();
     EXPECT_EQ(table->GetGameObject()->Name(), "Playthrough-Button-Table");
     ASSERT_EQ(table->ChildCount(), offered + 3);
     const auto buttons = Buttons();

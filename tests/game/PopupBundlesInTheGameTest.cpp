@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -103,6 +104,17 @@ protected:
         EXPECT_EQ(pending->Item()->InstanceId, 9001);
         EXPECT_FALSE(Platform::LogSink::Contains(BundleProblem));
         EXPECT_EQ(CurrentState(), Corvane::UI::CVUIPanelType::GameplaySuccessState) << "the way to the lair waits for the popup";
+    }
+
+    // The popup that comes over the inventory-full popup within two seconds, or none.
+    Corvane::UI::GenericConfirmationPopup* QuestionOverThePopup() {
+        Corvane::UI::PopupHandler* popups = Corvane::UI::PopupHandler::Instance();
+        Corvane::UI::GenericConfirmationPopup* question = nullptr;
+        for (int i = 0; i < 120 && (question == nullptr || question == inventory); ++i) {
+            Step(1, RunnerDt);
+            question = popups->CurrentPopup();
+        }
+        return question == inventory ? nullptr : question;
     }
 
     Corvane::Lair::Items::InventoryFullPopup* inventory = nullptr;
@@ -208,24 +220,88 @@ TEST_F(InventoryFullAfterAWinInTheGameTest, TheShippedPopupsListsFadeInAndItsSel
     EXPECT_FALSE(sellHolder->ActiveSelf());
     EXPECT_TRUE(confirmHolder->ActiveSelf());
 
+    // The cancel is told as it is asked, and its end once the player has confirmed it.
+    std::vector<std::string> told;
+    std::function<void()> started = [&told] { told.emplace_back("cancel asked"); };
+    std::function<void()> cancelled = [&told] { told.emplace_back("cancelled"); };
+    const Corvane::Gameplay::Callbacks::Action<> onStart(&started);
+    const Corvane::Gameplay::Callbacks::Action<> onCancel(&cancelled);
+    inventory->OnStartCancelSellingItems.Register(onStart);
+    inventory->OnCancelSellingItems.Register(onCancel);
     Step(20, RunnerDt);
     Platform::Transform* cancel = confirmHolder->GetTransform().Find("InventoryCancelSelling");
     ASSERT_NE(cancel, nullptr);
     ASSERT_TRUE(Platform::UI::TouchDriver::Tap(cancel->GetGameObject()).Reached);
-    Corvane::UI::PopupHandler* popups = Corvane::UI::PopupHandler::Instance();
-    Corvane::UI::GenericConfirmationPopup* question = nullptr;
-    for (int i = 0; i < 120 && (question == nullptr || question == inventory); ++i) {
-        Step(1, RunnerDt);
-        question = popups->CurrentPopup();
-    }
-    ASSERT_NE(question, nullptr);
-    ASSERT_NE(question, inventory) << "the cancel asks first";
+    EXPECT_EQ(told, (std::vector<std::string>{"cancel asked"}));
+    Corvane::UI::GenericConfirmationPopup* question = QuestionOverThePopup();
+    ASSERT_NE(question, nullptr) << "the cancel asks first";
+    EXPECT_TRUE(inventory->SellingItem()) << "until the player answers";
     question->Confirm();
     Step(5, RunnerDt);
     EXPECT_FALSE(inventory->SellingItem());
     EXPECT_TRUE(sellHolder->ActiveSelf());
     EXPECT_FALSE(confirmHolder->ActiveSelf());
     EXPECT_EQ(inventory->PendingCount(), 1) << "the piece still waits";
+    EXPECT_EQ(told, (std::vector<std::string>{"cancel asked", "cancelled"}));
+    inventory->OnStartCancelSellingItems.Unregister(onStart);
+    inventory->OnCancelSellingItems.Unregister(onCancel);
+}
+
+// A cancel the player refuses keeps the selling mode and its picked piece, and tells no cancel's end.
+TEST_F(InventoryFullAfterAWinInTheGameTest, ARefusedCancelKeepsTheSellingModeAndItsPickedPiece) {
+    ASSERT_NO_FATAL_FAILURE(OpenThePopupAfterAWin());
+    Platform::Transform* sell = inventory->GetGameObject()->GetTransform().Find("InventorySellButtonHolder/InventorySellItems");
+    ASSERT_NE(sell, nullptr);
+    ASSERT_TRUE(Platform::UI::TouchDriver::Tap(sell->GetGameObject()).Reached);
+    ASSERT_TRUE(Platform::UI::TouchDriver::Tap(pending->GetGameObject()).Reached);
+    const int total = inventory->SellingTotal();
+    int ended = 0;
+    std::function<void()> cancelled = [&ended] { ++ended; };
+    const Corvane::Gameplay::Callbacks::Action<> onCancel(&cancelled);
+    inventory->OnCancelSellingItems.Register(onCancel);
+    Step(20, RunnerDt);
+    Platform::Transform* cancel = inventory->SellButtonConfirmHolder->GetTransform().Find("InventoryCancelSelling");
+    ASSERT_NE(cancel, nullptr);
+    ASSERT_TRUE(Platform::UI::TouchDriver::Tap(cancel->GetGameObject()).Reached);
+    Corvane::UI::GenericConfirmationPopup* question = QuestionOverThePopup();
+    ASSERT_NE(question, nullptr) << "the cancel asks first";
+    question->Cancel();
+    Step(5, RunnerDt);
+    EXPECT_TRUE(inventory->SellingItem());
+    EXPECT_EQ(inventory->SellingTotal(), total);
+    EXPECT_EQ(ended, 0);
+    inventory->OnCancelSellingItems.Unregister(onCancel);
+}
+
+// A tap on a locked cell of the popup's inventory offers more cells for rubies: the expansion's
+// question comes over the popup, and a refusal leaves the popup's cells as they were.
+TEST_F(InventoryFullAfterAWinInTheGameTest, ATapOnALockedCellOffersToBuyMoreCells) {
+    ASSERT_NO_FATAL_FAILURE(OpenThePopupAfterAWin());
+    const Corvane::Lair::Items::LootSlot* locked = nullptr;
+    for (const auto& cell : inventory->ItemSlots()) {
+        if (cell.Get() != nullptr && cell->Locked()) {
+            locked = cell.Get();
+            break;
+        }
+    }
+    ASSERT_NE(locked, nullptr) << "the popup shows the next purchase's cells locked";
+    const std::size_t cells = inventory->ItemSlots().size();
+    int tried = 0;
+    std::function<void()> trying = [&tried] { ++tried; };
+    const Corvane::Gameplay::Callbacks::Action<> onTry(&trying);
+    handler->Player->onTryExpandInventory.Register(onTry);
+    ASSERT_TRUE(Platform::UI::TouchDriver::Tap(locked->GetGameObject()).Reached);
+    EXPECT_EQ(tried, 1) << "the tap asks the player to expand the inventory";
+    Corvane::UI::GenericConfirmationPopup* question = QuestionOverThePopup();
+    ASSERT_NE(question, nullptr) << "the price question comes over the popup";
+    // Once it has opened, the player refuses it.
+    Step(30, RunnerDt);
+    question->Cancel();
+    Corvane::UI::PopupHandler* popups = Corvane::UI::PopupHandler::Instance();
+    for (int i = 0; i < 120 && popups->CurrentPopup() != inventory; ++i) Step(1, RunnerDt);
+    EXPECT_EQ(popups->CurrentPopup(), inventory);
+    EXPECT_EQ(inventory->ItemSlots().size(), cells);
+    handler->Player->onTryExpandInventory.Unregister(onTry);
 }
 
 class ConsumablePopupFromThePotionSlotInTheGameTest : public TestSupport::ShippedLairFixture {

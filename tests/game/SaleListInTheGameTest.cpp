@@ -7,7 +7,11 @@
 
 #include <array>
 
+#include "app/GameManager.h"
 #include "core/registry/Alias.h"
+#include "platform/engine/Object.h"
+#include "platform/time/DateTime.h"
+#include "platform/engine/Time.h"
 #include "items/config/UnitConfigurationAsset.h"
 #include "platform/assets/AssetBundle.h"
 #include "platform/engine/GameObject.h"
@@ -71,7 +75,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(OpenScreen("InventoryButton", CVUIPanelType::LairBossInventory));
         panel = InventoryPanel::Instance();
         ASSERT_NE(panel, nullptr);
-        grid = Platform::GameObject::Find("SellingGrid");
+        grid = panel->SellingGrid.Get();
         ASSERT_NE(grid, nullptr) << "the shipped inventory has its selling column's grid";
     }
     void TearDown() override {
@@ -246,6 +250,53 @@ TEST_F(SaleListInTheGameTest, TheSellingModeShowsTheConfirmHolderInPlaceOfTheSel
     EXPECT_FALSE(panel->SellingItem());
     EXPECT_TRUE(sellHolder->ActiveInHierarchy());
     EXPECT_FALSE(confirmHolder->ActiveInHierarchy());
+}
+
+// The selling mode shows the inventory's selling column in place of its description column, and the
+// cancel brings the description back.
+TEST_F(SaleListInTheGameTest, TheSellingModeShowsTheSellingColumnInPlaceOfTheDescriptionUntilCancelled) {
+    Platform::GameObject* selling = panel->SellingPanelHolder.Get();
+    Platform::GameObject* description = panel->DescriptionPanelHolder.Get();
+    ASSERT_NE(selling, nullptr) << "the shipped inventory has its selling column";
+    ASSERT_NE(description, nullptr) << "the shipped inventory has its description column";
+    EXPECT_TRUE(grid->GetTransform().IsChildOf(&selling->GetTransform())) << "the sale list stands in the selling column";
+    EXPECT_FALSE(selling->ActiveInHierarchy());
+    EXPECT_TRUE(description->ActiveInHierarchy());
+
+    ASSERT_TRUE(TouchDriver::Tap(panel->SellButton->GetGameObject()).Reached);
+    ASSERT_TRUE(panel->SellingItem());
+    EXPECT_TRUE(selling->ActiveInHierarchy());
+    EXPECT_FALSE(description->ActiveInHierarchy());
+    ASSERT_TRUE(TouchDriver::Tap(panel->Cell(0)->GetGameObject()).Reached);
+    EXPECT_EQ(Entries().size(), 1u) << "the picked piece's entry shows in the selling column";
+
+    Platform::GameObject* cancel = Platform::GameObject::Find("CancelSellButton");
+    ASSERT_NE(cancel, nullptr);
+    Step(20);
+    ASSERT_TRUE(TouchDriver::Tap(cancel).Reached);
+    EXPECT_FALSE(panel->SellingItem());
+    EXPECT_FALSE(selling->ActiveInHierarchy());
+    EXPECT_TRUE(description->ActiveInHierarchy());
+}
+
+// The shipped rotation's double loot ends at 2026-01-08 00:00 (UTC) and its gold event, +50 %, begins:
+// a piece of selling value 10 picked while the double loot runs counts 10, and once the gold event has
+// begun the shown total is worked out again with its bonus, 15 (10 x 1.5).
+TEST_F(SaleListInTheGameTest, ATimedEventBeginningWhileSellingWorksTheShownTotalOutAgain) {
+    auto* clock = Platform::Object::FindObjectOfType<Corvane::App::GameManager>();
+    if (clock == nullptr) clock = Platform::GameObject::Create("GameManager")->AddComponent<Corvane::App::GameManager>();
+    Corvane::Util::Alias::Manager<Corvane::Util::IServerClock>().Set(clock);
+    clock->RawServerTime = Platform::DateTime(2026, 1, 8, 0, 0, 0, Platform::DateTimeKind::Utc).AddSeconds(-1.5);
+    clock->TimeSinceStartupAtRawServerTime = Platform::Time::realtimeSinceStartup();
+    configs[0].SellingValue = 10;
+
+    panel->SellItem();
+    ASSERT_TRUE(TouchDriver::Tap(panel->Cell(0)->GetGameObject()).Reached);
+    EXPECT_EQ(panel->SellingTotal(), 10);
+    EXPECT_EQ(panel->SellValueText, "10");
+    Step(3 * 60);
+    EXPECT_EQ(panel->SellingTotal(), 15);
+    EXPECT_EQ(panel->SellValueText, "15");
 }
 
 }  // namespace

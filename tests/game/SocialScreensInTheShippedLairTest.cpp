@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/GameScenes.h"
-#include "game/LairHomeOffersAndNews.h"
+#include "screens/lair/BossHomePanel.h"
 #include "game/LairNewsPoll.h"
 #include "meta/achievements/AchievementItem.h"
 #include "meta/achievements/AchievementPanel.h"
@@ -138,11 +138,12 @@ TEST_F(SocialScreensInTheShippedLairTest, TheSocialTutorialsFindTheMailboxAndThe
     EXPECT_EQ(row->AchievementProgression.size(), 3u);
     EXPECT_NE(lair->GetComponent<Corvane::Game::LairNewsPoll>(), nullptr) << "the lair polls the news as its content says";
     // The home's offer icon is the content's, and the board's layout adds no second one.
-    const auto homes = lair->GetComponentsInChildren<Corvane::Game::LairHomeOffersAndNews>(true);
+    const auto homes = lair->GetComponentsInChildren<Corvane::Lair::BossHomePanel>(true);
     ASSERT_EQ(homes.size(), 1u);
-    ASSERT_NE(homes[0]->Icon.Parent.Get(), nullptr);
-    EXPECT_EQ(homes[0]->Icon.Parent->Name(), "HomeOfferIcon");
-    EXPECT_NE(homes[0]->Icon.NameLabel.Get(), nullptr);
+    ASSERT_NE(homes[0]->OfferIconReferences.Parent.Get(), nullptr);
+    EXPECT_EQ(homes[0]->OfferIconReferences.Parent->Name(), "HomeOfferIcon");
+    EXPECT_NE(homes[0]->OfferIconReferences.NameLabel.Get(), nullptr);
+    EXPECT_EQ(homes[0]->GetGameObject()->Name(), "LairHub") << "the icon is the home screen's own";
 }
 
 // The hub's idle widgets act once it is shown: the friends button's glow turns a fixed step in each

@@ -74,7 +74,8 @@ constexpr int CrawlingDragonPlaythrough = 6;
 std::vector<const Corvane::GUI::WorldMap::PlaythroughButton*> PlaythroughButtons() {
     std::vector<const Corvane::GUI::WorldMap::PlaythroughButton*> buttons;
     const auto* map = Corvane::GUI::WorldMap::MapPanel::Instance();
-    const Platform::Transform* table = map != nullptr ? map->References.PlaythroughButtonTable.Get() : nullptr;
+    const Platform::UI::Table* layout = map != nullptr ? map->References.PlaythroughButtonTable.Get() : nullptr;
+    const Platform::Transform* table = layout != nullptr ? layout->GetTransform() : nullptr;
     if (table == nullptr) return buttons;
     for (std::size_t i = 0; i < table->ChildCount(); ++i) {
         const Platform::GameObject* child = table->GetChild(i)->GetGameObject();
@@ -92,8 +93,8 @@ const Platform::UI::Label* TimerOf(const Corvane::GUI::WorldMap::PlaythroughButt
 // player sees no button while it is hidden.
 bool StripShown() {
     const auto* map = Corvane::GUI::WorldMap::MapPanel::Instance();
-    const Platform::GameObject* strip = map != nullptr ? map->References.PlaythroughButtonHolder.Get() : nullptr;
-    return strip != nullptr && strip->ActiveInHierarchy();
+    const Platform::Transform* strip = map != nullptr ? map->References.PlaythroughButtonHolder.Get() : nullptr;
+    return strip != nullptr && strip->GetGameObject()->ActiveInHierarchy();
 }
 
 // Every shown button has its name, and a window's button its countdown, a frame after it was enabled.
@@ -180,7 +181,8 @@ bool ShowsPlaythrough(int index, Road& road) {
     const auto* name = button != nullptr ? button->LabelName.Get() : nullptr;
     // A playthrough sharing another's map number shows that map and that playthrough's information panel.
     std::string infos;
-    if (const Platform::Transform* panels = map->References.WorldMapInfosPanel.Get()) {
+    if (const Platform::UI::Panel* infosPanel = map->References.WorldMapInfosPanel.Get()) {
+        const Platform::Transform* panels = infosPanel->GetTransform();
         for (std::size_t i = 0; i < panels->ChildCount(); ++i) infos += (infos.empty() ? "" : ", ") + panels->GetChild(i)->GetGameObject()->Name();
     }
     road.Log().Line("events", "the world map shows " + (name != nullptr && name->Label.Get() != nullptr ? name->Label->Text() : std::string("?")) +

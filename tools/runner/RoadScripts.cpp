@@ -77,9 +77,9 @@ RoadStage MapCalendarNote(RoadLog& log) {
         // strip hidden: the map then names only the playthrough it shows.
         std::string buttons;
         if (const auto* panel = Corvane::GUI::WorldMap::MapPanel::Instance()) {
-            const Platform::GameObject* strip = panel->References.PlaythroughButtonHolder.Get();
+            const Platform::Transform* strip = panel->References.PlaythroughButtonHolder.Get();
             const std::size_t offered = Corvane::Players::PlaythroughClientUtil::GetAvailablePlaythroughs().size();
-            if (strip == nullptr || !strip->ActiveInHierarchy()) {
+            if (strip == nullptr || !strip->GetGameObject()->ActiveInHierarchy()) {
                 const auto* current = Corvane::Players::PlaythroughClientUtil::CurrentPlaythrough();
                 buttons = "none, their strip hidden with " + std::to_string(offered) + (offered == 1 ? " playthrough" : " playthroughs") +
                           " offered; the map shows " +
@@ -111,14 +111,15 @@ RoadStage MapCalendarNote(RoadLog& log) {
             log.Line("map", "the map wears the background " + texture(map->BackgroundMapRenderer.Get()) + " and the continents [" + continents + "]");
             // The map made from the shown playthrough's template and the information panel over it.
             std::string panels;
-            if (const Platform::Transform* infos = panel->References.WorldMapInfosPanel.Get()) {
+            if (const Platform::UI::Panel* infosPanel = panel->References.WorldMapInfosPanel.Get()) {
+                const Platform::Transform* infos = infosPanel->GetTransform();
                 for (std::size_t i = 0; i < infos->ChildCount(); ++i) {
                     const auto* label = infos->GetChild(i)->GetGameObject()->GetComponent<Corvane::Localization::LocalizeLabel>();
                     panels += (panels.empty() ? "" : ", ") + (label != nullptr ? label->DesiredKey : std::string("unnamed"));
                 }
             }
-            const Platform::Transform* holder = panel->References.MapHolder.Get();
-            log.Line("map", std::string("the shown map ") + (holder != nullptr && map->GetTransform()->Parent() == holder ? "was made under the map holder" : "stands outside the map holder") +
+            const Platform::GameObject* holder = panel->References.MapHolder.Get();
+            log.Line("map", std::string("the shown map ") + (holder != nullptr && map->GetTransform()->Parent() == &holder->GetTransform() ? "was made under the map holder" : "stands outside the map holder") +
                                 "; information panels [" + panels + "]");
         }
         return std::string();

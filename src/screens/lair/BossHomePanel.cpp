@@ -3,7 +3,10 @@
 #include "app/config/MiscConfiguration.h"
 #include "app/localization/LocalizationUtil.h"
 #include "core/registry/Alias.h"
+#include "meta/news/NewsUtil.h"
 #include "meta/offers/OfferClientUtil.h"
+#include "meta/offers/OfferGUIUtil.h"
+#include "meta/shop/ShopEventConfigAsset.h"
 #include "meta/shop/ShopUtil.h"
 #include "meta/vip/VIPClientUtil.h"
 #include "platform/log/LogSink.h"
@@ -15,10 +18,15 @@
 #include "platform/ui/Widget.h"
 #include "player/handler/PlayerHandler.h"
 #include "player/helpers/BossUtil.h"
+#include "player/helpers/RankedUtil.h"
+#include "player/model/Player.h"
+#include "screens/lair/DedidezuvuzPopup.h"
 #include "screens/lair/ILairPopups.h"
 #include "screens/lair/ILairServer.h"
 #include "screens/lair/LairPlayer.h"
+#include "ui/CVUIState.h"
 #include "ui/ITutorialProgress.h"
+#include "ui/PopupHandler.h"
 #include "ui/IUIContent.h"
 
 namespace Corvane::Lair {
@@ -28,8 +36,24 @@ using POCO::Boss::BoostType;
 void BossHomePanel::Awake() { _instance = this; }
 
 void BossHomePanel::OnDestroy() {
+    Unsubscribe();
     if (_instance.Get() == this) _instance = nullptr;
     BasePanel::OnDestroy();
+}
+
+void BossHomePanel::Subscribe() {
+    if (_subscribed) return;
+    _subscribed = true;
+    Offer::OfferClientUtil::OnOffersChanged.Register({this, &BossHomePanel::OnOffersChanged});
+    VIP::VIPClientUtil::OnRecurrentRewardGiven.Register({this, &BossHomePanel::OpenVipRewardPopup});
+}
+
+void BossHomePanel::Unsubscribe() {
+    if (!_subscribed) return;
+    _subscribed = false;
+    Offer::OfferClientUtil::OnOffersChanged.Unregister({this, &BossHomePanel::OnOffersChanged});
+    VIP::VIPClientUtil::OnRecurrentRewardGiven.Unregister({this, &BossHomePanel::OpenVipRewardPopup});
+    VIP::VIPClientUtil::DisableRecurrentReward = true;
 }
 
 void BossHomePanel::FitTheNotchedScreen() {
@@ -47,6 +71,7 @@ void BossHomePanel::StartOpeningPanel() {
     // A notched screen's rounded corners would cut the top corners' widgets: they move in.
     FitTheNotchedScreen();
     BasePanel::StartOpeningPanel();
+    Subscribe();
     auto* player = LairPlayer::Get();
     auto* boss = player != nullptr ? player->CurrentBoss() : nullptr;
     if (boss != nullptr) {
@@ -55,7 +80,11 @@ void BossHomePanel::StartOpeningPanel() {
     }
     MoveBoostGrid(BoostGridOpenY);
     SetupDiscordNotification();
+    // The icon's countdown runs on the screen, so it ends with the screen.
+    if (OfferIconReferences.CountdownHost.Get() == nullptr) OfferIconReferences.CountdownHost = this;
+    OnOffersChanged();
     SetVipTierLabel();
+    _noticePending = false;
     ++_openings;
     _open = true;
     ShowDynamicShopBaloon();
@@ -71,8 +100,109 @@ void BossHomePanel::ShowDynamicShopBaloon() {
     });
 }
 
+void BossHomePanel::FinishOpeningPanel() {
+    BasePanel::FinishOpeningPanel();
+    _noticePending = true;
+}
+
+void BossHomePanel::Update() {
+    if (!_noticePending) return;
+    // A notice opened while the home's state still enters would be lost in its entering.
+    if (const auto* state = GetGameObject()->GetComponent<UI::CVUIState>(); state != nullptr && state->HasRunningTasks()) return;
+    _noticePending = false;
+    CheckNews();
+}
+
+void BossHomePanel::CheckNews() {
+    if (UI::PopupHandler::TutorialRunning && UI::PopupHandler::TutorialRunning()) return;
+    if (newsDisplayed) {
+        HandleLairDisplayPopup();
+        return;
+    }
+    const Platform::ObjectRef<BossHomePanel> self(this);
+    const unsigned opening = _openings;
+    News::NewsUtil::CheckAutoOpen([self, opening](bool open) {
+        BossHomePanel* home = self.Get();
+        if (home == nullptr || home->newsDisplayed || !home->_open || home->_openings != opening) return;
+        if (!open) {
+            home->HandleLairDisplayPopup();
+            return;
+        }
+        home->newsDisplayed = true;
+        if (StartNewsOnReports) StartNewsOnReports();
+        News::NewsUtil::OpenState();
+    });
+}
+
+void BossHomePanel::DecideVipReward() {
+    VIP::VIPClientUtil::DisableRecurrentReward = VIP::VIPClientUtil::ShowVipRecurrentRewardPopupIfNecessary();
+}
+
+namespace {
+void CloseArrived(UI::GenericConfirmationPopup* popup) {
+    if (auto* handler = UI::PopupHandler::Instance()) handler->ClosePopup(popup);
+}
+}  // namespace
+
+void BossHomePanel::HandleLairDisplayPopup() {
+    Players::Player* player = Players::PlayerHandler::CurrentPlayer();
+    UI::PopupHandler* handler = UI::PopupHandler::Instance();
+    if (player == nullptr || handler == nullptr) {
+        DecideVipReward();
+        return;
+    }
+    auto* boss = player->CurrentBoss();
+    const LairNotice notice = LairNotices::Next(*player, boss);
+    ++NoticesShown;
+    LastNotice = notice;
+    switch (notice) {
+        case LairNotice::FreeTickets: {
+            const auto config = Util::Alias::Get<ShopEvent::ShopEventConfigAsset>();
+            handler->OpenCrawlingDragonRewardsPopup(
+                [](bool, UI::GenericConfirmationPopup* popup) {
+                    if (Players::Player* shown = Players::PlayerHandler::CurrentPlayer()) shown->DisplayFreeTicket = false;
+                    CloseArrived(popup);
+                },
+                config != nullptr ? config->DailyTickets : 0);
+            return;
+        }
+        case LairNotice::RankedRewards:
+            Players::RankedUtil::ShowRankedRewardsPopup();
+            return;
+        case LairNotice::RankUp: {
+            int slot = -1;
+            for (std::size_t i = 0; i < player->Bosses.size(); ++i) {
+                if (player->Bosses[i].get() == boss) slot = static_cast<int>(i);
+            }
+            const int bossId = boss->Id;
+            // The popup confirms or cancels itself; its result only says the notice was seen.
+            handler->OpenDedidezuvuzUpPopup(
+                [bossId](bool, UI::GenericConfirmationPopup*) {
+                    Players::Player* shown = Players::PlayerHandler::CurrentPlayer();
+                    if (shown == nullptr) return;
+                    for (const auto& b : shown->Bosses) {
+                        if (b && b->Id == bossId) b->DisplayRankUp = false;
+                    }
+                },
+                [slot](UI::GenericConfirmationPopup* popup) {
+                    if (auto* rankUp = dynamic_cast<DedidezuvuzPopup*>(popup)) rankUp->SelectedBossModelIndex = slot;
+                });
+            return;
+        }
+        case LairNotice::VipRewards:
+            DecideVipReward();
+            return;
+    }
+}
+
+void BossHomePanel::OpenVipRewardPopup() { VIP::VIPClientUtil::CollectRecurrentReward(); }
+
+void BossHomePanel::OnOffersChanged() { Offer::GUI::OfferGUIUtil::UpdateOfferLairIcon(OfferIconReferences); }
+
 void BossHomePanel::StartClosingPanel() {
     BasePanel::StartClosingPanel();
+    Unsubscribe();
+    _noticePending = false;
     if (auto* holder = DiscordHolder.Get(); holder != nullptr && holder->ActiveSelf()) {
         if (auto* animation = DiscordAnimation.Get()) animation->StartAnimation(true);
     }

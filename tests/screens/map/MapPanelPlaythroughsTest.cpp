@@ -86,11 +86,15 @@ protected:
             part->GetTransform().SetParent(&object->GetTransform());
             return &part->GetTransform();
         };
-        panel->References.MapHolder = child("MapHolder");
+        holderPlace = child("MapHolder");
+        panel->References.MapHolder = holderPlace->GetGameObject();
         panel->References.CenterMap = child("CenterMap");
         panel->References.CenterNode = child("CenterNode");
-        panel->References.WorldMapInfosPanel = child("WorldMapInfosPanel");
-        panel->References.PlaythroughButtonTable = child("Table");
+        infos = child("WorldMapInfosPanel")->GetGameObject()->AddComponent<Platform::UI::Panel>();
+        panel->References.WorldMapInfosPanel = infos;
+        table = child("Table")->GetGameObject()->AddComponent<Platform::UI::Table>();
+        tablePlace = table->GetTransform();
+        panel->References.PlaythroughButtonTable = table;
         Platform::GameObject* blueprint = child("Blueprint")->GetGameObject();
         blueprint->AddComponent<Corvane::UI::UIPassiveButtonEnhanced>();
         blueprint->AddComponent<PlaythroughButton>();
@@ -116,18 +120,16 @@ protected:
     void AddStrip() {
         Platform::GameObject* strip = Platform::GameObject::Create("Strip");
         strip->GetTransform().SetParent(panel->GetTransform());
-        panel->References.PlaythroughButtonTable->SetParent(&strip->GetTransform());
-        panel->References.PlaythroughButtonTable->SetLocalPosition(Platform::Vector3{75.0f, 12.0f, 0.0f});
-        table = panel->References.PlaythroughButtonTable->GetGameObject()->AddComponent<Platform::UI::Table>();
+        tablePlace->SetParent(&strip->GetTransform());
+        tablePlace->SetLocalPosition(Platform::Vector3{75.0f, 12.0f, 0.0f});
         Platform::GameObject* spacer = Platform::GameObject::Create("Spacer");
-        spacer->GetTransform().SetParent(panel->References.PlaythroughButtonTable.Get());
-        panel->References.PlaythroughButtonHolder = strip;
+        spacer->GetTransform().SetParent(tablePlace);
+        panel->References.PlaythroughButtonHolder = &strip->GetTransform();
         panel->References.LastButtonSpace = spacer;
         Platform::GameObject* cover = Platform::GameObject::Create("Overlay");
         cover->GetTransform().SetParent(panel->GetTransform());
         overlay = cover->AddComponent<Platform::UI::Sprite>();
         panel->References.MapOverlay = overlay;
-        infos = panel->References.WorldMapInfosPanel->GetGameObject()->AddComponent<Platform::UI::Panel>();
     }
     // Offers only the first `count` playthroughs of the fixture's.
     static void Offer(std::size_t count) {
@@ -140,8 +142,8 @@ protected:
     // The names of the panels under the holder that outlive this frame.
     std::vector<std::string> InfoPanels() const {
         std::vector<std::string> names;
-        const Platform::Transform* infos = panel->References.WorldMapInfosPanel.Get();
-        for (std::size_t i = 0; i < infos->ChildCount(); ++i) names.push_back(infos->GetChild(i)->GetGameObject()->Name());
+        const Platform::Transform* place = infos->GetTransform();
+        for (std::size_t i = 0; i < place->ChildCount(); ++i) names.push_back(place->GetChild(i)->GetGameObject()->Name());
         return names;
     }
 
@@ -175,6 +177,8 @@ protected:
     Corvane::Players::PlayerHandler* handler = nullptr;
     MapPanel* panel = nullptr;
     Platform::UI::Table* table = nullptr;
+    Platform::Transform* tablePlace = nullptr;
+    Platform::Transform* holderPlace = nullptr;
     Platform::UI::Sprite* overlay = nullptr;
     Platform::UI::Panel* infos = nullptr;
 };
@@ -188,7 +192,7 @@ TEST_F(MapPanelPlaythroughsTest, PlaythroughsSharingAMapIndexGetTheirOwnButtonsA
     ASSERT_NE(shared, nullptr);
     ASSERT_NE(frozen, nullptr);
     for (MapController* map : {shared, frozen}) {
-        EXPECT_EQ(map->GetTransform()->Parent(), panel->References.MapHolder.Get());
+        EXPECT_EQ(map->GetTransform()->Parent(), holderPlace);
         EXPECT_EQ(map->CenterMap.Get(), panel->References.CenterMap.Get());
         EXPECT_EQ(map->CenterNode.Get(), panel->References.CenterNode.Get());
     }
@@ -197,7 +201,7 @@ TEST_F(MapPanelPlaythroughsTest, PlaythroughsSharingAMapIndexGetTheirOwnButtonsA
     EXPECT_EQ(panel->MapOf(5), nullptr);
     EXPECT_EQ(panel->MapOf(6), nullptr);
     Step(1);
-    EXPECT_EQ(panel->References.MapHolder->ChildCount(), 2u);
+    EXPECT_EQ(holderPlace->ChildCount(), 2u);
     // Opening again makes no second map for an index that has one.
     panel->ReopenPlaythroughs();
     EXPECT_EQ(made["map/campaign"], 1);
@@ -260,16 +264,16 @@ TEST_F(MapPanelPlaythroughsTest, TheStripShowsOnlyWithFiveChildrenInItsTableAndT
     } rows[] = {{5, true}, {4, true}, {3, false}, {1, false}};
     for (const auto& row : rows) {
         Offer(row.offered);
-        panel->References.PlaythroughButtonTable->SetLocalPosition(Platform::Vector3{75.0f, 12.0f, 0.0f});
+        tablePlace->SetLocalPosition(Platform::Vector3{75.0f, 12.0f, 0.0f});
         const int layouts = table->Repositions();
         panel->ReopenPlaythroughs();
         Step(1);
-        EXPECT_EQ(panel->References.PlaythroughButtonHolder->ActiveSelf(), row.shown) << row.offered << " offered";
-        EXPECT_EQ(panel->References.PlaythroughButtonTable->ChildCount(), row.offered + 1) << row.offered << " offered";
-        EXPECT_EQ(panel->References.PlaythroughButtonTable->GetChild(panel->References.PlaythroughButtonTable->ChildCount() - 1), &panel->References.LastButtonSpace->GetTransform())
+        EXPECT_EQ(panel->References.PlaythroughButtonHolder->GetGameObject()->ActiveSelf(), row.shown) << row.offered << " offered";
+        EXPECT_EQ(tablePlace->ChildCount(), row.offered + 1) << row.offered << " offered";
+        EXPECT_EQ(tablePlace->GetChild(tablePlace->ChildCount() - 1), &panel->References.LastButtonSpace->GetTransform())
             << "the spacer stays last with " << row.offered;
-        EXPECT_FLOAT_EQ(panel->References.PlaythroughButtonTable->LocalPosition().x, 0.0f);
-        EXPECT_FLOAT_EQ(panel->References.PlaythroughButtonTable->LocalPosition().y, 12.0f);
+        EXPECT_FLOAT_EQ(tablePlace->LocalPosition().x, 0.0f);
+        EXPECT_FLOAT_EQ(tablePlace->LocalPosition().y, 12.0f);
         EXPECT_EQ(table->Repositions(), layouts + 1) << row.offered << " offered";
     }
 }
@@ -296,32 +300,32 @@ TEST_F(MapPanelPlaythroughsTest, AScreenMadeWithItsBlueprintSetsItsPlaythroughsU
 TEST_F(MapPanelPlaythroughsTest, TheOverlayHidesTheMapWhileTheScreenOpensAndCloses) {
     AddStrip();
     panel->StartOpeningPanel();
-    EXPECT_FALSE(panel->References.MapHolder->GetGameObject()->ActiveSelf());
+    EXPECT_FALSE(panel->References.MapHolder->ActiveSelf());
     EXPECT_FALSE(panel->References.WorldMapInfosPanel->GetGameObject()->ActiveSelf());
-    EXPECT_FALSE(panel->References.PlaythroughButtonHolder->ActiveSelf());
+    EXPECT_FALSE(panel->References.PlaythroughButtonHolder->GetGameObject()->ActiveSelf());
     EXPECT_FLOAT_EQ(overlay->Alpha(), 1.0f);
     panel->FinishOpeningPanel();
-    EXPECT_TRUE(panel->References.MapHolder->GetGameObject()->ActiveSelf());
+    EXPECT_TRUE(panel->References.MapHolder->ActiveSelf());
     EXPECT_TRUE(panel->References.WorldMapInfosPanel->GetGameObject()->ActiveSelf());
-    ASSERT_TRUE(panel->References.PlaythroughButtonHolder->ActiveSelf()) << "five playthroughs and the spacer";
+    ASSERT_TRUE(panel->References.PlaythroughButtonHolder->GetGameObject()->ActiveSelf()) << "five playthroughs and the spacer";
     Step(6);  // 0.1 s
     EXPECT_GT(overlay->Alpha(), 0.2f);
     EXPECT_LT(overlay->Alpha(), 0.8f);
     Step(7);
     EXPECT_FLOAT_EQ(overlay->Alpha(), 0.0f);
-    EXPECT_LT(panel->References.PlaythroughButtonHolder->GetTransform().LocalPosition().x, 0.0f) << "sliding in";
+    EXPECT_LT(panel->References.PlaythroughButtonHolder->LocalPosition().x, 0.0f) << "sliding in";
     Step(20);
-    EXPECT_FLOAT_EQ(panel->References.PlaythroughButtonHolder->GetTransform().LocalPosition().x, 0.0f);
+    EXPECT_FLOAT_EQ(panel->References.PlaythroughButtonHolder->LocalPosition().x, 0.0f);
 
     panel->StartClosingPanel();
     Step(1);
     EXPECT_TRUE(InfoPanels().empty());
     EXPECT_FALSE(panel->CurrentMapController->IsActive);
-    EXPECT_TRUE(panel->References.MapHolder->GetGameObject()->ActiveSelf()) << "still fading";
+    EXPECT_TRUE(panel->References.MapHolder->ActiveSelf()) << "still fading";
     Step(13);
     EXPECT_FLOAT_EQ(overlay->Alpha(), 1.0f);
-    EXPECT_FALSE(panel->References.MapHolder->GetGameObject()->ActiveSelf());
-    EXPECT_FALSE(panel->References.PlaythroughButtonHolder->ActiveSelf());
+    EXPECT_FALSE(panel->References.MapHolder->ActiveSelf());
+    EXPECT_FALSE(panel->References.PlaythroughButtonHolder->GetGameObject()->ActiveSelf());
 }
 
 // A screen destroyed while its overlay fades reaches nothing when the fade would have ended.
@@ -405,12 +409,12 @@ TEST_F(MapPanelPlaythroughsTest, ASelectedNodeFadesTheInformationOutAndTheNodeLi
     EXPECT_LT(infos->Alpha, 1.0f);
     Step(20);
     EXPECT_FLOAT_EQ(infos->Alpha, 0.0f);
-    EXPECT_FLOAT_EQ(panel->References.PlaythroughButtonHolder->GetTransform().LocalPosition().x, -540.0f);
+    EXPECT_FLOAT_EQ(panel->References.PlaythroughButtonHolder->LocalPosition().x, -540.0f);
     panel->DeselectNode();
     EXPECT_TRUE(locked->ActiveSelf());
     Step(20);
     EXPECT_FLOAT_EQ(infos->Alpha, 1.0f);
-    EXPECT_FLOAT_EQ(panel->References.PlaythroughButtonHolder->GetTransform().LocalPosition().x, 0.0f);
+    EXPECT_FLOAT_EQ(panel->References.PlaythroughButtonHolder->LocalPosition().x, 0.0f);
 }
 
 // The map opens centred at once on the first node with an active quest, an optional quest's node
@@ -587,9 +591,9 @@ TEST_F(MapPanelPlaythroughsTest, TheOpeningAnimationsEndShowsTheMapAndAScreenGon
     panel->StartOpeningPanel();
     slide->StartAnimation(false);
     panel->FinishOpeningPanel();
-    EXPECT_FALSE(panel->References.MapHolder->GetGameObject()->ActiveSelf()) << "the animation is still running";
+    EXPECT_FALSE(panel->References.MapHolder->ActiveSelf()) << "the animation is still running";
     Step(30);  // 0.1 s before it starts, 0.2 s of slide
-    EXPECT_TRUE(panel->References.MapHolder->GetGameObject()->ActiveSelf());
+    EXPECT_TRUE(panel->References.MapHolder->ActiveSelf());
     EXPECT_TRUE(panel->References.WorldMapInfosPanel->GetGameObject()->ActiveSelf());
 
     panel->StartClosingPanel();

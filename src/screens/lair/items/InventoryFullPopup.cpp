@@ -7,6 +7,7 @@
 #include "items/config/UnitConfigurationAsset.h"
 #include "items/equipment/CraftedEquipment.h"
 #include "items/equipment/EquipmentUtil.h"
+#include "meta/events/TimedEventUtil.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
 #include "platform/log/LogSink.h"
@@ -63,6 +64,29 @@ void InventoryFullPopup::StartOpeningPanel() {
     DeselectItem();
     HideItemList();
     HidePendingItemList();
+    if (!_eventsSubscribed) {
+        Events::TimedEventUtil::OnEventChange.Register({this, &InventoryFullPopup::OnEventChange});
+        _eventsSubscribed = true;
+    }
+}
+
+void InventoryFullPopup::UnsubscribeEvents() {
+    if (auto* player = LairPlayer::Get(); player != nullptr && _subscribed) {
+        player->Inventory.OnCreateItem.Unregister({this, &InventoryFullPopup::ItemCreated});
+    }
+    _subscribed = false;
+    if (_eventsSubscribed) Events::TimedEventUtil::OnEventChange.Unregister({this, &InventoryFullPopup::OnEventChange});
+    _eventsSubscribed = false;
+}
+
+void InventoryFullPopup::OnEventChange() {
+    int total = 0;
+    for (const auto& ref : _sellingList) {
+        const LootSlot* cell = ref.Get();
+        if (cell != nullptr && cell->Item() != nullptr) total += InventoryPanel::PriceOf(*cell->Item());
+    }
+    _sellingListValue = total;
+    ShowSellValue(std::to_string(total));
 }
 
 void InventoryFullPopup::FinishOpeningPanel() {
@@ -135,17 +159,11 @@ Platform::Transform* InventoryFullPopup::CellsParent(const ObjectRef<Platform::U
 
 void InventoryFullPopup::StartClosingPanel() {
     GenericConfirmationPopup::StartClosingPanel();
-    if (auto* player = LairPlayer::Get(); player != nullptr && _subscribed) {
-        player->Inventory.OnCreateItem.Unregister({this, &InventoryFullPopup::ItemCreated});
-        _subscribed = false;
-    }
+    UnsubscribeEvents();
 }
 
 void InventoryFullPopup::OnDestroy() {
-    if (auto* player = LairPlayer::Get(); player != nullptr && _subscribed) {
-        player->Inventory.OnCreateItem.Unregister({this, &InventoryFullPopup::ItemCreated});
-        _subscribed = false;
-    }
+    UnsubscribeEvents();
     if (_instance.Get() == this) _instance.Reset();
     GenericConfirmationPopup::OnDestroy();
 }
@@ -245,14 +263,17 @@ void InventoryFullPopup::OnItemClicked(ItemSlot* slot) {
         return;
     }
     DeselectItem();
-    if (loot->Locked()) {
-        if (auto* player = LairPlayer::Get()) {
-            ObjectRef<InventoryFullPopup> self(this);
-            player->ExpandInventory([self](bool expanded) {
-                if (auto* popup = self.Get()) popup->OnExpandInventory(expanded);
-            });
-        }
-    }
+    if (loot->Locked()) BuyInventorySlots();
+}
+
+void InventoryFullPopup::BuyInventorySlots() {
+    auto* player = LairPlayer::Get();
+    if (player == nullptr) return;
+    // The purchase asks and answers over frames: a popup closed meanwhile is not reached.
+    ObjectRef<InventoryFullPopup> self(this);
+    player->ExpandInventory([self](bool expanded) {
+        if (auto* popup = self.Get()) popup->OnExpandInventory(expanded);
+    });
 }
 
 void InventoryFullPopup::OnItemDoubleClicked(ItemSlot* slot) {
@@ -504,11 +525,15 @@ void InventoryFullPopup::ConfirmSellingItems() {
 void InventoryFullPopup::CancelSellingItems() {
     auto* popups = ILairPopups::Current;
     if (popups == nullptr) return;
+    OnStartCancelSellingItems.Call();
     ObjectRef<InventoryFullPopup> self(this);
     popups->OpenConfirm(FullPopupText("CancelSellItemPopupTitle"), FullPopupText("CancelSellItemPopupDescription"),
                         "GenericYes", "GenericNo", [self](bool confirmed) {
                             if (auto* p = ILairPopups::Current) p->CloseTop();
-                            if (auto* popup = self.Get(); popup != nullptr && confirmed) popup->ClearSellingVariables();
+                            auto* popup = self.Get();
+                            if (popup == nullptr || !confirmed) return;
+                            popup->ClearSellingVariables();
+                            popup->OnCancelSellingItems.Call();
                         });
 }
 

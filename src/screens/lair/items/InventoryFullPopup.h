@@ -33,6 +33,9 @@ public:
     ::Callback<ItemSlot*> OnAddItemToSellingList{1, false};
     ::Callback<ItemSlot*> OnRemoveItemFromSellingList{1, false};
     ::Callback<> OnConfirmSellingItems{1, false};
+    // The cancel of a sale is asked (raised before the question), and was confirmed (after the mode ended).
+    ::Callback<> OnStartCancelSellingItems{1, false};
+    ::Callback<> OnCancelSellingItems{1, false};
 
     // The cell the inventory's and the pending items' cells are copies of (a LootSlot, authored).
     Platform::ObjectRef<Platform::GameObject> ItemTemplate;
@@ -91,6 +94,8 @@ public:
     // A frame later, the pending cells are laid out again (a cell that went leaves its place then).
     // Holds the popup weakly: one gone meanwhile is not reached.
     static Platform::Task ReorganizeList(Platform::ObjectRef<InventoryFullPopup> popup);
+    // A locked cell's tap: the player buys more cells, and the inventory list grows when they did.
+    void BuyInventorySlots();
     void OnExpandInventory(bool expanded);
 
     void OnItemClicked(ItemSlot* slot);
@@ -110,6 +115,8 @@ public:
     void AddItemToSellList(ItemSlot* slot);
     void ConfirmSellingItems();
     void CancelSellingItems();
+    // The timed event changed while the popup is open: the picked items' total with today's bonuses.
+    void OnEventChange();
     void SellAllPendingItems() override;
     int GetPendingItemsPrice() const;
     // A sale entry has gone: the list is laid out again.
@@ -148,6 +155,8 @@ private:
     int _sellingListValue = 0;
     bool _finishing = false;
     bool _subscribed = false;
+    bool _eventsSubscribed = false;
+    void UnsubscribeEvents();
     static inline Platform::ObjectRef<InventoryFullPopup> _instance;
 };
 

@@ -1,5 +1,7 @@
 #include "screens/lair/items/InventoryPanel.h"
 
+#include "meta/events/TimedEventUtil.h"
+
 #include "platform/ui/Grid.h"
 
 #include <algorithm>
@@ -109,6 +111,8 @@ void InventoryPanel::OnDestroy() {
     }
     if (_instance.Get() == this) _instance.Reset();
     if (IInventoryPanelSlots::Current == this) IInventoryPanelSlots::Current = nullptr;
+    if (_eventsSubscribed) Events::TimedEventUtil::OnEventChange.Unregister({this, &InventoryPanel::OnEventChange});
+    _eventsSubscribed = false;
     BasePanel::OnDestroy();
 }
 
@@ -178,6 +182,10 @@ void InventoryPanel::StartOpeningPanel() {
     DeselectItem();
     UpdateEquippedItemsInterface();
     _hasChanged = false;
+    if (!_eventsSubscribed) {
+        Events::TimedEventUtil::OnEventChange.Register({this, &InventoryPanel::OnEventChange});
+        _eventsSubscribed = true;
+    }
 }
 
 void InventoryPanel::FinishOpeningPanel() {
@@ -191,6 +199,8 @@ void InventoryPanel::StartClosingPanel() {
     if (IInventoryPanelSlots::Current == this) IInventoryPanelSlots::Current = nullptr;
     BasePanel::StartClosingPanel();
     CancelSellingItems();
+    if (_eventsSubscribed) Events::TimedEventUtil::OnEventChange.Unregister({this, &InventoryPanel::OnEventChange});
+    _eventsSubscribed = false;
     // The lair shows the boss in its skins: dress it back when the screen left it otherwise.
     auto* player = ThePlayer();
     auto* boss = player != nullptr ? player->CurrentBoss() : nullptr;
@@ -372,7 +382,7 @@ void InventoryPanel::SelectItem(ItemSlot* slot) {
              }(),
              std::to_string(item.Equipment->LevelRequirement)}));
     }
-    SellingColumnShown = false;
+    ShowSellingColumn(false);
     SellValueText = std::to_string(PriceOf(item));
     _lastSelectedItem = slot;
     UpdateDescription();
@@ -817,7 +827,7 @@ void InventoryPanel::SellItem() {
     _sellingItem = true;
     UpdateDescription();
     DescriptionLines.clear();
-    SellingColumnShown = true;
+    ShowSellingColumn(true);
     ShowSellingButtons(true);
     SetConfirmButtonActive(false);
     OnStartSellingItems.Call();
@@ -980,8 +990,14 @@ Platform::TaskHandle InventoryPanel::PlayGoldEffect(int popupQueue) {
                                                        SellingGoldCurve, GoldEffectRenderQueue);
 }
 
+void InventoryPanel::ShowSellingColumn(bool selling) {
+    SellingColumnShown = selling;
+    if (Platform::GameObject* column = SellingPanelHolder.Get()) column->SetActive(selling);
+    if (Platform::GameObject* column = DescriptionPanelHolder.Get()) column->SetActive(!selling);
+}
+
 void InventoryPanel::EndSellingMode() {
-    SellingColumnShown = false;
+    ShowSellingColumn(false);
     ShowSellingButtons(false);
     _sellingItem = false;
     _sellingListValue = 0;

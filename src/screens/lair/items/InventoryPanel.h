@@ -99,6 +99,10 @@ public:
     Callback<> OnStartCancelSellingItems{1, false};
     Callback<> OnCancelSellingItems{1, false};
 
+    // The selling column, shown in the selling mode in place of the description column; either absent:
+    // only SellingColumnShown says which shows.
+    Platform::ObjectRef<Platform::GameObject> SellingPanelHolder;
+    Platform::ObjectRef<Platform::GameObject> DescriptionPanelHolder;
     // What the description column and the sell column show.
     std::string TitleText;
     std::string DescriptionText;
@@ -226,6 +230,8 @@ private:
     void SetConfirmButtonActive(bool active);
     // The sell button's holder outside the selling mode, the confirm holder in it.
     void ShowSellingButtons(bool selling);
+    void ShowSellingColumn(bool selling);
+    bool _eventsSubscribed = false;
 
     std::vector<Platform::ObjectRef<UI::UIPassiveButtonEnhanced>> _filters;
     std::vector<Platform::ObjectRef<ItemSlot>> _itemSlots;

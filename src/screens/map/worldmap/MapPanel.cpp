@@ -39,6 +39,19 @@ namespace Corvane::GUI::WorldMap {
 
 namespace {
 
+// The references' objects are read through each one's own kind; these reach the object and its
+// place whatever that kind is.
+Platform::Transform* TransformOf(const Platform::ObjectRef<Platform::GameObject>& ref) {
+    return ref.Get() != nullptr ? &ref->GetTransform() : nullptr;
+}
+template <class C>
+Platform::Transform* TransformOf(const Platform::ObjectRef<C>& ref) {
+    return ref.Get() != nullptr ? ref->GetTransform() : nullptr;
+}
+Platform::GameObject* GameObjectOf(const Platform::ObjectRef<Platform::Transform>& ref) {
+    return ref.Get() != nullptr ? ref->GetGameObject() : nullptr;
+}
+
 using Entry::LevelLaunch;
 
 void Warn(const std::string& text) {
@@ -232,7 +245,7 @@ void MapPanel::SelectNode(Node* node) {
     }
     if (StripShown()) {
         _stripTween.Kill();
-        _stripTween = Platform::Tweening::TransformTweens::LocalMove(&References.PlaythroughButtonHolder->GetTransform(),
+        _stripTween = Platform::Tweening::TransformTweens::LocalMove(References.PlaythroughButtonHolder.Get(),
                                                                      Platform::Vector3{-540.0f, 0.0f, 0.0f}, 0.3f);
     }
     FadeInfos(0.0f);
@@ -289,7 +302,7 @@ void MapPanel::FinishOpeningPanel() {
 
 void MapPanel::OnFinishOpeningPanel() {
     ShowMap();
-    if (Platform::Transform* infos = References.WorldMapInfosPanel.Get()) infos->GetGameObject()->SetActive(true);
+    if (Platform::UI::Panel* infos = References.WorldMapInfosPanel.Get()) infos->GetGameObject()->SetActive(true);
     SetupFollowers();
     if (auto* fit = References.CameraDimensionsHandler.Get()) {
         fit->UpdateCamera();
@@ -305,7 +318,7 @@ void MapPanel::SelectPreChosenNode() {
 }
 
 void MapPanel::ShowMap() {
-    if (Platform::Transform* holder = References.MapHolder.Get()) holder->GetGameObject()->SetActive(true);
+    if (Platform::GameObject* holder = References.MapHolder.Get()) holder->SetActive(true);
     if (MapController* map = CurrentMapController.Get()) {
         if (Platform::Transform* center = _initialCenter.Get()) {
             map->CenterAtPosition(center, true);
@@ -320,7 +333,7 @@ void MapPanel::ShowMap() {
         MapPanel* panel = self.Get();
         if (panel == nullptr) return;
         if (panel->StripShown()) {
-            Platform::Transform& strip = panel->References.PlaythroughButtonHolder->GetTransform();
+            Platform::Transform& strip = *panel->References.PlaythroughButtonHolder.Get();
             strip.SetLocalPosition(Platform::Vector3{-540.0f, 0.0f, 0.0f});
             panel->_stripTween.Kill();
             panel->_stripTween = Platform::Tweening::TransformTweens::LocalMove(&strip, Platform::Vector3{}, 0.3f);
@@ -350,8 +363,8 @@ void MapPanel::HideMap() {
     const auto hide = [self] {
         MapPanel* panel = self.Get();
         if (panel == nullptr) return;
-        if (Platform::GameObject* strip = panel->References.PlaythroughButtonHolder.Get()) strip->SetActive(false);
-        if (Platform::Transform* holder = panel->References.MapHolder.Get()) holder->GetGameObject()->SetActive(false);
+        if (Platform::Transform* strip = panel->References.PlaythroughButtonHolder.Get()) strip->GetGameObject()->SetActive(false);
+        if (Platform::GameObject* holder = panel->References.MapHolder.Get()) holder->SetActive(false);
     };
     Platform::UI::Widget* overlay = References.MapOverlay.Get();
     if (overlay == nullptr) {
@@ -381,7 +394,7 @@ void MapPanel::StartClosingPanel() {
         }
     }
     _mapFollowers.clear();
-    if (Platform::Transform* infos = References.WorldMapInfosPanel.Get()) {
+    if (Platform::Transform* infos = TransformOf(References.WorldMapInfosPanel)) {
         for (std::size_t i = infos->ChildCount(); i-- > 0;) {
             if (Platform::Transform* child = infos->GetChild(i)) Platform::Object::Destroy(child->GetGameObject());
         }
@@ -389,19 +402,18 @@ void MapPanel::StartClosingPanel() {
     if (Platform::TouchLayer* layer = _mapGesture.Get()) layer->Enabled = false;
     if (StripShown()) {
         _stripTween.Kill();
-        _stripTween = Platform::Tweening::TransformTweens::LocalMove(&References.PlaythroughButtonHolder->GetTransform(),
+        _stripTween = Platform::Tweening::TransformTweens::LocalMove(References.PlaythroughButtonHolder.Get(),
                                                                      Platform::Vector3{-540.0f, 0.0f, 0.0f}, 0.3f);
     }
 }
 
 bool MapPanel::StripShown() const {
-    const Platform::GameObject* strip = References.PlaythroughButtonHolder.Get();
-    return strip != nullptr && strip->ActiveSelf();
+    const Platform::Transform* strip = References.PlaythroughButtonHolder.Get();
+    return strip != nullptr && strip->GetGameObject()->ActiveSelf();
 }
 
 void MapPanel::FadeInfos(float alpha) {
-    Platform::Transform* infos = References.WorldMapInfosPanel.Get();
-    auto* panel = infos != nullptr ? infos->GetGameObject()->GetComponent<Platform::UI::Panel>() : nullptr;
+    Platform::UI::Panel* panel = References.WorldMapInfosPanel.Get();
     if (panel == nullptr) return;
     _infosTween.Kill();
     const Platform::ObjectRef<Platform::UI::Panel> ref(panel);
@@ -415,18 +427,18 @@ void MapPanel::FadeInfos(float alpha) {
 
 void MapPanel::StartOpeningPanel() {
     BasePanel::StartOpeningPanel();
-    if (Platform::GameObject* strip = References.PlaythroughButtonHolder.Get()) strip->GetTransform().SetLocalPosition(Platform::Vector3{-540.0f, 0.0f, 0.0f});
+    if (Platform::Transform* strip = References.PlaythroughButtonHolder.Get()) strip->SetLocalPosition(Platform::Vector3{-540.0f, 0.0f, 0.0f});
     if (References.PlaythroughButtonBlueprint.Get() != nullptr) {
         ReopenPlaythroughs();
     } else {
         SetupFollowers();
     }
     // The map stays under the opaque overlay until the opening has placed the screen.
-    if (Platform::Transform* holder = References.MapHolder.Get()) holder->GetGameObject()->SetActive(false);
+    if (Platform::GameObject* holder = References.MapHolder.Get()) holder->SetActive(false);
     _overlayTween.Kill();
     if (Platform::UI::Widget* overlay = References.MapOverlay.Get()) overlay->SetAlpha(1.0f);
-    if (Platform::GameObject* strip = References.PlaythroughButtonHolder.Get()) strip->SetActive(false);
-    if (Platform::Transform* infos = References.WorldMapInfosPanel.Get()) infos->GetGameObject()->SetActive(false);
+    if (Platform::Transform* strip = References.PlaythroughButtonHolder.Get()) strip->GetGameObject()->SetActive(false);
+    if (Platform::UI::Panel* infos = References.WorldMapInfosPanel.Get()) infos->GetGameObject()->SetActive(false);
     ChooseInitialCenter();
     if (MapController* map = CurrentMapController.Get()) map->TargetCenter = map->CenterMap;
     for (const auto& ref : _otherGestures) {
@@ -510,7 +522,7 @@ void MapPanel::DeselectNode() {
     }
     if (StripShown()) {
         _stripTween.Kill();
-        _stripTween = Platform::Tweening::TransformTweens::LocalMove(&References.PlaythroughButtonHolder->GetTransform(), Platform::Vector3{}, 0.3f);
+        _stripTween = Platform::Tweening::TransformTweens::LocalMove(References.PlaythroughButtonHolder.Get(), Platform::Vector3{}, 0.3f);
     }
     FadeInfos(1.0f);
     Slide(_tweener, References.InformationTransform.Get(), Platform::Vector3{1320.0f, 0.0f, 0.0f}, false);
@@ -544,7 +556,7 @@ void MapPanel::ChangePlaythrough(int playthroughIndex) {
     CurrentPlaythroughIndex = Players::PlaythroughClientUtil::GetCurrentPlaythroughIndex();
     const POCO::Playthrough::PlaythroughConfig* config = Players::PlaythroughClientUtil::GetConfig(CurrentPlaythroughIndex);
     const int mapIndex = config != nullptr ? config->MapIndex : CurrentPlaythroughIndex;
-    if (Platform::Transform* infos = References.WorldMapInfosPanel.Get()) {
+    if (Platform::Transform* infos = TransformOf(References.WorldMapInfosPanel)) {
         for (std::size_t i = infos->ChildCount(); i-- > 0;) {
             if (Platform::Transform* child = infos->GetChild(i)) Platform::Object::Destroy(child->GetGameObject());
         }
@@ -561,7 +573,7 @@ void MapPanel::ChangePlaythrough(int playthroughIndex) {
     _currentPlaythroughButton = shown;
     for (const Players::Playthrough& offered : Players::PlaythroughClientUtil::GetAvailablePlaythroughs()) {
         if (offered.Index != mapIndex || offered.InfoPanel.empty()) continue;
-        if (Platform::Transform* infos = References.WorldMapInfosPanel.Get(); infos != nullptr && InstantiateTemplate != nullptr) {
+        if (Platform::Transform* infos = TransformOf(References.WorldMapInfosPanel); infos != nullptr && InstantiateTemplate != nullptr) {
             InstantiateTemplate(offered.InfoPanel, infos);
         }
         break;
@@ -611,7 +623,7 @@ PlaythroughButton* MapPanel::PlaythroughButtonOf(int playthroughIndex) const {
 void MapPanel::CreatePlaythrough(const Players::Playthrough& playthrough) {
     Platform::GameObject* blueprint = References.PlaythroughButtonBlueprint.Get();
     if (blueprint == nullptr || PlaythroughButtonOf(playthrough.Index) != nullptr) return;
-    Platform::Transform* table = References.PlaythroughButtonTable.Get();
+    Platform::Transform* table = TransformOf(References.PlaythroughButtonTable);
     Platform::GameObject* made = Platform::Object::Instantiate(blueprint, table != nullptr ? table : &GetGameObject()->GetTransform());
     auto* button = made != nullptr ? made->GetComponent<PlaythroughButton>() : nullptr;
     if (button == nullptr) {
@@ -626,7 +638,7 @@ void MapPanel::CreatePlaythrough(const Players::Playthrough& playthrough) {
     const POCO::Playthrough::PlaythroughConfig* config = Players::PlaythroughClientUtil::GetConfig(playthrough.Index);
     const int mapIndex = config != nullptr ? config->MapIndex : playthrough.Index;
     if (MapOf(mapIndex) == nullptr && !playthrough.Map.empty() && InstantiateTemplate != nullptr) {
-        Platform::Transform* holder = References.MapHolder.Get();
+        Platform::Transform* holder = TransformOf(References.MapHolder);
         Platform::GameObject* mapObject = InstantiateTemplate(playthrough.Map, holder != nullptr ? holder : &GetGameObject()->GetTransform());
         if (auto* map = mapObject != nullptr ? mapObject->GetComponent<MapController>() : nullptr) {
             map->Init(References.CenterMap.Get(), References.CenterNode.Get());
@@ -664,14 +676,14 @@ void MapPanel::SetupPlaythroughs() {
 }
 
 void MapPanel::RenderButtonHolder() {
-    Platform::Transform* table = References.PlaythroughButtonTable.Get();
+    Platform::Transform* table = TransformOf(References.PlaythroughButtonTable);
     if (table != nullptr) {
         Platform::Vector3 at = table->LocalPosition();
         at.x = 0.0f;
         table->SetLocalPosition(at);
     }
     if (Platform::GameObject* blueprint = References.PlaythroughButtonBlueprint.Get()) blueprint->SetActive(false);
-    if (Platform::GameObject* strip = References.PlaythroughButtonHolder.Get()) {
+    if (Platform::GameObject* strip = GameObjectOf(References.PlaythroughButtonHolder)) {
         strip->SetActive(false);
         // A strip of few playthroughs is not worth the screen's room. Buttons of ended playthroughs
         // go at the frame's end and no longer count.
@@ -689,8 +701,7 @@ void MapPanel::RenderButtonHolder() {
 
 Platform::Task MapPanel::RepositionTableNextFrame() {
     co_yield nullptr;
-    Platform::Transform* table = References.PlaythroughButtonTable.Get();
-    if (auto* layout = table != nullptr ? table->GetGameObject()->GetComponent<Platform::UI::Table>() : nullptr) layout->Reposition();
+    if (Platform::UI::Table* layout = References.PlaythroughButtonTable.Get()) layout->Reposition();
 }
 
 void MapPanel::OnAllPlaythroughsChanged(const Players::PlaythroughClientUtil::PlaythroughList& lastAvailablePlaythroughs) {

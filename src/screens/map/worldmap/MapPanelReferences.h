@@ -5,7 +5,9 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectRef.h"
 #include "platform/engine/Transform.h"
-#include "platform/ui/Widget.h"
+#include "platform/ui/Panel.h"
+#include "platform/ui/Sprite.h"
+#include "platform/ui/Table.h"
 #include "ui/UIButtonEnhanced.h"
 
 namespace Corvane::GUI::Panels::Events {
@@ -25,11 +27,11 @@ class MapNodeOpenPanel;
 struct MapPanelReferences {
     // The parent of every map object, hidden while the screen is not shown; the maps centre on
     // CenterMap while browsing and a selected node on CenterNode.
-    Platform::ObjectRef<Platform::Transform> MapHolder;
+    Platform::ObjectRef<Platform::GameObject> MapHolder;
     Platform::ObjectRef<Platform::Transform> CenterMap;
     Platform::ObjectRef<Platform::Transform> CenterNode;
     // The full-screen cover whose alpha hides the map while the screen opens and closes.
-    Platform::ObjectRef<Platform::UI::Widget> MapOverlay;
+    Platform::ObjectRef<Platform::UI::Sprite> MapOverlay;
     // The level detail panel a selected node opens; the scene's one when not set.
     Platform::ObjectRef<MapNodeOpenPanel> InformationPanel;
     // The slide roots of the level detail panel and of the play button: off screen at (1320, 0, 0)
@@ -40,12 +42,12 @@ struct MapPanelReferences {
     Platform::ObjectRef<UI::UIButtonEnhanced> MapBackButton;
     // The strip the button table sits in, shown only while the table holds five children or more (the
     // spacer among them).
-    Platform::ObjectRef<Platform::GameObject> PlaythroughButtonHolder;
-    // Holds the shown playthrough's information panel.
-    Platform::ObjectRef<Platform::Transform> WorldMapInfosPanel;
+    Platform::ObjectRef<Platform::Transform> PlaythroughButtonHolder;
+    // Holds the shown playthrough's information panel, faded out while a node is selected.
+    Platform::ObjectRef<Platform::UI::Panel> WorldMapInfosPanel;
     // The table the playthrough buttons are made under, the hidden blueprint of one, and the spacer
     // that stays after the buttons.
-    Platform::ObjectRef<Platform::Transform> PlaythroughButtonTable;
+    Platform::ObjectRef<Platform::UI::Table> PlaythroughButtonTable;
     Platform::ObjectRef<Platform::GameObject> PlaythroughButtonBlueprint;
     Platform::ObjectRef<Platform::GameObject> LastButtonSpace;
     // The timed-event balloon, shown beside the back button while its event runs.

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "screens/lair/items/ItemsFixture.h"
 #include "screens/lair/items/LootSlot.h"
 #include "platform/engine/GameObject.h"
@@ -9,6 +13,7 @@
 #include "app/localization/LocalizeLabel.h"
 #include "items/equipment/CraftedEquipment.h"
 #include "items/equipment/EquipmentUtil.h"
+#include "meta/events/TimedEventUtil.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
@@ -369,6 +374,50 @@ TEST_F(InventoryFullPopupTest, APopupGoneWhileItsListWaitsToBeLaidOutIsNotReache
     // The waiting layout's frame comes and finds no popup (a reach would fail under the sanitizer).
     Step(3);
     EXPECT_EQ(InventoryFullPopup::Instance(), nullptr);
+}
+
+// A change of the timed event while the popup is open shows the picked items' total again; a popup
+// gone meanwhile is not reached by the next change.
+TEST_F(InventoryFullPopupTest, ATimedEventChangeShowsThePickedTotalAgainAndNeverReachesAGonePopup) {
+    withDescription = true;
+    Open({30, 45});
+    popup->SellItem();
+    popup->OnItemClicked(Pending(0));
+    popup->OnItemClicked(Pending(1));
+    popup->SellValueLabel->SetLabelValue("stale");
+    Events::TimedEventUtil::OnEventChange.Call();
+    EXPECT_EQ(popup->SellingTotal(), 75);
+    EXPECT_EQ(popup->SellValueLabel->GetLabelValue(), "75");
+    Platform::Object::Destroy(popup->GetGameObject());
+    Step();
+    Events::TimedEventUtil::OnEventChange.Call();
+    EXPECT_EQ(InventoryFullPopup::Instance(), nullptr);
+}
+
+// The cancel of a sale is told as it is asked; its end only once the player confirms it.
+TEST_F(InventoryFullPopupTest, ACancelIsToldAsItIsAskedAndItsEndOnlyWhenConfirmed) {
+    struct Case {
+        const char* name;
+        bool confirmed;
+        std::vector<std::string> told;
+    };
+    const Case cases[] = {{"a confirmed cancel", true, {"asked", "cancelled"}}, {"a refused cancel", false, {"asked"}}};
+    for (const Case& c : cases) {
+        Open({30, 45}, true);
+        std::vector<std::string> told;
+        std::function<void()> asked = [&told] { told.emplace_back("asked"); };
+        std::function<void()> cancelled = [&told] { told.emplace_back("cancelled"); };
+        popup->OnStartCancelSellingItems.Register(&asked);
+        popup->OnCancelSellingItems.Register(&cancelled);
+        popup->SellItem();
+        popup->OnItemClicked(Pending(0));
+        popup->CancelSellingItems();
+        EXPECT_EQ(told, std::vector<std::string>{"asked"}) << c.name;
+        popups.Answer(c.confirmed);
+        EXPECT_EQ(told, c.told) << c.name;
+        EXPECT_EQ(popup->SellingItem(), !c.confirmed) << c.name;
+        Platform::Object::DestroyImmediate(popup->GetGameObject());
+    }
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "items/equipment/IModelAssetSource.h"
 #include "items/equipment/ModelEquipmentSwitcher.h"
 #include "level/presentation/effects/CurrencyGFXUtil.h"
+#include "meta/events/TimedEventUtil.h"
 #include "screens/lair/items/BossPreviewModel.h"
 #include "screens/lair/items/InventoryFilter.h"
 #include "platform/ui/Widget.h"
@@ -709,6 +710,45 @@ TEST_F(SellTest, ClosingInSellingModeEndsItWithoutARequest) {
     EXPECT_FALSE(panel->SellingItem());
     EXPECT_FALSE(panel->Cell(2)->Shows.SellingIconShown);
     EXPECT_TRUE(server.ItemCalls.empty());
+}
+
+// The selling mode shows the selling column in place of the description column; its end, whichever
+// ends it, brings the description back, as does a selection.
+TEST_F(SellTest, TheSellingColumnStandsInPlaceOfTheDescriptionColumnWhileSelling) {
+    Platform::GameObject* selling = Platform::GameObject::Create("SellingPanelHolder");
+    Platform::GameObject* description = Platform::GameObject::Create("DescriptionPanelHolder");
+    panel->SellingPanelHolder = selling;
+    panel->DescriptionPanelHolder = description;
+    panel->SellItem();
+    EXPECT_TRUE(selling->ActiveSelf());
+    EXPECT_FALSE(description->ActiveSelf());
+    EXPECT_TRUE(panel->SellingColumnShown);
+    panel->ItemClicked(panel->Cell(0));
+    panel->CancelSellingItems();
+    EXPECT_FALSE(selling->ActiveSelf());
+    EXPECT_TRUE(description->ActiveSelf());
+    EXPECT_FALSE(panel->SellingColumnShown);
+}
+
+// While the panel is open a change of the timed event works the shown total out again; once it has
+// closed, or is gone, the change reaches nothing.
+TEST_F(SellTest, ATimedEventChangeReachesTheOpenPanelOnlyAndNeverAGoneOne) {
+    panel->SellItem();
+    panel->ItemClicked(panel->Cell(0));
+    panel->ItemClicked(panel->Cell(1));
+    panel->SellValueText = "stale";
+    Events::TimedEventUtil::OnEventChange.Call();
+    EXPECT_EQ(panel->SellValueText, "35");
+    panel->ClosePanel();
+    Step(13);
+    panel->SellValueText = "closed";
+    Events::TimedEventUtil::OnEventChange.Call();
+    EXPECT_EQ(panel->SellValueText, "closed") << "a closed panel does not listen";
+    OpenPanel();
+    Platform::Object::Destroy(panel->GetGameObject());
+    Step();
+    Events::TimedEventUtil::OnEventChange.Call();
+    EXPECT_EQ(Lair::Items::InventoryPanel::Instance(), nullptr);
 }
 
 }  // namespace
