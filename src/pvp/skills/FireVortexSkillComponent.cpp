@@ -68,7 +68,7 @@ bool FireVortexSkillComponent::Setup() {
 
 void FireVortexSkillComponent::SubBake(const MultiplayerModelInfo* modelInfo) {
     // The cast effect is baked by the base's bake, and given back by this skill's release.
-    Npc::INpcPresentation::BakeGfxIfAny(ShowGfx.Get());
+    ScenePool::AddGFXToBeBaked(ShowGfx.Get(), 1);
     renderers.clear();
     originalRendererStatus.clear();
     particleSystems.clear();
@@ -93,8 +93,8 @@ void FireVortexSkillComponent::SubBake(const MultiplayerModelInfo* modelInfo) {
 void FireVortexSkillComponent::Release() {
     if (_isBlinking || _casting) EndSkillCast();
     if (std::exchange(_baked, false)) {
-        Npc::INpcPresentation::UnbakeGfxIfAny(BasicDefinition.Cast.Gfx.Get());
-        Npc::INpcPresentation::UnbakeGfxIfAny(ShowGfx.Get());
+        ScenePool::RemoveGfxToPool(BasicDefinition.Cast.Gfx.Get(), 1);
+        ScenePool::RemoveGfxToPool(ShowGfx.Get(), 1);
         if (ExplosiveFigure* figure = FigureOf(FigureToPlace.Get()); figure != nullptr && ScenePool::IsKind<ExplosiveFigure>()) {
             ScenePool::RemoveExplosiveFigure(figure, 1);
         }

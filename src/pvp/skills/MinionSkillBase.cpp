@@ -1,5 +1,6 @@
 #include "pvp/skills/MinionSkillBase.h"
 
+#include "core/pools/scene/ScenePool.h"
 #include "level/presentation/sound/SoundUtil.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
@@ -12,7 +13,6 @@
 #include "units/core/entities/WorldEntityComponent.h"
 #include "units/core/skills/SkillCasterComponent.h"
 #include "units/core/skills/SkillUtil.h"
-#include "units/npc/INpcPresentation.h"
 #include "units/npc/skills/NpcSkillUtil.h"
 
 namespace Corvane::Multiplayer {
@@ -68,7 +68,7 @@ bool MinionSkillBase::HasCastParts() const {
 }
 
 void MinionSkillBase::Bake(const MultiplayerModelInfo* modelInfo) {
-    Npc::INpcPresentation::BakeGfxIfAny(BasicDefinition.Cast.Gfx.Get());
+    Gameplay::Pool::Scene::ScenePool::AddGFXToBeBaked(BasicDefinition.Cast.Gfx.Get(), 1);
     // The model's timelines give the cast animations their lengths and event times.
     if (modelInfo != nullptr) modelInfo->TakeSkillAnimations(BasicDefinition.Cast.Animations);
     SubBake(modelInfo);

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/pools/scene/ScenePool.h"
 #include "platform/animation/Animator.h"
 #include "pvp/config/MultiplayerActiveSkillGameData.h"
 #include "pvp/match/MultiplayerModelInfo.h"
@@ -44,7 +45,7 @@ bool RangedSkillComponent::Setup() {
 }
 
 void RangedSkillComponent::Bake(const MultiplayerModelInfo* modelInfo) {
-    Npc::INpcPresentation::BakeGfxIfAny(Definition.Cast.Gfx.Get());
+    Gameplay::Pool::Scene::ScenePool::AddGFXToBeBaked(Definition.Cast.Gfx.Get(), 1);
     Npc::INpcProjectiles::BakeIfAny(Npc::NpcProjectileKind::Seeker, Definition.Projectile.Line.Get(), 1);
     Npc::INpcProjectiles::BakeIfAny(Npc::NpcProjectileKind::ArcSeeker, Definition.Projectile.Arc.Get(), 1);
     Npc::INpcProjectiles::PrepareIfAny(*this);

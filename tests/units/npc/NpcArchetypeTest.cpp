@@ -13,6 +13,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "support/EngineFixture.h"
 #include "support/NpcLevel.h"
+#include "support/ScenePoolEffects.h"
 #include "units/npc/archetypes/GuardLook.h"
 #include "units/npc/archetypes/GuardMeleeBasicUnit.h"
 #include "units/npc/archetypes/MeleeBasicHealerSelfBuffUnit.h"
@@ -320,10 +321,10 @@ TEST_F(NpcArchetypeTest, AGuardShowsOneLookTheEndsHalfAsOftenAsTheMiddle) {
 }
 
 TEST_F(NpcArchetypeTest, TheTauntersSkillsAndTheSkilllessUnitsHolderAreBakedOnceAndFoundWhereTheirUnitPutsThem) {
-    auto* flame = Platform::GameObject::Create("Flame");
-    auto* shout = Platform::GameObject::Create("Shout");
-    auto* smoke = Platform::GameObject::Create("Smoke");
-    for (auto* gfx : {flame, shout, smoke}) gfx->SetActive(false);
+    TestSupport::ScenePoolEffects pool;
+    auto* flame = pool.Effect("Flame");
+    auto* shout = pool.Effect("Shout");
+    auto* smoke = pool.Effect("Smoke");
     auto* brute = TestSupport::MakeNpcUnit<MeleeBasicSelfBuffMoveAoEUnit>({.Name = "Brute"}, [&](MeleeBasicSelfBuffMoveAoEUnit& u) {
         u.MoveAoe.Definition.Cast.Gfx = Platform::ObjectRef<Platform::GameObject>(flame);
         u.Taunt.Definition.Cast.Gfx = Platform::ObjectRef<Platform::GameObject>(shout);
@@ -333,11 +334,10 @@ TEST_F(NpcArchetypeTest, TheTauntersSkillsAndTheSkilllessUnitsHolderAreBakedOnce
     });
     brute->Bake();
     prop->Bake();
-    const auto& baked = level->Presentation.BakedGfx;
     // Each cast effect once: the unit's list bakes its skills, and nothing bakes them again.
-    EXPECT_EQ(std::count(baked.begin(), baked.end(), "Flame"), 1);
-    EXPECT_EQ(std::count(baked.begin(), baked.end(), "Shout"), 1);
-    EXPECT_EQ(std::count(baked.begin(), baked.end(), "Smoke"), 1);
+    EXPECT_EQ(pool.Copies(flame), 1);
+    EXPECT_EQ(pool.Copies(shout), 1);
+    EXPECT_EQ(pool.Copies(smoke), 1);
     EXPECT_EQ(brute->FindEntityComponent(brute->MoveAoe.UniqueComponentTypeId()), &brute->MoveAoe) << "the walk-and-channel is added";
     EXPECT_EQ(brute->FindEntityComponent(brute->Taunt.UniqueComponentTypeId()), &brute->Taunt) << "the taunt is added";
     EXPECT_EQ(prop->FindEntityComponent(750), &prop->GfxHolder) << "the holder is in the table";

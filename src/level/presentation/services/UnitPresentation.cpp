@@ -34,8 +34,6 @@ void UnitPresentation::PlayGfxAtPosition(Platform::GameObject& gfxTemplate, Plat
     UnitPresentationUtil::PlayAt(gfxTemplate, position, scale, 1.0f);
 }
 
-void UnitPresentation::BakeGfx(Platform::GameObject& gfxTemplate, int quantity) { UnitPresentationUtil::BakeGfx(gfxTemplate, quantity); }
-
 void UnitPresentation::PlaySound(const std::string& soundGroup, Platform::Transform& at) {
     Sound::SoundUtil::Play3DSoundAtTransformAndForget(soundGroup, &at);
 }

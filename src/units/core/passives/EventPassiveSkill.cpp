@@ -1,11 +1,11 @@
 #include "units/core/passives/EventPassiveSkill.h"
 
+#include "core/pools/scene/ScenePool.h"
 #include "units/core/entities/AliveEntityComponent.h"
 #include "units/core/effects/ReparentedGFX.h"
 #include "units/core/entities/ApplicableEffectComponent.h"
 #include "units/core/entities/CombatantComponent.h"
 #include "units/core/entities/EntityComponentIds.h"
-#include "units/core/rules/IUnitPresentation.h"
 #include "units/core/skills/ISkillCasterComponent.h"
 
 namespace Corvane::Gameplay::Unit::Passives {
@@ -52,8 +52,7 @@ bool EventPassiveSkill::IsOwner(const IEntityComponent* component) const {
 }
 
 void EventPassiveSkill::BakeGfx(const ReparentedGFX& gfx) {
-    if (!gfx.HasTemplate() || IUnitPresentation::Current == nullptr) return;
-    IUnitPresentation::Current->BakeGfx(*gfx.Gfx.Get(), 1);
+    if (gfx.HasTemplate()) Pool::Scene::ScenePool::AddGFXToBeBaked(gfx.Gfx.Get(), 1);
 }
 
 void EventPassiveSkill::Register() {

@@ -35,10 +35,6 @@ public:
         (void)intensity, (void)quantity, (void)iterationsCooldown, (void)delay;
     }
 
-    // Has copies of a pooled effect template made ahead in the scene pool, so the first showing does
-    // not make one mid-fight; nothing by default.
-    virtual void BakeGfx(Platform::GameObject& gfxTemplate, int quantity) { (void)gfxTemplate, (void)quantity; }
-
     static constexpr Util::TableSlot<&::Corvane::Gameplay::Unit::UnitSeams::UnitPresentation> Current{};
 };
 
