@@ -13,9 +13,9 @@ namespace Corvane::Multiplayer {
 using namespace Gameplay::Unit;
 
 void BasicMeleeSkillComponent::SubBake(const MultiplayerModelInfo*) {
-    Gameplay::Pool::Scene::ScenePool::AddGFXToBeBaked(OnHitGFX.Gfx.Get(), 1);
-    Gameplay::Pool::Scene::ScenePool::AddGFXToBeBaked(BasicAttackGfxOne.Get(), 1);
-    Gameplay::Pool::Scene::ScenePool::AddGFXToBeBaked(BasicAttackGfxTwo.Get(), 1);
+    PoolGfx(OnHitGFX.Gfx.Get(), 1);
+    PoolGfx(BasicAttackGfxOne.Get(), 1);
+    PoolGfx(BasicAttackGfxTwo.Get(), 1);
 }
 
 void BasicMeleeSkillComponent::SubStartAnimation() {

@@ -47,14 +47,15 @@ bool DefaultSkillBase::Setup() {
 void DefaultSkillBase::PoolGfx(Platform::GameObject* gfx, int copies) {
     if (gfx == nullptr) return;
     Gameplay::Pool::Scene::ScenePool::AddGFXToBeBaked(gfx, copies);
-    _pooled.push_back({gfx, copies});
+    _pooled.push_back({Platform::ObjectRef<Platform::GameObject>(gfx), copies});
 }
 
 void DefaultSkillBase::Release() {
     // A cast under way ends first: its timeline, follower and target watch would reach this skill.
     if (_casting) EndSkillCast();
+    GiveBackCastGfx();
     SubRelease();
-    for (const PooledGfx& pooled : _pooled) Gameplay::Pool::Scene::ScenePool::RemoveGfxToPool(pooled.Gfx, pooled.Copies);
+    for (const PooledGfx& pooled : _pooled) Gameplay::Pool::Scene::ScenePool::RemoveGfxToPool(pooled.Gfx.Get(), pooled.Copies);
     _pooled.clear();
     SkillUtil::ReleaseBasicSkillDataWrapper(_basicSkillDataWrapper);
     ReleaseMovementAndTargets();

@@ -67,7 +67,7 @@ bool FireVortexSkillComponent::Setup() {
 }
 
 void FireVortexSkillComponent::SubBake(const MultiplayerModelInfo* modelInfo) {
-    // The cast effect is baked by the base's bake, and given back by this skill's release.
+    // The cast effect is the base's to bake and to give back.
     ScenePool::AddGFXToBeBaked(ShowGfx.Get(), 1);
     renderers.clear();
     originalRendererStatus.clear();
@@ -92,8 +92,8 @@ void FireVortexSkillComponent::SubBake(const MultiplayerModelInfo* modelInfo) {
 
 void FireVortexSkillComponent::Release() {
     if (_isBlinking || _casting) EndSkillCast();
+    GiveBackCastGfx();
     if (std::exchange(_baked, false)) {
-        ScenePool::RemoveGfxToPool(BasicDefinition.Cast.Gfx.Get(), 1);
         ScenePool::RemoveGfxToPool(ShowGfx.Get(), 1);
         if (ExplosiveFigure* figure = FigureOf(FigureToPlace.Get()); figure != nullptr && ScenePool::IsKind<ExplosiveFigure>()) {
             ScenePool::RemoveExplosiveFigure(figure, 1);

@@ -63,12 +63,22 @@ void MinionSkillBase::ReleaseMovementAndTargets() {
     BindParts(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
 }
 
+void MinionSkillBase::GiveBackCastGfx() {
+    if (_bakedCastGfxCopies > 0) Gameplay::Pool::Scene::ScenePool::RemoveGfxToPool(_bakedCastGfx.Get(), _bakedCastGfxCopies);
+    _bakedCastGfx.Reset();
+    _bakedCastGfxCopies = 0;
+}
+
 bool MinionSkillBase::HasCastParts() const {
     return _combatant != nullptr && _skillCaster != nullptr && _movementSkillDataWrapper.MovementComponent != nullptr;
 }
 
 void MinionSkillBase::Bake(const MultiplayerModelInfo* modelInfo) {
-    Gameplay::Pool::Scene::ScenePool::AddGFXToBeBaked(BasicDefinition.Cast.Gfx.Get(), 1);
+    if (Platform::GameObject* cast = BasicDefinition.Cast.Gfx.Get()) {
+        Gameplay::Pool::Scene::ScenePool::AddGFXToBeBaked(cast, 1);
+        _bakedCastGfx = Platform::ObjectRef<Platform::GameObject>(cast);
+        ++_bakedCastGfxCopies;
+    }
     // The model's timelines give the cast animations their lengths and event times.
     if (modelInfo != nullptr) modelInfo->TakeSkillAnimations(BasicDefinition.Cast.Animations);
     SubBake(modelInfo);

@@ -1,5 +1,6 @@
 #include "pvp/skills/RangedSkillComponent.h"
 
+#include <utility>
 #include <vector>
 
 #include "core/pools/scene/ScenePool.h"
@@ -46,6 +47,7 @@ bool RangedSkillComponent::Setup() {
 
 void RangedSkillComponent::Bake(const MultiplayerModelInfo* modelInfo) {
     Gameplay::Pool::Scene::ScenePool::AddGFXToBeBaked(Definition.Cast.Gfx.Get(), 1);
+    _baked = true;
     Npc::INpcProjectiles::BakeIfAny(Npc::NpcProjectileKind::Seeker, Definition.Projectile.Line.Get(), 1);
     Npc::INpcProjectiles::BakeIfAny(Npc::NpcProjectileKind::ArcSeeker, Definition.Projectile.Arc.Get(), 1);
     Npc::INpcProjectiles::PrepareIfAny(*this);
@@ -55,6 +57,7 @@ void RangedSkillComponent::Bake(const MultiplayerModelInfo* modelInfo) {
 void RangedSkillComponent::Release() {
     if (_casting) EndSkillCast();
     Npc::INpcProjectiles::ForgetIfAny(*this);
+    if (std::exchange(_baked, false)) Gameplay::Pool::Scene::ScenePool::RemoveGfxToPool(Definition.Cast.Gfx.Get(), 1);
     SkillUtil::ReleaseBasicSkillDataWrapper(_basicSkillDataWrapper);
     SkillUtil::ReleaseTargetSkillDataWrapper(_targetSkillDataWrapper);
     NpcSkillUtil::ReleaseMovementSkillDataWrapper(_movementSkillDataWrapper);

@@ -348,6 +348,26 @@ TEST_F(NpcArchetypeTest, TheTauntersSkillsAndTheSkilllessUnitsHolderAreBakedOnce
     Step();
 }
 
+// A self-buffer's bake pools its cast effect and the visual of each of its attribute effects, one copy each.
+TEST_F(NpcArchetypeTest, ASelfBuffersBakePoolsItsCastEffectAndEachAttributeEffectsVisual) {
+    TestSupport::ScenePoolEffects pool;
+    auto* roar = pool.Effect("Roar");
+    auto* might = pool.Effect("Might");
+    auto* haste = pool.Effect("Haste");
+    auto* brute = TestSupport::MakeNpcUnit<MeleeBasicSelfBuffUnit>({.Name = "Brute"}, [&](MeleeBasicSelfBuffUnit& u) {
+        u.Buff.Definition.Cast.Gfx = Platform::ObjectRef<Platform::GameObject>(roar);
+        u.Buff.Definition.AttributeEffects.resize(3);
+        u.Buff.Definition.AttributeEffects[0].Gfx.Gfx = Platform::ObjectRef<Platform::GameObject>(might);
+        u.Buff.Definition.AttributeEffects[1].Gfx.Gfx = Platform::ObjectRef<Platform::GameObject>(haste);
+    });
+    brute->Bake();
+    EXPECT_EQ(pool.Copies(roar), 1);
+    EXPECT_EQ(pool.Copies(might), 1);
+    EXPECT_EQ(pool.Copies(haste), 1) << "the effect without a visual pools nothing";
+    Platform::Object::Destroy(brute->GetGameObject());
+    Step();
+}
+
 // A crowd's walk counts every unit's skills down every frame: a walking unit lends its first two
 // skills' cooldowns floats of its own, so that the count reads no line of the skills (the controller's
 // record moves them on into its own line while it holds the unit). A clone's skills count in the
