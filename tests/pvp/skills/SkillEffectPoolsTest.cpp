@@ -203,4 +203,32 @@ TEST_F(SkillEffectPoolsTest, ACopyNeverBakedGivesBackNothingOfTheCastEffect) {
     assets.Pool = nullptr;
 }
 
+// A skill holds the templates it pooled weakly: one gone before the skill's release (its bundle let
+// go) is passed over, and the others still go back.
+TEST_F(SkillEffectPoolsTest, AnEffectTemplateGoneBeforeTheReleaseIsPassedOverAndTheOthersGoBack) {
+    TestSupport::ScenePoolEffects pool;
+    assets.Pool = &pool;
+    assets.Make = [](TestSupport::ScenePoolEffects& effects, std::vector<PooledEffectCopies>& pooled) {
+        auto swing = std::make_unique<BasicMeleeSkillComponent>();
+        swing->BasicDefinition.Cast.Gfx = Platform::ObjectRef<Platform::GameObject>(effects.Effect("SwingCast"));
+        swing->OnHitGFX.Gfx = Platform::ObjectRef<Platform::GameObject>(effects.Effect("SwingHit"));
+        swing->BasicAttackGfxOne = Platform::ObjectRef<Platform::GameObject>(effects.Effect("SwingOne"));
+        pooled = {{swing->BasicDefinition.Cast.Gfx.Get(), 1}, {swing->OnHitGFX.Gfx.Get(), 1}, {swing->BasicAttackGfxOne.Get(), 1}};
+        return swing;
+    };
+    MultiplayerUnit* unit = TestSupport::SpawnBattleUnit(Teams::PlayerTeam, {0, 0, 0}, 1);
+    Step(6);
+    ASSERT_TRUE(unit->IsInBattle());
+    ASSERT_EQ(assets.Effects.size(), 3u);
+    Platform::GameObject* swingOne = assets.Effects[2].Effect;
+    ASSERT_EQ(pool.Copies(swingOne), 1);
+    Platform::Object::Destroy(assets.Effects[0].Effect);
+    Platform::Object::Destroy(assets.Effects[1].Effect);
+    Step(1);
+    Platform::Object::Destroy(unit->GetGameObject());
+    Step(2);
+    EXPECT_EQ(pool.Copies(swingOne), 0) << "the template still there goes back";
+    assets.Pool = nullptr;
+}
+
 }  // namespace
