@@ -29,8 +29,6 @@ public:
     std::vector<PlayedGfx> Gfx;
     std::vector<std::string> Sounds;
     std::vector<int> FadedHealthBars;
-    std::vector<std::string> BakedGfx;
-    std::vector<std::string> UnbakedGfx;
     std::vector<int> BakedUnits;
     std::vector<std::string> Lines;
     std::vector<int> StoppedGfx;
@@ -112,8 +110,6 @@ public:
     }
     bool CanPlayAtCurrentQuality(Platform::GameObject&) override { return QualityAllows; }
     void UnregisterHealthBar(Corvane::Gameplay::Unit::IEntity& unit, bool) override { FadedHealthBars.push_back(unit.Id()); }
-    void BakeGfx(Platform::GameObject& gfx, int) override { BakedGfx.push_back(gfx.Name()); }
-    void UnbakeGfx(Platform::GameObject& gfx, int) override { UnbakedGfx.push_back(gfx.Name()); }
     void BakeUnitPresentation(Corvane::Gameplay::Unit::IEntity& unit) override { BakedUnits.push_back(unit.Id()); }
 
     void PlayDamageFlash(Corvane::Gameplay::Unit::IEntity&) override {}
@@ -135,8 +131,6 @@ private:
         f(Gfx);
         f(Sounds);
         f(FadedHealthBars);
-        f(BakedGfx);
-        f(UnbakedGfx);
         f(BakedUnits);
         f(Lines);
         f(LineEnds);

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/pools/scene/ScenePool.h"
 #include "platform/engine/Transform.h"
 #include "pvp/skills/MultiplayerSkillUtil.h"
 #include "units/core/combat/CombatUtil.h"
@@ -10,7 +11,6 @@
 #include "units/core/entities/IEntity.h"
 #include "units/core/entities/WorldEntityComponent.h"
 #include "units/core/rules/IUnitPresentation.h"
-#include "units/npc/INpcPresentation.h"
 #include "units/npc/skills/NpcSkillUtil.h"
 
 namespace Corvane::Multiplayer {
@@ -27,13 +27,13 @@ void ArrowBurstSkillComponent::SubRelease() {
     _targetTransform.Reset();
     _currentTarget = 0;
     // What the bake added to the scene's pools goes back with the copy that added it.
-    if (std::exchange(_baked, false)) Npc::INpcPresentation::UnbakeGfxIfAny(OnHitGfx.Get(), OnHitGfxBaked);
+    if (std::exchange(_baked, false)) Gameplay::Pool::Scene::ScenePool::RemoveGfxToPool(OnHitGfx.Get(), OnHitGfxBaked);
 }
 
 void ArrowBurstSkillComponent::SubBake(const MultiplayerModelInfo*) {
     Npc::INpcProjectiles::BakeIfAny(Npc::NpcProjectileKind::Seeker, Seeker.Get(), 1);
     Npc::INpcProjectiles::PrepareIfAny(*this);
-    Npc::INpcPresentation::BakeGfxIfAny(OnHitGfx.Get(), OnHitGfxBaked);
+    Gameplay::Pool::Scene::ScenePool::AddGFXToBeBaked(OnHitGfx.Get(), OnHitGfxBaked);
     _baked = true;
 }
 

@@ -45,6 +45,9 @@ protected:
     int TypeId() const override { return KindId; }
     void SubSetup() override;
     void SubRelease() override;
+    void SubBake(const MultiplayerModelInfo*) override {
+        for (const Gameplay::Unit::AttributeEffect& effect : EffectsToApply) PoolGfx(effect.Gfx.Gfx.Get(), 1);
+    }
     void Apply() override;
 
 private:

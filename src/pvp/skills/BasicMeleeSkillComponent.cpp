@@ -1,5 +1,6 @@
 #include "pvp/skills/BasicMeleeSkillComponent.h"
 
+#include "core/pools/scene/ScenePool.h"
 #include "level/presentation/sound/SoundUtil.h"
 #include "platform/engine/Transform.h"
 #include "pvp/skills/MultiplayerSkillUtil.h"
@@ -12,9 +13,9 @@ namespace Corvane::Multiplayer {
 using namespace Gameplay::Unit;
 
 void BasicMeleeSkillComponent::SubBake(const MultiplayerModelInfo*) {
-    Npc::INpcPresentation::BakeGfxIfAny(OnHitGFX.Gfx.Get());
-    Npc::INpcPresentation::BakeGfxIfAny(BasicAttackGfxOne.Get());
-    Npc::INpcPresentation::BakeGfxIfAny(BasicAttackGfxTwo.Get());
+    PoolGfx(OnHitGFX.Gfx.Get(), 1);
+    PoolGfx(BasicAttackGfxOne.Get(), 1);
+    PoolGfx(BasicAttackGfxTwo.Get(), 1);
 }
 
 void BasicMeleeSkillComponent::SubStartAnimation() {

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/loop/GameLoopManager.h"
+#include "core/pools/scene/ScenePool.h"
 #include "level/presentation/sound/SoundUtil.h"
 #include "platform/engine/GameObject.h"
 #include "pvp/match/MultiplayerPositionUtil.h"
@@ -15,7 +16,6 @@
 #include "units/core/entities/MovementComponent.h"
 #include "units/core/entities/WorldEntityComponent.h"
 #include "units/core/movement/MovementUtil.h"
-#include "units/npc/INpcPresentation.h"
 #include "units/npc/skills/NpcSkillUtil.h"
 
 namespace Corvane::Multiplayer {
@@ -45,8 +45,8 @@ Platform::Transform* BladeStormSkillComponent::TargetTransform() const {
 }
 
 void BladeStormSkillComponent::SubBake(const MultiplayerModelInfo*) {
-    Npc::INpcPresentation::BakeGfxIfAny(BladeStormGfx.Gfx.Get());
-    Npc::INpcPresentation::BakeGfxIfAny(BladeStormHitGfx.Gfx.Get(), 2);
+    Gameplay::Pool::Scene::ScenePool::AddGFXToBeBaked(BladeStormGfx.Gfx.Get(), 1);
+    Gameplay::Pool::Scene::ScenePool::AddGFXToBeBaked(BladeStormHitGfx.Gfx.Get(), 2);
     if (_movementSkillDataWrapper.MovementComponent != nullptr) _baseMoveSpeed = _movementSkillDataWrapper.MovementComponent->SpeedMultiplier;
     _baked = true;
 }
@@ -54,8 +54,8 @@ void BladeStormSkillComponent::SubBake(const MultiplayerModelInfo*) {
 void BladeStormSkillComponent::SubRelease() {
     Unregister();
     if (std::exchange(_baked, false)) {
-        Npc::INpcPresentation::UnbakeGfxIfAny(BladeStormGfx.Gfx.Get());
-        Npc::INpcPresentation::UnbakeGfxIfAny(BladeStormHitGfx.Gfx.Get(), 2);
+        Gameplay::Pool::Scene::ScenePool::RemoveGfxToPool(BladeStormGfx.Gfx.Get(), 1);
+        Gameplay::Pool::Scene::ScenePool::RemoveGfxToPool(BladeStormHitGfx.Gfx.Get(), 2);
     }
     _currentTarget = {};
 }

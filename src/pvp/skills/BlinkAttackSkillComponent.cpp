@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/pools/scene/ScenePool.h"
 #include "platform/engine/Transform.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/render/Renderer.h"
@@ -40,7 +41,7 @@ void BlinkAttackSkillComponent::SubBake(const MultiplayerModelInfo* modelInfo) {
             _particleStates.push_back(particles->GetGameObject()->ActiveSelf());
         }
     }
-    Npc::INpcPresentation::BakeGfxIfAny(BlinkGfx.Gfx.Get());
+    Gameplay::Pool::Scene::ScenePool::AddGFXToBeBaked(BlinkGfx.Gfx.Get(), 1);
     _baked = true;
 }
 
@@ -48,7 +49,7 @@ void BlinkAttackSkillComponent::SubRelease() {
     Show();
     _renderers.clear();
     _particleSystems.clear();
-    if (std::exchange(_baked, false)) Npc::INpcPresentation::UnbakeGfxIfAny(BlinkGfx.Gfx.Get());
+    if (std::exchange(_baked, false)) Gameplay::Pool::Scene::ScenePool::RemoveGfxToPool(BlinkGfx.Gfx.Get(), 1);
 }
 
 void BlinkAttackSkillComponent::SubCast() {

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/collections/CVHash.h"
+#include "core/pools/scene/ScenePool.h"
 #include "core/util/CVRandom.h"
 #include "platform/engine/Time.h"
 #include "platform/math/Mathf.h"
@@ -16,7 +17,6 @@
 #include "units/core/entities/IUnitComponent.h"
 #include "units/core/skills/SkillCasterComponent.h"
 #include "units/core/skills/SkillUtil.h"
-#include "units/npc/INpcPresentation.h"
 #include "units/npc/skills/NpcSkillUtil.h"
 
 namespace Corvane::Multiplayer {
@@ -37,13 +37,13 @@ int BulletStormSkillComponent::LinesToBake() const {
 void BulletStormSkillComponent::SubBake(const MultiplayerModelInfo*) {
     if (LinesToBake() > 0) Npc::INpcProjectiles::BakeIfAny(Npc::NpcProjectileKind::Line, LineProjectile.Get(), LinesToBake());
     Npc::INpcProjectiles::PrepareIfAny(*this);
-    Npc::INpcPresentation::BakeGfxIfAny(OnHitGfx.Get());
+    Gameplay::Pool::Scene::ScenePool::AddGFXToBeBaked(OnHitGfx.Get(), 1);
     _baked = true;
 }
 
 void BulletStormSkillComponent::SubRelease() {
     Npc::INpcProjectiles::ForgetIfAny(*this);
-    if (std::exchange(_baked, false)) Npc::INpcPresentation::UnbakeGfxIfAny(OnHitGfx.Get());
+    if (std::exchange(_baked, false)) Gameplay::Pool::Scene::ScenePool::RemoveGfxToPool(OnHitGfx.Get(), 1);
     _projectileHolder = nullptr;
 }
 

@@ -48,6 +48,10 @@ protected:
     int TypeId() const override { return KindId; }
     void Apply() override;
     void SubRelease() override { EndEffect(); }
+    void SubBake(const MultiplayerModelInfo*) override {
+        PoolGfx(SelfGfx.Gfx.Get(), 1);
+        PoolGfx(EffectToApply.Gfx.Gfx.Get(), 1);
+    }
 
 private:
     void OnTakeDamageHandler(Gameplay::Unit::Components::AliveEntityComponent* receiver, Gameplay::Unit::Components::CombatantComponent* attacker,

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/loop/GameLoopManager.h"
+#include "core/pools/scene/ScenePool.h"
 #include "level/presentation/sound/SoundUtil.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
@@ -56,7 +57,7 @@ void ChainLightningSkillComponent::SubSetup() {
 }
 
 void ChainLightningSkillComponent::SubBake(const MultiplayerModelInfo*) {
-    Npc::INpcPresentation::BakeGfxIfAny(Lightning.Get(), MaxInitialLightningCount);
+    Gameplay::Pool::Scene::ScenePool::AddGFXToBeBaked(Lightning.Get(), MaxInitialLightningCount);
     _baked = true;
 }
 
@@ -65,7 +66,7 @@ void ChainLightningSkillComponent::SubRelease() {
     _instances.clear();
     _spare.clear();
     Unregister();
-    if (std::exchange(_baked, false)) Npc::INpcPresentation::UnbakeGfxIfAny(Lightning.Get(), MaxInitialLightningCount);
+    if (std::exchange(_baked, false)) Gameplay::Pool::Scene::ScenePool::RemoveGfxToPool(Lightning.Get(), MaxInitialLightningCount);
 }
 
 void ChainLightningSkillComponent::Apply() {

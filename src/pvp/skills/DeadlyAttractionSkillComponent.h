@@ -24,6 +24,7 @@ public:
 
 protected:
     int TypeId() const override { return KindId; }
+    void SubBake(const MultiplayerModelInfo*) override { PoolGfx(EffectToApply.Gfx.Gfx.Get(), 2); }
     void Apply() override;
 };
 

@@ -1,5 +1,6 @@
 #include "pvp/skills/DefaultSkillBase.h"
 
+#include "core/pools/scene/ScenePool.h"
 #include "level/presentation/sound/SoundUtil.h"
 #include "platform/animation/Animator.h"
 #include "platform/engine/Time.h"
@@ -45,15 +46,16 @@ bool DefaultSkillBase::Setup() {
 
 void DefaultSkillBase::PoolGfx(Platform::GameObject* gfx, int copies) {
     if (gfx == nullptr) return;
-    Gameplay::Unit::Npc::INpcPresentation::BakeGfxIfAny(gfx, copies);
-    _pooled.push_back({gfx, copies});
+    Gameplay::Pool::Scene::ScenePool::AddGFXToBeBaked(gfx, copies);
+    _pooled.push_back({Platform::ObjectRef<Platform::GameObject>(gfx), copies});
 }
 
 void DefaultSkillBase::Release() {
     // A cast under way ends first: its timeline, follower and target watch would reach this skill.
     if (_casting) EndSkillCast();
+    GiveBackCastGfx();
     SubRelease();
-    for (const PooledGfx& pooled : _pooled) Gameplay::Unit::Npc::INpcPresentation::UnbakeGfxIfAny(pooled.Gfx, pooled.Copies);
+    for (const PooledGfx& pooled : _pooled) Gameplay::Pool::Scene::ScenePool::RemoveGfxToPool(pooled.Gfx.Get(), pooled.Copies);
     _pooled.clear();
     SkillUtil::ReleaseBasicSkillDataWrapper(_basicSkillDataWrapper);
     ReleaseMovementAndTargets();

@@ -50,8 +50,9 @@ protected:
     Gameplay::Unit::Skills::BasicSkillDataWrapper _basicSkillDataWrapper;
 
 private:
+    // The template is authored with the skill's asset, which may go before the copy is released.
     struct PooledGfx {
-        Platform::GameObject* Gfx;
+        Platform::ObjectRef<Platform::GameObject> Gfx;
         int Copies;
     };
     std::vector<PooledGfx> _pooled;

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/pools/scene/ScenePool.h"
 #include "pvp/config/MultiplayerActiveSkillGameData.h"
 #include "units/core/effects/ApplicableEffectManager.h"
 #include "units/core/effects/IEffectVisuals.h"
@@ -9,22 +10,21 @@
 #include "units/core/entities/EntityComponentIds.h"
 #include "units/core/entities/IEntity.h"
 #include "units/core/entities/WorldEntityComponent.h"
-#include "units/npc/INpcPresentation.h"
 
 namespace Corvane::Multiplayer {
 
 using namespace Gameplay::Unit;
 
 void DesolationSkillComponent::SubBake(const MultiplayerModelInfo*) {
-    Npc::INpcPresentation::BakeGfxIfAny(Effect.Gfx.Gfx.Get());
-    Npc::INpcPresentation::BakeGfxIfAny(GfxOnHit.Gfx.Get());
+    Gameplay::Pool::Scene::ScenePool::AddGFXToBeBaked(Effect.Gfx.Gfx.Get(), 1);
+    Gameplay::Pool::Scene::ScenePool::AddGFXToBeBaked(GfxOnHit.Gfx.Get(), 1);
     _baked = true;
 }
 
 void DesolationSkillComponent::SubRelease() {
     if (!std::exchange(_baked, false)) return;
-    Npc::INpcPresentation::UnbakeGfxIfAny(Effect.Gfx.Gfx.Get());
-    Npc::INpcPresentation::UnbakeGfxIfAny(GfxOnHit.Gfx.Get());
+    Gameplay::Pool::Scene::ScenePool::RemoveGfxToPool(Effect.Gfx.Gfx.Get(), 1);
+    Gameplay::Pool::Scene::ScenePool::RemoveGfxToPool(GfxOnHit.Gfx.Get(), 1);
 }
 
 void DesolationSkillComponent::Apply() {

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/pools/scene/ScenePool.h"
 #include "core/util/CVRandom.h"
 #include "platform/engine/Transform.h"
 #include "pvp/skills/MultiplayerSkillUtil.h"
@@ -10,22 +11,21 @@
 #include "units/core/entities/AliveEntityComponent.h"
 #include "units/core/entities/EntityComponentIds.h"
 #include "units/core/entities/IEntity.h"
-#include "units/npc/INpcPresentation.h"
 
 namespace Corvane::Multiplayer {
 
 using namespace Gameplay::Unit;
 
 void ExplosionAroundSkillComponent::SubBake(const MultiplayerModelInfo*) {
-    Npc::INpcPresentation::BakeGfxIfAny(ExplosionEffect.Get(), ExplosionsBaked);
-    Npc::INpcPresentation::BakeGfxIfAny(BasicDefinition.Cast.Gfx.Get());
+    Gameplay::Pool::Scene::ScenePool::AddGFXToBeBaked(ExplosionEffect.Get(), ExplosionsBaked);
+    Gameplay::Pool::Scene::ScenePool::AddGFXToBeBaked(BasicDefinition.Cast.Gfx.Get(), 1);
     _baked = true;
 }
 
 void ExplosionAroundSkillComponent::SubRelease() {
     if (!std::exchange(_baked, false)) return;
-    Npc::INpcPresentation::UnbakeGfxIfAny(ExplosionEffect.Get(), ExplosionsBaked);
-    Npc::INpcPresentation::UnbakeGfxIfAny(BasicDefinition.Cast.Gfx.Get());
+    Gameplay::Pool::Scene::ScenePool::RemoveGfxToPool(ExplosionEffect.Get(), ExplosionsBaked);
+    Gameplay::Pool::Scene::ScenePool::RemoveGfxToPool(BasicDefinition.Cast.Gfx.Get(), 1);
 }
 
 void ExplosionAroundSkillComponent::SubStartSkillCast() {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <utility>
 
+#include "core/pools/scene/ScenePool.h"
 #include "platform/math/Mathf.h"
 #include "pvp/config/MultiplayerActiveSkillGameData.h"
 #include "pvp/match/MultiplayerUtils.h"
@@ -11,23 +12,22 @@
 #include "units/core/entities/AttributeComponent.h"
 #include "units/core/entities/EntityComponentIds.h"
 #include "units/core/entities/IEntity.h"
-#include "units/npc/INpcPresentation.h"
 
 namespace Corvane::Multiplayer {
 
 using namespace Gameplay::Unit;
 
 void ExplosionShieldSkillComponent::SubBake(const MultiplayerModelInfo*) {
-    Npc::INpcPresentation::BakeGfxIfAny(Shield.ExplodeGfx.Get());
-    Npc::INpcPresentation::BakeGfxIfAny(Shield.ShieldGfx.Gfx.Get());
+    Gameplay::Pool::Scene::ScenePool::AddGFXToBeBaked(Shield.ExplodeGfx.Get(), 1);
+    Gameplay::Pool::Scene::ScenePool::AddGFXToBeBaked(Shield.ShieldGfx.Gfx.Get(), 1);
     _baked = true;
     SetShieldHealth();
 }
 
 void ExplosionShieldSkillComponent::SubRelease() {
     if (!std::exchange(_baked, false)) return;
-    Npc::INpcPresentation::UnbakeGfxIfAny(Shield.ExplodeGfx.Get());
-    Npc::INpcPresentation::UnbakeGfxIfAny(Shield.ShieldGfx.Gfx.Get());
+    Gameplay::Pool::Scene::ScenePool::RemoveGfxToPool(Shield.ExplodeGfx.Get(), 1);
+    Gameplay::Pool::Scene::ScenePool::RemoveGfxToPool(Shield.ShieldGfx.Gfx.Get(), 1);
 }
 
 void ExplosionShieldSkillComponent::SetShieldHealth() {

@@ -67,8 +67,8 @@ bool FireVortexSkillComponent::Setup() {
 }
 
 void FireVortexSkillComponent::SubBake(const MultiplayerModelInfo* modelInfo) {
-    // The cast effect is baked by the base's bake, and given back by this skill's release.
-    Npc::INpcPresentation::BakeGfxIfAny(ShowGfx.Get());
+    // The cast effect is the base's to bake and to give back.
+    ScenePool::AddGFXToBeBaked(ShowGfx.Get(), 1);
     renderers.clear();
     originalRendererStatus.clear();
     particleSystems.clear();
@@ -92,9 +92,9 @@ void FireVortexSkillComponent::SubBake(const MultiplayerModelInfo* modelInfo) {
 
 void FireVortexSkillComponent::Release() {
     if (_isBlinking || _casting) EndSkillCast();
+    GiveBackCastGfx();
     if (std::exchange(_baked, false)) {
-        Npc::INpcPresentation::UnbakeGfxIfAny(BasicDefinition.Cast.Gfx.Get());
-        Npc::INpcPresentation::UnbakeGfxIfAny(ShowGfx.Get());
+        ScenePool::RemoveGfxToPool(ShowGfx.Get(), 1);
         if (ExplosiveFigure* figure = FigureOf(FigureToPlace.Get()); figure != nullptr && ScenePool::IsKind<ExplosiveFigure>()) {
             ScenePool::RemoveExplosiveFigure(figure, 1);
         }

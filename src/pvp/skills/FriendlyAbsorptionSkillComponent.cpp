@@ -1,16 +1,16 @@
 #include "pvp/skills/FriendlyAbsorptionSkillComponent.h"
 
+#include "core/pools/scene/ScenePool.h"
 #include "pvp/config/MultiplayerActiveSkillGameData.h"
 #include "pvp/skills/AreaObserver.h"
-#include "units/npc/INpcPresentation.h"
 
 namespace Corvane::Multiplayer {
 
 using namespace Gameplay::Unit;
 
 void FriendlyAbsorptionSkillComponent::SubBake(const MultiplayerModelInfo*) {
-    Npc::INpcPresentation::BakeGfxIfAny(ProtegeeGfx.Gfx.Get(), PooledProtegeeGfx);
-    Npc::INpcPresentation::BakeGfxIfAny(AuraGFX.Gfx.Get());
+    Gameplay::Pool::Scene::ScenePool::AddGFXToBeBaked(ProtegeeGfx.Gfx.Get(), PooledProtegeeGfx);
+    Gameplay::Pool::Scene::ScenePool::AddGFXToBeBaked(AuraGFX.Gfx.Get(), 1);
     _baked = true;
 }
 
@@ -18,8 +18,8 @@ void FriendlyAbsorptionSkillComponent::SubRelease() {
     // The aura reads this copy's protector settings: it ends with the copy rather than outlive it.
     AreaObserver::EndArea(_area);
     if (_baked) {
-        Npc::INpcPresentation::UnbakeGfxIfAny(ProtegeeGfx.Gfx.Get(), PooledProtegeeGfx);
-        Npc::INpcPresentation::UnbakeGfxIfAny(AuraGFX.Gfx.Get());
+        Gameplay::Pool::Scene::ScenePool::RemoveGfxToPool(ProtegeeGfx.Gfx.Get(), PooledProtegeeGfx);
+        Gameplay::Pool::Scene::ScenePool::RemoveGfxToPool(AuraGFX.Gfx.Get(), 1);
         _baked = false;
     }
 }

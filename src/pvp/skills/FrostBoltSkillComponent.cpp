@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/collections/CVHash.h"
+#include "core/pools/scene/ScenePool.h"
 #include "pvp/config/MultiplayerActiveSkillGameData.h"
 #include "pvp/match/MultiplayerUtils.h"
 #include "pvp/skills/MultiplayerSkillUtil.h"
@@ -13,7 +14,6 @@
 #include "units/core/entities/ApplicableEffectComponent.h"
 #include "units/core/entities/EntityComponentIds.h"
 #include "units/core/entities/IEntity.h"
-#include "units/npc/INpcPresentation.h"
 
 namespace Corvane::Multiplayer {
 
@@ -21,16 +21,16 @@ using namespace Gameplay::Unit;
 
 void FrostBoltSkillComponent::SubBake(const MultiplayerModelInfo*) {
     BakeLines(2, 0);
-    Npc::INpcPresentation::BakeGfxIfAny(SlowEffect.Gfx.Gfx.Get(), SlowGfxBaked);
-    Npc::INpcPresentation::BakeGfxIfAny(ExplosionEffect.Get());
+    Gameplay::Pool::Scene::ScenePool::AddGFXToBeBaked(SlowEffect.Gfx.Gfx.Get(), SlowGfxBaked);
+    Gameplay::Pool::Scene::ScenePool::AddGFXToBeBaked(ExplosionEffect.Get(), 1);
     _baked = true;
 }
 
 void FrostBoltSkillComponent::SubRelease() {
     LineShotBase::SubRelease();
     if (!std::exchange(_baked, false)) return;
-    Npc::INpcPresentation::UnbakeGfxIfAny(SlowEffect.Gfx.Gfx.Get(), SlowGfxBaked);
-    Npc::INpcPresentation::UnbakeGfxIfAny(ExplosionEffect.Get());
+    Gameplay::Pool::Scene::ScenePool::RemoveGfxToPool(SlowEffect.Gfx.Gfx.Get(), SlowGfxBaked);
+    Gameplay::Pool::Scene::ScenePool::RemoveGfxToPool(ExplosionEffect.Get(), 1);
 }
 
 void FrostBoltSkillComponent::Apply() {

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/pools/scene/ScenePool.h"
 #include "platform/engine/Transform.h"
 #include "pvp/match/MultiplayerUtils.h"
 #include "units/core/Entity.h"
@@ -14,19 +15,18 @@
 #include "units/core/entities/IUnitComponent.h"
 #include "units/core/entities/UnitRegister.h"
 #include "units/core/entities/WorldEntityComponent.h"
-#include "units/npc/INpcPresentation.h"
 
 namespace Corvane::Multiplayer {
 
 using namespace Gameplay::Unit;
 
 void HandOfGodSkillComponent::SubBake(const MultiplayerModelInfo*) {
-    Npc::INpcPresentation::BakeGfxIfAny(HealingGfx.Gfx.Get(), HealingGfxBaked);
+    Gameplay::Pool::Scene::ScenePool::AddGFXToBeBaked(HealingGfx.Gfx.Get(), HealingGfxBaked);
     _baked = true;
 }
 
 void HandOfGodSkillComponent::SubRelease() {
-    if (std::exchange(_baked, false)) Npc::INpcPresentation::UnbakeGfxIfAny(HealingGfx.Gfx.Get(), HealingGfxBaked);
+    if (std::exchange(_baked, false)) Gameplay::Pool::Scene::ScenePool::RemoveGfxToPool(HealingGfx.Gfx.Get(), HealingGfxBaked);
 }
 
 bool HandOfGodSkillComponent::CustomFindTarget() {

@@ -1,5 +1,6 @@
 #include "pvp/skills/HealingRaySkillComponent.h"
 
+#include "core/pools/scene/ScenePool.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "pvp/match/MultiplayerUtils.h"
@@ -13,7 +14,6 @@
 #include "units/core/entities/EntityComponentIds.h"
 #include "units/core/entities/IUnitComponent.h"
 #include "units/core/skills/SkillUtil.h"
-#include "units/npc/INpcPresentation.h"
 #include "units/npc/skills/NpcSkillUtil.h"
 
 namespace Corvane::Multiplayer {
@@ -24,12 +24,12 @@ using Npc::NpcSkillUtil;
 void HealingRaySkillComponent::SubSetup() { _projectileHolder = Entity() != nullptr ? NpcSkillUtil::ProjectileHolder(*Entity()) : nullptr; }
 
 void HealingRaySkillComponent::SubBake(const MultiplayerModelInfo*) {
-    Npc::INpcPresentation::BakeGfxIfAny(Gfx.Gfx.Get());
+    Gameplay::Pool::Scene::ScenePool::AddGFXToBeBaked(Gfx.Gfx.Get(), 1);
     _baked = true;
 }
 
 void HealingRaySkillComponent::SubRelease() {
-    if (_baked) Npc::INpcPresentation::UnbakeGfxIfAny(Gfx.Gfx.Get());
+    if (_baked) Gameplay::Pool::Scene::ScenePool::RemoveGfxToPool(Gfx.Gfx.Get(), 1);
     _baked = false;
     _currentTarget = {};
     _targetTransform = {};

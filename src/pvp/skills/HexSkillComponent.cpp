@@ -19,7 +19,6 @@
 #include "units/core/entities/EntityContraint.h"
 #include "units/core/entities/IEntity.h"
 #include "units/core/entities/WorldEntityComponent.h"
-#include "units/npc/INpcPresentation.h"
 
 namespace Corvane::Multiplayer {
 
@@ -27,8 +26,8 @@ using namespace Gameplay::Unit;
 using Gameplay::Pool::Scene::ScenePool;
 
 void HexSkillComponent::SubBake(const MultiplayerModelInfo*) {
-    Npc::INpcPresentation::BakeGfxIfAny(Effect.Gfx.Gfx.Get());
-    Npc::INpcPresentation::BakeGfxIfAny(GFXHexEffectFail.Gfx.Get());
+    ScenePool::AddGFXToBeBaked(Effect.Gfx.Gfx.Get(), 1);
+    ScenePool::AddGFXToBeBaked(GFXHexEffectFail.Gfx.Get(), 1);
     _baked = true;
     HexModelsIds.assign(HexModels.size(), 0);
     _pooledModels.clear();
@@ -54,8 +53,8 @@ void HexSkillComponent::SubBake(const MultiplayerModelInfo*) {
 void HexSkillComponent::SubRelease() {
     if (!_baked) return;
     _baked = false;
-    Npc::INpcPresentation::UnbakeGfxIfAny(Effect.Gfx.Gfx.Get());
-    Npc::INpcPresentation::UnbakeGfxIfAny(GFXHexEffectFail.Gfx.Get());
+    ScenePool::RemoveGfxToPool(Effect.Gfx.Gfx.Get(), 1);
+    ScenePool::RemoveGfxToPool(GFXHexEffectFail.Gfx.Get(), 1);
     for (const auto& pooled : _pooledModels) {
         if (MultiplayerModelInfo* info = pooled.Get(); info != nullptr && ScenePool::IsKind<MultiplayerModelInfo>()) {
             ScenePool::RemoveModel(info->UniqueId(), 1);

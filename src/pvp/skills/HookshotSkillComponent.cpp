@@ -1,6 +1,7 @@
 #include "pvp/skills/HookshotSkillComponent.h"
 
 #include "core/loop/GameLoopManager.h"
+#include "core/pools/scene/ScenePool.h"
 #include "level/presentation/sound/SoundUtil.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Transform.h"
@@ -16,7 +17,6 @@
 #include "units/core/entities/EntityContraint.h"
 #include "units/core/entities/IEntity.h"
 #include "units/core/entities/WorldEntityComponent.h"
-#include "units/npc/INpcPresentation.h"
 #include "units/npc/skills/NpcSkillUtil.h"
 
 namespace Corvane::Multiplayer {
@@ -54,8 +54,8 @@ void HookshotSkillComponent::SubSetup() {
 }
 
 void HookshotSkillComponent::SubBake(const MultiplayerModelInfo*) {
-    Npc::INpcPresentation::BakeGfxIfAny(EffectGfx.Get());
-    Npc::INpcPresentation::BakeGfxIfAny(HookLine.Get());
+    Gameplay::Pool::Scene::ScenePool::AddGFXToBeBaked(EffectGfx.Get(), 1);
+    Gameplay::Pool::Scene::ScenePool::AddGFXToBeBaked(HookLine.Get(), 1);
     Npc::INpcProjectiles::BakeIfAny(Npc::NpcProjectileKind::Seeker, HookProjectile.Get(), 1);
     Npc::INpcProjectiles::PrepareIfAny(*this);
     _baked = true;
@@ -65,8 +65,8 @@ void HookshotSkillComponent::SubRelease() {
     EndHook();
     Npc::INpcProjectiles::ForgetIfAny(*this);
     if (_baked) {
-        Npc::INpcPresentation::UnbakeGfxIfAny(EffectGfx.Get());
-        Npc::INpcPresentation::UnbakeGfxIfAny(HookLine.Get());
+        Gameplay::Pool::Scene::ScenePool::RemoveGfxToPool(EffectGfx.Get(), 1);
+        Gameplay::Pool::Scene::ScenePool::RemoveGfxToPool(HookLine.Get(), 1);
     }
     _baked = false;
     DestroyPoint(_aim);

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/collections/CVHash.h"
+#include "core/pools/scene/ScenePool.h"
 #include "pvp/config/MultiplayerActiveSkillGameData.h"
 #include "pvp/match/MultiplayerUtils.h"
 #include "pvp/skills/MultiplayerSkillUtil.h"
@@ -12,7 +13,6 @@
 #include "units/core/entities/ApplicableEffectComponent.h"
 #include "units/core/entities/EntityComponentIds.h"
 #include "units/core/entities/IEntity.h"
-#include "units/npc/INpcPresentation.h"
 #include "units/npc/skills/NpcSkillUtil.h"
 
 namespace Corvane::Multiplayer {
@@ -26,13 +26,13 @@ void IcePathSkillComponent::SubSetup() {
 void IcePathSkillComponent::SubBake(const MultiplayerModelInfo*) {
     Npc::INpcProjectiles::BakeIfAny(Npc::NpcProjectileKind::Line, Projectile.Get(), 1);
     Npc::INpcProjectiles::PrepareIfAny(*this);
-    Npc::INpcPresentation::BakeGfxIfAny(StunEffect.Gfx.Gfx.Get());
+    Gameplay::Pool::Scene::ScenePool::AddGFXToBeBaked(StunEffect.Gfx.Gfx.Get(), 1);
     _baked = true;
 }
 
 void IcePathSkillComponent::SubRelease() {
     Npc::INpcProjectiles::ForgetIfAny(*this);
-    if (std::exchange(_baked, false)) Npc::INpcPresentation::UnbakeGfxIfAny(StunEffect.Gfx.Gfx.Get());
+    if (std::exchange(_baked, false)) Gameplay::Pool::Scene::ScenePool::RemoveGfxToPool(StunEffect.Gfx.Gfx.Get(), 1);
     _projectileHolder = nullptr;
     _targetTransform.Reset();
 }

@@ -1,5 +1,6 @@
 #include "pvp/skills/IdleNearbyHealing.h"
 
+#include "core/pools/scene/ScenePool.h"
 #include "pvp/config/MultiplayerActiveSkillGameData.h"
 #include "pvp/match/MultiplayerUtils.h"
 #include "pvp/skills/AreaObserver.h"
@@ -8,7 +9,6 @@
 #include "units/core/entities/IEntity.h"
 #include "units/core/entities/WorldEntityComponent.h"
 #include "units/core/skills/SkillUtil.h"
-#include "units/npc/INpcPresentation.h"
 
 namespace Corvane::Multiplayer {
 
@@ -24,8 +24,8 @@ bool IdleNearbyHealing::Setup() {
 }
 
 void IdleNearbyHealing::Bake(const MultiplayerModelInfo*) {
-    Npc::INpcPresentation::BakeGfxIfAny(CasterGfx.Gfx.Get());
-    Npc::INpcPresentation::BakeGfxIfAny(HoTEffect.Gfx.Gfx.Get());
+    Gameplay::Pool::Scene::ScenePool::AddGFXToBeBaked(CasterGfx.Gfx.Get(), 1);
+    Gameplay::Pool::Scene::ScenePool::AddGFXToBeBaked(HoTEffect.Gfx.Gfx.Get(), 1);
     _currentEffect = std::make_shared<Gameplay::Unit::HoTEffect>(HoTEffect.Clone());
     _baked = true;
 }
@@ -35,8 +35,8 @@ void IdleNearbyHealing::Release() {
     CancelCast();
     // What the bake added to the scene's pools goes back with the copy that added it.
     if (_baked) {
-        Npc::INpcPresentation::UnbakeGfxIfAny(CasterGfx.Gfx.Get());
-        Npc::INpcPresentation::UnbakeGfxIfAny(HoTEffect.Gfx.Gfx.Get());
+        Gameplay::Pool::Scene::ScenePool::RemoveGfxToPool(CasterGfx.Gfx.Get(), 1);
+        Gameplay::Pool::Scene::ScenePool::RemoveGfxToPool(HoTEffect.Gfx.Gfx.Get(), 1);
         _baked = false;
     }
     _casterTransform = nullptr;

@@ -1,5 +1,6 @@
 #include "pvp/skills/LifeDrainSkillComponent.h"
 
+#include "core/pools/scene/ScenePool.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "pvp/match/MultiplayerUtils.h"
@@ -9,7 +10,6 @@
 #include "units/core/entities/AliveEntityComponent.h"
 #include "units/core/entities/AttributeComponent.h"
 #include "units/core/entities/EntityComponentIds.h"
-#include "units/npc/INpcPresentation.h"
 #include "units/npc/skills/NpcSkillUtil.h"
 
 namespace Corvane::Multiplayer {
@@ -24,12 +24,12 @@ void LifeDrainSkillComponent::SubSetup() {
 }
 
 void LifeDrainSkillComponent::SubBake(const MultiplayerModelInfo*) {
-    Npc::INpcPresentation::BakeGfxIfAny(Definition.StealingGfx.Gfx.Get());
+    Gameplay::Pool::Scene::ScenePool::AddGFXToBeBaked(Definition.StealingGfx.Gfx.Get(), 1);
     _baked = true;
 }
 
 void LifeDrainSkillComponent::SubRelease() {
-    if (_baked) Npc::INpcPresentation::UnbakeGfxIfAny(Definition.StealingGfx.Gfx.Get());
+    if (_baked) Gameplay::Pool::Scene::ScenePool::RemoveGfxToPool(Definition.StealingGfx.Gfx.Get(), 1);
     _baked = false;
     _currentTarget = {};
     _targetTransform = {};

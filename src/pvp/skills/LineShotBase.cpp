@@ -1,11 +1,11 @@
 #include "pvp/skills/LineShotBase.h"
 
 #include "core/collections/CVHash.h"
+#include "core/pools/scene/ScenePool.h"
 #include "pvp/skills/MultiplayerSkillUtil.h"
 #include "units/core/combat/CombatUtil.h"
 #include "units/core/combat/DamageInAreaWrapper.h"
 #include "units/core/entities/IEntity.h"
-#include "units/npc/INpcPresentation.h"
 #include "units/npc/skills/NpcSkillUtil.h"
 
 namespace Corvane::Multiplayer {
@@ -16,7 +16,7 @@ void LineShotBase::SubSetup() { _projectileHolder = Entity() != nullptr ? Npc::N
 
 void LineShotBase::SubRelease() {
     Npc::INpcProjectiles::ForgetIfAny(*this);
-    if (_bakedEffects > 0) Npc::INpcPresentation::UnbakeGfxIfAny(_bakedEffect.Get(), _bakedEffects);
+    if (_bakedEffects > 0) Gameplay::Pool::Scene::ScenePool::RemoveGfxToPool(_bakedEffect.Get(), _bakedEffects);
     _bakedEffect.Reset();
     _bakedEffects = 0;
     _projectileHolder = nullptr;
@@ -27,7 +27,7 @@ void LineShotBase::BakeLines(int lines, int hitEffects) {
     Npc::INpcProjectiles::PrepareIfAny(*this);
     Platform::GameObject* effect = OnHitGfx.Get();
     if (effect == nullptr || hitEffects <= 0) return;
-    Npc::INpcPresentation::BakeGfxIfAny(effect, hitEffects);
+    Gameplay::Pool::Scene::ScenePool::AddGFXToBeBaked(effect, hitEffects);
     _bakedEffect = Platform::ObjectRef<Platform::GameObject>(effect);
     _bakedEffects = hitEffects;
 }

@@ -1,5 +1,6 @@
 #include "pvp/skills/MinionSkillBase.h"
 
+#include "core/pools/scene/ScenePool.h"
 #include "level/presentation/sound/SoundUtil.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
@@ -12,7 +13,6 @@
 #include "units/core/entities/WorldEntityComponent.h"
 #include "units/core/skills/SkillCasterComponent.h"
 #include "units/core/skills/SkillUtil.h"
-#include "units/npc/INpcPresentation.h"
 #include "units/npc/skills/NpcSkillUtil.h"
 
 namespace Corvane::Multiplayer {
@@ -63,12 +63,22 @@ void MinionSkillBase::ReleaseMovementAndTargets() {
     BindParts(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
 }
 
+void MinionSkillBase::GiveBackCastGfx() {
+    if (_bakedCastGfxCopies > 0) Gameplay::Pool::Scene::ScenePool::RemoveGfxToPool(_bakedCastGfx.Get(), _bakedCastGfxCopies);
+    _bakedCastGfx.Reset();
+    _bakedCastGfxCopies = 0;
+}
+
 bool MinionSkillBase::HasCastParts() const {
     return _combatant != nullptr && _skillCaster != nullptr && _movementSkillDataWrapper.MovementComponent != nullptr;
 }
 
 void MinionSkillBase::Bake(const MultiplayerModelInfo* modelInfo) {
-    Npc::INpcPresentation::BakeGfxIfAny(BasicDefinition.Cast.Gfx.Get());
+    if (Platform::GameObject* cast = BasicDefinition.Cast.Gfx.Get()) {
+        Gameplay::Pool::Scene::ScenePool::AddGFXToBeBaked(cast, 1);
+        _bakedCastGfx = Platform::ObjectRef<Platform::GameObject>(cast);
+        ++_bakedCastGfxCopies;
+    }
     // The model's timelines give the cast animations their lengths and event times.
     if (modelInfo != nullptr) modelInfo->TakeSkillAnimations(BasicDefinition.Cast.Animations);
     SubBake(modelInfo);

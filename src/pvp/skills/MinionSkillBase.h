@@ -2,6 +2,8 @@
 
 #include "level/presentation/sound/MultiplayerSoundType.h"
 #include "platform/audio/PlaySoundResult.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/ObjectRef.h"
 #include "platform/math/Vector3.h"
 #include "pvp/skills/BasicDefinition.h"
 #include "pvp/skills/IBakeableMultiplayerSkill.h"
@@ -71,6 +73,9 @@ protected:
                    Gameplay::Unit::Components::StatusComponent* status,
                    Gameplay::Callbacks::Action<Gameplay::Unit::Components::CombatantComponent*>* onTargetChange);
     void ReleaseMovementAndTargets();
+    // The release's first step: the cast effect's copies this copy's bakes added go back to the scene
+    // pool (a copy never baked takes none from another unit's).
+    void GiveBackCastGfx();
     // Whether Setup found every part a cast needs (the animator is the concrete base's to answer).
     bool HasCastParts() const;
 
@@ -102,6 +107,10 @@ protected:
     float attackSpeed = 1.0f;
     bool lowerPriority = false;
     Platform::Audio::PlaySoundResult _skillCastSoundResult;
+
+private:
+    Platform::ObjectRef<Platform::GameObject> _bakedCastGfx;
+    int _bakedCastGfxCopies = 0;
 };
 
 }  // namespace Corvane::Multiplayer

@@ -1,5 +1,6 @@
 #include "pvp/skills/NatureBlessingSkillComponent.h"
 
+#include "core/pools/scene/ScenePool.h"
 #include "platform/engine/Transform.h"
 #include "pvp/config/MultiplayerActiveSkillGameData.h"
 #include "pvp/match/MultiplayerUtils.h"
@@ -14,7 +15,6 @@
 #include "units/core/entities/WorldEntityComponent.h"
 #include "units/core/movement/MovementUtil.h"
 #include "units/core/rules/EntityUtil.h"
-#include "units/npc/INpcPresentation.h"
 
 namespace Corvane::Multiplayer {
 
@@ -25,8 +25,8 @@ void NatureBlessingSkillComponent::SubSetup() {
 }
 
 void NatureBlessingSkillComponent::SubBake(const MultiplayerModelInfo*) {
-    Npc::INpcPresentation::BakeGfxIfAny(CasterGfx.Gfx.Get());
-    Npc::INpcPresentation::BakeGfxIfAny(HoTEffect.Gfx.Gfx.Get(), PooledHoTGfx);
+    Gameplay::Pool::Scene::ScenePool::AddGFXToBeBaked(CasterGfx.Gfx.Get(), 1);
+    Gameplay::Pool::Scene::ScenePool::AddGFXToBeBaked(HoTEffect.Gfx.Gfx.Get(), PooledHoTGfx);
     allies.clear();
     // Room for the caster's whole side, its summons and clones too, so the first cast grows nothing.
     allies.reserve(TargetQueryCapacity);
@@ -38,8 +38,8 @@ void NatureBlessingSkillComponent::SubRelease() {
     AreaObserver::EndArea(_area);
     allies.clear();
     if (_baked) {
-        Npc::INpcPresentation::UnbakeGfxIfAny(CasterGfx.Gfx.Get());
-        Npc::INpcPresentation::UnbakeGfxIfAny(HoTEffect.Gfx.Gfx.Get(), PooledHoTGfx);
+        Gameplay::Pool::Scene::ScenePool::RemoveGfxToPool(CasterGfx.Gfx.Get(), 1);
+        Gameplay::Pool::Scene::ScenePool::RemoveGfxToPool(HoTEffect.Gfx.Gfx.Get(), PooledHoTGfx);
         _baked = false;
     }
 }

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/pools/scene/ScenePool.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "pvp/config/MultiplayerActiveSkillGameData.h"
@@ -23,9 +24,9 @@ using namespace Gameplay::Unit;
 
 void PoisonFieldSkillComponent::SubBake(const MultiplayerModelInfo*) {
     _doTEffect = std::make_shared<DoTEffect>(DotEffectToInfestate.Clone());
-    Npc::INpcPresentation::BakeGfxIfAny(ExplosionGfx.Get());
-    Npc::INpcPresentation::BakeGfxIfAny(InfestateEffect.Gfx.Gfx.Get(), SpreadGfxBaked);
-    Npc::INpcPresentation::BakeGfxIfAny(DotEffectToInfestate.Gfx.Gfx.Get(), SpreadGfxBaked);
+    Gameplay::Pool::Scene::ScenePool::AddGFXToBeBaked(ExplosionGfx.Get(), 1);
+    Gameplay::Pool::Scene::ScenePool::AddGFXToBeBaked(InfestateEffect.Gfx.Gfx.Get(), SpreadGfxBaked);
+    Gameplay::Pool::Scene::ScenePool::AddGFXToBeBaked(DotEffectToInfestate.Gfx.Gfx.Get(), SpreadGfxBaked);
     _baked = true;
 }
 
@@ -33,9 +34,9 @@ void PoisonFieldSkillComponent::SubRelease() {
     // The infestations still spreading would tell a skill that is gone of the units they reach.
     if (ApplicableEffectManager::IsSetUp()) ApplicableEffectManager::RemoveInfestationsOf(*this);
     if (!std::exchange(_baked, false)) return;
-    Npc::INpcPresentation::UnbakeGfxIfAny(ExplosionGfx.Get());
-    Npc::INpcPresentation::UnbakeGfxIfAny(InfestateEffect.Gfx.Gfx.Get(), SpreadGfxBaked);
-    Npc::INpcPresentation::UnbakeGfxIfAny(DotEffectToInfestate.Gfx.Gfx.Get(), SpreadGfxBaked);
+    Gameplay::Pool::Scene::ScenePool::RemoveGfxToPool(ExplosionGfx.Get(), 1);
+    Gameplay::Pool::Scene::ScenePool::RemoveGfxToPool(InfestateEffect.Gfx.Gfx.Get(), SpreadGfxBaked);
+    Gameplay::Pool::Scene::ScenePool::RemoveGfxToPool(DotEffectToInfestate.Gfx.Gfx.Get(), SpreadGfxBaked);
 }
 
 void PoisonFieldSkillComponent::Apply() {

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/loop/GameLoopManager.h"
+#include "core/pools/scene/ScenePool.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "pvp/config/MultiplayerActiveSkillGameData.h"
@@ -17,7 +18,6 @@
 #include "units/core/entities/EntityComponentIds.h"
 #include "units/core/entities/IEntity.h"
 #include "units/core/entities/WorldEntityComponent.h"
-#include "units/npc/INpcPresentation.h"
 
 namespace Corvane::Multiplayer {
 
@@ -31,16 +31,16 @@ RangedAoEContinuousRootSkillComponent::~RangedAoEContinuousRootSkillComponent() 
 void RangedAoEContinuousRootSkillComponent::SubSetup() { _duration = RootEffect.Duration; }
 
 void RangedAoEContinuousRootSkillComponent::SubBake(const MultiplayerModelInfo*) {
-    Npc::INpcPresentation::BakeGfxIfAny(AreaEffect.Get());
-    Npc::INpcPresentation::BakeGfxIfAny(RootEffect.Gfx.Gfx.Get());
+    Gameplay::Pool::Scene::ScenePool::AddGFXToBeBaked(AreaEffect.Get(), 1);
+    Gameplay::Pool::Scene::ScenePool::AddGFXToBeBaked(RootEffect.Gfx.Gfx.Get(), 1);
     _baked = true;
 }
 
 void RangedAoEContinuousRootSkillComponent::SubRelease() {
     EndZone();
     if (!std::exchange(_baked, false)) return;
-    Npc::INpcPresentation::UnbakeGfxIfAny(AreaEffect.Get());
-    Npc::INpcPresentation::UnbakeGfxIfAny(RootEffect.Gfx.Gfx.Get());
+    Gameplay::Pool::Scene::ScenePool::RemoveGfxToPool(AreaEffect.Get(), 1);
+    Gameplay::Pool::Scene::ScenePool::RemoveGfxToPool(RootEffect.Gfx.Gfx.Get(), 1);
 }
 
 void RangedAoEContinuousRootSkillComponent::StopZoneEffect() {

@@ -1,7 +1,9 @@
 #include "pvp/skills/RangedSkillComponent.h"
 
+#include <utility>
 #include <vector>
 
+#include "core/pools/scene/ScenePool.h"
 #include "platform/animation/Animator.h"
 #include "pvp/config/MultiplayerActiveSkillGameData.h"
 #include "pvp/match/MultiplayerModelInfo.h"
@@ -44,7 +46,8 @@ bool RangedSkillComponent::Setup() {
 }
 
 void RangedSkillComponent::Bake(const MultiplayerModelInfo* modelInfo) {
-    Npc::INpcPresentation::BakeGfxIfAny(Definition.Cast.Gfx.Get());
+    Gameplay::Pool::Scene::ScenePool::AddGFXToBeBaked(Definition.Cast.Gfx.Get(), 1);
+    _baked = true;
     Npc::INpcProjectiles::BakeIfAny(Npc::NpcProjectileKind::Seeker, Definition.Projectile.Line.Get(), 1);
     Npc::INpcProjectiles::BakeIfAny(Npc::NpcProjectileKind::ArcSeeker, Definition.Projectile.Arc.Get(), 1);
     Npc::INpcProjectiles::PrepareIfAny(*this);
@@ -54,6 +57,7 @@ void RangedSkillComponent::Bake(const MultiplayerModelInfo* modelInfo) {
 void RangedSkillComponent::Release() {
     if (_casting) EndSkillCast();
     Npc::INpcProjectiles::ForgetIfAny(*this);
+    if (std::exchange(_baked, false)) Gameplay::Pool::Scene::ScenePool::RemoveGfxToPool(Definition.Cast.Gfx.Get(), 1);
     SkillUtil::ReleaseBasicSkillDataWrapper(_basicSkillDataWrapper);
     SkillUtil::ReleaseTargetSkillDataWrapper(_targetSkillDataWrapper);
     NpcSkillUtil::ReleaseMovementSkillDataWrapper(_movementSkillDataWrapper);

@@ -66,6 +66,8 @@ private:
     bool _canBeCanceled = true;
     bool _casting = false;
     bool _animating = false;
+    // Whether this copy's bake added its cast effect, which its release gives back.
+    bool _baked = false;
     Platform::Transform* _projectileHolder = nullptr;
     Platform::Transform* _casterTransform = nullptr;
     Platform::ObjectRef<Platform::Transform> _targetTransform;

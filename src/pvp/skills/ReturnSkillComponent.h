@@ -49,6 +49,10 @@ protected:
     void Apply() override;
     bool CustomFindTarget() override;
     void SubRelease() override { EndEffect(); }
+    void SubBake(const MultiplayerModelInfo*) override {
+        PoolGfx(Definition.Effect.Gfx.Get(), 1);
+        PoolGfx(Definition.TargetEffect.Get(), 1);
+    }
 
 private:
     void OnTakeDamage(Gameplay::Unit::Components::AliveEntityComponent* receiver, Gameplay::Unit::Components::CombatantComponent* attacker,

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/pools/scene/ScenePool.h"
 #include "core/util/CVRandom.h"
 #include "level/presentation/hud/HealthBarController.h"
 #include "platform/engine/GameObject.h"
@@ -49,12 +50,12 @@ void ReviveSkillComponent::SubRelease() {
     _cachedDeadTeam.clear();
     if (_baked) {
         _baked = false;
-        Npc::INpcPresentation::UnbakeGfxIfAny(ReviveGfxEffect.Get());
+        Gameplay::Pool::Scene::ScenePool::RemoveGfxToPool(ReviveGfxEffect.Get(), 1);
     }
 }
 
 void ReviveSkillComponent::SubBake(const MultiplayerModelInfo*) {
-    Npc::INpcPresentation::BakeGfxIfAny(ReviveGfxEffect.Get());
+    Gameplay::Pool::Scene::ScenePool::AddGFXToBeBaked(ReviveGfxEffect.Get(), 1);
     _baked = true;
 }
 

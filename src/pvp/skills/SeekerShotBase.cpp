@@ -1,12 +1,12 @@
 #include "pvp/skills/SeekerShotBase.h"
 
+#include "core/pools/scene/ScenePool.h"
 #include "platform/engine/Transform.h"
 #include "pvp/skills/MultiplayerSkillUtil.h"
 #include "units/core/combat/CombatUtil.h"
 #include "units/core/entities/AliveEntityComponent.h"
 #include "units/core/entities/EntityComponentIds.h"
 #include "units/core/entities/IEntity.h"
-#include "units/npc/INpcPresentation.h"
 #include "units/npc/skills/NpcSkillUtil.h"
 
 namespace Corvane::Multiplayer {
@@ -20,7 +20,7 @@ void SeekerShotBase::SubSetup() {
 void SeekerShotBase::BakeShot(Platform::GameObject* effect, int count) {
     Npc::INpcProjectiles::BakeIfAny(Npc::NpcProjectileKind::Seeker, Seeker.Get(), 1);
     Npc::INpcProjectiles::PrepareIfAny(*this);
-    Npc::INpcPresentation::BakeGfxIfAny(effect, count);
+    Gameplay::Pool::Scene::ScenePool::AddGFXToBeBaked(effect, count);
     _bakedEffect = Platform::ObjectRef<Platform::GameObject>(effect);
     _bakedCount = effect != nullptr ? count : 0;
 }
@@ -28,7 +28,7 @@ void SeekerShotBase::BakeShot(Platform::GameObject* effect, int count) {
 void SeekerShotBase::SubRelease() {
     Npc::INpcProjectiles::ForgetIfAny(*this);
     // What the bake added goes back with the copy that added it.
-    if (_bakedCount > 0) Npc::INpcPresentation::UnbakeGfxIfAny(_bakedEffect.Get(), _bakedCount);
+    if (_bakedCount > 0) Gameplay::Pool::Scene::ScenePool::RemoveGfxToPool(_bakedEffect.Get(), _bakedCount);
     _bakedEffect.Reset();
     _bakedCount = 0;
     _projectileHolder = nullptr;

@@ -1,5 +1,6 @@
 #include "pvp/skills/ShacklesSkillComponent.h"
 
+#include "core/pools/scene/ScenePool.h"
 #include "pvp/match/MultiplayerUtils.h"
 #include "units/core/combat/CombatUtil.h"
 #include "units/core/effects/ApplicableEffectManager.h"
@@ -9,23 +10,22 @@
 #include "units/core/entities/CombatantComponent.h"
 #include "units/core/entities/EntityComponentIds.h"
 #include "units/core/entities/IEntity.h"
-#include "units/npc/INpcPresentation.h"
 
 namespace Corvane::Multiplayer {
 
 using namespace Gameplay::Unit;
 
 void ShacklesSkillComponent::SubBake(const MultiplayerModelInfo*) {
-    Npc::INpcPresentation::BakeGfxIfAny(StunEffect.Gfx.Gfx.Get(), PooledStunGfx);
-    Npc::INpcPresentation::BakeGfxIfAny(ExtraStunGfx.Gfx.Get());
+    Gameplay::Pool::Scene::ScenePool::AddGFXToBeBaked(StunEffect.Gfx.Gfx.Get(), PooledStunGfx);
+    Gameplay::Pool::Scene::ScenePool::AddGFXToBeBaked(ExtraStunGfx.Gfx.Get(), 1);
     _baked = true;
 }
 
 void ShacklesSkillComponent::SubRelease() {
     if (!_baked) return;
     _baked = false;
-    Npc::INpcPresentation::UnbakeGfxIfAny(StunEffect.Gfx.Gfx.Get(), PooledStunGfx);
-    Npc::INpcPresentation::UnbakeGfxIfAny(ExtraStunGfx.Gfx.Get());
+    Gameplay::Pool::Scene::ScenePool::RemoveGfxToPool(StunEffect.Gfx.Gfx.Get(), PooledStunGfx);
+    Gameplay::Pool::Scene::ScenePool::RemoveGfxToPool(ExtraStunGfx.Gfx.Get(), 1);
 }
 
 void ShacklesSkillComponent::ApplyTick() {

@@ -1,5 +1,6 @@
 #include "pvp/skills/ShallowGraveSkillComponent.h"
 
+#include "core/pools/scene/ScenePool.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "pvp/config/MultiplayerActiveSkillGameData.h"
@@ -14,7 +15,6 @@
 #include "units/core/entities/IEntity.h"
 #include "units/core/entities/IUnitComponent.h"
 #include "units/core/skills/SkillUtil.h"
-#include "units/npc/INpcPresentation.h"
 #include "units/npc/skills/NpcSkillUtil.h"
 
 namespace Corvane::Multiplayer {
@@ -25,12 +25,12 @@ using Npc::NpcSkillUtil;
 void ShallowGraveSkillComponent::SubSetup() { _projectileHolder = Entity() != nullptr ? NpcSkillUtil::ProjectileHolder(*Entity()) : nullptr; }
 
 void ShallowGraveSkillComponent::SubBake(const MultiplayerModelInfo*) {
-    Npc::INpcPresentation::BakeGfxIfAny(RayGfx.Gfx.Get());
+    Gameplay::Pool::Scene::ScenePool::AddGFXToBeBaked(RayGfx.Gfx.Get(), 1);
     _baked = true;
 }
 
 void ShallowGraveSkillComponent::SubRelease() {
-    if (_baked) Npc::INpcPresentation::UnbakeGfxIfAny(RayGfx.Gfx.Get());
+    if (_baked) Gameplay::Pool::Scene::ScenePool::RemoveGfxToPool(RayGfx.Gfx.Get(), 1);
     _baked = false;
     _projectileHolder = nullptr;
     _targetTransform = {};

@@ -1,9 +1,9 @@
 #include "pvp/skills/SpellCommandSkillComponent.h"
 
+#include "core/pools/scene/ScenePool.h"
 #include "pvp/match/MultiplayerUtils.h"
 #include "pvp/skills/AreaObserver.h"
 #include "units/core/entities/AttributeComponent.h"
-#include "units/npc/INpcPresentation.h"
 
 namespace Corvane::Multiplayer {
 
@@ -14,7 +14,7 @@ void SpellCommandSkillComponent::SubSetup() {
 }
 
 void SpellCommandSkillComponent::SubBake(const MultiplayerModelInfo*) {
-    Npc::INpcPresentation::BakeGfxIfAny(DoTEffect.Gfx.Gfx.Get(), PooledGfx);
+    Gameplay::Pool::Scene::ScenePool::AddGFXToBeBaked(DoTEffect.Gfx.Gfx.Get(), PooledGfx);
     _baked = true;
 }
 
@@ -22,7 +22,7 @@ void SpellCommandSkillComponent::SubRelease() {
     // The aura reads this copy's damage: it ends with the copy rather than outlive it.
     AreaObserver::EndArea(_area);
     if (_baked) {
-        Npc::INpcPresentation::UnbakeGfxIfAny(DoTEffect.Gfx.Gfx.Get(), PooledGfx);
+        Gameplay::Pool::Scene::ScenePool::RemoveGfxToPool(DoTEffect.Gfx.Gfx.Get(), PooledGfx);
         _baked = false;
     }
 }

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/pools/scene/ScenePool.h"
 #include "platform/engine/Transform.h"
 #include "pvp/skills/MultiplayerSkillUtil.h"
 #include "units/core/combat/CombatUtil.h"
@@ -22,7 +23,7 @@ constexpr std::size_t UsualStrikes = 4;
 
 void SunStrikeSkillComponent::SubBake(const MultiplayerModelInfo*) {
     _strikes.reserve(UsualStrikes);
-    Npc::INpcPresentation::BakeGfxIfAny(ExplosionGfx.Get());
+    Gameplay::Pool::Scene::ScenePool::AddGFXToBeBaked(ExplosionGfx.Get(), 1);
     _baked = true;
 }
 
@@ -32,7 +33,7 @@ void SunStrikeSkillComponent::SubRelease() {
         for (const Strike& strike : _strikes) Timers::CancelInstance(strike.Timer);
     }
     _strikes.clear();
-    if (std::exchange(_baked, false)) Npc::INpcPresentation::UnbakeGfxIfAny(ExplosionGfx.Get());
+    if (std::exchange(_baked, false)) Gameplay::Pool::Scene::ScenePool::RemoveGfxToPool(ExplosionGfx.Get(), 1);
 }
 
 void SunStrikeSkillComponent::Apply() {

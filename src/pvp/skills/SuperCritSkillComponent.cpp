@@ -1,5 +1,6 @@
 #include "pvp/skills/SuperCritSkillComponent.h"
 
+#include "core/pools/scene/ScenePool.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "pvp/skills/MultiplayerSkillUtil.h"
@@ -7,21 +8,20 @@
 #include "units/core/combat/DamageInAreaWrapper.h"
 #include "units/core/entities/AttributeComponent.h"
 #include "units/core/rules/IUnitPresentation.h"
-#include "units/npc/INpcPresentation.h"
 
 namespace Corvane::Multiplayer {
 
 using namespace Gameplay::Unit;
 
 void SuperCritSkillComponent::SubBake(const MultiplayerModelInfo*) {
-    Npc::INpcPresentation::BakeGfxIfAny(GfxOnHit.Get());
+    Gameplay::Pool::Scene::ScenePool::AddGFXToBeBaked(GfxOnHit.Get(), 1);
     _baked = true;
 }
 
 void SuperCritSkillComponent::SubRelease() {
     if (!_baked) return;
     _baked = false;
-    Npc::INpcPresentation::UnbakeGfxIfAny(GfxOnHit.Get());
+    Gameplay::Pool::Scene::ScenePool::RemoveGfxToPool(GfxOnHit.Get(), 1);
 }
 
 void SuperCritSkillComponent::Apply() {

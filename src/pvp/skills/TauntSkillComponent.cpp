@@ -1,5 +1,6 @@
 #include "pvp/skills/TauntSkillComponent.h"
 
+#include "core/pools/scene/ScenePool.h"
 #include "platform/engine/Transform.h"
 #include "pvp/config/MultiplayerActiveSkillGameData.h"
 #include "pvp/skills/TankUtil.h"
@@ -10,7 +11,6 @@
 #include "units/core/entities/EntityComponentIds.h"
 #include "units/core/entities/IEntity.h"
 #include "units/core/entities/IUnitComponent.h"
-#include "units/npc/INpcPresentation.h"
 
 namespace Corvane::Multiplayer {
 
@@ -39,12 +39,12 @@ void TauntSkillComponent::SubRelease() {
     _cachedTarget.Reset();
     if (_baked) {
         _baked = false;
-        Npc::INpcPresentation::UnbakeGfxIfAny(EffectToApply.Gfx.Gfx.Get());
+        Gameplay::Pool::Scene::ScenePool::RemoveGfxToPool(EffectToApply.Gfx.Gfx.Get(), 1);
     }
 }
 
 void TauntSkillComponent::SubBake(const MultiplayerModelInfo*) {
-    Npc::INpcPresentation::BakeGfxIfAny(EffectToApply.Gfx.Gfx.Get());
+    Gameplay::Pool::Scene::ScenePool::AddGFXToBeBaked(EffectToApply.Gfx.Gfx.Get(), 1);
     _baked = true;
 }
 

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/pools/scene/ScenePool.h"
 #include "core/util/CVRandom.h"
 #include "platform/engine/Transform.h"
 #include "pvp/skills/MultiplayerSkillUtil.h"
@@ -18,16 +19,16 @@ namespace Corvane::Multiplayer {
 using namespace Gameplay::Unit;
 
 void ThunderStormSkillComponent::SubBake(const MultiplayerModelInfo*) {
-    Npc::INpcPresentation::BakeGfxIfAny(CloudGfx.Gfx.Get());
-    Npc::INpcPresentation::BakeGfxIfAny(LightiningGfx.Get());
+    Gameplay::Pool::Scene::ScenePool::AddGFXToBeBaked(CloudGfx.Gfx.Get(), 1);
+    Gameplay::Pool::Scene::ScenePool::AddGFXToBeBaked(LightiningGfx.Get(), 1);
     _baked = true;
 }
 
 void ThunderStormSkillComponent::SubRelease() {
     SubEndSkillCast();
     if (!std::exchange(_baked, false)) return;
-    Npc::INpcPresentation::UnbakeGfxIfAny(CloudGfx.Gfx.Get());
-    Npc::INpcPresentation::UnbakeGfxIfAny(LightiningGfx.Get());
+    Gameplay::Pool::Scene::ScenePool::RemoveGfxToPool(CloudGfx.Gfx.Get(), 1);
+    Gameplay::Pool::Scene::ScenePool::RemoveGfxToPool(LightiningGfx.Get(), 1);
 }
 
 void ThunderStormSkillComponent::SubStartSkillCast() {

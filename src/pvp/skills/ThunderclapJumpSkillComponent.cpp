@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/loop/GameLoopManager.h"
+#include "core/pools/scene/ScenePool.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "platform/math/Quaternion.h"
@@ -37,13 +38,13 @@ void ThunderclapJumpSkillComponent::SubBake(const MultiplayerModelInfo*) {
         const Skills::SkillAnimation& animation = BasicDefinition.Cast.GetRandomAnimation();
         if (const auto* hit = Skills::SkillUtil::GetEventFromAnimation(animation, Skills::SkillEventsIds::OnSkillApply())) _duration = hit->AnimationTime;
     }
-    Npc::INpcPresentation::BakeGfxIfAny(GFXEffectOnArrive.Get());
+    Gameplay::Pool::Scene::ScenePool::AddGFXToBeBaked(GFXEffectOnArrive.Get(), 1);
     _baked = true;
 }
 
 void ThunderclapJumpSkillComponent::SubRelease() {
     Unregister();
-    if (std::exchange(_baked, false)) Npc::INpcPresentation::UnbakeGfxIfAny(GFXEffectOnArrive.Get());
+    if (std::exchange(_baked, false)) Gameplay::Pool::Scene::ScenePool::RemoveGfxToPool(GFXEffectOnArrive.Get(), 1);
 }
 
 void ThunderclapJumpSkillComponent::SubStartSkillCast() {

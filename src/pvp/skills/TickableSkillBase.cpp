@@ -42,6 +42,7 @@ bool TickableSkillBase::Setup() {
 void TickableSkillBase::Release() {
     // A cast under way ends first: its pending tick, follower and target watch would reach this skill.
     if (_casting) EndSkillCast();
+    GiveBackCastGfx();
     SubRelease();
     SkillUtil::ReleaseEventlessSkillDataWrapper(_eventlessSkillDataWrapper);
     ReleaseMovementAndTargets();

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/loop/GameLoopManager.h"
+#include "core/pools/scene/ScenePool.h"
 #include "level/flow/projectiles/ProjectileUtil.h"
 #include "level/presentation/sound/SoundUtil.h"
 #include "platform/animation/Animator.h"
@@ -69,10 +70,10 @@ bool TurretSkillComponent::Setup() {
 }
 
 void TurretSkillComponent::Bake(const MultiplayerModelInfo* modelInfo) {
-    Npc::INpcPresentation::BakeGfxIfAny(BasicDefinition.Cast.Gfx.Get());
+    Gameplay::Pool::Scene::ScenePool::AddGFXToBeBaked(BasicDefinition.Cast.Gfx.Get(), 1);
     Npc::INpcProjectiles::BakeIfAny(Npc::NpcProjectileKind::Line, Projectile.Get(), 1);
     Npc::INpcProjectiles::PrepareIfAny(*this);
-    Npc::INpcPresentation::BakeGfxIfAny(OnHitGfx.Get());
+    Gameplay::Pool::Scene::ScenePool::AddGFXToBeBaked(OnHitGfx.Get(), 1);
     _baked = true;
     // One cast animation, drawn here from the shared generator, takes its clip from the model.
     auto& animations = BasicDefinition.Cast.Animations;
@@ -89,8 +90,8 @@ void TurretSkillComponent::Release() {
     Npc::INpcProjectiles::ForgetIfAny(*this);
     // What the bake added to the scene's pools goes back with the copy that added it.
     if (_baked) {
-        Npc::INpcPresentation::UnbakeGfxIfAny(BasicDefinition.Cast.Gfx.Get());
-        Npc::INpcPresentation::UnbakeGfxIfAny(OnHitGfx.Get());
+        Gameplay::Pool::Scene::ScenePool::RemoveGfxToPool(BasicDefinition.Cast.Gfx.Get(), 1);
+        Gameplay::Pool::Scene::ScenePool::RemoveGfxToPool(OnHitGfx.Get(), 1);
         _baked = false;
     }
     SkillUtil::ReleaseBasicSkillDataWrapper(_basicSkillDataWrapper);

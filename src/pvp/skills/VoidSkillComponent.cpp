@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/loop/GameLoopManager.h"
+#include "core/pools/scene/ScenePool.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "pvp/config/MultiplayerActiveSkillGameData.h"
@@ -15,7 +16,6 @@
 #include "units/core/entities/IEntityController.h"
 #include "units/core/entities/StopOption.h"
 #include "units/core/entities/WorldEntityComponent.h"
-#include "units/npc/INpcPresentation.h"
 
 namespace Corvane::Multiplayer {
 
@@ -54,7 +54,7 @@ void VoidSkillComponent::SubSetup() {
 }
 
 void VoidSkillComponent::SubBake(const MultiplayerModelInfo*) {
-    Npc::INpcPresentation::BakeGfxIfAny(LoopGfx.Get());
+    Gameplay::Pool::Scene::ScenePool::AddGFXToBeBaked(LoopGfx.Get(), 1);
     _baked = true;
 }
 
@@ -63,7 +63,7 @@ void VoidSkillComponent::SubRelease() {
     while (!_instances.empty()) Close(_instances.size() - 1);
     _spare.clear();
     Unregister();
-    if (std::exchange(_baked, false)) Npc::INpcPresentation::UnbakeGfxIfAny(LoopGfx.Get());
+    if (std::exchange(_baked, false)) Gameplay::Pool::Scene::ScenePool::RemoveGfxToPool(LoopGfx.Get(), 1);
 }
 
 void VoidSkillComponent::Apply() {

@@ -37,13 +37,8 @@ public:
                                    float endWidth, Platform::Vector3 scale) = 0;
     // Stops an effect played through this interface; an unknown or stopped handle is ignored.
     virtual void StopGfx(int handle, bool immediately) = 0;
-    // While the scene's pools are baked: the scene pool must hold that many more of the effect.
-    virtual void BakeGfx(Platform::GameObject& gfxTemplate, int quantity) = 0;
     // While the scene's pools are baked: the unit's health bar template and sound groups.
     virtual void BakeUnitPresentation(IEntity& unit) = 0;
-    // Gives back instances of an effect that a skill baked, so a released skill leaves its pool as
-    // it found it (only free instances go).
-    virtual void UnbakeGfx(Platform::GameObject& gfxTemplate, int quantity) { (void)gfxTemplate, (void)quantity; }
     // A pooled effect at a world position, kept: its handle for StopGfx (0: none).
     virtual int PlayKeptGfxAtPosition(Platform::GameObject& gfxTemplate, Platform::Vector3 position, Platform::Vector3 scale, float speed) {
         (void)gfxTemplate, (void)position, (void)scale, (void)speed;
@@ -83,13 +78,6 @@ public:
     virtual void CancelGizmo(int handle) { (void)handle; }
 
     static constexpr Util::TableSlot<&::Corvane::Gameplay::Unit::UnitSeams::NpcPresentation> Current{};
-
-    static void BakeGfxIfAny(Platform::GameObject* gfxTemplate, int quantity = 1) {
-        if (gfxTemplate != nullptr && Current != nullptr) Current->BakeGfx(*gfxTemplate, quantity);
-    }
-    static void UnbakeGfxIfAny(Platform::GameObject* gfxTemplate, int quantity = 1) {
-        if (gfxTemplate != nullptr && Current != nullptr) Current->UnbakeGfx(*gfxTemplate, quantity);
-    }
 };
 
 }  // namespace Corvane::Gameplay::Unit::Npc

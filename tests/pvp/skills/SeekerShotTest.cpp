@@ -24,8 +24,8 @@
 #include "units/core/entities/EntityStatus.h"
 #include "support/BattleUnits.h"
 #include "support/EngineFixture.h"
-#include "support/NpcFakes.h"
 #include "support/RecordingNpcProjectiles.h"
+#include "support/ScenePoolEffects.h"
 #include "support/SkillBattle.h"
 #include "units/core/combat/DummyUtil.h"
 #include "units/core/skills/SkillUtil.h"
@@ -205,21 +205,24 @@ TEST_F(SeekerShotTest, TheDaggerSlowsWhatItStrikesAndThePoisonPoisonsOnlyAUnitTh
 }
 
 TEST_F(SeekerShotTest, AGoneShooterGivesBackTheEffectsItsBakeAddedToThePools) {
+    struct Row {
+        Shot kind;
+        int32_t baked;
+    };
     bool first = true;
-    for (Shot kind : {Shot::Basic, Shot::Dagger, Shot::Poison}) {
-        SCOPED_TRACE(static_cast<int>(kind));
+    for (const Row& row : {Row{Shot::Basic, 1}, Row{Shot::Dagger, 2}, Row{Shot::Poison, 4}}) {
+        SCOPED_TRACE(static_cast<int>(row.kind));
         NextRow(first);
-        TestSupport::NpcPresentationRecorder presentation;
-        assets.Kind = kind;
-        assets.Effect = Platform::GameObject::Create("ShotEffect");
+        TestSupport::ScenePoolEffects pool;
+        assets.Kind = row.kind;
+        assets.Effect = pool.Effect("ShotEffect");
         MultiplayerUnit* shooter = TestSupport::SpawnBattleUnit(Teams::PlayerTeam, {0, 0, 0}, 1);
         Step(6);
         ASSERT_TRUE(shooter->IsInBattle());
-        ASSERT_EQ(std::count(presentation.BakedGfx.begin(), presentation.BakedGfx.end(), "ShotEffect"), 1);
-        EXPECT_TRUE(presentation.UnbakedGfx.empty());
+        ASSERT_EQ(pool.Copies(assets.Effect), row.baked);
         Platform::Object::Destroy(shooter->GetGameObject());
         Step(2);
-        EXPECT_EQ(presentation.UnbakedGfx, (std::vector<std::string>{"ShotEffect"}));
+        EXPECT_EQ(pool.Copies(assets.Effect), 0) << "every copy the bake added goes back";
     }
 }
 

@@ -17,7 +17,7 @@
 #include "pvp/skills/TurretSkillComponent.h"
 #include "support/BattleUnits.h"
 #include "support/EngineFixture.h"
-#include "support/NpcFakes.h"
+#include "support/ScenePoolEffects.h"
 #include "support/SkillBattle.h"
 #include "units/core/skills/SkillUtil.h"
 
@@ -137,21 +137,24 @@ TEST_F(TurretSkillTest, ATurretCastTwiceAndThenGoneIsNotReachedByTheFrameLoop) {
 }
 
 TEST_F(TurretSkillTest, AGoneTurretGivesBackTheEffectsItsBakeAddedAndAnUnbakedCopyGivesBackNone) {
-    TestSupport::NpcPresentationRecorder presentation;
-    assets.CastGfx = Platform::GameObject::Create("TurretFlash");
-    assets.HitGfx = Platform::GameObject::Create("TurretSpark");
+    TestSupport::ScenePoolEffects pool;
+    assets.CastGfx = pool.Effect("TurretFlash");
+    assets.HitGfx = pool.Effect("TurretSpark");
     TurretSkillComponent& turret = Turret({0, 0, 4});
-    ASSERT_EQ(std::count(presentation.BakedGfx.begin(), presentation.BakedGfx.end(), "TurretFlash"), 2) << "each unit's copy baked";
+    ASSERT_EQ(pool.Copies(assets.CastGfx), 2) << "each unit's copy baked";
+    ASSERT_EQ(pool.Copies(assets.HitGfx), 2);
     turret.Cast();
     Step(20);
-    EXPECT_TRUE(presentation.UnbakedGfx.empty());
+    EXPECT_EQ(pool.Copies(assets.CastGfx), 2) << "nothing given back while both fight";
     Platform::Object::Destroy(unit->GetGameObject());
     Step(2);
-    EXPECT_EQ(presentation.UnbakedGfx, (std::vector<std::string>{"TurretFlash", "TurretSpark"}));
+    EXPECT_EQ(pool.Copies(assets.CastGfx), 1);
+    EXPECT_EQ(pool.Copies(assets.HitGfx), 1);
 
     TurretSkillComponent never(*assets.Made[1]);
     never.Release();
-    EXPECT_EQ(presentation.UnbakedGfx.size(), 2u) << "a copy that was never baked takes nothing from the pools";
+    EXPECT_EQ(pool.Copies(assets.CastGfx), 1) << "a copy that was never baked takes nothing from the pools";
+    EXPECT_EQ(pool.Copies(assets.HitGfx), 1);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "support/EngineFixture.h"
 #include "support/NpcLevel.h"
+#include "support/ScenePoolEffects.h"
 #include "units/npc/archetypes/GuardLook.h"
 #include "units/npc/archetypes/GuardMeleeBasicUnit.h"
 #include "units/npc/archetypes/MeleeBasicHealerSelfBuffUnit.h"
@@ -320,10 +321,10 @@ TEST_F(NpcArchetypeTest, AGuardShowsOneLookTheEndsHalfAsOftenAsTheMiddle) {
 }
 
 TEST_F(NpcArchetypeTest, TheTauntersSkillsAndTheSkilllessUnitsHolderAreBakedOnceAndFoundWhereTheirUnitPutsThem) {
-    auto* flame = Platform::GameObject::Create("Flame");
-    auto* shout = Platform::GameObject::Create("Shout");
-    auto* smoke = Platform::GameObject::Create("Smoke");
-    for (auto* gfx : {flame, shout, smoke}) gfx->SetActive(false);
+    TestSupport::ScenePoolEffects pool;
+    auto* flame = pool.Effect("Flame");
+    auto* shout = pool.Effect("Shout");
+    auto* smoke = pool.Effect("Smoke");
     auto* brute = TestSupport::MakeNpcUnit<MeleeBasicSelfBuffMoveAoEUnit>({.Name = "Brute"}, [&](MeleeBasicSelfBuffMoveAoEUnit& u) {
         u.MoveAoe.Definition.Cast.Gfx = Platform::ObjectRef<Platform::GameObject>(flame);
         u.Taunt.Definition.Cast.Gfx = Platform::ObjectRef<Platform::GameObject>(shout);
@@ -333,11 +334,10 @@ TEST_F(NpcArchetypeTest, TheTauntersSkillsAndTheSkilllessUnitsHolderAreBakedOnce
     });
     brute->Bake();
     prop->Bake();
-    const auto& baked = level->Presentation.BakedGfx;
     // Each cast effect once: the unit's list bakes its skills, and nothing bakes them again.
-    EXPECT_EQ(std::count(baked.begin(), baked.end(), "Flame"), 1);
-    EXPECT_EQ(std::count(baked.begin(), baked.end(), "Shout"), 1);
-    EXPECT_EQ(std::count(baked.begin(), baked.end(), "Smoke"), 1);
+    EXPECT_EQ(pool.Copies(flame), 1);
+    EXPECT_EQ(pool.Copies(shout), 1);
+    EXPECT_EQ(pool.Copies(smoke), 1);
     EXPECT_EQ(brute->FindEntityComponent(brute->MoveAoe.UniqueComponentTypeId()), &brute->MoveAoe) << "the walk-and-channel is added";
     EXPECT_EQ(brute->FindEntityComponent(brute->Taunt.UniqueComponentTypeId()), &brute->Taunt) << "the taunt is added";
     EXPECT_EQ(prop->FindEntityComponent(750), &prop->GfxHolder) << "the holder is in the table";
@@ -345,6 +345,26 @@ TEST_F(NpcArchetypeTest, TheTauntersSkillsAndTheSkilllessUnitsHolderAreBakedOnce
     EXPECT_EQ(std::find(cached.begin(), cached.end(), &prop->GfxHolder), cached.end()) << "but not in the cached list";
     Platform::Object::Destroy(brute->GetGameObject());
     Platform::Object::Destroy(prop->GetGameObject());
+    Step();
+}
+
+// A self-buffer's bake pools its cast effect and the visual of each of its attribute effects, one copy each.
+TEST_F(NpcArchetypeTest, ASelfBuffersBakePoolsItsCastEffectAndEachAttributeEffectsVisual) {
+    TestSupport::ScenePoolEffects pool;
+    auto* roar = pool.Effect("Roar");
+    auto* might = pool.Effect("Might");
+    auto* haste = pool.Effect("Haste");
+    auto* brute = TestSupport::MakeNpcUnit<MeleeBasicSelfBuffUnit>({.Name = "Brute"}, [&](MeleeBasicSelfBuffUnit& u) {
+        u.Buff.Definition.Cast.Gfx = Platform::ObjectRef<Platform::GameObject>(roar);
+        u.Buff.Definition.AttributeEffects.resize(3);
+        u.Buff.Definition.AttributeEffects[0].Gfx.Gfx = Platform::ObjectRef<Platform::GameObject>(might);
+        u.Buff.Definition.AttributeEffects[1].Gfx.Gfx = Platform::ObjectRef<Platform::GameObject>(haste);
+    });
+    brute->Bake();
+    EXPECT_EQ(pool.Copies(roar), 1);
+    EXPECT_EQ(pool.Copies(might), 1);
+    EXPECT_EQ(pool.Copies(haste), 1) << "the effect without a visual pools nothing";
+    Platform::Object::Destroy(brute->GetGameObject());
     Step();
 }
 

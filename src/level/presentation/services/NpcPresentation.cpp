@@ -65,14 +65,6 @@ int NpcPresentation::PlayLineGfxBetween(Platform::GameObject& lineTemplate, Plat
 
 void NpcPresentation::StopGfx(int handle, bool immediately) { _handles.Stop(handle, immediately); }
 
-void NpcPresentation::BakeGfx(Platform::GameObject& gfxTemplate, int quantity) { UnitPresentationUtil::BakeGfx(gfxTemplate, quantity); }
-
-void NpcPresentation::UnbakeGfx(Platform::GameObject& gfxTemplate, int quantity) {
-    if (auto* handler = gfxTemplate.GetComponent<PoolableGFXHandler>()) {
-        Pool::Scene::ScenePool::RemoveGfxToPool(handler, quantity);
-    }
-}
-
 void NpcPresentation::BakeUnitPresentation(Unit::IEntity& unit) {
     using namespace UI::InGame::HealthBar;
     Unit::Components::AliveEntityComponent* alive = AliveOf(unit);

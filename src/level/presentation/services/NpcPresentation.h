@@ -20,8 +20,6 @@ public:
     int PlayLineGfxBetween(Platform::GameObject& lineTemplate, Platform::Vector3 from, Platform::Vector3 to, float startWidth, float endWidth,
                            Platform::Vector3 scale) override;
     void StopGfx(int handle, bool immediately) override;
-    void BakeGfx(Platform::GameObject& gfxTemplate, int quantity) override;
-    void UnbakeGfx(Platform::GameObject& gfxTemplate, int quantity) override;
     void BakeUnitPresentation(Unit::IEntity& unit) override;
     int PlayKeptGfxAtPosition(Platform::GameObject& gfxTemplate, Platform::Vector3 position, Platform::Vector3 scale, float speed) override;
     int PlayKeptGfxOnUnit(Platform::GameObject& gfxTemplate, Platform::Transform& unit, float speed) override;

@@ -45,12 +45,11 @@ void UnitPresentation::PlayGfxAtPosition(Platform::GameObject& gfxTemplate, Plat
     UnitPresentationUtil::PlayAt(gfxTemplate, position, scale, 1.0f);
 }
 
-// The unit rules bake the visuals of the passives' effects, one copy each. Every effect a passive
-// starts wears its own visual (a hero struck again while its stacks run wears one per stack), so the
-// pool grows past its copy in the fight: copies for the visuals the level's heroes wear at once are
-// made now, as spares the pool grows into by its own steps.
-void UnitPresentation::BakeGfx(Platform::GameObject& gfxTemplate, int quantity) {
-    UnitPresentationUtil::BakeGfx(gfxTemplate, quantity);
+// The passives bake their effects' visuals one copy each. Every effect a passive starts wears its own
+// visual (a hero struck again while its stacks run wears one per stack), so the pool grows past its
+// copy in the fight: copies for the visuals the level's heroes wear at once are made now, as spares
+// the pool grows into by its own steps.
+void UnitPresentation::KeepWornCopies(Platform::GameObject& gfxTemplate) {
     const Pool::Scene::ScenePool* scenePool = Pool::Scene::ScenePool::_instance;
     auto* pools = Pool::Scene::ScenePool::Pools<PoolableGFXHandler>();
     int32_t id = 0;

@@ -14,8 +14,7 @@ public:
     void PlayHitGfx(Platform::Vector3 position) override;
     void PlayGfxOnUnit(Platform::GameObject& gfxTemplate, Platform::Transform& unit, float speed) override;
     void PlayGfxAtPosition(Platform::GameObject& gfxTemplate, Platform::Vector3 position, Platform::Vector3 scale) override;
-    // The effects a unit's rules show later (a passive skill's visual) are pooled when they are set up.
-    void BakeGfx(Platform::GameObject& gfxTemplate, int quantity) override;
+    void KeepWornCopies(Platform::GameObject& gfxTemplate) override;
     void PlaySound(const std::string& soundGroup, Platform::Transform& at) override;
     void RegisterHealthBar(Unit::IEntity& unit, Unit::Teams team) override;
     void ShowDialog(Unit::UnitDialog dialog, Unit::IEntity& unit) override;

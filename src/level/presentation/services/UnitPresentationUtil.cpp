@@ -22,12 +22,6 @@ bool UnitPresentationUtil::UniqueIdOf(const Platform::GameObject& gfxTemplate, i
 
 bool UnitPresentationUtil::ScenePoolsLive() { return Pool::Scene::ScenePool::Pools<PoolableGFXHandler>() != nullptr; }
 
-void UnitPresentationUtil::BakeGfx(Platform::GameObject& gfxTemplate, int quantity) {
-    if (auto* handler = gfxTemplate.GetComponent<PoolableGFXHandler>()) {
-        Pool::Scene::ScenePool::AddGFXToBeBaked(handler, quantity);
-    }
-}
-
 PoolableGFXHandler* UnitPresentationUtil::PlayAttached(Platform::GameObject& gfxTemplate, Platform::GameObject& target,
                                                        float speed) {
     int32_t id = 0;

@@ -22,8 +22,6 @@ public:
     // The pooled effect's unique id of a template; false when the template is no pooled effect.
     static bool UniqueIdOf(const Platform::GameObject& gfxTemplate, int32_t& uniqueId);
     static bool ScenePoolsLive();
-    // Adds copies of a pooled effect's template to the level's pools, so that it plays when asked.
-    static void BakeGfx(Platform::GameObject& gfxTemplate, int quantity);
     static PoolableGFXHandler* PlayAttached(Platform::GameObject& gfxTemplate, Platform::GameObject& target, float speed);
     static PoolableGFXHandler* PlayAt(Platform::GameObject& gfxTemplate, const Platform::Vector3& position,
                                       const Platform::Vector3& scale, float speed);

@@ -1,5 +1,6 @@
 #include "units/core/passives/EventPassiveSkill.h"
 
+#include "core/pools/scene/ScenePool.h"
 #include "units/core/entities/AliveEntityComponent.h"
 #include "units/core/effects/ReparentedGFX.h"
 #include "units/core/entities/ApplicableEffectComponent.h"
@@ -52,8 +53,9 @@ bool EventPassiveSkill::IsOwner(const IEntityComponent* component) const {
 }
 
 void EventPassiveSkill::BakeGfx(const ReparentedGFX& gfx) {
-    if (!gfx.HasTemplate() || IUnitPresentation::Current == nullptr) return;
-    IUnitPresentation::Current->BakeGfx(*gfx.Gfx.Get(), 1);
+    if (!gfx.HasTemplate()) return;
+    Pool::Scene::ScenePool::AddGFXToBeBaked(gfx.Gfx.Get(), 1);
+    if (IUnitPresentation::Current != nullptr) IUnitPresentation::Current->KeepWornCopies(*gfx.Gfx.Get());
 }
 
 void EventPassiveSkill::Register() {

@@ -27,6 +27,9 @@ public:
     // A pooled effect template attached to a unit's transform at a simulation speed.
     virtual void PlayGfxOnUnit(Platform::GameObject& gfxTemplate, Platform::Transform& unit, float speed) = 0;
     virtual void PlayGfxAtPosition(Platform::GameObject& gfxTemplate, Platform::Vector3 position, Platform::Vector3 scale) = 0;
+    // After a passive has baked its effect's visual: copies the fight will wear at once may be made
+    // ahead; none by default.
+    virtual void KeepWornCopies(Platform::GameObject& gfxTemplate) { (void)gfxTemplate; }
     virtual void PlaySound(const std::string& soundGroup, Platform::Transform& at) = 0;
     virtual void RegisterHealthBar(IEntity& unit, Teams team) = 0;
     virtual void ShowDialog(UnitDialog dialog, IEntity& unit) = 0;
@@ -34,10 +37,6 @@ public:
     virtual void ShakeCamera(float intensity, int quantity, float iterationsCooldown, float delay) {
         (void)intensity, (void)quantity, (void)iterationsCooldown, (void)delay;
     }
-
-    // Has copies of a pooled effect template made ahead in the scene pool, so the first showing does
-    // not make one mid-fight; nothing by default.
-    virtual void BakeGfx(Platform::GameObject& gfxTemplate, int quantity) { (void)gfxTemplate, (void)quantity; }
 
     static constexpr Util::TableSlot<&::Corvane::Gameplay::Unit::UnitSeams::UnitPresentation> Current{};
 };

@@ -30,7 +30,7 @@ void NpcArchetypeSteps::BakeTimelines(const Platform::Animator* animator, const 
 
 void NpcArchetypeSteps::Bake(Entity& unit, Platform::GameObject* deathGfx, const std::vector<IEntityComponent*>& skills) {
     Pool::Scene::ScenePool::AddEntityToBeBaked(&unit, 1);
-    INpcPresentation::BakeGfxIfAny(deathGfx);
+    Pool::Scene::ScenePool::AddGFXToBeBaked(deathGfx, 1);
     for (IEntityComponent* skill : skills) {
         if (auto* bakeable = dynamic_cast<Pool::Scene::IBakeable*>(skill)) bakeable->Bake();
     }

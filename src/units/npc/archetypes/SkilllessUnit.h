@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/pools/scene/ScenePool.h"
 #include "units/npc/archetypes/GfxHolderComponent.h"
-#include "units/npc/INpcPresentation.h"
 #include "units/npc/archetypes/NpcUnit.h"
 
 namespace Corvane::Gameplay::Unit::Npc {
@@ -15,7 +15,7 @@ public:
 
     void Bake() override {
         NpcUnit::Bake();
-        INpcPresentation::BakeGfxIfAny(GfxHolder.GfxHandler.Get());
+        Pool::Scene::ScenePool::AddGFXToBeBaked(GfxHolder.GfxHandler.Get(), 1);
     }
 
 protected:

@@ -46,7 +46,7 @@ void StationarySkilllessUnit::RemapReferences(const Platform::CloneMap& map) {
 
 void StationarySkilllessUnit::Bake() {
     Pool::Scene::ScenePool::AddEntityToBeBaked(this, 1);
-    INpcPresentation::BakeGfxIfAny(BasicComponents.Alive.DeathGfx.Get());
+    Pool::Scene::ScenePool::AddGFXToBeBaked(BasicComponents.Alive.DeathGfx.Get(), 1);
     if (INpcPresentation::Current != nullptr) INpcPresentation::Current->BakeUnitPresentation(*this);
 }
 

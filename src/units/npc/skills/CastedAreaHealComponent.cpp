@@ -1,5 +1,6 @@
 #include "units/npc/skills/CastedAreaHealComponent.h"
 
+#include "core/pools/scene/ScenePool.h"
 #include "platform/engine/Transform.h"
 #include "units/core/combat/AliveUtil.h"
 #include "units/core/entities/CombatantComponent.h"
@@ -29,7 +30,7 @@ void CastedAreaHealComponent::Release() {
 
 void CastedAreaHealComponent::Bake() {
     NpcAttackSkill::Bake();
-    INpcPresentation::BakeGfxIfAny(Definition.WarmUp.Gfx.Get());
+    Pool::Scene::ScenePool::AddGFXToBeBaked(Definition.WarmUp.Gfx.Get(), 1);
 }
 
 Skills::SkillPriority CastedAreaHealComponent::CalculatePriority(Components::SkillCasterComponent& caster) {

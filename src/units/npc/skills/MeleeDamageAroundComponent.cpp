@@ -1,6 +1,7 @@
 #include "units/npc/skills/MeleeDamageAroundComponent.h"
 
 #include "core/loop/GameLoopManager.h"
+#include "core/pools/scene/ScenePool.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "units/core/effects/ApplicableEffectManager.h"
@@ -15,7 +16,6 @@
 #include "units/core/skills/SkillCasterComponent.h"
 #include "units/core/skills/SkillEventsIds.h"
 #include "units/core/skills/SkillUtil.h"
-#include "units/npc/INpcPresentation.h"
 
 namespace Corvane::Gameplay::Unit::Npc {
 
@@ -27,7 +27,7 @@ void MeleeDamageAroundComponent::OnApply() {
 
 void MeleeMultipleLineDamageSlowComponent::Bake() {
     NpcInPlaceAttackSkill::Bake();
-    INpcPresentation::BakeGfxIfAny(Definition.SlowToApplyOnLastDamage.Gfx.Gfx.Get());
+    Pool::Scene::ScenePool::AddGFXToBeBaked(Definition.SlowToApplyOnLastDamage.Gfx.Gfx.Get(), 1);
 }
 
 void MeleeMultipleLineDamageSlowComponent::OnApply() {

@@ -1,5 +1,6 @@
 #include "units/npc/skills/MoveChannelAoEAroundAttackComponent.h"
 
+#include "core/pools/scene/ScenePool.h"
 #include "platform/engine/Transform.h"
 #include "units/core/combat/CombatUtil.h"
 #include "units/core/entities/CombatantComponent.h"
@@ -44,7 +45,7 @@ void MoveChannelAoEAroundAttackComponent::Release() {
     _casterTransform = nullptr;
 }
 
-void MoveChannelAoEAroundAttackComponent::Bake() { INpcPresentation::BakeGfxIfAny(Definition.Cast.Gfx.Get()); }
+void MoveChannelAoEAroundAttackComponent::Bake() { Pool::Scene::ScenePool::AddGFXToBeBaked(Definition.Cast.Gfx.Get(), 1); }
 
 float MoveChannelAoEAroundAttackComponent::CurrentAttackSpeed() const {
     return NpcSkillUtil::GetAttackSpeed(_eventlessSkillDataWrapper.AttributeComponent, _eventlessSkillDataWrapper.Unit,

@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "core/pools/scene/ScenePool.h"
 #include "units/core/entities/SoundComponent.h"
 #include "units/core/rules/IUnitPresentation.h"
 
@@ -63,7 +64,7 @@ void NpcAttackSkill::Release() {
 }
 
 void NpcAttackSkill::Bake() {
-    INpcPresentation::BakeGfxIfAny(CastWrapper().Gfx.Get());
+    Pool::Scene::ScenePool::AddGFXToBeBaked(CastWrapper().Gfx.Get(), 1);
 }
 
 void NpcAttackSkill::BakeAnimationEvents(const Platform::Animator& animator) {

@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "core/pools/scene/ScenePool.h"
 #include "platform/animation/Animator.h"
 #include "platform/engine/Transform.h"
 #include "units/core/entities/CombatantComponent.h"
@@ -45,7 +46,7 @@ void NpcInPlaceAttackSkill::Release() {
     _casterTransform = nullptr;
 }
 
-void NpcInPlaceAttackSkill::Bake() { INpcPresentation::BakeGfxIfAny(CastWrapper().Gfx.Get()); }
+void NpcInPlaceAttackSkill::Bake() { Pool::Scene::ScenePool::AddGFXToBeBaked(CastWrapper().Gfx.Get(), 1); }
 
 void NpcInPlaceAttackSkill::BakeAnimationEvents(const Platform::Animator& animator) {
     Skills::SkillAnimation& animation = CastWrapper().Animation;

@@ -1,8 +1,8 @@
 #include "units/npc/skills/NpcRangedAttackSkill.h"
 
+#include "core/pools/scene/ScenePool.h"
 #include "units/core/combat/CombatUtil.h"
 #include "units/core/entities/IEntity.h"
-#include "units/npc/INpcPresentation.h"
 #include "units/npc/skills/NpcSkillUtil.h"
 
 namespace Corvane::Gameplay::Unit::Npc {
@@ -28,7 +28,7 @@ void NpcRangedAttackSkill::OnAttackStarted() {
 }
 
 void NpcRangedAttackSkill::BakeSeekers(const AnimationSkillDefinitionWrapper& cast, const SeekerSkillDefinitionWrapper& projectile) {
-    INpcPresentation::BakeGfxIfAny(cast.Gfx.Get());
+    Pool::Scene::ScenePool::AddGFXToBeBaked(cast.Gfx.Get(), 1);
     INpcProjectiles::BakeIfAny(NpcProjectileKind::Seeker, projectile.Line.Get(), 1);
     INpcProjectiles::BakeIfAny(NpcProjectileKind::ArcSeeker, projectile.Arc.Get(), 1);
 }

@@ -1,5 +1,6 @@
 #include "units/npc/skills/NpcRayChannelSkill.h"
 
+#include "core/pools/scene/ScenePool.h"
 #include "platform/engine/Transform.h"
 #include "units/core/combat/CombatUtil.h"
 #include "units/core/entities/AliveEntityComponent.h"
@@ -44,8 +45,8 @@ void NpcRayChannelSkill::Release() {
 }
 
 void NpcRayChannelSkill::Bake() {
-    INpcPresentation::BakeGfxIfAny(CastWrapper().Gfx.Get());
-    INpcPresentation::BakeGfxIfAny(Ray().Gfx.Get());
+    Pool::Scene::ScenePool::AddGFXToBeBaked(CastWrapper().Gfx.Get(), 1);
+    Pool::Scene::ScenePool::AddGFXToBeBaked(Ray().Gfx.Get(), 1);
 }
 
 float NpcRayChannelSkill::CurrentAttackSpeed() const {

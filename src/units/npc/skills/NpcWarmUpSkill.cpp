@@ -1,5 +1,6 @@
 #include "units/npc/skills/NpcWarmUpSkill.h"
 
+#include "core/pools/scene/ScenePool.h"
 #include "platform/engine/Transform.h"
 #include "units/core/combat/CombatUtil.h"
 #include "units/core/entities/IEntity.h"
@@ -15,7 +16,7 @@ using Skills::SkillUtil;
 
 void NpcWarmUpSkill::Bake() {
     NpcAttackSkill::Bake();
-    INpcPresentation::BakeGfxIfAny(WarmUpWrapper().Gfx.Get());
+    Pool::Scene::ScenePool::AddGFXToBeBaked(WarmUpWrapper().Gfx.Get(), 1);
 }
 
 Teams NpcWarmUpSkill::CasterTeam() const {

@@ -5,6 +5,7 @@
 #include <span>
 
 #include "core/loop/GameLoopManager.h"
+#include "core/pools/scene/ScenePool.h"
 #include "core/util/CVRandom.h"
 #include "platform/animation/Animator.h"
 #include "platform/engine/Time.h"
@@ -66,7 +67,7 @@ float ProjectileFromAboveComponent::EffectiveRange() const {
 }
 
 void ProjectileFromAboveComponent::Bake() {
-    INpcPresentation::BakeGfxIfAny(Definition.CastDefinition.Gfx.Get());
+    Pool::Scene::ScenePool::AddGFXToBeBaked(Definition.CastDefinition.Gfx.Get(), 1);
     INpcProjectiles::BakeIfAny(NpcProjectileKind::ArcExplosive, Definition.Projectile.Get(), Definition.ProjectileCount);
 }
 

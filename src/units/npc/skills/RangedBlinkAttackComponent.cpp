@@ -1,5 +1,6 @@
 #include "units/npc/skills/RangedBlinkAttackComponent.h"
 
+#include "core/pools/scene/ScenePool.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/render/MeshRenderer.h"
@@ -59,7 +60,7 @@ void RangedBlinkAttackComponent::Release() {
 
 void RangedBlinkAttackComponent::Bake() {
     NpcAttackSkill::Bake();
-    INpcPresentation::BakeGfxIfAny(Definition.Strike.Gfx.Get());
+    Pool::Scene::ScenePool::AddGFXToBeBaked(Definition.Strike.Gfx.Get(), 1);
 }
 
 void RangedBlinkAttackComponent::OnAttackStarted() {

@@ -1,6 +1,7 @@
 #include "units/npc/skills/RangedCastedAreaContinuousAttackComponent.h"
 
 #include "core/loop/GameLoopManager.h"
+#include "core/pools/scene/ScenePool.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "units/npc/INpcPresentation.h"
@@ -25,7 +26,7 @@ void RangedCastedAreaContinuousAttackComponent::Release() {
 
 void RangedCastedAreaContinuousAttackComponent::Bake() {
     NpcWarmUpSkill::Bake();
-    INpcPresentation::BakeGfxIfAny(Definition.AreaGfx.Get());
+    Pool::Scene::ScenePool::AddGFXToBeBaked(Definition.AreaGfx.Get(), 1);
 }
 
 int RangedCastedAreaContinuousAttackComponent::ShowMarker(float seconds) { return MarkTargetCircle(seconds, Definition.Attack.Radius); }

@@ -1,6 +1,7 @@
 #include "units/npc/skills/RangedExplosiveAoEAttackComponent.h"
 
 #include "core/loop/GameLoopManager.h"
+#include "core/pools/scene/ScenePool.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "units/core/entities/UnitComponent.h"
@@ -63,9 +64,9 @@ void RangedExplosiveAoEAttackComponent::OnUpdate() {
 }
 
 void RangedExplosiveAoEAttackComponent::Bake() {
-    INpcPresentation::BakeGfxIfAny(Definition.Cast.Gfx.Get());
+    Pool::Scene::ScenePool::AddGFXToBeBaked(Definition.Cast.Gfx.Get(), 1);
     INpcProjectiles::BakeIfAny(NpcProjectileKind::ArcExplosive, Definition.Projectile.Arc.Get(), 1);
-    INpcPresentation::BakeGfxIfAny(Definition.AoEGfx.Get(), 2);
+    Pool::Scene::ScenePool::AddGFXToBeBaked(Definition.AoEGfx.Get(), 2);
 }
 
 }  // namespace Corvane::Gameplay::Unit::Npc

@@ -1,5 +1,6 @@
 #include "units/npc/skills/RangedExplosiveAttackComponent.h"
 
+#include "core/pools/scene/ScenePool.h"
 #include "core/util/CVRandom.h"
 #include "units/core/entities/UnitComponent.h"
 #include "units/core/movement/PathfindUtil.h"
@@ -38,7 +39,7 @@ bool RangedExplosiveAttackComponent::CheckProjectileCollision(NpcProjectileKind,
 }
 
 void RangedExplosiveAttackComponent::Bake() {
-    INpcPresentation::BakeGfxIfAny(Definition.Cast.Gfx.Get());
+    Pool::Scene::ScenePool::AddGFXToBeBaked(Definition.Cast.Gfx.Get(), 1);
     INpcProjectiles::BakeIfAny(NpcProjectileKind::ArcExplosive, Definition.Projectile.Arc.Get(), 2);
 }
 

@@ -1,5 +1,6 @@
 #include "units/npc/skills/RangedInstantRayAttackComponent.h"
 
+#include "core/pools/scene/ScenePool.h"
 #include "platform/engine/Transform.h"
 #include "units/core/combat/CombatUtil.h"
 #include "units/core/entities/AliveEntityComponent.h"
@@ -35,8 +36,8 @@ void RangedInstantRayAttackComponent::OnApply() {
 }
 
 void RangedInstantRayAttackComponent::Bake() {
-    INpcPresentation::BakeGfxIfAny(Definition.Cast.Gfx.Get());
-    INpcPresentation::BakeGfxIfAny(Definition.Attack.Gfx.Gfx.Get());
+    Pool::Scene::ScenePool::AddGFXToBeBaked(Definition.Cast.Gfx.Get(), 1);
+    Pool::Scene::ScenePool::AddGFXToBeBaked(Definition.Attack.Gfx.Gfx.Get(), 1);
 }
 
 }  // namespace Corvane::Gameplay::Unit::Npc

@@ -1,5 +1,6 @@
 #include "units/npc/skills/RangedRayChainHealComponent.h"
 
+#include "core/pools/scene/ScenePool.h"
 #include "platform/engine/Transform.h"
 #include "units/core/combat/AliveUtil.h"
 #include "units/core/combat/CombatUtil.h"
@@ -45,7 +46,7 @@ void RangedRayChainHealComponent::Release() {
 
 void RangedRayChainHealComponent::Bake() {
     NpcAttackSkill::Bake();
-    INpcPresentation::BakeGfxIfAny(Definition.Healing.Gfx.Gfx.Get());
+    Pool::Scene::ScenePool::AddGFXToBeBaked(Definition.Healing.Gfx.Gfx.Get(), 1);
 }
 
 Skills::SkillPriority RangedRayChainHealComponent::CalculatePriority(Components::SkillCasterComponent& caster) {

@@ -1,10 +1,10 @@
 #include "units/npc/skills/RangedSeekerDotAttackComponent.h"
 
+#include "core/pools/scene/ScenePool.h"
 #include "units/core/effects/ApplicableEffectManager.h"
 #include "units/core/entities/AliveEntityComponent.h"
 #include "units/core/entities/ApplicableEffectComponent.h"
 #include "units/core/entities/IEntity.h"
-#include "units/npc/INpcPresentation.h"
 #include "units/npc/skills/NpcSkillUtil.h"
 
 namespace Corvane::Gameplay::Unit::Npc {
@@ -23,7 +23,7 @@ void RangedSeekerDotAttackComponent::OnDidDamage(IEntity* damager, Components::A
 
 void RangedSeekerDotAttackComponent::Bake() {
     BakeSeekers(Definition.Cast, Definition.Projectile);
-    INpcPresentation::BakeGfxIfAny(Definition.Dot.Gfx.Gfx.Get(), DotGfxBakeQuantity);
+    Pool::Scene::ScenePool::AddGFXToBeBaked(Definition.Dot.Gfx.Gfx.Get(), DotGfxBakeQuantity);
 }
 
 }  // namespace Corvane::Gameplay::Unit::Npc

@@ -1,6 +1,7 @@
 #include "units/npc/skills/RangedStationaryContinuousLineAttackComponent.h"
 
 #include "core/loop/GameLoopManager.h"
+#include "core/pools/scene/ScenePool.h"
 #include "platform/engine/Time.h"
 #include "units/core/combat/CombatUtil.h"
 #include "units/core/entities/CombatantComponent.h"
@@ -10,7 +11,6 @@
 #include "units/core/skills/SkillCasterComponent.h"
 #include "units/core/skills/SkillEventsIds.h"
 #include "units/core/skills/SkillUtil.h"
-#include "units/npc/INpcPresentation.h"
 #include "units/npc/skills/NpcSkillUtil.h"
 
 namespace Corvane::Gameplay::Unit::Npc {
@@ -40,7 +40,7 @@ void RangedStationaryContinuousLineAttackComponent::Release() {
 }
 
 void RangedStationaryContinuousLineAttackComponent::Bake() {
-    INpcPresentation::BakeGfxIfAny(Definition.Cast.Gfx.Get());
+    Pool::Scene::ScenePool::AddGFXToBeBaked(Definition.Cast.Gfx.Get(), 1);
     INpcProjectiles::BakeIfAny(NpcProjectileKind::Line, Definition.LineProjectile.Get(), 1);
     // Its first shot finds what the launch keeps for it already made.
     INpcProjectiles::PrepareIfAny(*this);

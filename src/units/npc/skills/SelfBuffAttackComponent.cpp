@@ -1,6 +1,7 @@
 #include "units/npc/skills/SelfBuffAttackComponent.h"
 #include "units/npc/skills/NpcSkillUtil.h"
 
+#include "core/pools/scene/ScenePool.h"
 #include "units/core/effects/ApplicableEffectManager.h"
 #include "units/core/entities/AliveEntityComponent.h"
 #include "units/core/entities/ApplicableEffectComponent.h"
@@ -12,6 +13,11 @@ namespace Corvane::Gameplay::Unit::Npc {
 
 Skills::SkillPriority SelfBuffAttackComponent::CalculatePriority(Components::SkillCasterComponent& caster) {
     return NpcSkillUtil::HealthThresholdPriority(caster, *this, Definition.HealthThreshold);
+}
+
+void SelfBuffAttackComponent::Bake() {
+    NpcAttackSkill::Bake();
+    for (const AttributeEffect& effect : Definition.AttributeEffects) Pool::Scene::ScenePool::AddGFXToBeBaked(effect.Gfx.Gfx.Get(), 1);
 }
 
 void SelfBuffAttackComponent::OnApply() {

@@ -18,6 +18,8 @@ public:
 
     Skills::ISkillDefinition* GetDefinition() override { return &Definition; }
     Skills::SkillPriority CalculatePriority(Components::SkillCasterComponent& caster) override;
+    // Besides the cast effect, one copy of each attribute effect's visual.
+    void Bake() override;
 
 protected:
     int BaseComponentId() const override { return EntityComponentIds::SelfBuffHealthBasedAttackComponent; }

@@ -1,5 +1,6 @@
 #include "units/npc/skills/StationaryAreaHealComponent.h"
 
+#include "core/pools/scene/ScenePool.h"
 #include "platform/engine/Transform.h"
 #include "units/core/entities/CombatantComponent.h"
 #include "units/core/entities/IEntity.h"
@@ -38,7 +39,7 @@ void StationaryAreaHealComponent::Release() {
     _casterTransform = nullptr;
 }
 
-void StationaryAreaHealComponent::Bake() { INpcPresentation::BakeGfxIfAny(Definition.Cast.Gfx.Get()); }
+void StationaryAreaHealComponent::Bake() { Pool::Scene::ScenePool::AddGFXToBeBaked(Definition.Cast.Gfx.Get(), 1); }
 
 Skills::SkillPriority StationaryAreaHealComponent::CalculatePriority(Components::SkillCasterComponent& caster) {
     return SkillUtil::GetDefaultPriority(caster, *this);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/pools/scene/ScenePool.h"
 #include "core/util/CVRandom.h"
 #include "platform/engine/Transform.h"
 #include "units/core/combat/AliveUtil.h"
@@ -12,7 +13,6 @@
 #include "units/core/rules/EntityUtil.h"
 #include "units/core/extras/ExpiringEntitiesManager.h"
 #include "units/core/rules/IUnitPresentation.h"
-#include "units/npc/INpcPresentation.h"
 #include "units/npc/skills/NpcSkillUtil.h"
 
 namespace Corvane::Gameplay::Unit::Npc {
@@ -79,8 +79,8 @@ void SummonEntityComponent::SummonEntity() {
 }
 
 void SummonEntityComponent::Bake() {
-    INpcPresentation::BakeGfxIfAny(Definition.Cast.Gfx.Get());
-    INpcPresentation::BakeGfxIfAny(Definition.SpawnGfx.Get());
+    Pool::Scene::ScenePool::AddGFXToBeBaked(Definition.Cast.Gfx.Get(), 1);
+    Pool::Scene::ScenePool::AddGFXToBeBaked(Definition.SpawnGfx.Get(), 1);
     if (Unit::Entity* toSpawn = Definition.SpawnPoint.ToSpawn.Get()) {
         if (auto* bakeable = dynamic_cast<Pool::Scene::IBakeable*>(toSpawn)) bakeable->Bake();
     }

@@ -1,15 +1,15 @@
 #include "units/npc/skills/WarmupAoEInstantDamageComponent.h"
 
+#include "core/pools/scene/ScenePool.h"
 #include "platform/engine/Transform.h"
 #include "units/core/rules/IUnitPresentation.h"
-#include "units/npc/INpcPresentation.h"
 #include "units/npc/skills/NpcSkillUtil.h"
 
 namespace Corvane::Gameplay::Unit::Npc {
 
 void WarmupAoEInstantDamageComponent::Bake() {
     NpcWarmUpSkill::Bake();
-    INpcPresentation::BakeGfxIfAny(Definition.AreaGfx.Get());
+    Pool::Scene::ScenePool::AddGFXToBeBaked(Definition.AreaGfx.Get(), 1);
 }
 
 void WarmupAoEInstantDamageComponent::OnApply() {

@@ -42,10 +42,14 @@ protected:
         return h->GetGameObject();
     }
     static EffectPool* PoolOf(int32_t id) { return SceneEffectPools()->Item(id, nullptr); }
-    // A passive's visual as the unit rules bake it, one copy, and its scene pool.
+    // A passive's visual as the passives bake it, one copy, with the copies kept ahead; and its scene pool.
+    void BakeAsAPassive(Handler& effect) {
+        Pool::Scene::ScenePool::AddGFXToBeBaked(effect.GetGameObject(), 1);
+        unitPresentation.KeepWornCopies(*effect.GetGameObject());
+    }
     EffectPool* BakeVisual(int32_t id) {
         visual = EffectTemplate("mark" + std::to_string(id), id);
-        unitPresentation.BakeGfx(*visual->GetGameObject(), 1);
+        BakeAsAPassive(*visual);
         return PoolOf(id);
     }
     int SparesOfVisual() const { return Pool::Specifics::PoolableGFXHandlerInstantiator::SpareCount(*visual->GetGameObject()); }
@@ -138,7 +142,7 @@ TEST_F(PresentationServicesTest, APassivesVisualBakedOnceGrowsIntoCopiesMadeWith
     ASSERT_NE(Pool::Scene::ScenePool::_instance, nullptr);
     EXPECT_GT(spares, Pool::Scene::ScenePool::_instance->MaxEntities) << "more than a stack for each enemy alive at once";
     const std::size_t objects = Platform::Engine::GameObjectCount();
-    unitPresentation.BakeGfx(*visual->GetGameObject(), 1);
+    BakeAsAPassive(*visual);
     EXPECT_EQ(pool->Capacity, 2) << "a second bake adds its copy to the pool";
     EXPECT_EQ(pool->InstantiatedCount(), 2);
     EXPECT_EQ(SparesOfVisual(), spares - 1);

@@ -50,7 +50,7 @@ void EvilBossUnit::RemapReferences(const Platform::CloneMap& map) {
 void EvilBossUnit::Bake() {
     using Npc::INpcPresentation;
     Pool::Scene::ScenePool::AddEntityToBeBaked(this, 1);
-    INpcPresentation::BakeGfxIfAny(BasicComponents.Alive.DeathGfx.Get());
+    Pool::Scene::ScenePool::AddGFXToBeBaked(BasicComponents.Alive.DeathGfx.Get(), 1);
     for (IEntityComponent* skill : SkillComponents()) {
         if (auto* bakeable = dynamic_cast<Pool::Scene::IBakeable*>(skill)) bakeable->Bake();
     }

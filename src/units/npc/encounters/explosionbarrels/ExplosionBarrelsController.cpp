@@ -2,6 +2,7 @@
 
 #include "core/collections/Action.h"
 #include "core/loop/GameLoopManager.h"
+#include "core/pools/scene/ScenePool.h"
 #include "core/registry/Alias.h"
 #include "core/util/CVRandom.h"
 #include "platform/engine/Object.h"
@@ -78,7 +79,7 @@ void ExplosionBarrelsController::InstantiateCollectable(CollectableType type) {
         Platform::Object::Destroy(object);
         return;
     }
-    Npc::INpcPresentation::BakeGfxIfAny(collectable->CollectGfx.Get());
+    Pool::Scene::ScenePool::AddGFXToBeBaked(collectable->CollectGfx.Get(), 1);
     collectable->Disabled = true;
     object->SetActive(false);
     S()._collectables[SlotOf(type)] = Platform::ObjectRef<Collectable>(collectable);

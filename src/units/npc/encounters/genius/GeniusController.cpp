@@ -1,4 +1,5 @@
 #include "units/npc/encounters/genius/GeniusController.h"
+#include "core/pools/scene/ScenePool.h"
 #include "units/npc/encounters/genius/GeniusRingUnit.h"
 
 #include "core/loop/JobManager.h"
@@ -74,7 +75,7 @@ void GeniusController::Setup() {
             AttributeUtil::SetAttributeCurrentAndDefaultValue(*attributes, AttributeType::Speed, 0.0f);
         }
     }
-    Npc::INpcPresentation::BakeGfxIfAny(S()._bossDeathGfx.Get());
+    Pool::Scene::ScenePool::AddGFXToBeBaked(S()._bossDeathGfx.Get(), 1);
     AppendRandomRing();
     RunSequence(data.InitialDelay);
     HideInGameDefaultPanelElements();

@@ -56,8 +56,8 @@ void GeniusRingUnit::OnDestroy() {
 }
 
 void GeniusRingUnit::Bake() {
-    Npc::INpcPresentation::BakeGfxIfAny(FireGfx.Get());
-    Npc::INpcPresentation::BakeGfxIfAny(HitGfx.Get());
+    Pool::Scene::ScenePool::AddGFXToBeBaked(FireGfx.Get(), 1);
+    Pool::Scene::ScenePool::AddGFXToBeBaked(HitGfx.Get(), 1);
     Pool::Scene::ScenePool::AddEntityToBeBaked(this, 1);
     if (Npc::INpcPresentation::Current != nullptr) Npc::INpcPresentation::Current->BakeUnitPresentation(*this);
 }

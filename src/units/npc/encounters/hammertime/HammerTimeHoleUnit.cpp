@@ -40,7 +40,7 @@ void HammerTimeHoleUnit::RemapReferences(const Platform::CloneMap& map) {
 
 void HammerTimeHoleUnit::Bake() {
     Pool::Scene::ScenePool::AddEntityToBeBaked(this, 1);
-    for (const HammerTimeMoleReferences& references : MoleReferences) Npc::INpcPresentation::BakeGfxIfAny(references.HitGfx.Get());
+    for (const HammerTimeMoleReferences& references : MoleReferences) Pool::Scene::ScenePool::AddGFXToBeBaked(references.HitGfx.Get(), 1);
     if (Npc::INpcPresentation::Current != nullptr) Npc::INpcPresentation::Current->BakeUnitPresentation(*this);
 }
 

@@ -39,10 +39,10 @@ void BallUnit::OnDestroy() {
 void BallUnit::Bake() {
     using Npc::INpcPresentation;
     Pool::Scene::ScenePool::AddEntityToBeBaked(this, 1);
-    INpcPresentation::BakeGfxIfAny(BasicComponents.Alive.DeathGfx.Get());
+    Pool::Scene::ScenePool::AddGFXToBeBaked(BasicComponents.Alive.DeathGfx.Get(), 1);
     if (INpcPresentation::Current != nullptr) INpcPresentation::Current->BakeUnitPresentation(*this);
     for (const auto* gfx : {&SpawnGfx, &ImpactGfx, &ImpactKickGfx, &GoalBossGfx, &GoalPlayersGfx, &VanishGfx}) {
-        INpcPresentation::BakeGfxIfAny(gfx->Get());
+        Pool::Scene::ScenePool::AddGFXToBeBaked(gfx->Get(), 1);
     }
 }
 

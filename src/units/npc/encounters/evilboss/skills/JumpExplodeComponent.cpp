@@ -1,6 +1,7 @@
 #include "units/npc/encounters/evilboss/skills/JumpExplodeComponent.h"
 
 #include "core/loop/GameLoopManager.h"
+#include "core/pools/scene/ScenePool.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "units/core/combat/CombatUtil.h"
@@ -67,7 +68,7 @@ float JumpExplodeComponent::EffectiveRange() const {
     return _basicSkillDataWrapper.Combatant != nullptr ? _basicSkillDataWrapper.Combatant->Range.CurrentValue : 0.0f;
 }
 
-void JumpExplodeComponent::Bake() { Npc::INpcPresentation::BakeGfxIfAny(Definition.CastDefinition.Gfx.Get()); }
+void JumpExplodeComponent::Bake() { Pool::Scene::ScenePool::AddGFXToBeBaked(Definition.CastDefinition.Gfx.Get(), 1); }
 
 void JumpExplodeComponent::Cast() {
     IEntity* owner = Entity();

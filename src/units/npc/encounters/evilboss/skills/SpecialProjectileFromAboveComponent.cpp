@@ -44,10 +44,10 @@ void SpecialProjectileFromAboveComponent::OnRelease() {
 
 void SpecialProjectileFromAboveComponent::Bake() {
     using Npc::INpcPresentation;
-    INpcPresentation::BakeGfxIfAny(Definition.JumpAnimationDefinition.Gfx.Get());
-    INpcPresentation::BakeGfxIfAny(Definition.FallAnimationDefinition.Gfx.Get());
+    Pool::Scene::ScenePool::AddGFXToBeBaked(Definition.JumpAnimationDefinition.Gfx.Get(), 1);
+    Pool::Scene::ScenePool::AddGFXToBeBaked(Definition.FallAnimationDefinition.Gfx.Get(), 1);
     Npc::INpcProjectiles::BakeIfAny(Npc::NpcProjectileKind::ArcExplosive, Definition.Projectile.Get(), Definition.ProjectileCount);
-    INpcPresentation::BakeGfxIfAny(Definition.SummonMultipleCastDefinition.Gfx.Get());
+    Pool::Scene::ScenePool::AddGFXToBeBaked(Definition.SummonMultipleCastDefinition.Gfx.Get(), 1);
     if (Unit::Entity* guard = Definition.SpawnPointBaseConfig.ToSpawn.Get()) {
         Pool::Scene::ScenePool::AddEntityToBeBaked(guard, std::max(Definition.SpawnAmount, 0));
         if (auto* bakeable = dynamic_cast<Pool::Scene::IBakeable*>(guard)) bakeable->Bake();

@@ -31,9 +31,9 @@ Platform::Vector3 SpecialSummonMultipleAroundComponent::TurretPosition(Platform:
 
 void SpecialSummonMultipleAroundComponent::Bake() {
     using Npc::INpcPresentation;
-    INpcPresentation::BakeGfxIfAny(Definition.CastAnimationDefinition.Gfx.Get());
-    INpcPresentation::BakeGfxIfAny(Definition.JumpAnimationDefinition.Gfx.Get());
-    INpcPresentation::BakeGfxIfAny(Definition.FallAnimationDefinition.Gfx.Get());
+    Pool::Scene::ScenePool::AddGFXToBeBaked(Definition.CastAnimationDefinition.Gfx.Get(), 1);
+    Pool::Scene::ScenePool::AddGFXToBeBaked(Definition.JumpAnimationDefinition.Gfx.Get(), 1);
+    Pool::Scene::ScenePool::AddGFXToBeBaked(Definition.FallAnimationDefinition.Gfx.Get(), 1);
     BakeTemplate(Definition.TurretSpawnPointConfig, Definition.TurretSpawnAmount);
     BakeTemplate(Definition.MinionSpawnPointConfig, Definition.MinionSpawnAmount);
 }
