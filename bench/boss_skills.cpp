@@ -37,7 +37,7 @@
 #include "units/core/queries/QueryResult.h"
 #include "units/core/skills/SkillUtil.h"
 #include "support/FightController.h"
-#include "support/MeleeUnitSpec.h"
+#include "support/MeleeUnitSettings.h"
 #include "support/TestBoss.h"
 #include "support/TestMeleeUnit.h"
 #include "support/UnitLevel.h"

@@ -32,7 +32,7 @@
 #include "screens/map/ingame/LevelConditionProgressPanel.h"
 #include "screens/map/ingame/LevelConditionTimeGui.h"
 #include "support/FightController.h"
-#include "support/MeleeUnitSpec.h"
+#include "support/MeleeUnitSettings.h"
 #include "support/TestMeleeUnit.h"
 #include "support/UnitLevel.h"
 

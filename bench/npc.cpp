@@ -98,7 +98,7 @@ void AddShot(RangedSeekerUnit& unit, Platform::GameObject* arrow) {
 }
 
 NpcUnit* MakeUnit(int kind, Teams team, Platform::Vector3 at, Platform::GameObject* arrow) {
-    const TestSupport::MeleeUnitSpec shape{.Name = "Npc", .Team = team, .Position = at, .Health = 500, .Range = 6.0f, .Flags = Immortal};
+    const TestSupport::MeleeUnitSettings shape{.Name = "Npc", .Team = team, .Position = at, .Health = 500, .Range = 6.0f, .Flags = Immortal};
     NpcUnit* unit = nullptr;
     switch (kind % 6) {
         case 0: unit = TestSupport::MakeNpcUnit<MeleeBasicUnit>(shape, AddMelee); break;

@@ -11,7 +11,7 @@
 #include "core/util/CVRandom.h"
 #include "platform/engine/Engine.h"
 #include "support/FightController.h"
-#include "support/MeleeUnitSpec.h"
+#include "support/MeleeUnitSettings.h"
 #include "support/TestMeleeUnit.h"
 #include "support/UnitLevel.h"
 

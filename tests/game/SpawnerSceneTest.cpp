@@ -28,7 +28,7 @@
 #include "platform/math/Mathf.h"
 #include "player/ILevelUtil.h"
 #include "support/EngineFixture.h"
-#include "support/MeleeUnitSpec.h"
+#include "support/MeleeUnitSettings.h"
 #include "support/RecordingSpawnController.h"
 #include "support/TestMeleeUnit.h"
 #include "support/UnitLevel.h"

@@ -7,7 +7,7 @@
 
 #include "platform/engine/Transform.h"
 #include "platform/math/Mathf.h"
-#include "support/MeleeUnitSpec.h"
+#include "support/MeleeUnitSettings.h"
 #include "support/TestMeleeUnit.h"
 #include "units/boss/controllers/Boss.h"
 #include "units/boss/skills/BasicBossSkillSettings.h"

@@ -1,4 +1,4 @@
-#include "support/MeleeUnitSpec.h"
+#include "support/MeleeUnitSettings.h"
 
 #include "platform/animation/Animator.h"
 #include "platform/engine/GameObject.h"
@@ -6,7 +6,7 @@
 
 namespace TestSupport {
 
-TestMeleeUnit* MakeMeleeUnit(const MeleeUnitSpec& setup) {
+TestMeleeUnit* MakeMeleeUnit(const MeleeUnitSettings& setup) {
     auto* go = Platform::GameObject::Create(setup.Name);
     go->SetActive(false);
     go->GetTransform().SetPosition(setup.Position);

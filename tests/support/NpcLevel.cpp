@@ -33,7 +33,7 @@ NpcLevel::~NpcLevel() {
     level_.reset();
 }
 
-Platform::GameObject* MakeNpcObject(const MeleeUnitSpec& shape) {
+Platform::GameObject* MakeNpcObject(const MeleeUnitSettings& shape) {
     auto* go = Platform::GameObject::Create(shape.Name);
     go->SetActive(false);
     go->GetTransform().SetPosition(shape.Position);
@@ -49,7 +49,7 @@ namespace {
 
 // The numbers both bundles share.
 template <class U>
-void ShapeBundle(U& unit, const MeleeUnitSpec& shape) {
+void ShapeBundle(U& unit, const MeleeUnitSettings& shape) {
     unit.SetFlags(shape.Flags);
     auto& c = unit.BasicComponents;
     c.Unit.Team = shape.Team;
@@ -63,14 +63,14 @@ void ShapeBundle(U& unit, const MeleeUnitSpec& shape) {
 
 }  // namespace
 
-void ShapeNpcUnit(Unit::Npc::NpcUnit& unit, const MeleeUnitSpec& shape) {
+void ShapeNpcUnit(Unit::Npc::NpcUnit& unit, const MeleeUnitSettings& shape) {
     ShapeBundle(unit, shape);
     unit.BasicComponents.Movement.MinDistance = 0.3f;
 }
 
-void ShapeNpcUnit(Unit::Npc::StationaryNpcUnit& unit, const MeleeUnitSpec& shape) { ShapeBundle(unit, shape); }
+void ShapeNpcUnit(Unit::Npc::StationaryNpcUnit& unit, const MeleeUnitSettings& shape) { ShapeBundle(unit, shape); }
 
-Unit::Npc::MeleeBasicUnit* MakeNpcMeleeUnit(const MeleeUnitSpec& shape) {
+Unit::Npc::MeleeBasicUnit* MakeNpcMeleeUnit(const MeleeUnitSettings& shape) {
     return MakeNpcUnit<Unit::Npc::MeleeBasicUnit>(shape, [&](Unit::Npc::MeleeBasicUnit& unit) {
         auto& attack = unit.Attacks.emplace_back();
         attack.Definition.Basic = {Unit::Skills::SkillCastPositionChooserType::AnyPosition, shape.Cooldown, 5, true};

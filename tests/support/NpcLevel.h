@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "support/MeleeUnitSpec.h"
+#include "support/MeleeUnitSettings.h"
 #include "support/NpcFakes.h"
 #include "support/UnitLevel.h"
 #include "platform/engine/GameObject.h"
@@ -41,14 +41,14 @@ private:
 
 // An inactive object shaped as the unit shape says (name, position, an attack clip "Attack" unless
 // WithAnimator is off), and the shape's numbers written into an NPC unit's bundle.
-Platform::GameObject* MakeNpcObject(const MeleeUnitSpec& shape);
-void ShapeNpcUnit(Corvane::Gameplay::Unit::Npc::NpcUnit& unit, const MeleeUnitSpec& shape);
-void ShapeNpcUnit(Corvane::Gameplay::Unit::Npc::StationaryNpcUnit& unit, const MeleeUnitSpec& shape);
+Platform::GameObject* MakeNpcObject(const MeleeUnitSettings& shape);
+void ShapeNpcUnit(Corvane::Gameplay::Unit::Npc::NpcUnit& unit, const MeleeUnitSettings& shape);
+void ShapeNpcUnit(Corvane::Gameplay::Unit::Npc::StationaryNpcUnit& unit, const MeleeUnitSettings& shape);
 
 // An active NPC of any archetype, its skills given by configure, set up at once (not yet held by a
 // controller).
 template <class T>
-T* MakeNpcUnit(const MeleeUnitSpec& shape, const std::function<void(T&)>& configure) {
+T* MakeNpcUnit(const MeleeUnitSettings& shape, const std::function<void(T&)>& configure) {
     Platform::GameObject* go = MakeNpcObject(shape);
     T* unit = go->AddComponent<T>();
     ShapeNpcUnit(*unit, shape);
@@ -86,6 +86,6 @@ inline float AttackSpeedAttributeFor(float factor) { return 40.0f * (factor - 1.
 
 // An active melee NPC with one melee basic attack (its apply event at 0.4 s of a 1 s clip, in place:
 // AnyPosition), set up at once.
-Corvane::Gameplay::Unit::Npc::MeleeBasicUnit* MakeNpcMeleeUnit(const MeleeUnitSpec& shape);
+Corvane::Gameplay::Unit::Npc::MeleeBasicUnit* MakeNpcMeleeUnit(const MeleeUnitSettings& shape);
 
 }  // namespace TestSupport

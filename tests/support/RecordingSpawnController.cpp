@@ -1,7 +1,7 @@
 #include "support/RecordingSpawnController.h"
 
 #include "platform/engine/GameObject.h"
-#include "support/MeleeUnitSpec.h"
+#include "support/MeleeUnitSettings.h"
 #include "support/TestMeleeUnit.h"
 #include "units/core/combat/AttributeUtil.h"
 #include "units/core/entities/UnitRegister.h"
@@ -21,7 +21,7 @@ RecordingSpawnController::~RecordingSpawnController() { EntityUtil::UnregisterEn
 Entity* RecordingSpawnController::SpawnEntity(Entity& entityTemplate, const SpawnEntityOption& options) {
     Options.push_back(options);
     auto* source = dynamic_cast<TestMeleeUnit*>(&entityTemplate);
-    MeleeUnitSpec shape;
+    MeleeUnitSettings shape;
     shape.Name = entityTemplate.GetGOName() + "-" + std::to_string(Spawned.size());
     shape.Team = options.OverrideTeam ? options.TeamToSet : (source != nullptr ? source->Components.Unit.Team : Teams::HeroesTeam);
     shape.Position = options.Position;
@@ -47,7 +47,7 @@ void RecordingSpawnController::Kill(TestMeleeUnit& unit) {
 void RecordingSpawnController::Recycle(TestMeleeUnit& unit) { UnitRegister::UnregisterEntity(unit.Components.Unit); }
 
 TestMeleeUnit* MakeUnitTemplate(Teams team, float health) {
-    MeleeUnitSpec shape;
+    MeleeUnitSettings shape;
     shape.Name = team == Teams::PlayerTeam ? "MinionTemplate" : "HeroTemplate";
     shape.Team = team;
     shape.Health = health;

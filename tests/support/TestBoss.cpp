@@ -68,7 +68,7 @@ void TestBoss::OnDestroy() {
     ClearComponentList();
 }
 
-TestBoss* MakeTestBoss(const TestBossSpec& shape, std::vector<std::unique_ptr<Skills::IBossSkillComponent>> skills) {
+TestBoss* MakeTestBoss(const TestBossSettings& shape, std::vector<std::unique_ptr<Skills::IBossSkillComponent>> skills) {
     auto* go = Platform::GameObject::Create(shape.Name);
     go->SetActive(false);
     go->GetTransform().SetPosition(shape.Position);

@@ -26,7 +26,7 @@ private:
     bool _setUp = false;
 };
 
-struct TestBossSpec {
+struct TestBossSettings {
     std::string Name = "Boss";
     Corvane::Gameplay::Unit::Bosses::BossController Controller = Corvane::Gameplay::Unit::Bosses::BossController::AI;
     Corvane::Gameplay::Unit::Teams Team = Corvane::Gameplay::Unit::Teams::PlayerTeam;
@@ -40,6 +40,6 @@ struct TestBossSpec {
 };
 
 // A boss carrying the given skills (made by the caller, e.g. from assets).
-TestBoss* MakeTestBoss(const TestBossSpec& shape, std::vector<std::unique_ptr<Corvane::Gameplay::Unit::Skills::IBossSkillComponent>> skills);
+TestBoss* MakeTestBoss(const TestBossSettings& shape, std::vector<std::unique_ptr<Corvane::Gameplay::Unit::Skills::IBossSkillComponent>> skills);
 
 }  // namespace TestSupport

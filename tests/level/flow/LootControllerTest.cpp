@@ -12,7 +12,7 @@
 #include "level/presentation/effects/CvEffectObject.h"
 #include "platform/animation/Animator.h"
 #include "platform/engine/Time.h"
-#include "support/MeleeUnitSpec.h"
+#include "support/MeleeUnitSettings.h"
 #include "support/PresentationFixture.h"
 #include "support/TestMeleeUnit.h"
 #include "units/boss/controllers/IPlayerControlledBossSource.h"

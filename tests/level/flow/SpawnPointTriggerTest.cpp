@@ -15,7 +15,7 @@
 #include "level/flow/spawn/TriggeredSpawnPointController.h"
 #include "platform/engine/Time.h"
 #include "platform/particles/ParticleSystem.h"
-#include "support/MeleeUnitSpec.h"
+#include "support/MeleeUnitSettings.h"
 #include "support/SpawnLevelFixture.h"
 #include "units/boss/controllers/IPlayerControlledBossSource.h"
 #include "units/core/entities/EntityContraint.h"

@@ -17,7 +17,7 @@
 #include "player/handler/PlayerHandler.h"
 #include "screens/map/ingame/PotionsGUIHandler.h"
 #include "support/EngineFixture.h"
-#include "support/MeleeUnitSpec.h"
+#include "support/MeleeUnitSettings.h"
 #include "support/RecordingPotionHost.h"
 #include "support/UnitLevel.h"
 #include "units/core/potions/PotionManager.h"

@@ -7,7 +7,7 @@
 #include "platform/engine/Engine.h"
 #include "support/BossSkillServicesRecorder.h"
 #include "support/EngineFixture.h"
-#include "support/MeleeUnitSpec.h"
+#include "support/MeleeUnitSettings.h"
 #include "support/TestBoss.h"
 #include "support/TestMeleeUnit.h"
 #include "support/UnitLevel.h"

@@ -10,7 +10,7 @@
 
 #include "core/registry/ScopedSlot.h"
 #include "platform/engine/Time.h"
-#include "support/MeleeUnitSpec.h"
+#include "support/MeleeUnitSettings.h"
 #include "support/TestMeleeUnit.h"
 #include "support/UnitLevelFixture.h"
 #include "core/registry/Alias.h"

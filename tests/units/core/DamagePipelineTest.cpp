@@ -4,7 +4,7 @@
 #include "core/registry/Alias.h"
 #include "core/registry/ScopedSlot.h"
 #include "core/util/CVRandom.h"
-#include "support/MeleeUnitSpec.h"
+#include "support/MeleeUnitSettings.h"
 #include "support/TestMeleeUnit.h"
 #include "support/UnitLevelFixture.h"
 #include "units/core/combat/CombatUtil.h"

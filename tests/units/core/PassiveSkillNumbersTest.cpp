@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "platform/log/LogSink.h"
-#include "support/MeleeUnitSpec.h"
+#include "support/MeleeUnitSettings.h"
 #include "support/TestMeleeUnit.h"
 #include "support/UnitLevelFixture.h"
 #include "units/core/passives/PassiveSkillUtil.h"

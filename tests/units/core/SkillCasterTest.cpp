@@ -19,7 +19,7 @@
 #include "units/core/skills/HighestPrioritySkillChooser.h"
 #include "units/core/skills/SkillCasterComponent.h"
 #include "units/core/skills/SkillUtil.h"
-#include "support/MeleeUnitSpec.h"
+#include "support/MeleeUnitSettings.h"
 #include "support/TestMeleeUnit.h"
 #include "support/UnitLevelFixture.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "support/MeleeUnitSpec.h"
+#include "support/MeleeUnitSettings.h"
 #include "support/TestMeleeUnit.h"
 #include "support/UnitLevelFixture.h"
 #include "units/core/combat/AliveUtil.h"

@@ -10,7 +10,7 @@
 #include "platform/engine/Object.h"
 #include "support/EngineFixture.h"
 #include "support/FightController.h"
-#include "support/MeleeUnitSpec.h"
+#include "support/MeleeUnitSettings.h"
 #include "support/TestMeleeUnit.h"
 #include "support/UnitLevel.h"
 #include "units/core/combat/AliveUtil.h"
@@ -29,7 +29,7 @@ namespace {
 using namespace Corvane::Gameplay;
 using namespace Corvane::Gameplay::Unit;
 using TestSupport::MakeMeleeUnit;
-using TestSupport::MeleeUnitSpec;
+using TestSupport::MeleeUnitSettings;
 using TestSupport::TestMeleeUnit;
 
 class UnitFightTest : public TestSupport::EngineFixture {
@@ -103,8 +103,8 @@ float RunSeededFight(int seed, int frames) {
     std::vector<TestMeleeUnit*> units;
     for (int i = 0; i < 6; ++i) {
         const float z = static_cast<float>(i) * 1.5f;
-        MeleeUnitSpec hero{.Name = "Hero", .Team = Teams::HeroesTeam, .Position = {0, 0, z}, .Health = 80, .AttackPower = 10, .Damage = 7};
-        MeleeUnitSpec minion{.Name = "Minion", .Team = Teams::PlayerTeam, .Position = {2, 0, z}, .Health = 70, .Defense = 3, .Damage = 8};
+        MeleeUnitSettings hero{.Name = "Hero", .Team = Teams::HeroesTeam, .Position = {0, 0, z}, .Health = 80, .AttackPower = 10, .Damage = 7};
+        MeleeUnitSettings minion{.Name = "Minion", .Team = Teams::PlayerTeam, .Position = {2, 0, z}, .Health = 70, .Defense = 3, .Damage = 8};
         units.push_back(MakeMeleeUnit(hero));
         units.push_back(MakeMeleeUnit(minion));
     }

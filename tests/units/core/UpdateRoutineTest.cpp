@@ -7,7 +7,7 @@
 
 #include "platform/engine/GameObject.h"
 #include "support/FakeSkill.h"
-#include "support/MeleeUnitSpec.h"
+#include "support/MeleeUnitSettings.h"
 #include "support/TestMeleeUnit.h"
 #include "support/UnitLevelFixture.h"
 #include "units/core/combat/AliveUtil.h"

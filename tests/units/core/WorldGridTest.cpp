@@ -8,7 +8,7 @@
 #include "core/loop/GameLoopManager.h"
 #include "core/util/CVRandom.h"
 #include "platform/gzip/Gzip.h"
-#include "support/MeleeUnitSpec.h"
+#include "support/MeleeUnitSettings.h"
 #include "support/TestMeleeUnit.h"
 #include "support/UnitLevelFixture.h"
 #include "units/core/combat/CombatUtil.h"

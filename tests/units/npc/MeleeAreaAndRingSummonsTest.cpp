@@ -54,7 +54,7 @@ protected:
     }
 
     MeleeBasicUnit* Dummy(Platform::Vector3 at, float health = 1000) {
-        const std::uint32_t flags = TestSupport::MeleeUnitSpec{}.Flags | EntityContraint::CanBeSlowed;
+        const std::uint32_t flags = TestSupport::MeleeUnitSettings{}.Flags | EntityContraint::CanBeSlowed;
         MeleeBasicUnit* dummy =
             MakeNpcMeleeUnit({.Name = "Dummy", .Team = Teams::PlayerTeam, .Position = at, .Health = health, .Flags = flags});
         dummy->Attacks.front().SetCurrentCooldown(1e6f);

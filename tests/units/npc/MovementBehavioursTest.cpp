@@ -112,7 +112,7 @@ protected:
     static void Kill(NpcUnit& unit) { AttributeUtil::SetAttributeCurrentValue(unit.BasicComponents.Attributes, AttributeType::Health, 0.0f); }
 
     // A hero held by the controller (on the world grid, its death handled), its attack kept for later.
-    MeleeBasicUnit* Held(const TestSupport::MeleeUnitSpec& shape) {
+    MeleeBasicUnit* Held(const TestSupport::MeleeUnitSettings& shape) {
         MeleeBasicUnit* unit = MakeNpcMeleeUnit(shape);
         unit->Attacks.front().SetCurrentCooldown(1e6f);
         BasicUnitController::Instance()->AddEntity(*unit);

@@ -47,7 +47,7 @@ void ShapeDefinition(Definition& d, const char* animation = "Attack") {
 class SupportAndTauntTest : public TestSupport::EngineFixture {
 protected:
     static constexpr float Dt = 0.01f;
-    static constexpr std::uint32_t Flags = TestSupport::MeleeUnitSpec{}.Flags | EntityContraint::CanBeStunned | EntityContraint::CanBeTaunted;
+    static constexpr std::uint32_t Flags = TestSupport::MeleeUnitSettings{}.Flags | EntityContraint::CanBeStunned | EntityContraint::CanBeTaunted;
 
     void SetUp() override {
         EngineFixture::SetUp();

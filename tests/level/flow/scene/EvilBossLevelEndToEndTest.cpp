@@ -8,7 +8,7 @@
 #include "platform/engine/Time.h"
 #include "support/ConditionLevelFixture.h"
 #include "support/FakeSkill.h"
-#include "support/MeleeUnitSpec.h"
+#include "support/MeleeUnitSettings.h"
 #include "support/RecordingEncounterPresentation.h"
 #include "support/RecordingMinigameServices.h"
 #include "support/RecordingNpcProjectiles.h"

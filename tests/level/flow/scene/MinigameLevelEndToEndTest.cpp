@@ -9,7 +9,7 @@
 #include "level/presentation/effects/GizmoManager.h"
 #include "platform/engine/Time.h"
 #include "support/ConditionLevelFixture.h"
-#include "support/MeleeUnitSpec.h"
+#include "support/MeleeUnitSettings.h"
 #include "support/RecordingMinigameServices.h"
 #include "support/TestMeleeUnit.h"
 #include "units/boss/controllers/Boss.h"

@@ -12,7 +12,7 @@
 #include "platform/engine/Time.h"
 #include "platform/pathfinding/PathFinder.h"
 #include "support/ConditionLevelFixture.h"
-#include "support/MeleeUnitSpec.h"
+#include "support/MeleeUnitSettings.h"
 #include "support/RecordingNpcProjectiles.h"
 #include "support/RecordingSpawnController.h"
 #include "support/TestMeleeUnit.h"

@@ -13,7 +13,7 @@
 #include "level/flow/spawn/SpawnPointTriggerController.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
-#include "support/MeleeUnitSpec.h"
+#include "support/MeleeUnitSettings.h"
 #include "support/TestMeleeUnit.h"
 #include "support/UnitLevelFixture.h"
 #include "core/loop/WaitForSecondsManager.h"

@@ -10,7 +10,7 @@
 #include "platform/engine/Object.h"
 #include "platform/engine/Time.h"
 #include "support/EngineFixture.h"
-#include "support/MeleeUnitSpec.h"
+#include "support/MeleeUnitSettings.h"
 #include "support/RecordingEffectVisuals.h"
 #include "support/TestMeleeUnit.h"
 #include "support/UnitLevel.h"

@@ -11,7 +11,7 @@
 #include "platform/pathfinding/Path.h"
 #include "platform/render/LineRenderer.h"
 #include "support/EngineFixture.h"
-#include "support/MeleeUnitSpec.h"
+#include "support/MeleeUnitSettings.h"
 #include "support/TestMeleeUnit.h"
 #include "support/UnitLevel.h"
 #include "units/core/combat/StatusUtil.h"

@@ -9,7 +9,7 @@
 #include "platform/engine/Engine.h"
 #include "support/EngineFixture.h"
 #include "support/FakeSkill.h"
-#include "support/MeleeUnitSpec.h"
+#include "support/MeleeUnitSettings.h"
 #include "support/TestMeleeUnit.h"
 #include "support/UnitLevel.h"
 #include "units/core/combat/AttributeUtil.h"

@@ -10,7 +10,7 @@
 
 #include "platform/log/LogSink.h"
 #include "platform/math/Mathf.h"
-#include "support/MeleeUnitSpec.h"
+#include "support/MeleeUnitSettings.h"
 #include "support/RecordingEffectVisuals.h"
 #include "support/TempContent.h"
 #include "support/TestMeleeUnit.h"

@@ -10,7 +10,7 @@
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "support/EngineFixture.h"
-#include "support/MeleeUnitSpec.h"
+#include "support/MeleeUnitSettings.h"
 #include "support/RecordingPlaceablePresentation.h"
 #include "support/TestMeleeUnit.h"
 #include "support/UnitLevel.h"

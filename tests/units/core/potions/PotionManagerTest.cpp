@@ -9,7 +9,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Time.h"
 #include "support/EngineFixture.h"
-#include "support/MeleeUnitSpec.h"
+#include "support/MeleeUnitSettings.h"
 #include "support/RecordingPotionHost.h"
 #include "support/TestMeleeUnit.h"
 #include "support/UnitLevel.h"

@@ -10,7 +10,7 @@
 #include "platform/engine/ObjectRef.h"
 #include "support/DynamicSkills.h"
 #include "support/EngineFixture.h"
-#include "support/MeleeUnitSpec.h"
+#include "support/MeleeUnitSettings.h"
 #include "support/MovementLevel.h"
 #include "support/TestMeleeUnit.h"
 #include "support/UnitLevel.h"

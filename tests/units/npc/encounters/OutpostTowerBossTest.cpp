@@ -11,7 +11,7 @@
 #include "platform/engine/Time.h"
 #include "support/EngineFixture.h"
 #include "support/FakeAditionalSpawnPoint.h"
-#include "support/MeleeUnitSpec.h"
+#include "support/MeleeUnitSettings.h"
 #include "support/NpcLevel.h"
 #include "support/RecordingSpawnController.h"
 #include "support/TestMeleeUnit.h"

@@ -12,7 +12,7 @@ namespace TestSupport {
 class TestMeleeUnit;
 
 // The settings of a test unit made directly in the scene (MakeMeleeUnit) rather than from a template.
-struct MeleeUnitSpec {
+struct MeleeUnitSettings {
     std::string Name = "Unit";
     Corvane::Gameplay::Unit::Teams Team = Corvane::Gameplay::Unit::Teams::HeroesTeam;
     Platform::Vector3 Position{};
@@ -32,6 +32,6 @@ struct MeleeUnitSpec {
 };
 
 // An active unit set up at once (it wakes when added).
-TestMeleeUnit* MakeMeleeUnit(const MeleeUnitSpec& setup);
+TestMeleeUnit* MakeMeleeUnit(const MeleeUnitSettings& setup);
 
 }  // namespace TestSupport
