@@ -319,39 +319,93 @@ TEST_F(MatchEntryInTheGameTest, TheChoiceScreenSkipsOnceForItsPriceAndHandsTheMo
     EXPECT_EQ(NameOf(screen->ShownOpponent()), "Dorn");
     EXPECT_EQ(screen->OpponentModels(skipped), nullptr) << "the skipped opponent's models went";
 
-    // The models on show: the shipped models of the minions' models bundle, handed to the match's slots,
-    // none a unit yet.
-    std::set<const Platform::GameObject*> onShow;
+    // The models on show: battle units of the unit template, set up on the choice screen with their
+    // side, each carrying a shipped model of the minions' models bundle, standing under their cells'
+    // placeholders and handed to the match's slots and opponents; none in a party before play.
+    std::set<const Multiplayer::MultiplayerUnit*> onShow;
     const auto* slotModels = Manager::GetUnitsOfSlot(screen->CurrentSlot());
     ASSERT_NE(slotModels, nullptr) << "the shown slot's models are the match's";
     std::set<const Platform::GameObject*> ofTheSlot;
     for (const auto& model : *slotModels) ofTheSlot.insert(model.Get());
+    std::set<const Platform::GameObject*> ofTheOpponents;
+    for (const auto& model : Manager::OpponentIndices()) ofTheOpponents.insert(model.Get());
+    const auto* cells = Manager::Cells().Get();
+    ASSERT_NE(cells, nullptr);
     for (const auto* side : {&screen->ShownAllies(), screen->OpponentModels(screen->ShownOpponent().get())}) {
         for (const auto& model : *side) {
-            ASSERT_NE(model.Model.Get(), nullptr);
-            EXPECT_NE(model.Model->GetComponent<Multiplayer::MultiplayerModelInfo>(), nullptr) << "a shipped minion model";
-            EXPECT_EQ(model.Model->GetComponentInParent<Multiplayer::MultiplayerUnit>(true), nullptr) << "no unit before play";
-            EXPECT_EQ(model.Model->Layer(), Platform::LayerMask::NameToLayer("3DUI")) << "drawn by the model camera";
-            onShow.insert(model.Model.Get());
+            const Multiplayer::MultiplayerUnit* unit = model.Unit.Get();
+            ASSERT_NE(unit, nullptr);
+            EXPECT_TRUE(unit->IsSetUp()) << "set up as it was made";
+            EXPECT_EQ(unit->BasicComponents.Unit.Team, model.Team) << "on its side";
+            EXPECT_EQ(unit->GetMinion(), model.Minion);
+            ASSERT_NE(unit->ModelInstance(), nullptr);
+            EXPECT_NE(unit->ModelInstance()->GetComponent<Multiplayer::MultiplayerModelInfo>(), nullptr) << "a shipped minion model";
+            EXPECT_EQ(unit->ModelInstance()->GetTransform().Parent(), unit->GetTransform()) << "the unit carries the model";
+            EXPECT_EQ(unit->GetTransform()->Parent(), cells->Placeholders[static_cast<std::size_t>(model.CellIndex)].Get()) << "on its cell";
+            EXPECT_EQ(unit->GetGameObject()->Layer(), Platform::LayerMask::NameToLayer("3DUI")) << "drawn by the model camera";
+            EXPECT_EQ(unit->ModelInstance()->Layer(), Platform::LayerMask::NameToLayer("3DUI")) << "its model with it";
+            const auto& registered = model.Team == Gameplay::Unit::Teams::PlayerTeam ? ofTheSlot : ofTheOpponents;
+            EXPECT_EQ(registered.count(unit->GetGameObject()), 1u) << "registered with the match's slot or opponents";
+            onShow.insert(unit);
         }
     }
-    for (const auto& model : screen->ShownAllies()) EXPECT_EQ(ofTheSlot.count(model.Model.Get()), 1u) << "registered with the match's slot";
+    EXPECT_EQ(onShow.size(), 7u);
     EXPECT_EQ(Manager::BossParty().size(), 0u);
+    EXPECT_EQ(Manager::RivalParty().size(), 0u);
     screen->Handle_PlayButton();
     const auto* conditions = UntilTheBattleWatches();
     ASSERT_NE(conditions, nullptr);
     EXPECT_TRUE(conditions->IsWatching()) << "the battle started";
     ASSERT_EQ(Manager::BossParty().size(), 4u);
     ASSERT_EQ(Manager::RivalParty().size(), 3u);
-    std::set<const Platform::GameObject*> fighting;
+    std::set<const Multiplayer::MultiplayerUnit*> fighting;
     for (const auto* party : {&Manager::BossParty(), &Manager::RivalParty()}) {
         for (const auto& unit : *party) {
             ASSERT_NE(unit.Get(), nullptr);
-            fighting.insert(unit->ModelInstance());
-            EXPECT_EQ(unit->ModelInstance()->GetTransform().Parent(), unit->GetTransform()) << "the unit carries the model";
+            fighting.insert(unit.Get());
+            EXPECT_EQ(unit->GetTransform()->Parent(), nullptr) << "off its cell's placeholder";
+            EXPECT_EQ(unit->GetGameObject()->Layer(), Platform::LayerMask::NameToLayer("Entity")) << "on the battle's layer";
+            EXPECT_EQ(unit->ModelInstance()->Layer(), Platform::LayerMask::NameToLayer("Entity")) << "its model with it";
         }
     }
-    EXPECT_EQ(fighting, onShow) << "the models on show are the battle's units' models";
+    EXPECT_EQ(fighting, onShow) << "the units on show are the battle's units";
+}
+
+// The screen holds each unit it makes weakly through the unit's set-up frames: one destroyed while it
+// is being set up is left out, and the rest of the team stands, shows and fights without it.
+TEST_F(MatchEntryInTheGameTest, AUnitDestroyedWhileTheScreenSetsItUpIsLeftOutAndTheRestStandAndFight) {
+    Platform::ObjectRef<Platform::GameObject> destroyed;
+    bool caught = false;
+    MultiplayerGameplayChooseScreen* screen = OpenTheChoiceScreen([&](MultiplayerGameplayChooseScreen& loading) {
+        const Platform::Transform* pool = loading.ModelPoolParent.Get();
+        if (caught || pool == nullptr) return false;
+        for (std::size_t i = 0; i < pool->ChildCount(); ++i) {
+            auto* unit = pool->GetChild(i)->GetGameObject()->GetComponent<Multiplayer::MultiplayerUnit>();
+            if (unit == nullptr || unit->IsSetUp()) continue;
+            destroyed = unit->GetGameObject();
+            Platform::Object::Destroy(unit->GetGameObject());
+            caught = true;
+            break;
+        }
+        return false;
+    });
+    ASSERT_TRUE(caught) << "a unit was caught in its set-up";
+    ASSERT_NE(screen, nullptr) << "the screen loaded on";
+    EXPECT_EQ(destroyed.Get(), nullptr);
+    ASSERT_EQ(screen->CurrentSlot(), 0) << "the first unit made is the first slot's, the one shown";
+    ASSERT_EQ(screen->ShownAllies().size(), 3u) << "the slot's four minions but the one destroyed";
+    const auto* slot = Manager::GetUnitsOfSlot(0);
+    ASSERT_NE(slot, nullptr);
+    EXPECT_EQ(slot->size(), 3u) << "the match's slot holds the set-up ones only";
+    for (const auto& model : screen->ShownAllies()) {
+        ASSERT_NE(model.Unit.Get(), nullptr);
+        EXPECT_TRUE(model.Unit->IsSetUp());
+    }
+    screen->Handle_PlayButton();
+    const auto* conditions = UntilTheBattleWatches();
+    ASSERT_TRUE(conditions != nullptr && conditions->IsWatching()) << "the battle started";
+    EXPECT_EQ(Manager::BossParty().size(), 3u);
+    EXPECT_EQ(Manager::RivalParty().size(), 3u);
 }
 
 // Each model on show stands on a marker effect of its side, lent from the screen's four a side: the
@@ -368,10 +422,10 @@ TEST_F(MatchEntryInTheGameTest, EachModelOnShowStandsOnItsSidesMarkerAndNoneGoes
         std::set<const Platform::GameObject*> markers;
         for (const auto* side : {&screen->ShownAllies(), opponents}) {
             for (const auto& model : *side) {
-                const Platform::GameObject* marker = screen->MarkerOf(model.Model.Get());
+                const Platform::GameObject* marker = screen->MarkerOf(model.Object());
                 ASSERT_NE(marker, nullptr) << when << ": a model of cell " << model.CellIndex << " without its marker";
                 EXPECT_TRUE(marker->ActiveSelf()) << when;
-                EXPECT_EQ(marker->GetTransform().Parent(), &model.Model->GetTransform()) << when << ": under its model";
+                EXPECT_EQ(marker->GetTransform().Parent(), &model.Object()->GetTransform()) << when << ": under its model";
                 EXPECT_EQ(marker->GetTransform().LocalPosition(), Platform::Vector3(0.0f, 0.0f, 0.0f)) << when;
                 markers.insert(marker);
             }
@@ -382,7 +436,7 @@ TEST_F(MatchEntryInTheGameTest, EachModelOnShowStandsOnItsSidesMarkerAndNoneGoes
     const auto* skippedModels = screen->OpponentModels(screen->ShownOpponent().get());
     ASSERT_NE(skippedModels, nullptr);
     std::vector<Platform::ObjectRef<Platform::GameObject>> skippedMarkers;
-    for (const auto& model : *skippedModels) skippedMarkers.emplace_back(screen->MarkerOf(model.Model.Get()));
+    for (const auto& model : *skippedModels) skippedMarkers.emplace_back(screen->MarkerOf(model.Object()));
     handler->Player->SetSoulStones(30);
     screen->Handle_SkipButton();
     AnswerTheSkip(1, "Tamsin");
@@ -392,7 +446,7 @@ TEST_F(MatchEntryInTheGameTest, EachModelOnShowStandsOnItsSidesMarkerAndNoneGoes
     const auto arrived = [screen] {
         const auto* models = screen->OpponentModels(screen->ShownOpponent().get());
         return models != nullptr && models->size() == 3u &&
-               std::all_of(models->begin(), models->end(), [](const auto& model) { return model.Model.Get() != nullptr; });
+               std::all_of(models->begin(), models->end(), [](const auto& model) { return model.Object() != nullptr; });
     };
     for (int frame = 0; frame < 300 && !arrived(); ++frame) Step(1, RunnerDt);
     ASSERT_TRUE(arrived());
@@ -730,7 +784,7 @@ TEST_F(MatchEntryInTheGameTest, ATappedCardMarksItselfAndItsMinionsModelUntilTap
     EXPECT_FALSE(particle->GetGameObject()->ActiveSelf());
     const auto modelOf = [](const std::vector<Multiplayer::ModelInformation>& models, const Multiplayer::MinionRenderer* card) -> Platform::Transform* {
         for (const auto& model : models) {
-            if (model.Minion == card->Minion && model.Model.Get() != nullptr) return &model.Model->GetTransform();
+            if (model.Minion == card->Minion && model.Object() != nullptr) return &model.Object()->GetTransform();
         }
         return nullptr;
     };
@@ -1211,7 +1265,7 @@ TEST_F(MatchEntryInTheGameTest, TheTeamsOnShowFaceEachOtherAndTheBattlesUnitsTak
     EXPECT_FALSE(screen->TurningModels()) << "both teams stand: they have turned";
     const auto transforms = [](const std::vector<Multiplayer::ModelInformation>& models) {
         std::vector<Platform::Transform*> out;
-        for (const auto& model : models) out.push_back(model.Model.Get() != nullptr ? &model.Model->GetTransform() : nullptr);
+        for (const auto& model : models) out.push_back(model.Object() != nullptr ? &model.Object()->GetTransform() : nullptr);
         return out;
     };
     const auto* theirs = screen->OpponentModels(screen->ShownOpponent().get());
@@ -1271,10 +1325,10 @@ TEST_F(MatchEntryInTheGameTest, TheModelsComeOntoTheModelCamerasLayerOnlyOnceBot
     ASSERT_EQ(opponents->size(), 3u);
     for (const auto* side : {&screen->ShownAllies(), opponents}) {
         for (const auto& model : *side) {
-            ASSERT_NE(model.Model.Get(), nullptr);
-            EXPECT_EQ(model.Model->Layer(), modelLayer) << model.Model->Name();
-            if (const Platform::GameObject* marker = screen->MarkerOf(model.Model.Get())) {
-                EXPECT_EQ(marker->Layer(), modelLayer) << "the marker under " << model.Model->Name();
+            ASSERT_NE(model.Object(), nullptr);
+            EXPECT_EQ(model.Object()->Layer(), modelLayer) << model.Object()->Name();
+            if (const Platform::GameObject* marker = screen->MarkerOf(model.Object())) {
+                EXPECT_EQ(marker->Layer(), modelLayer) << "the marker under " << model.Object()->Name();
             }
         }
     }
@@ -1285,8 +1339,8 @@ TEST_F(MatchEntryInTheGameTest, TheModelsComeOntoTheModelCamerasLayerOnlyOnceBot
     ASSERT_NE(screen->OpponentModels(next), nullptr);
     ASSERT_EQ(screen->OpponentModels(next)->size(), 3u) << "the next opponent's models loaded while the screen shows";
     for (const auto& model : *screen->OpponentModels(next)) {
-        ASSERT_NE(model.Model.Get(), nullptr);
-        EXPECT_EQ(model.Model->Layer(), modelLayer) << "the next opponent's " << model.Model->Name();
+        ASSERT_NE(model.Object(), nullptr);
+        EXPECT_EQ(model.Object()->Layer(), modelLayer) << "the next opponent's " << model.Object()->Name();
     }
 }
 
@@ -1462,9 +1516,9 @@ TEST_F(MatchEntryInTheGameTest, EachModelStandsUnderItsCellsPlaceholderAndTwoOnO
         for (std::size_t i = 0; i < side.cells.size(); ++i) {
             const Multiplayer::ModelInformation& model = (*side.models)[i];
             SCOPED_TRACE(std::string(side.name) + " model on cell " + std::to_string(side.cells[i]));
-            ASSERT_NE(model.Model.Get(), nullptr);
+            ASSERT_NE(model.Object(), nullptr);
             EXPECT_EQ(model.CellIndex, side.cells[i]);
-            const Platform::Transform& t = model.Model->GetTransform();
+            const Platform::Transform& t = model.Object()->GetTransform();
             EXPECT_EQ(t.Parent(), cells->Placeholders[static_cast<std::size_t>(side.cells[i])].Get());
             const float step = side.cells[i] == 6 ? side.sharedStep : 0.0f;
             EXPECT_NEAR(t.LocalPosition().x, step, 1e-4f);

@@ -586,7 +586,7 @@ TEST_F(PvpQuickplayTutorialsInTheGameTest, FromTheHomesQuickPlayTheChoiceScreens
         for (const auto* side : {&screen.ShownAllies(), opponents}) {
             if (side == nullptr) continue;
             for (const auto& model : *side) {
-                if (const Platform::GameObject* shown = model.Model.Get()) models.push_back(shown);
+                if (const Platform::GameObject* shown = model.Object()) models.push_back(shown);
             }
         }
         return models;

@@ -37,6 +37,7 @@
 #include "pvp/ui/MinionRenderer.h"
 #include "pvp/ui/MultiplayerEndGamePanel.h"
 #include "pvp/match/MultiplayerGameplayUtil.h"
+#include "pvp/match/MultiplayerUnit.h"
 #include "net/records/player/PlayerModel.h"
 #include "net/records/pvp/MultiplayerData.h"
 #include "pvp/ui/BuyRemainingCurrencyPopup.h"
@@ -168,7 +169,7 @@ bool HomeShown(Road& road, const std::string& when) {
 }
 
 const Platform::Transform* ModelTransform(const Corvane::Multiplayer::ModelInformation& model) {
-    const auto* shown = model.Model.Get();
+    const auto* shown = model.Object();
     return shown != nullptr ? &shown->GetTransform() : nullptr;
 }
 
@@ -297,15 +298,33 @@ void AddHomeMatch(Road& road, Corvane::Multiplayer::GameType type) {
         };
         road.Add(std::move(skip));
     }
+    // The units set up on the choice screen as the play is tapped: the battle fights with these very ones.
+    static std::vector<const Corvane::Multiplayer::MultiplayerUnit*> onShow;
     RoadStage play = RoadScripts::Tap("play: the teams go to the battle", Corvane::Game::ArenaMatchEntry::PlayButtonName, 900, [&road] {
         const auto* conditions = Corvane::Multiplayer::MultiplayerConditionManager::Instance();
         if (conditions == nullptr || !conditions->IsWatching() || MultiplayerGameplayManager::BossParty().empty()) return false;
+        std::size_t fromTheScreen = 0;
+        for (const auto* party : {&MultiplayerGameplayManager::BossParty(), &MultiplayerGameplayManager::RivalParty()}) {
+            for (const auto& unit : *party) fromTheScreen += std::count(onShow.begin(), onShow.end(), unit.Get()) > 0 ? 1 : 0;
+        }
         road.Log().Line("match", "the choice screen's models fight: " + std::to_string(MultiplayerGameplayManager::BossParty().size()) + " minions against " +
-                                     std::to_string(MultiplayerGameplayManager::RivalParty().size()));
+                                     std::to_string(MultiplayerGameplayManager::RivalParty().size()) + ", " + std::to_string(fromTheScreen) + " of them the units set up on the choice screen (" +
+                                     std::to_string(onShow.size()) + " on show)");
         return true;
     }, "the battle to start with the models on show");
     auto playTap = play.Begin;
     play.Begin = [playTap] {
+        onShow.clear();
+        if (const auto* screen = ChoiceScreen()) {
+            const auto* opponent = screen->OpponentModels(screen->ShownOpponent().get());
+            for (const auto* side : {&screen->ShownAllies(), opponent}) {
+                if (side == nullptr) continue;
+                for (const auto& model : *side) {
+                    const auto* unit = model.Unit.Get();
+                    if (unit != nullptr && unit->IsSetUp()) onShow.push_back(unit);
+                }
+            }
+        }
         BattleOutcome::Reset();
         MultiplayerGameplayManager::LastQuickplayResult.reset();
         MultiplayerGameplayManager::LastChampionshipResult.reset();

@@ -181,13 +181,6 @@ void MultiplayerUnit::LoadAttributes(const ArchetypeInfo& info, const Minion& mi
 }
 
 void MultiplayerUnit::LoadModel() {
-    if (Platform::GameObject* adopted = _modelInstance.Get()) {
-        adopted->GetTransform().SetParent(GetTransform(), false);
-        adopted->GetTransform().SetLocalPosition(Platform::Vector3::zero);
-        adopted->SetActive(true);
-        ModelSetup(adopted);
-        return;
-    }
     IMinionAssets* assets = Assets();
     const Platform::SceneTemplate* model = assets != nullptr && _minion != nullptr ? assets->GetModel(_minion->ModelId) : nullptr;
     if (model == nullptr) {

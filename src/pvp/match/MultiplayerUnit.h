@@ -66,8 +66,6 @@ public:
                             Stat stat);
     static void SetAttribute(Gameplay::Unit::Attribute& attribute, float value);
 
-    // Before the set-up: the unit carries this model (the choice screen's) rather than loading its own.
-    void AdoptModel(Platform::GameObject* model) { _modelInstance = model; }
     Platform::GameObject* ModelInstance() const { return _modelInstance.Get(); }
     void LoadModel();
     void ModelSetup(Platform::GameObject* model);

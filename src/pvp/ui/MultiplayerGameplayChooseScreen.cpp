@@ -110,7 +110,7 @@ void SetLayer(Platform::GameObject* object, const char* name) {
 
 void SetActive(const std::vector<ModelInformation>& models, bool active) {
     for (const ModelInformation& model : models) {
-        if (Platform::GameObject* shown = model.Model.Get()) shown->SetActive(active);
+        if (Platform::GameObject* shown = model.Object()) shown->SetActive(active);
     }
 }
 
@@ -135,6 +135,11 @@ UI::CVUIState* RootState() {
     return holder != nullptr ? holder->InitialSceneState.Get() : nullptr;
 }
 }  // namespace
+
+Platform::GameObject* ModelInformation::Object() const {
+    MultiplayerUnit* unit = Unit.Get();
+    return unit != nullptr ? unit->GetGameObject() : nullptr;
+}
 
 int MultiplayerGameplayChooseScreen::GetSkipCost(int league) {
     const auto config = Util::Alias::Get<MultiplayerConfiguration>();
@@ -295,7 +300,7 @@ void MultiplayerGameplayChooseScreen::LendMarkers(const Models* models, bool all
     if (models == nullptr) return;
     auto& queue = ally ? _allyParticles : _opponentParticles;
     for (const ModelInformation& model : *models) {
-        Platform::GameObject* shown = model.Model.Get();
+        Platform::GameObject* shown = model.Object();
         if (shown == nullptr || MarkerOf(shown) != nullptr) continue;
         Platform::GameObject* marker = nullptr;
         while (marker == nullptr && !queue.empty()) {
@@ -312,7 +317,7 @@ void MultiplayerGameplayChooseScreen::LendMarkers(const Models* models, bool all
 
 void MultiplayerGameplayChooseScreen::ReturnMarkers(const Models* models) {
     if (models == nullptr) return;
-    for (const ModelInformation& model : *models) ReturnMarker(model.Model.Get());
+    for (const ModelInformation& model : *models) ReturnMarker(model.Object());
 }
 
 void MultiplayerGameplayChooseScreen::ReturnMarker(const Platform::GameObject* model) {
@@ -371,31 +376,47 @@ const std::vector<ModelInformation>* MultiplayerGameplayChooseScreen::OpponentMo
 
 Platform::Task MultiplayerGameplayChooseScreen::MakeModel(std::shared_ptr<Records::Minion> minion, Teams team,
                                                           std::shared_ptr<Records::Formation> formation,
-                                                          std::vector<Records::MinionArchetype> archetypes, int cell, int slot, std::string layer,
-                                                          Models& into) {
+                                                          std::vector<std::shared_ptr<Records::MinionAtCell>> minionAtCells, int cell, int slot,
+                                                          std::string layer, Models& into) {
     const Platform::ObjectRef<Platform::Transform> placeholder(CellPlaceholder(cell));
-    if (placeholder.Get() == nullptr) {
-        Platform::Debug::LogError("choice screen: minion " + std::to_string(minion->Id) + " names no arena cell " + std::to_string(cell));
+    const Platform::SceneTemplate* unitTemplate = MultiplayerPool::MultiplayerUnitTemplate();
+    if (placeholder.Get() == nullptr || unitTemplate == nullptr) {
+        Platform::Debug::LogError("choice screen: minion " + std::to_string(minion->Id) + " names no arena cell " + std::to_string(cell) +
+                                  " or the battle has no unit template");
         co_return;
     }
-    // Made under the screen's pool, hidden and handed to the match's slot or opponents; the screen places it.
-    auto loaded = std::make_shared<Platform::ObjectRef<Platform::GameObject>>();
-    // Named, not temporaries of the yield: this compiler's coroutines end such temporaries too early.
-    std::function<void(Platform::GameObject*)> landed = [loaded](Platform::GameObject* model) { *loaded = model; };
-    Platform::Task load = MultiplayerSceneConfig::LoadPreviewModel(minion, ModelPoolParent, slot, std::move(landed));
-    co_yield std::move(load);
-    Platform::GameObject* model = loaded->Get();
-    if (model == nullptr) co_return;
+    Platform::GameObject* copy = unitTemplate->Instantiate(ModelPoolParent.Get());
+    auto* made = copy->GetComponent<MultiplayerUnit>();
+    if (made == nullptr) {
+        Platform::Debug::LogError("choice screen: the battle's unit template carries no MultiplayerUnit");
+        Platform::Object::Destroy(copy);
+        co_return;
+    }
+    const Platform::ObjectRef<MultiplayerUnit> unit(made);
+    const auto archetypes = MultiplayerUtils::GetFormationArchetypes(*formation, minionAtCells);
+    // Named, not a temporary of the yield: this compiler's coroutines end such temporaries too early.
+    Platform::Task setup = made->Setup(minion, team, formation, archetypes);
+    co_yield std::move(setup);
+    MultiplayerUnit* ready = unit.Get();
+    if (ready == nullptr) co_return;
     Platform::Transform* at = placeholder.Get();
-    if (at == nullptr) {
-        Platform::Object::Destroy(model);
+    if (!ready->IsSetUp() || at == nullptr) {
+        // A minion this client cannot field (an unknown archetype) shows nothing and does not fight.
+        Platform::Object::Destroy(ready->GetGameObject());
         co_return;
     }
-    model->GetTransform().SetParent(at, false);
-    model->GetTransform().SetLocalPosition(Platform::Vector3(0.0f, 0.0f, 0.0f));
-    model->GetTransform().SetLocalScale(Platform::Vector3(1.0f, 1.0f, 1.0f));
-    if (!layer.empty()) SetLayer(model, layer.c_str());
-    into.push_back(ModelInformation{std::move(minion), cell, team, 0, *loaded, std::move(formation), std::move(archetypes), model->GetTransform().LocalRotation()});
+    Platform::GameObject* object = ready->GetGameObject();
+    object->SetActive(false);
+    object->GetTransform().SetParent(at, false);
+    object->GetTransform().SetLocalPosition(Platform::Vector3(0.0f, 0.0f, 0.0f));
+    object->GetTransform().SetLocalScale(Platform::Vector3(1.0f, 1.0f, 1.0f));
+    if (!layer.empty()) SetLayer(object, layer.c_str());
+    if (slot >= 0) {
+        Manager::AddUnitToSlot(slot, *object);
+    } else {
+        Manager::AddUnitToOpponents(*object);
+    }
+    into.push_back(ModelInformation{std::move(minion), cell, std::move(formation), std::move(minionAtCells), team, 0, unit});
     co_yield nullptr;
 }
 
@@ -407,10 +428,9 @@ Platform::Task MultiplayerGameplayChooseScreen::LoadPlayerMinions() {
         if (team.Minions.empty()) continue;
         if (std::any_of(_partyModelLookup.begin(), _partyModelLookup.end(), [slot](const auto& entry) { return entry.first == slot; })) continue;
         _partyModelLookup.emplace_back(slot, Models{});
-        const auto archetypes = MultiplayerUtils::GetFormationArchetypes(*team.Formation, team.MinionAtCells);
         for (const auto& [minion, cell] : team.Minions) {
             Models made;
-            co_yield MakeModel(minion, Teams::PlayerTeam, team.Formation, archetypes, cell, slot, std::string(), made);
+            co_yield MakeModel(minion, Teams::PlayerTeam, team.Formation, team.MinionAtCells, cell, slot, std::string(), made);
             for (auto& [s, models] : _partyModelLookup) {
                 if (s == slot) models.insert(models.end(), made.begin(), made.end());
             }
@@ -427,10 +447,9 @@ Platform::Task MultiplayerGameplayChooseScreen::InnerLoadOpponentMinions(std::sh
     const MultiplayerSceneConfig::PreviewTeam team = MultiplayerSceneConfig::OpponentPreviewTeam(*opponent);
     _opponentPartyDictionary.emplace_back(opponent, Models{});
     if (team.Formation == nullptr) co_return;
-    const auto archetypes = MultiplayerUtils::GetFormationArchetypes(*team.Formation, team.MinionAtCells);
     for (const auto& [minion, cell] : team.Minions) {
         Models made;
-        co_yield MakeModel(minion, Teams::HeroesTeam, team.Formation, archetypes, cell, -1, layer, made);
+        co_yield MakeModel(minion, Teams::HeroesTeam, team.Formation, team.MinionAtCells, cell, -1, layer, made);
         // A skip may have dropped this opponent meanwhile.
         if (Models* models = ModelsOf(opponent.get())) {
             models->insert(models->end(), made.begin(), made.end());
@@ -474,12 +493,12 @@ Platform::Task MultiplayerGameplayChooseScreen::InitialLoadPlayers() {
 void MultiplayerGameplayChooseScreen::ShowModelsOnTheModelCamera() {
     for (const auto& [slot, models] : _partyModelLookup) {
         for (const ModelInformation& model : models) {
-            if (Platform::GameObject* shown = model.Model.Get()) SetLayer(shown, UI_3D_LAYER_NAME);
+            if (Platform::GameObject* shown = model.Object()) SetLayer(shown, UI_3D_LAYER_NAME);
         }
     }
     if (const Models* opponents = ModelsOf(_currentOpponent.get())) {
         for (const ModelInformation& model : *opponents) {
-            if (Platform::GameObject* shown = model.Model.Get()) SetLayer(shown, UI_3D_LAYER_NAME);
+            if (Platform::GameObject* shown = model.Object()) SetLayer(shown, UI_3D_LAYER_NAME);
         }
     }
 }
@@ -549,7 +568,7 @@ void MultiplayerGameplayChooseScreen::MarkSelectedModel() {
     for (const Models* side : {&ShownAllies(), opponents}) {
         if (side == nullptr) continue;
         for (const ModelInformation& model : *side) {
-            Platform::GameObject* shown = model.Model.Get();
+            Platform::GameObject* shown = model.Object();
             if (shown == nullptr || model.Minion != card->Minion) continue;
             Platform::Transform* at = &shown->GetTransform();
             if (particle->Parent() == at) return;
@@ -594,7 +613,7 @@ bool MultiplayerGameplayChooseScreen::ChangeOpponentParty(const std::shared_ptr<
     // The opponent shown before (still standing while a skip brings this one) gives its markers back.
     std::vector<const Platform::GameObject*> formerOpponents;
     for (const LentMarker& lent : _lentMarkers) {
-        const bool shownNow = std::any_of(models->begin(), models->end(), [&lent](const ModelInformation& m) { return m.Model.Get() == lent.Model.Get(); });
+        const bool shownNow = std::any_of(models->begin(), models->end(), [&lent](const ModelInformation& m) { return m.Object() == lent.Model.Get(); });
         if (!lent.Ally && !shownNow) formerOpponents.push_back(lent.Model.Get());
     }
     for (const Platform::GameObject* former : formerOpponents) ReturnMarker(former);
@@ -606,7 +625,7 @@ bool MultiplayerGameplayChooseScreen::ChangeOpponentParty(const std::shared_ptr<
 
 void MultiplayerGameplayChooseScreen::DestroyModels(Models& models) {
     for (const ModelInformation& model : models) {
-        if (Platform::GameObject* shown = model.Model.Get()) Platform::Object::Destroy(shown);
+        if (Platform::GameObject* shown = model.Object()) Platform::Object::Destroy(shown);
     }
     models.clear();
 }
@@ -649,7 +668,7 @@ void MultiplayerGameplayChooseScreen::PlaceModels() {
     for (auto* side : {&a, &b}) {
         for (ModelInformation& model : *side) {
             const bool moved = before[i++] != model.Direction;
-            Platform::GameObject* shown = model.Model.Get();
+            Platform::GameObject* shown = model.Object();
             if (!moved || shown == nullptr) continue;
             Platform::Transform* transform = &shown->GetTransform();
             Platform::Tweening::Tweens::Kill(transform);
@@ -692,7 +711,7 @@ void MultiplayerGameplayChooseScreen::TurnModels() {
     const auto transforms = [](const Models& models) {
         MultiplayerPositionUtil::Party party;
         for (const ModelInformation& model : models) {
-            Platform::GameObject* shownModel = model.Model.Get();
+            Platform::GameObject* shownModel = model.Object();
             party.push_back(shownModel != nullptr ? &shownModel->GetTransform() : nullptr);
         }
         return party;
@@ -828,7 +847,7 @@ Platform::Task MultiplayerGameplayChooseScreen::PlayGame() {
     for (auto& [slot, models] : _partyModelLookup) {
         if (slot == _currentSlot) continue;
         for (const ModelInformation& model : models) {
-            if (Platform::GameObject* shown = model.Model.Get()) Platform::Object::Destroy(shown);
+            if (Platform::GameObject* shown = model.Object()) Platform::Object::Destroy(shown);
             co_yield nullptr;
         }
         models.clear();
@@ -837,7 +856,7 @@ Platform::Task MultiplayerGameplayChooseScreen::PlayGame() {
     for (auto& [record, models] : _opponentPartyDictionary) {
         if (record == _currentOpponent) continue;
         for (const ModelInformation& model : models) {
-            if (Platform::GameObject* shown = model.Model.Get()) Platform::Object::Destroy(shown);
+            if (Platform::GameObject* shown = model.Object()) Platform::Object::Destroy(shown);
             co_yield nullptr;
         }
         models.clear();
@@ -875,40 +894,22 @@ Platform::Task MultiplayerGameplayChooseScreen::LoadUnits(Platform::ObjectRef<Ut
 
 Platform::Task MultiplayerGameplayChooseScreen::LoadTeam(Platform::ObjectRef<Utils::PlaceholdersGroupReferences> cells, float spacing, const Models& team,
                                                          PlacedUnits placed) {
-    const Platform::SceneTemplate* unitTemplate = MultiplayerPool::MultiplayerUnitTemplate();
     for (const ModelInformation& model : team) {
-        Platform::GameObject* shown = model.Model.Get();
-        const std::optional<Platform::Vector3> cell = CellPositionIn(cells.Get(), model.CellIndex);
+        MultiplayerUnit* unit = model.Unit.Get();
         // Its marker stays on the screen.
-        ReturnMarker(shown);
-        if (shown == nullptr || model.Minion == nullptr || !cell || unitTemplate == nullptr) continue;
+        if (unit != nullptr) ReturnMarker(unit->GetGameObject());
+        const std::optional<Platform::Vector3> cell = CellPositionIn(cells.Get(), model.CellIndex);
+        if (unit == nullptr || model.Minion == nullptr || !cell) continue;
         if (model.Team == Teams::PlayerTeam) MultiplayerAnalyticsDataUtil::SaveMinionUsageByLeague(model.Minion->ArchetypeId);
-        Platform::GameObject* copy = unitTemplate->Instantiate(nullptr);
-        auto* unit = copy->GetComponent<MultiplayerUnit>();
-        if (unit == nullptr) {
-            Platform::Object::Destroy(copy);
-            continue;
-        }
+        SetLayer(unit->GetGameObject(), "Entity");
+        Platform::Transform* transform = unit->GetTransform();
+        Platform::Tweening::Tweens::Kill(transform);
+        transform->SetEulerAngles(Platform::Vector3(0.0f, 180.0f, 0.0f));
+        transform->SetParent(nullptr, true);
         // A model that stepped aside on a shared cell keeps its step in the battle.
-        copy->GetTransform().SetEulerAngles(Platform::Vector3(0.0f, 180.0f, 0.0f));
-        copy->GetTransform().SetPosition(*cell + Platform::Vector3(spacing * static_cast<float>(model.Direction), 0.0f, 0.0f));
-        Platform::Tweening::Tweens::Kill(&shown->GetTransform());
-        // The unit takes the facing over: its model stands in it as it was made.
-        shown->GetTransform().SetLocalRotation(model.LoadedRotation);
-        unit->AdoptModel(shown);
-        const Platform::ObjectRef<MultiplayerUnit> made(unit);
-        co_yield unit->Setup(model.Minion, model.Team, model.Formation, model.Archetypes);
-        MultiplayerUnit* done = made.Get();
-        if (done == nullptr) continue;
-        if (!done->IsSetUp()) {
-            // A minion this client cannot field (an unknown archetype) does not fight unset.
-            if (Platform::GameObject* left = model.Model.Get()) Platform::Object::Destroy(left);
-            Platform::Object::Destroy(done->GetGameObject());
-            continue;
-        }
-        SetLayer(done->GetGameObject(), "Entity");
-        Manager::Add(*done);
-        placed->emplace_back(done);
+        transform->SetPosition(*cell + Platform::Vector3(spacing * static_cast<float>(model.Direction), 0.0f, 0.0f));
+        Manager::Add(*unit);
+        placed->emplace_back(unit);
         co_yield nullptr;
     }
 }

@@ -8,10 +8,8 @@
 #include <vector>
 
 #include "net/records/pvp/BuffAttribute.h"
-#include "net/records/pvp/MinionArchetype.h"
 #include "core/util/PlaceholdersGroupReferences.h"
 #include "platform/engine/ObjectRef.h"
-#include "platform/math/Quaternion.h"
 #include "platform/tasks/Task.h"
 #include "platform/tasks/TaskHandle.h"
 #include "platform/tween/Ease.h"
@@ -33,6 +31,7 @@ class PlaceholdersGroupReferences;
 namespace POCO::Multiplayer {
 struct Formation;
 struct Minion;
+struct MinionAtCell;
 struct Opponent;
 }  // namespace POCO::Multiplayer
 
@@ -45,20 +44,20 @@ class MinionRenderer;
 class MultiplayerUnit;
 class PartyGrid;
 
-// One model on the choice screen: a minion's model from the minions' models bundle, standing on its
-// arena cell, a step aside (Direction -1 or 1) when a minion of the other side shares the cell, turned
-// towards the other team. Play makes it the model of the minion's battle unit, set up with the
-// formation and its archetypes; the unit takes the facing over, and the model stands in it as it was
-// made (LoadedRotation, its local rotation as it loaded).
+// One model on the choice screen: a minion's battle unit, set up with its formation and the
+// formation's archetypes as it is made, standing deactivated on its arena cell until it shows, a step
+// aside (Direction -1 or 1) when a minion of the other side shares the cell, turned towards the other
+// team. Play puts the very unit into the battle.
 struct ModelInformation {
     std::shared_ptr<POCO::Multiplayer::Minion> Minion;
     int CellIndex = 0;
+    std::shared_ptr<POCO::Multiplayer::Formation> Formation;
+    std::vector<std::shared_ptr<POCO::Multiplayer::MinionAtCell>> MinionAtCells;
     Gameplay::Unit::Teams Team = Gameplay::Unit::Teams::PlayerTeam;
     int Direction = 0;
-    Platform::ObjectRef<Platform::GameObject> Model;
-    std::shared_ptr<POCO::Multiplayer::Formation> Formation;
-    std::vector<POCO::Multiplayer::MinionArchetype> Archetypes;
-    Platform::Quaternion LoadedRotation = Platform::Quaternion::identity;
+    Platform::ObjectRef<MultiplayerUnit> Unit;
+    // The unit's scene object; none once the unit has gone.
+    Platform::GameObject* Object() const;
 };
 
 // The opponent choice screen of the arena: the player's team (by formation slot) and the opponent's
@@ -196,11 +195,13 @@ private:
     // loaded while the screen shows, come straight onto the model camera's).
     Platform::Task InnerLoadOpponentMinions(std::shared_ptr<POCO::Multiplayer::Opponent> opponent, std::string layer);
     Platform::Task LoadOpponentMinions();
-    // Loads the minion's model onto its cell, hidden (on the layer named, if any), and hands it to the
-    // player's slot (slot 0 or more) or to the opponent's models.
+    // Makes the minion's battle unit under the model pool, sets it up with its side, formation and
+    // archetypes, and stands it deactivated on its cell (on the layer named, if any), handed to the
+    // match's slot (slot 0 or more) or to the opponent's units.
     Platform::Task MakeModel(std::shared_ptr<POCO::Multiplayer::Minion> minion, Gameplay::Unit::Teams team,
-                             std::shared_ptr<POCO::Multiplayer::Formation> formation, std::vector<POCO::Multiplayer::MinionArchetype> archetypes,
-                             int cell, int slot, std::string layer, Models& into);
+                             std::shared_ptr<POCO::Multiplayer::Formation> formation,
+                             std::vector<std::shared_ptr<POCO::Multiplayer::MinionAtCell>> minionAtCells, int cell, int slot, std::string layer,
+                             Models& into);
     // Once both teams stand and the loading screen has gone: every slot's models (their markers with
     // them) and the opponent's onto the model camera's layer.
     void ShowModelsOnTheModelCamera();
@@ -208,8 +209,9 @@ private:
     // The two teams onto the cells, the player's first, a frame before each.
     Platform::Task LoadUnits(Platform::ObjectRef<Utils::PlaceholdersGroupReferences> cells, float spacing, Models allies, Models opponents,
                              PlacedUnits placedAllies, PlacedUnits placedOpponents);
-    // A battle unit of the unit template on the model's cell of `cells` (a spacing aside for a model
-    // that stepped aside), carrying the model; each unit placed joins `placed`.
+    // Each model's unit onto the battle's layer, facing away from the camera, off its cell's
+    // placeholder onto the cell of `cells` (a spacing aside for a model that stepped aside), and into
+    // the match's parties; each unit placed joins `placed`.
     Platform::Task LoadTeam(Platform::ObjectRef<Utils::PlaceholdersGroupReferences> cells, float spacing, const Models& team, PlacedUnits placed);
     // While the models wait to turn: the shown slot's and the opponent's turn towards each other.
     void TurnModels();

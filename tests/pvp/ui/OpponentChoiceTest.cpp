@@ -54,7 +54,12 @@ namespace Records = POCO::Multiplayer;
 
 std::vector<ModelInformation> On(const std::vector<int>& cells, Gameplay::Unit::Teams team) {
     std::vector<ModelInformation> models;
-    for (int cell : cells) models.push_back(ModelInformation{nullptr, cell, team, 0, {}, nullptr, {}});
+    for (int cell : cells) {
+        ModelInformation model;
+        model.CellIndex = cell;
+        model.Team = team;
+        models.push_back(model);
+    }
     return models;
 }
 
