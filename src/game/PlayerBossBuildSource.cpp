@@ -16,6 +16,7 @@
 #include "player/helpers/RankedUtil.h"
 #include "items/equipment/ModelEquipmentSwitcher.h"
 #include "items/equipment/EquipmentUtil.h"
+#include "player/helpers/BossUtil.h"
 #include "platform/animation/Animator.h"
 #include "platform/assets/SceneTemplate.h"
 #include "platform/engine/GameObject.h"
@@ -93,8 +94,8 @@ BossModelParts Place(Platform::GameObject& model, const std::string& layer) {
 
 void Split(const std::vector<InventoryItem>& items, std::vector<const Units::Items::EquipmentConfig*>& equips,
            std::vector<Units::Items::EquipmentElement>& elements) {
-    equips = Units::Items::EquipmentUtil::GetEquipmentsFromInventory(items);
-    elements = Units::Items::EquipmentUtil::GetEquipmentElementsFromInventory(items);
+    equips = Players::BossUtil::GetBossEquipments(items);
+    elements = Players::BossUtil::GetBossEquipmentElements(items);
 }
 
 // The unit type a record stands for: its boss type, with the race the record names (a minion that
@@ -211,7 +212,7 @@ void PlayerBossBuildSource::LoadModelTemplate(const BossBuildRecord& record, std
         arrived(instance);
         if (instance != nullptr) Platform::Object::DestroyImmediate(instance);
     };
-    assets->LoadModel(ModelEquipmentSwitcher::AnimatorBundle(type, true), type.ToString(), std::move(done));
+    assets->LoadModel(Players::BossUtil::GetBossInGameAssetBundle(type, true), type.ToString(), std::move(done));
 }
 
 BossModelParts PlayerBossBuildSource::Dress(Platform::GameObject& model, const BossBuildRecord& record, const std::string& layer,

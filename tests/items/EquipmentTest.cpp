@@ -596,6 +596,12 @@ class FakePanel : public IInventoryPanelSlots {
 public:
     std::vector<IEquipSlot*> Slots;
     std::vector<IEquipSlot*> EquipmentSlots() override { return Slots; }
+    IEquipSlot* ReplacedSlotFor(EquipmentSlot kind) override {
+        for (IEquipSlot* slot : Slots) {
+            if (slot->Slot() == kind) return slot;
+        }
+        return nullptr;
+    }
 };
 
 class ItemSlotTooltipTest : public EquipmentTest {};
@@ -690,26 +696,6 @@ TEST_F(ItemSlotTooltipTest, SkinsAndSkillTrinketsGetTheirOwnDescriptions) {
     EquipmentUtil::ShowTooltip(boss, ring, true);
     EXPECT_EQ(ring.Description,
               "Accessory\n[ffefa9]6[-] CharacterStatsItemLevel ([c0e300]+6[-])\nSpins\n[727272]BossInventoryRequiredLevel 1[-]");
-}
-
-TEST_F(ItemSlotTooltipTest, TheCellAPieceWouldReplace) {
-    EquipmentConfig weak = Piece(60, EquipmentSlot::AnyFinger, 3);
-    EquipmentConfig strong = Piece(61, EquipmentSlot::AnyFinger, 9);
-    FakeSlot head(EquipmentSlot::Head, 1000);
-    FakeSlot finger1(EquipmentSlot::AnyFinger, 1001);
-    FakeSlot finger2(EquipmentSlot::AnyFinger, 1002);
-    FakeSlot finger3(EquipmentSlot::AnyFinger, 1003);
-    const std::vector<IEquipSlot*> slots = {&head, &finger1, &finger2, &finger3};
-
-    EXPECT_EQ(EquipmentUtil::GetWeakerOfItemSlot(slots, EquipmentSlot::Head), &head);
-    EXPECT_EQ(EquipmentUtil::GetWeakerOfItemSlot(slots, EquipmentSlot::Weapon), nullptr);
-    // The first empty finger cell.
-    finger1.Hold(&strong);
-    EXPECT_EQ(EquipmentUtil::GetWeakerOfItemSlot(slots, EquipmentSlot::AnyFinger), &finger2);
-    // All full: the lowest item level, the earlier on a tie.
-    finger2.Hold(&weak);
-    finger3.Hold(&weak);
-    EXPECT_EQ(EquipmentUtil::GetWeakerOfItemSlot(slots, EquipmentSlot::AnyFinger), &finger2);
 }
 
 }  // namespace

@@ -474,35 +474,13 @@ void EquipmentUtil::ShowTooltip(const BossInformation& boss, IItemSlot& itemSlot
             const bool isEquipmentSlot =
                 std::find(equipmentSlots.begin(), equipmentSlots.end(), dynamic_cast<IEquipSlot*>(&itemSlot)) != equipmentSlots.end();
             if (!isEquipmentSlot) {
-                if (IEquipSlot* replaced = GetWeakerOfItemSlot(equipmentSlots, config.Slot)) replaced->MarkAsSelectedItem();
+                if (IEquipSlot* replaced = panel->ReplacedSlotFor(config.Slot)) replaced->MarkAsSelectedItem();
             }
         }
     } else {
         title = ItemLookup::GetItemName(item->Object, nullptr);
     }
     itemSlot.ActivateTooltip(title, description);
-}
-
-IEquipSlot* EquipmentUtil::GetWeakerOfItemSlot(const std::vector<IEquipSlot*>& equipmentSlots, EquipmentSlot slot) {
-    if (slot != EquipmentSlot::AnyFinger) {
-        for (IEquipSlot* equipSlot : equipmentSlots) {
-            if (equipSlot != nullptr && equipSlot->Slot() == slot) return equipSlot;
-        }
-        return nullptr;
-    }
-    IEquipSlot* weakest = nullptr;
-    int weakestLevel = 0;
-    for (IEquipSlot* equipSlot : equipmentSlots) {
-        if (equipSlot == nullptr || equipSlot->Slot() != EquipmentSlot::AnyFinger) continue;
-        const InventoryItem* item = equipSlot->Item();
-        if (item == nullptr) return equipSlot;
-        const int level = GetCraftedEquipmentItemLevel(item->Equipment, item->AlloyOrNull(), item->UpgradeLevel);
-        if (weakest == nullptr || level < weakestLevel) {
-            weakest = equipSlot;
-            weakestLevel = level;
-        }
-    }
-    return weakest;
 }
 
 CraftedEquipment CraftedEquipment::FromItem(const InventoryItem& item) {

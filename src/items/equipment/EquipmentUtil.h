@@ -112,10 +112,6 @@ public:
     // Fills and opens the tooltip of an item cell; for an inventory cell the worn cell the item would
     // replace is marked, so the player sees which piece it is compared with.
     static void ShowTooltip(const BossInformation& boss, IItemSlot& itemSlot, bool isSkin);
-    // The equipment cell a piece of the slot would go to: the first cell of that slot kind; for
-    // AnyFinger the first empty finger cell, else the one whose item has the lowest item level (the
-    // earlier on a tie). Null when there is none.
-    static IEquipSlot* GetWeakerOfItemSlot(const std::vector<IEquipSlot*>& equipmentSlots, EquipmentSlot slot);
 
     // Skins and weapon specialisations.
     static bool IsSkinWeaponSpecCompatible(const EquipmentConfig& equip, const BossInformation& boss);

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "items/EquipmentSlot.h"
+
 namespace Corvane::Units::Items {
 
 class IEquipSlot;
@@ -13,6 +15,8 @@ class IInventoryPanelSlots {
 public:
     virtual ~IInventoryPanelSlots() = default;
     virtual std::vector<IEquipSlot*> EquipmentSlots() = 0;
+    // The worn cell a piece of that kind would replace (for a ring, the panel's choice of finger), or null.
+    virtual IEquipSlot* ReplacedSlotFor(EquipmentSlot kind) = 0;
 
     static inline IInventoryPanelSlots* Current = nullptr;
 };

@@ -136,11 +136,15 @@ int ValuesUtil::CalculateMaxEnergy(int bossLevel) {
 }
 
 int ValuesUtil::CalculateMaxEnergy(int bossLevel, const Configuration::PlayerAndBossConfigurationAsset& config) {
-    if (bossLevel < 2) return config.LuckyCharmBase;
-    const double base = config.LuckyCharmCalculationLogBase;
+    return CalculateMaxEnergy(bossLevel, config.LuckyCharmCalculationLogBase, config.LuckyCharmBase, config.LuckyCharmIncrementRatio);
+}
+
+int ValuesUtil::CalculateMaxEnergy(int bossLevel, float calculationLogBase, int luckyCharmBase, float incrementRatio) {
+    if (bossLevel < 2) return luckyCharmBase;
+    const double base = calculationLogBase;
     const double f = std::log(static_cast<double>(bossLevel)) / std::log(base) -
                      std::log(static_cast<double>(bossLevel - 1)) / std::log(base) + 1.0;
-    const float g = static_cast<float>(config.LuckyCharmBase * bossLevel) * config.LuckyCharmIncrementRatio;
+    const float g = static_cast<float>(luckyCharmBase * bossLevel) * incrementRatio;
     return ItemRounding::HalfEven(f * static_cast<double>(g));
 }
 

@@ -46,6 +46,8 @@ public:
     static int CalculateMaxEnergy(int bossLevel);
     // The same cap by a configuration the caller holds (the development server reads its own).
     static int CalculateMaxEnergy(int bossLevel, const Configuration::PlayerAndBossConfigurationAsset& config);
+    // The same cap by the three settings of the curve.
+    static int CalculateMaxEnergy(int bossLevel, float calculationLogBase, int luckyCharmBase, float incrementRatio);
     static int CalculateEnergyPerTick(int bossLevel);
     static int CalculateMinLevelEnergy(int energyNeeded);
     static void GetInitializedEnergyValues(int experienceLevel, int lastCurrentEnergy, Platform::DateTime lastTimeEnergyChanged,

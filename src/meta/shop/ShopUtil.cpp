@@ -15,6 +15,7 @@
 #include "platform/math/Mathf.h"
 #include "platform/text/Parse.h"
 #include "player/handler/PlayerHandler.h"
+#include "player/helpers/BossUtil.h"
 #include "ui/IUIContent.h"
 
 namespace Corvane::Shop {
@@ -196,11 +197,6 @@ void ShopUtil::GetOffers(const std::function<void(const std::vector<std::shared_
     if (callback) callback(Offer::OfferUtil::Offers());
 }
 
-Units::Items::EquipmentTier ShopUtil::FindDesiredEquipmentTier(int clampedLevel) {
-    const int tier = clampedLevel / 10 + 2 - (clampedLevel % 10 == 0 ? 1 : 0);
-    return static_cast<Units::Items::EquipmentTier>(tier);
-}
-
 bool ShopUtil::IsListedForRank(int id, int rank) {
     if (id < 1001 || id > 1998) return true;
     if (rank == 0) return id < 1024;
@@ -232,7 +228,7 @@ ShopUtil::BoosterList ShopUtil::GetBoosters() {
             list.push_back(std::shared_ptr<Booster::BaseBooster>(catalogue, &booster));
         }
     }
-    const Units::Items::EquipmentTier tier = FindDesiredEquipmentTier(boss->ClampedExperienceLevel());
+    const Units::Items::EquipmentTier tier = Players::BossUtil::FindDesiredEquipmentTier(boss->ClampedExperienceLevel());
     const int rank = boss->Rank;
     for (Booster::ShopBooster& booster : catalogue->ShopBoosters) {
         if (booster.Tier != tier || !booster.CanBeBought) continue;

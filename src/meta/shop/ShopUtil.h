@@ -91,8 +91,6 @@ public:
     static void GetBoosters(const std::function<void(BoosterList)>& callback);
     static BoosterList GetBoosters();
 
-    // The tier a boss of that clamped level wants: 1-10 tier One, 11-20 Two, ..., 51-60 Six.
-    static Units::Items::EquipmentTier FindDesiredEquipmentTier(int clampedLevel);
     // Rank 0 sees ids 1001-1023 of the range 1001-1998, rank 1 the rest of it, other ranks all;
     // ids outside the range are shown to every rank.
     static bool IsListedForRank(int id, int rank);

@@ -6,6 +6,8 @@
 
 #include "core/collections/EnumCache.h"
 #include "core/util/TimeUtil.h"
+#include "items/ItemsConfig.h"
+#include "items/config/PlayerAndBossConfigurationAsset.h"
 #include "items/catalogues/EquipmentPrefabHolder.h"
 #include "items/equipment/ModelEquipmentSwitcher.h"
 #include "items/formulas/ValuesUtil.h"
@@ -69,28 +71,71 @@ void BossUtil::AddBoostToPlayer(Units::Items::BossInformation& boss, POCO::Boss:
 }
 
 int BossUtil::CalculateMaxLuckyCharm(int bossLevel, const POCO::VIP::VipTierConfig* playerTier) {
+    const auto* config = Units::Items::ItemsConfig::PlayerAndBoss();
+    if (config == nullptr) return playerTier != nullptr ? playerTier->LuckyCharmCap : 0;
+    return InnerCalculateMaxLuckyCharm(config->LuckyCharmCalculationLogBase, config->LuckyCharmBase, config->LuckyCharmIncrementRatio,
+                                       bossLevel, playerTier);
+}
+
+int BossUtil::InnerCalculateMaxLuckyCharm(float luckyCharmCalculationLogBase, int luckyCharmBase, float luckyCharmIncrementRatio,
+                                          int bossLevel, const POCO::VIP::VipTierConfig* playerTier) {
     // The level curve is the one the lucky-charm ticks already use; only the tier's share is added here.
-    const int base = Units::Items::ValuesUtil::CalculateMaxEnergy(bossLevel);
+    const int base = Units::Items::ValuesUtil::CalculateMaxEnergy(bossLevel, luckyCharmCalculationLogBase, luckyCharmBase,
+                                                                  luckyCharmIncrementRatio);
     return base + (playerTier != nullptr ? playerTier->LuckyCharmCap : 0);
+}
+
+Units::Items::EquipmentTier BossUtil::FindDesiredEquipmentTier(int experienceLevel) {
+    const int tier = experienceLevel / 10 + 2 - (experienceLevel % 10 == 0 ? 1 : 0);
+    return static_cast<Units::Items::EquipmentTier>(tier);
+}
+
+int BossUtil::FindDesiredTier(int experienceLevel) { return std::max(1, experienceLevel / 10); }
+
+std::string BossUtil::GetBossInGameAssetBundle(const Units::UnitType& type, bool baseBundle) {
+    // The model dresser loads the same bundle for its animator; one rule names it for both.
+    return Units::Items::ModelEquipmentSwitcher::AnimatorBundle(type, baseBundle);
+}
+
+std::vector<std::string> BossUtil::GetBossEquipmentAssetBundles(const Units::UnitType& unitTypeToUse,
+                                                                const std::vector<const Units::Items::EquipmentConfig*>& equips) {
+    std::vector<std::string> bundles;
+    for (const Units::Items::EquipmentConfig* config : equips) {
+        if (config == nullptr || Units::Items::EquipmentConfig::IsRingSlot(config->Slot)) continue;
+        Units::UnitType lookup = unitTypeToUse;
+        if (config->Slot == Units::Items::EquipmentSlot::Weapon) lookup.Spec = config->Type.Spec;
+        Units::Items::EquipmentPrefabHolder holder;
+        if (!config->Prefabs.TryGetValue(lookup, holder)) continue;
+        for (const std::string& name : holder.AssetBundleNames) {
+            if (std::find(bundles.begin(), bundles.end(), name) == bundles.end()) bundles.push_back(name);
+        }
+    }
+    return bundles;
+}
+
+std::vector<const Units::Items::EquipmentConfig*> BossUtil::GetBossEquipments(const std::vector<Units::Items::InventoryItem>& equips) {
+    // The item layer dresses models from the same lists and keeps the rule below this one.
+    return Units::Items::EquipmentUtil::GetEquipmentsFromInventory(equips);
+}
+
+std::vector<Units::Items::EquipmentElement> BossUtil::GetBossEquipmentElements(const std::vector<Units::Items::InventoryItem>& equips) {
+    return Units::Items::EquipmentUtil::GetEquipmentElementsFromInventory(equips);
+}
+
+Units::Items::EquipmentSlot BossUtil::SlotKindOf(const Units::Items::InventoryItem& item) {
+    const Units::Items::EquipmentSlot kind = item.Equipment->Slot;
+    if (kind != Units::Items::EquipmentSlot::AnyFinger) return kind;
+    const int finger = item.Position - FirstWornPosition - static_cast<int>(Units::Items::EquipmentSlot::Ring01);
+    if (finger < 0 || finger >= static_cast<int>(RingsSlotList.size())) return kind;
+    return RingsSlotList[static_cast<std::size_t>(finger)];
 }
 
 std::vector<std::string> BossUtil::GetBossGameplayBundles(const Units::UnitType& unitType, const Units::Items::Equipments& equips) {
     std::string className = Utils::EnumCache<Units::UnitClassNew>::String(unitType.Class);
     std::transform(className.begin(), className.end(), className.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    std::vector<std::string> bundles{"boss/" + className, Units::Items::ModelEquipmentSwitcher::AnimatorBundle(unitType, false)};
-    std::vector<std::string> pieces;
-    for (const Units::Items::InventoryItem& item : equips.Equips) {
-        const Units::Items::EquipmentConfig* config = item.Equipment;
-        if (config == nullptr || Units::Items::EquipmentConfig::IsRingSlot(config->Slot)) continue;
-        Units::UnitType lookup = unitType;
-        if (config->Slot == Units::Items::EquipmentSlot::Weapon) lookup.Spec = config->Type.Spec;
-        Units::Items::EquipmentPrefabHolder holder;
-        if (!config->Prefabs.TryGetValue(lookup, holder)) continue;
-        for (const std::string& name : holder.AssetBundleNames) {
-            if (std::find(pieces.begin(), pieces.end(), name) == pieces.end()) pieces.push_back(name);
-        }
-    }
+    std::vector<std::string> bundles{"boss/" + className, GetBossInGameAssetBundle(unitType, false)};
+    const std::vector<std::string> pieces = GetBossEquipmentAssetBundles(unitType, GetBossEquipments(equips.Equips));
     bundles.insert(bundles.end(), pieces.begin(), pieces.end());
     bundles.push_back("sprites/bossavatars");
     return bundles;

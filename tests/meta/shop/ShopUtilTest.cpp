@@ -21,7 +21,6 @@
 namespace {
 
 using Corvane::Shop::ShopUtil;
-using Corvane::Units::Items::EquipmentTier;
 using Platform::DateTime;
 
 class ShopUtilTest : public TestSupport::MapScreenFixture {
@@ -62,15 +61,6 @@ protected:
     Corvane::Utils::ConfigAssetHolder* holder = nullptr;
     std::shared_ptr<Corvane::Booster::BoosterCollectionAsset> catalogue;
 };
-
-TEST(ShopUtilRulesTest, TheDesiredTierFollowsTheClampedLevel) {
-    const struct {
-        int level;
-        EquipmentTier tier;
-    } rows[] = {{1, EquipmentTier::One},  {10, EquipmentTier::One},  {11, EquipmentTier::Two},
-                {20, EquipmentTier::Two}, {21, EquipmentTier::Three}, {51, EquipmentTier::Six}, {60, EquipmentTier::Six}};
-    for (const auto& row : rows) EXPECT_EQ(ShopUtil::FindDesiredEquipmentTier(row.level), row.tier) << "level " << row.level;
-}
 
 TEST(ShopUtilRulesTest, TheRankFilterCoversOnlyIds1001To1998) {
     const struct {

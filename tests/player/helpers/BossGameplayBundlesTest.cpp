@@ -1,5 +1,5 @@
 // The bundles a boss needs to play: its class's, its in-game bundle, its worn pieces' for its kind,
-// then the boss avatars.
+// then the boss avatars; and the model bundle and the pieces' bundles on their own.
 
 #include <gtest/gtest.h>
 
@@ -81,6 +81,32 @@ TEST_F(BossGameplayBundlesTest, ClassThenInGameThenWornPiecesOnceThenAvatarsWith
         equips.SetEquipments(&items, 10, 7, false);
         EXPECT_EQ(BossUtil::GetBossGameplayBundles(mage, equips), row.expected) << row.name;
     }
+}
+
+TEST_F(BossGameplayBundlesTest, TheModelBundleOfARaceAndClassAndThePiecesBundlesOnceEach) {
+    const UnitType warrior = Kind(UnitRace::Dragon, UnitClassNew::Warrior, UnitSpec::Spec1);
+    EXPECT_EQ(BossUtil::GetBossInGameAssetBundle(warrior, false), "boss/dragonwarrior/ingame");
+    EXPECT_EQ(BossUtil::GetBossInGameAssetBundle(warrior, true), "boss/dragonwarrior/base");
+
+    const UnitType mage = Kind(UnitRace::Skeleton, UnitClassNew::Mage, UnitSpec::Spec1);
+    EXPECT_EQ(BossUtil::GetBossGameplayBundles(mage, {}),
+              (std::vector<std::string>{"boss/mage", "boss/skeletonmage/ingame", "sprites/bossavatars"}));
+
+    const EquipmentConfig hood = Piece(EquipmentSlot::Head, mage, {"equip/hood", "equip/cloth"});
+    const EquipmentConfig robe = Piece(EquipmentSlot::Chest, mage, {"equip/cloth"});
+    const EquipmentConfig ring = Piece(EquipmentSlot::AnyFinger, mage, {"equip/ring"});
+    EquipmentConfig staff = Piece(EquipmentSlot::Weapon, Kind(UnitRace::Skeleton, UnitClassNew::Mage, UnitSpec::Spec3), {"equip/staff"});
+    staff.Type.Spec = UnitSpec::Spec3;
+    const struct {
+        const char* name;
+        std::vector<const EquipmentConfig*> equips;
+        std::vector<std::string> expected;
+    } rows[] = {
+        {"two pieces naming one bundle", {&hood, &robe}, {"equip/hood", "equip/cloth"}},
+        {"an empty entry and a ring", {nullptr, &ring}, {}},
+        {"a weapon by its own specialisation", {&staff, &hood}, {"equip/staff", "equip/hood", "equip/cloth"}},
+    };
+    for (const auto& row : rows) EXPECT_EQ(BossUtil::GetBossEquipmentAssetBundles(mage, row.equips), row.expected) << row.name;
 }
 
 }  // namespace

@@ -195,6 +195,39 @@ TEST_F(PreLevelBossViewTest, ThePowerUpPopupShowsTheCurrentBossWithAModelThatArr
     EXPECT_FALSE(view.ModelPending());
 }
 
+// A ring is shown on the finger its worn place names (1006 the first to 1009 the fourth), not packed
+// into the first ring slots.
+TEST_F(PreLevelBossViewTest, ARingShowsOnTheFingerItsWornPlaceNames) {
+    GameObject* root = GameObject::Create("View");
+    PreLevelBossView view;
+    for (EquipmentSlot kind : {EquipmentSlot::Head, EquipmentSlot::Chest, EquipmentSlot::Weapon, EquipmentSlot::Shoulders,
+                               EquipmentSlot::Hands, EquipmentSlot::Legs, EquipmentSlot::Ring01, EquipmentSlot::Ring02,
+                               EquipmentSlot::Ring03, EquipmentSlot::Ring04}) {
+        GameObject* object = GameObject::Create("EquipSlot");
+        object->GetTransform().SetParent(&root->GetTransform());
+        auto* slot = object->AddComponent<EquipSlot>();
+        slot->Kind = kind;
+        view.EquipmentSlots.emplace_back(slot);
+    }
+    EquipmentConfig ring;
+    ring.Id = 14;
+    ring.Slot = EquipmentSlot::AnyFinger;
+    std::vector<InventoryItem> items{Worn(ring, 1), Worn(ring, 2)};
+    items[0].Position = 1009;
+    items[1].Position = 1007;
+    view.ShowEquipment(items, 12);
+    const struct {
+        std::size_t slot;
+        int instance;  // 0: empty
+    } rows[] = {{6, 0}, {7, 2}, {8, 0}, {9, 1}};
+    for (const auto& row : rows) {
+        const InventoryItem* shown = view.EquipmentSlots[row.slot]->Item();
+        EXPECT_EQ(shown != nullptr ? shown->InstanceId : 0, row.instance) << "slot " << row.slot;
+        EXPECT_EQ(view.EquipmentSlots[row.slot]->SlotPosition(), 1000 + static_cast<int>(row.slot)) << "slot " << row.slot;
+    }
+    Platform::Object::DestroyImmediate(root);
+}
+
 // Holding an equipment slot shows the piece's tooltip for the boss shown, in the popup's view; once
 // the popup closes the slot no longer reaches it and falls back to its own gear tooltip.
 TEST_F(PreLevelBossViewTest, AnEquipmentSlotShowsTheBossPiecesTooltipWhileThePopupIsOpen) {

@@ -4,6 +4,7 @@
 #include "items/bosses/BossModelSpawner.h"
 #include "items/equipment/InventoryItem.h"
 #include "items/equipment/EquipmentUtil.h"
+#include "player/helpers/BossUtil.h"
 #include "platform/engine/GameObject.h"
 #include "platform/math/Quaternion.h"
 
@@ -26,8 +27,7 @@ void BossPreviewModel::Dress(const Units::Items::BossInformation& boss, const st
 
 void BossPreviewModel::Dress(const Units::Items::BossInformation& boss,
                              const std::vector<Units::Items::InventoryItem>& items) {
-    using Units::Items::EquipmentUtil;
-    Dress(boss, EquipmentUtil::GetEquipmentsFromInventory(items), EquipmentUtil::GetEquipmentElementsFromInventory(items), std::nullopt);
+    Dress(boss, Players::BossUtil::GetBossEquipments(items), Players::BossUtil::GetBossEquipmentElements(items), std::nullopt);
 }
 
 void BossPreviewModel::Clear() {

@@ -32,6 +32,7 @@
 #include "ui/UIDragDropUtils.h"
 #include "ui/WarningHandler.h"
 #include "units/skills/SkillCollectionAsset.h"
+#include "player/helpers/BossUtil.h"
 #include "player/helpers/ItemUtil.h"
 
 namespace Corvane::Lair::Items {
@@ -141,31 +142,19 @@ ItemSlot* InventoryPanel::Cell(int position) const {
     return _itemSlots[static_cast<std::size_t>(position)].Get();
 }
 
+std::vector<EquipSlot*> InventoryPanel::EquipSlotList() const {
+    std::vector<EquipSlot*> slots;
+    slots.reserve(EquipmentSlotsArray.size());
+    for (const auto& ref : EquipmentSlotsArray) slots.push_back(ref.Get());
+    return slots;
+}
+
 EquipSlot* InventoryPanel::WeakerSlotFor(EquipmentSlot kind) const {
-    if (kind != EquipmentSlot::AnyFinger) return EquipmentSlotOf(kind);
-    // The first empty ring slot, else the ring of the lowest item level (the earlier on a tie).
-    EquipSlot* weakest = nullptr;
-    int weakestLevel = 0;
-    for (const auto& ref : EquipmentSlotsArray) {
-        auto* slot = ref.Get();
-        if (slot == nullptr || !EquipSlot::IsRingKind(slot->Kind)) continue;
-        const auto* item = slot->Item();
-        if (item == nullptr) return slot;
-        const int level = Units::Items::EquipmentUtil::GetCraftedEquipmentItemLevel(item->Equipment, item->AlloyOrNull(),
-                                                                                    item->UpgradeLevel);
-        if (weakest == nullptr || level < weakestLevel) {
-            weakest = slot;
-            weakestLevel = level;
-        }
-    }
-    return weakest;
+    return Players::BossUtil::GetWeakerOfItemSlot(EquipSlotList(), kind);
 }
 
 EquipSlot* InventoryPanel::EquipmentSlotOf(EquipmentSlot kind) const {
-    for (const auto& ref : EquipmentSlotsArray) {
-        if (auto* slot = ref.Get(); slot != nullptr && slot->Kind == kind) return slot;
-    }
-    return nullptr;
+    return Players::BossUtil::FindSlotForEquipSlot(EquipSlotList(), kind);
 }
 
 bool InventoryPanel::CellShown(int position) const {

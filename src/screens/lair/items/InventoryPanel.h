@@ -120,6 +120,7 @@ public:
 
     // IInventoryPanelSlots
     std::vector<Units::Items::IEquipSlot*> EquipmentSlots() override;
+    Units::Items::IEquipSlot* ReplacedSlotFor(Units::Items::EquipmentSlot kind) override { return WeakerSlotFor(kind); }
 
     const std::vector<Platform::ObjectRef<ItemSlot>>& ItemSlots() const { return _itemSlots; }
     ItemSlot* Cell(int position) const;
@@ -127,6 +128,8 @@ public:
     // The equipment slot a piece of that kind goes to: its own, or for rings the first empty ring
     // slot, else the ring of the lowest item level.
     EquipSlot* WeakerSlotFor(Units::Items::EquipmentSlot kind) const;
+    // The equipment slots in array order, a missing one as null so the indices stay the positions'.
+    std::vector<EquipSlot*> EquipSlotList() const;
     bool CellShown(int position) const;
 
     void SetupItemList();

@@ -5,6 +5,7 @@
 #include "items/bosses/BossInformation.h"
 #include "items/bosses/BossModelSpawner.h"
 #include "items/equipment/IItemSlot.h"
+#include "player/helpers/BossUtil.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Transform.h"
 #include "platform/math/Quaternion.h"
@@ -15,14 +16,6 @@ namespace Corvane::GUI::Entry {
 using Lair::Items::EquipSlot;
 using Platform::GameObject;
 using Units::Items::InventoryItem;
-
-namespace {
-
-bool IsRing(const InventoryItem& item) {
-    return item.Equipment != nullptr && item.Equipment->Slot == Units::Items::EquipmentSlot::AnyFinger;
-}
-
-}  // namespace
 
 PreLevelBossView::PreLevelBossView(const PreLevelBossView& other)
     : SkinButtons(other.SkinButtons),
@@ -85,28 +78,14 @@ void PreLevelBossView::ShowStats(const Units::Items::BossInformation* boss, cons
 }
 
 void PreLevelBossView::ShowEquipment(const std::vector<InventoryItem>& items, int experienceLevel) {
-    std::vector<const InventoryItem*> rings;
-    for (const auto& item : items) {
-        if (IsRing(item)) rings.push_back(&item);
-    }
-    std::stable_sort(rings.begin(), rings.end(),
-                     [](const InventoryItem* a, const InventoryItem* b) { return a->Position < b->Position; });
-    std::size_t nextRing = 0;
-    for (std::size_t i = 0; i < EquipmentSlots.size(); ++i) {
-        EquipSlot* slot = EquipmentSlots[i].Get();
-        if (slot == nullptr) continue;
-        const int position = Units::Items::IItemSlot::FirstWornPosition + static_cast<int>(i);
-        const InventoryItem* shown = nullptr;
-        if (EquipSlot::IsRingKind(slot->Kind)) {
-            if (nextRing < rings.size()) shown = rings[nextRing++];
-        } else {
-            const auto it = std::find_if(items.begin(), items.end(), [&](const InventoryItem& item) {
-                return item.Equipment != nullptr && item.Equipment->Slot == slot->Kind;
-            });
-            if (it != items.end()) shown = &*it;
-        }
-        slot->Set(position, shown, false, shown != nullptr ? -1 : experienceLevel);
-    }
+    Players::BossUtil::SetEquipmentSlotsWithExperienceLevel(EquipSlotList(), items, experienceLevel);
+}
+
+std::vector<EquipSlot*> PreLevelBossView::EquipSlotList() const {
+    std::vector<EquipSlot*> slots;
+    slots.reserve(EquipmentSlots.size());
+    for (const auto& ref : EquipmentSlots) slots.push_back(ref.Get());
+    return slots;
 }
 
 void PreLevelBossView::ShowSkills(const std::vector<const Units::ActiveSkillInfo*>& skills, std::size_t first) {
@@ -157,11 +136,7 @@ void PreLevelBossView::DestroyModel() {
 
 void PreLevelBossView::ShowEmpty() {
     if (Lair::BossStatsHandler* stats = BossStatsHandler.Get()) stats->ResetLabels();
-    for (std::size_t i = 0; i < EquipmentSlots.size(); ++i) {
-        if (EquipSlot* slot = EquipmentSlots[i].Get()) {
-            slot->Set(Units::Items::IItemSlot::FirstWornPosition + static_cast<int>(i), nullptr, false, -1);
-        }
-    }
+    Players::BossUtil::SetEquipmentSlots(EquipSlotList(), {});
     ShowSkills({}, 0);
     DestroyModel();
 }

@@ -67,9 +67,11 @@ public:
     // The stats of `boss` (the player's current boss when null), each attribute index of
     // `multipliers` raised by its fraction.
     void ShowStats(const Units::Items::BossInformation* boss, const std::unordered_map<int, float>* multipliers);
-    // Each item in the slot of its kind (rings into the ring slots in the order of their places), at
-    // slot place 1000 + the slot's index; a slot left over is emptied with `experienceLevel`.
+    // Each item in the slot of its kind (a ring on the finger its worn place names), at slot place
+    // 1000 + the slot's index; a slot left over is emptied with `experienceLevel`.
     void ShowEquipment(const std::vector<Units::Items::InventoryItem>& items, int experienceLevel);
+    // The equipment slots in order, a missing one as null so the indices stay the places'.
+    std::vector<Lair::Items::EquipSlot*> EquipSlotList() const;
     // The skills from `first` on, the non-empty ones filling the slots in order; the slots left over
     // are emptied.
     void ShowSkills(const std::vector<const Units::ActiveSkillInfo*>& skills, std::size_t first);

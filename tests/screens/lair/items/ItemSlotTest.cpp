@@ -358,6 +358,36 @@ TEST_F(ItemTooltipTest, OneItemTooltipAtATimeAndNoneForAnEmptyOrBackgroundCell) 
     EXPECT_EQ(tooltips.LiveCount(), 0);
 }
 
+// A stored ring's tooltip marks the ring it would replace: the first empty finger, else the weakest.
+TEST_F(ItemTooltipTest, AStoredRingsTooltipMarksTheFingerItWouldReplace) {
+    Store(Piece(210, EquipmentSlot::AnyFinger), 1, 0);
+    Wear(Piece(230, EquipmentSlot::AnyFinger), 2, EquipmentSlot::Ring01);
+    Wear(Piece(220, EquipmentSlot::AnyFinger), 3, EquipmentSlot::Ring02);
+    Wear(Piece(240, EquipmentSlot::AnyFinger), 4, EquipmentSlot::Ring04);
+    OpenPanel();
+    const struct {
+        const char* name;
+        EquipmentSlot marked;
+    } rows[] = {{"the third finger empty", EquipmentSlot::Ring03}, {"all four worn: item levels 30, 20, 25, 40", EquipmentSlot::Ring02}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        if (row.marked == EquipmentSlot::Ring02) {
+            panel->SelectItem(nullptr);  // clears the marks
+            Wear(Piece(225, EquipmentSlot::AnyFinger), 5, EquipmentSlot::Ring03);
+            panel->UpdateEquippedItemsInterface();
+        }
+        auto* cell = panel->Cell(0);
+        cell->ShowTooltip();
+        Step(13);  // the looks' 0.2 s
+        for (EquipmentSlot finger : {EquipmentSlot::Ring01, EquipmentSlot::Ring02, EquipmentSlot::Ring03, EquipmentSlot::Ring04}) {
+            const bool marked = SlotOf(finger)->Shows.OutterFrame == SlotOf(finger)->ItemOutterFrameSelectedColor;
+            EXPECT_EQ(marked, finger == row.marked) << static_cast<int>(finger);
+        }
+        cell->HideTooltip();
+        Step(30);
+    }
+}
+
 // On the inventory screen a cell's tooltip follows the view: skins are described as skins.
 TEST_F(ItemTooltipTest, TheInventoryScreensTooltipsFollowTheSkinViewAndMarkTheReplacedSlot) {
     Store(Piece(300001, EquipmentSlot::Head), 1, 0);
