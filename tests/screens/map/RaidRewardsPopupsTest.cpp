@@ -17,6 +17,7 @@
 #include "platform/assets/SceneTemplate.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
+#include "platform/render/MeshRendererTemplateType.h"
 #include "platform/ui/TouchDriver.h"
 #include "platform/ui/UITemplateTypes.h"
 #include "player/helpers/RewardItemGui.h"
@@ -42,8 +43,9 @@ protected:
         Platform::UI::UITemplateTypes::Register();
         Corvane::UI::UITemplateTypes::Register();
         Corvane::GUI::Panels::RaidTemplateTypes::Register();
-        // The double loot's burst is an effect of the shipped popup.
+        // The double loot's burst is an effect of the shipped popup, drawn by its particle renderer.
         Corvane::Game::EffectTemplateTypes::Register();
+        Platform::MeshRendererTemplateType::Register();
         // So are its reward widgets.
         Corvane::Game::SceneTemplateTypes::Register();
         Corvane::Game::VipScreenTemplateTypes::Register();

@@ -19,12 +19,13 @@ bool IsFree(const World::WorldNode& node, const IEntity* executer) {
     return true;
 }
 
+// Made as the program loads, not at its first use: a first use in a fight would register its
+// destructor then, and the exit list grows by allocating.
+CrowdNodeQuery crowdNodeQuery;
+
 }  // namespace
 
-CrowdNodeQuery& CrowdNodeQuery::Instance() {
-    static CrowdNodeQuery instance;
-    return instance;
-}
+CrowdNodeQuery& CrowdNodeQuery::Instance() { return crowdNodeQuery; }
 
 void CrowdNodeQuery::Execute(IEntity* executer, std::span<World::WorldNode* const> nodes, int nodeCount,
                              QueryResult<QueryScoredData<Platform::Vector3>>& result, Collections::CVHash& context,

@@ -8,10 +8,15 @@ namespace Corvane::Gameplay::Unit::Queries {
 template <class T>
 class MaxScoreQueryAggregator final : public ScoreQueryAggregator<T, false> {
 public:
-    static MaxScoreQueryAggregator& Instance() {
-        static MaxScoreQueryAggregator instance;
-        return instance;
-    }
+    static MaxScoreQueryAggregator& Instance() { return _instance; }
+
+private:
+    // Made as the program loads, not at its first use: a first use in a fight would register its
+    // destructor then, and the exit list grows by allocating.
+    static MaxScoreQueryAggregator _instance;
 };
+
+template <class T>
+MaxScoreQueryAggregator<T> MaxScoreQueryAggregator<T>::_instance;
 
 }  // namespace Corvane::Gameplay::Unit::Queries
