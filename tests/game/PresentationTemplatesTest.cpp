@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -21,6 +23,8 @@
 #include "tutorial/pvp/MultiplayerQuickplayLoseTutorialScript.h"
 #include "units/core/placeables/Bomb.h"
 #include "units/core/placeables/OrbHolder.h"
+#include "units/npc/archetypes/NpcTemplateTypes.h"
+#include "units/npc/encounters/outposttower/OutpostTowerBossUnit.h"
 #include "support/GameFixture.h"
 
 namespace {
@@ -185,6 +189,33 @@ TEST_F(PresentationTemplatesTest, ACopyOfAShippedTemplateFollowsItsOwnParts) {
         Platform::Object::Destroy(original);
         Step();
     }
+}
+
+// The shipped tower boss of the swamp loads with its effects from the level's own folder, its burning
+// ground a pooled effect the scene pool can bake.
+TEST_F(PresentationTemplatesTest, TheShippedTowerBossLoadsWithTheLevelsEffects) {
+    using Corvane::Gameplay::Unit::Npc::NpcTemplateTypes;
+    const auto before = NpcTemplateTypes::Templates;
+    std::vector<std::shared_ptr<Platform::SceneTemplate>> effects;
+    NpcTemplateTypes::Templates = [&effects](std::string_view name) -> Platform::GameObject* {
+        auto loaded = Platform::SceneTemplate::Load("levels/swamp", name);
+        if (!loaded) return nullptr;
+        effects.push_back(std::move(loaded.Asset));
+        return effects.back()->Prototype();
+    };
+    auto loaded = Platform::SceneTemplate::Load("levels/swamp", "units/OutpostTowerBoss");
+    NpcTemplateTypes::Templates = before;
+    ASSERT_TRUE(loaded) << loaded.Error;
+    auto* boss = loaded.Asset->Instantiate()->GetComponent<Corvane::Gameplay::Unit::Encounters::OutpostTowerBossUnit>();
+    ASSERT_NE(boss, nullptr);
+    EXPECT_NE(boss->ExplosiveAoE.Definition.Projectile.Arc.Get(), nullptr);
+    Platform::GameObject* burning = boss->ExplosiveAoE.Definition.AoEGfx.Get();
+    ASSERT_NE(burning, nullptr);
+    EXPECT_NE(burning->GetComponent<Corvane::Gameplay::Gfx::PoolableGFXHandler>(), nullptr) << "the burning ground is a pooled effect";
+    ASSERT_EQ(boss->SeekerAttack.size(), 1u);
+    EXPECT_NE(boss->SeekerAttack[0].Definition.Projectile.Line.Get(), nullptr);
+    EXPECT_GT(boss->TransitionTime, 0.0f);
+    EXPECT_GT(boss->WaypointComponent.Definition.Cooldown, 0.0f);
 }
 
 }  // namespace

@@ -1,12 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
-#include <memory>
 #include <string_view>
-#include <vector>
 
 #include "platform/animation/AnimatorTemplateType.h"
-#include "platform/assets/AssetLoader.h"
 #include "platform/assets/SceneTemplate.h"
 #include "platform/engine/GameObject.h"
 #include "support/EngineFixture.h"
@@ -100,29 +97,6 @@ TEST_F(OutpostTowerBossTemplateTest, TheTowerBossTemplateCarriesItsAreaAttackJum
              R"({"objects": [{"name": "B", "components": [{"type": "OutpostTowerBossUnit", "fields": {"WaypointComponent": 3}}]}]})"}) {
         EXPECT_FALSE(Platform::SceneTemplate::Parse(nlohmann::json::parse(bad), "B")) << bad;
     }
-}
-
-// The shipped tower boss of the swamp loads with its effects from the level's own folder.
-TEST_F(OutpostTowerBossTemplateTest, TheShippedTowerBossLoadsWithTheLevelsEffects) {
-    Platform::AssetLoader::ResetContentRoot();
-    std::vector<std::shared_ptr<Platform::SceneTemplate>> effects;
-    Npc::NpcTemplateTypes::Templates = [&effects](std::string_view name) -> Platform::GameObject* {
-        auto loaded = Platform::SceneTemplate::Load("levels/swamp", name);
-        if (!loaded) return nullptr;
-        effects.push_back(std::move(loaded.Asset));
-        return effects.back()->Prototype();
-    };
-    auto loaded = Platform::SceneTemplate::Load("levels/swamp", "units/OutpostTowerBoss");
-    ASSERT_TRUE(loaded) << loaded.Error;
-    auto* boss = loaded.Asset->Instantiate()->GetComponent<OutpostTowerBossUnit>();
-    ASSERT_NE(boss, nullptr);
-    EXPECT_NE(boss->ExplosiveAoE.Definition.Projectile.Arc.Get(), nullptr);
-    EXPECT_NE(boss->ExplosiveAoE.Definition.AoEGfx.Get(), nullptr);
-    ASSERT_EQ(boss->SeekerAttack.size(), 1u);
-    EXPECT_NE(boss->SeekerAttack[0].Definition.Projectile.Line.Get(), nullptr);
-    EXPECT_GT(boss->TransitionTime, 0.0f);
-    EXPECT_GT(boss->WaypointComponent.Definition.Cooldown, 0.0f);
-    Npc::NpcTemplateTypes::Templates = {};
 }
 
 }  // namespace
