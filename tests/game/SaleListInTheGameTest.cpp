@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <utility>
+#include <vector>
 
 #include "app/GameManager.h"
 #include "core/registry/Alias.h"
@@ -19,6 +21,7 @@
 #include "platform/ui/Sprite.h"
 #include "platform/ui/TouchDriver.h"
 #include "screens/lair/items/EquipForSale.h"
+#include "screens/lair/items/EquipSlot.h"
 #include "screens/lair/items/InventoryPanel.h"
 #include "screens/lair/items/ItemSlot.h"
 #include "screens/lair/items/SellButton.h"
@@ -29,6 +32,7 @@
 namespace {
 
 using Corvane::Lair::Items::EquipForSale;
+using Corvane::Lair::Items::EquipSlot;
 using Corvane::Lair::Items::InventoryPanel;
 using Corvane::Lair::Items::SellButton;
 using Corvane::UI::CVUIPanelType;
@@ -297,6 +301,27 @@ TEST_F(SaleListInTheGameTest, ATimedEventBeginningWhileSellingWorksTheShownTotal
     Step(3 * 60);
     EXPECT_EQ(panel->SellingTotal(), 15);
     EXPECT_EQ(panel->SellValueText, "15");
+}
+
+// A worn piece's place is fixed by its kind (head 1000, chest 1001, weapon 1002, shoulders 1003, hands
+// 1004, legs 1005, the fingers 1006 to 1009), and a worn slot's place is 1000 plus its index: the shipped
+// inventory's slots stand in that order, so a piece put on a slot is stored at its kind's place.
+TEST_F(SaleListInTheGameTest, TheShippedInventorysWornSlotsStandAtTheirKindsFixedPlaces) {
+    using Corvane::Units::Items::EquipmentSlot;
+    const std::vector<std::pair<EquipmentSlot, int>> places{
+        {EquipmentSlot::Head, 1000},      {EquipmentSlot::Chest, 1001},  {EquipmentSlot::Weapon, 1002},
+        {EquipmentSlot::Shoulders, 1003}, {EquipmentSlot::Hands, 1004},  {EquipmentSlot::Legs, 1005},
+        {EquipmentSlot::Ring01, 1006},    {EquipmentSlot::Ring02, 1007}, {EquipmentSlot::Ring03, 1008},
+        {EquipmentSlot::Ring04, 1009}};
+    ASSERT_EQ(panel->EquipmentSlotsArray.size(), places.size());
+    for (const auto& [kind, place] : places) {
+        const EquipSlot* found = nullptr;
+        for (const auto& ref : panel->EquipmentSlotsArray) {
+            if (ref.Get() != nullptr && ref->Kind == kind) found = ref.Get();
+        }
+        ASSERT_NE(found, nullptr) << "a worn slot of kind " << static_cast<int>(kind);
+        EXPECT_EQ(found->SlotPosition(), place) << "the slot of kind " << static_cast<int>(kind);
+    }
 }
 
 }  // namespace

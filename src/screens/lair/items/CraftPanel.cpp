@@ -63,12 +63,12 @@ const char* WarningOf(CanAddMineralResult result) {
 }
 
 // Where the boss wears a piece of that slot kind on the inventory screen: 1000 + the slot's index
-// in the order head, chest, hands, legs, shoulders, four rings, weapon.
+// in the order head, chest, weapon, shoulders, hands, legs, four rings, the worn pieces' fixed places.
 int WornPosition(EquipmentSlot slot) {
-    static constexpr EquipmentSlot Order[] = {EquipmentSlot::Head,   EquipmentSlot::Chest,     EquipmentSlot::Hands,
-                                              EquipmentSlot::Legs,   EquipmentSlot::Shoulders, EquipmentSlot::Ring01,
-                                              EquipmentSlot::Ring02, EquipmentSlot::Ring03,    EquipmentSlot::Ring04,
-                                              EquipmentSlot::Weapon};
+    static constexpr EquipmentSlot Order[] = {EquipmentSlot::Head,   EquipmentSlot::Chest,  EquipmentSlot::Weapon,
+                                              EquipmentSlot::Shoulders, EquipmentSlot::Hands, EquipmentSlot::Legs,
+                                              EquipmentSlot::Ring01, EquipmentSlot::Ring02, EquipmentSlot::Ring03,
+                                              EquipmentSlot::Ring04};
     for (int i = 0; i < 10; ++i) {
         if (Order[i] == slot) return Units::Items::IItemSlot::FirstWornPosition + i;
     }

@@ -99,10 +99,10 @@ protected:
         boss->Equipments.Equips.push_back(Owned(piece, instanceId, position));
     }
     static int SlotIndex(EquipmentSlot slot) {
-        static constexpr EquipmentSlot Order[] = {EquipmentSlot::Head,   EquipmentSlot::Chest,  EquipmentSlot::Hands,
-                                                  EquipmentSlot::Legs,   EquipmentSlot::Shoulders, EquipmentSlot::Ring01,
-                                                  EquipmentSlot::Ring02, EquipmentSlot::Ring03, EquipmentSlot::Ring04,
-                                                  EquipmentSlot::Weapon};
+        static constexpr EquipmentSlot Order[] = {EquipmentSlot::Head,   EquipmentSlot::Chest,  EquipmentSlot::Weapon,
+                                                  EquipmentSlot::Shoulders, EquipmentSlot::Hands, EquipmentSlot::Legs,
+                                                  EquipmentSlot::Ring01, EquipmentSlot::Ring02, EquipmentSlot::Ring03,
+                                                  EquipmentSlot::Ring04};
         for (int i = 0; i < 10; ++i) {
             if (Order[i] == slot) return i;
         }
@@ -139,10 +139,10 @@ protected:
         auto* root = Platform::GameObject::Create("Inventory");
         root->SetActive(false);
         panel = root->AddComponent<InventoryPanel>();
-        static constexpr EquipmentSlot Order[] = {EquipmentSlot::Head,   EquipmentSlot::Chest,  EquipmentSlot::Hands,
-                                                  EquipmentSlot::Legs,   EquipmentSlot::Shoulders, EquipmentSlot::Ring01,
-                                                  EquipmentSlot::Ring02, EquipmentSlot::Ring03, EquipmentSlot::Ring04,
-                                                  EquipmentSlot::Weapon};
+        static constexpr EquipmentSlot Order[] = {EquipmentSlot::Head,   EquipmentSlot::Chest,  EquipmentSlot::Weapon,
+                                                  EquipmentSlot::Shoulders, EquipmentSlot::Hands, EquipmentSlot::Legs,
+                                                  EquipmentSlot::Ring01, EquipmentSlot::Ring02, EquipmentSlot::Ring03,
+                                                  EquipmentSlot::Ring04};
         for (auto kind : Order) {
             auto* slot = DraggableCell("Slot" + Utils::EnumCache<EquipmentSlot>::String(kind))->AddComponent<EquipSlot>();
             slot->Kind = kind;
