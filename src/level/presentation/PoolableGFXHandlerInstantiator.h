@@ -51,8 +51,6 @@ public:
         return static_cast<int>(std::count_if(stock->Spares.begin(), stock->Spares.end(),
                                               [](const Platform::ObjectRef<Gfx::PoolableGFXHandler>& spare) { return spare.Get() != nullptr; }));
     }
-    // Forgets every template's spares (those alive stay with their scene).
-    static void ForgetSpares() { Stocks().clear(); }
 
     Platform::ObjectRef<Platform::GameObject> Template;
 
