@@ -1,11 +1,15 @@
 // The play-again tutorial's steps: the Wailing Caverns' node completes its step only from a second
 // after the step began, the quest description draws at 9200 on its step and gets its depth back on
-// the next one (or as the script goes), and every step that ends reports its number and time.
+// the next one (or as the script goes), every step that ends reports its number and time, and its
+// end reports the whole tutorial's time.
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
+#include <vector>
 
+#include "core/util/LocalizedText.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
 #include "platform/services/AnalyticsService.h"
@@ -32,6 +36,8 @@ protected:
     void SetUp() override {
         TutorialScriptFixture::SetUp();
         AnalyticsService::Release();
+        // The seconds' abbreviation ends each reported range.
+        Corvane::Util::LocalizedText::Install(+[](std::string_view key) { return std::string(key == "TimeSecondAbbreviationKey" ? "s" : ""); });
         Platform::PlayerPrefs::SetInt(Corvane::Tutorials::TutorialManager::PlayAgainRecordKey, Corvane::Tutorials::TutorialManager::PlayAgainDue);
         GameObject* lair = GameObject::Create("Lair");
         auto* state = lair->AddComponent<Corvane::UI::CVUIState>();
@@ -50,6 +56,7 @@ protected:
         references->PlayButton = GameObject::Create("PlayButton");
     }
     void TearDown() override {
+        Corvane::Util::LocalizedText::Install(nullptr);
         AnalyticsService::Release();
         Platform::PlayerPrefs::DeleteKey(Corvane::Tutorials::TutorialManager::PlayAgainRecordKey);
         TutorialScriptFixture::TearDown();
@@ -67,6 +74,13 @@ protected:
     static bool ReportedStarting(const std::string& start) {
         for (const auto& e : AnalyticsService::DesignEvents()) {
             if (e.Id.rfind(start, 0) == 0) return true;
+        }
+        return false;
+    }
+
+    static bool ReportedExactly(const std::string& id) {
+        for (const auto& e : AnalyticsService::DesignEvents()) {
+            if (e.Id == id) return true;
         }
         return false;
     }
@@ -138,6 +152,24 @@ TEST_F(PlayAgainTutorialScriptTest, TheMapAndNodeStepsPutTheScriptsOwnHandlersOn
     EXPECT_EQ(script->GetCurrentStep(), 3);
 }
 
+// The node step's wait ends on the frame its second of game time is up: at 60 frames a second the
+// map hears the script from the 60th frame after the step began, not the 59th.
+TEST_F(PlayAgainTutorialScriptTest, TheNodeStepHearsTheMapFromTheFrameItsFirstSecondIsUp) {
+    using Selection = Corvane::Gameplay::Callbacks::Action<Corvane::GUI::WorldMap::Node*>;
+    PlayAgainTutorialScript* script = MakeScript();
+    To(script, 1);
+    script->NextStep(0.2f);
+    ASSERT_EQ(script->GetCurrentStep(), 2);
+    const Selection selected(script, &PlayAgainTutorialScript::NodeSelected);
+    Step(59);
+    EXPECT_FALSE(map->OnNodeSelected.IsRegisterd(selected)) << "59 frames: 0.983 s";
+    Step();
+    EXPECT_TRUE(map->OnNodeSelected.IsRegisterd(selected)) << "60 frames: 1 s";
+    map->OnNodeSelected.Call(nullptr);
+    Wait(0.5f);
+    EXPECT_EQ(script->GetCurrentStep(), 3) << "heard on the frame it listens from";
+}
+
 TEST_F(PlayAgainTutorialScriptTest, ANodeSelectedJustPastTheFirstSecondMovesTheStepOn) {
     PlayAgainTutorialScript* script = MakeScript();
     To(script, 1);
@@ -193,11 +225,15 @@ TEST_F(PlayAgainTutorialScriptTest, ItsEndStoresThatItWasPlayedAndAScriptGoneBef
 
 TEST_F(PlayAgainTutorialScriptTest, EveryStepThatEndsReportsItsNumberPlusOneAndItsTimeRange) {
     // The step's seconds (from the step's start, the tutorial's first wait included) in six bands of
-    // 20 s, and past the last "120 <s> +".
+    // 20 s, "{lower} - {upper} {s}", and past the last "120 {s} +".
     const struct {
         float seconds;
-        const char* band;
-    } rows[] = {{5.0f, "0 - 20 "}, {20.5f, "20 - 40 "}, {25.0f, "20 - 40 "}, {110.0f, "100 - 120 "}, {130.0f, "120 "}};
+        const char* id;
+    } rows[] = {{5.0f, "Tutorial - PlayAgainGame_v1:Step01Completed:0 - 20 s"},
+                {20.5f, "Tutorial - PlayAgainGame_v1:Step01Completed:20 - 40 s"},
+                {25.0f, "Tutorial - PlayAgainGame_v1:Step01Completed:20 - 40 s"},
+                {110.0f, "Tutorial - PlayAgainGame_v1:Step01Completed:100 - 120 s"},
+                {130.0f, "Tutorial - PlayAgainGame_v1:Step01Completed:120 s +"}};
     for (const auto& row : rows) {
         SCOPED_TRACE(row.seconds);
         AnalyticsService::Release();
@@ -207,16 +243,28 @@ TEST_F(PlayAgainTutorialScriptTest, EveryStepThatEndsReportsItsNumberPlusOneAndI
         ASSERT_EQ(script->GetCurrentStep(), 0);
         Wait(row.seconds);
         script->NextStep(0.2f);
-        const std::string prefix = std::string("Tutorial - PlayAgainGame_v1:Step01Completed:") + row.band;
-        std::string id;
+        std::vector<std::string> steps;
         for (const auto& e : AnalyticsService::DesignEvents()) {
-            if (e.Id.rfind(prefix, 0) == 0) id = e.Id;
+            if (e.Id.rfind("Tutorial - PlayAgainGame_v1:Step", 0) == 0) steps.push_back(e.Id);
         }
-        ASSERT_FALSE(id.empty()) << "the first step's report";
-        EXPECT_EQ(id.back() == '+', row.seconds >= 120.0f) << id << ": only past the last band is open-ended";
+        EXPECT_EQ(steps, std::vector<std::string>{row.id}) << "the first step's one report";
         Platform::Object::Destroy(script->GetGameObject());
         Step();
     }
+}
+
+// Its end reports the seconds since it was made in the minute-wide bands of the whole tutorial, and
+// its name under the tutorials' general event.
+TEST_F(PlayAgainTutorialScriptTest, ItsEndReportsItsWholeTimeInMinuteBandsAndItsName) {
+    PlayAgainTutorialScript* script = MakeScript();
+    To(script, 5);
+    ASSERT_EQ(script->GetCurrentStep(), 5);
+    // Past a minute since it was made: the steps' 20-second bands would say 60 - 80.
+    Wait(61.0f);
+    script->PlayButtonPressed();
+    Wait(1.0f);
+    EXPECT_TRUE(ReportedExactly("Tutorial - PlayAgainGame_v1:Completed:60 - 120 s"));
+    EXPECT_TRUE(ReportedExactly("Tutorial - General:Completed:PlayAgainGame_v1"));
 }
 
 }  // namespace
