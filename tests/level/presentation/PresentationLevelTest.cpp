@@ -169,6 +169,31 @@ protected:
     StageLog stages;
 };
 
+// The cutscene panel looks for the cutscene player at its first double tap only: a panel tapped while
+// the scene had none skips nothing once one plays, where a panel that looks then skips it.
+TEST_F(PresentationLevelTest, ACutscenePanelThatFoundNoCutscenePlayerLooksNoMore) {
+    using Corvane::GUI::Panels::CutsceneEmptyPanel;
+    auto* early = Platform::GameObject::Create("EarlyPanel")->AddComponent<CutsceneEmptyPanel>();
+    cutscenes->GetGameObject()->SetActive(false);
+    early->DoubleClickSkip();
+    cutscenes->GetGameObject()->SetActive(true);
+    ASSERT_TRUE(cutscenes->HasStartCutscene());
+    cutscenes->PlayStartCutscene();
+    RunReal(0.5f);
+    ASSERT_FALSE(stages.seen.empty());
+    ASSERT_NE(stages.seen.back(), CutsceneStage::Finished);
+    early->DoubleClickSkip();
+    RunReal(1.05f);
+    EXPECT_NE(stages.seen.back(), CutsceneStage::Finished) << "the early panel never looked again";
+    EXPECT_EQ(services.paused, 1) << "the cutscene plays on";
+
+    auto* later = Platform::GameObject::Create("LaterPanel")->AddComponent<CutsceneEmptyPanel>();
+    later->DoubleClickSkip();
+    RunReal(1.05f);
+    EXPECT_EQ(stages.seen.back(), CutsceneStage::Finished) << "a panel that looks while it plays skips it";
+    EXPECT_EQ(services.paused, 0);
+}
+
 TEST_F(PresentationLevelTest, CutsceneSkipDragPinchHitAndStoredZoom) {
     // Hero speaks from its bar point in this level.
     hero->dummies->DummyReferences.push_back({Gameplay::Unit::DummyReferenceType::DummyDialogue, &hero->barPoint->GetTransform()});

@@ -78,7 +78,7 @@ TEST_F(PositionTriggerTest, TheBossArrivesStrictlyInsideTheRadius) {
         int calls = 0;
         trigger->Arm(*owner, [&] { ++calls; });
         Frame();
-        EXPECT_EQ(calls > 0, c.Arrives);
+        EXPECT_EQ(calls, c.Arrives ? 1 : 0) << "one call for the one frame in range";
         Platform::Object::Destroy(trigger->GetGameObject());
         Frame();
     }
