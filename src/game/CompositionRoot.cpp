@@ -81,6 +81,7 @@
 #include "player/IPlayerHandler.h"
 #include "player/handler/PlayerHandler.h"
 #include "player/model/Player.h"
+#include "player/model/PlayerTemplateTypes.h"
 #include "platform/animation/AnimatorTemplateType.h"
 #include "platform/render/MeshRendererTemplateType.h"
 #include "platform/assets/ComponentTypeRegistry.h"
@@ -1086,10 +1087,11 @@ void CompositionRoot::InstallTemplateTypes() {
 }
 
 // Before the templates types that replace some of these (the events' banner, the chests' slider, the
-// ranked screen's loading overlay and text group, the guild's avatar) register theirs.
+// ranked screen's loading overlay and text group) register theirs.
 void CompositionRoot::RegisterInterfaceTemplateTypes() {
     Platform::UI::UITemplateTypes::Register();
     UI::UITemplateTypes::Register();
+    Players::PlayerTemplateTypes::Register();
     Localization::LocalizationTemplateTypes::Register();
     SceneTemplateTypes::Register();
     VipScreenTemplateTypes::Register();

@@ -206,13 +206,6 @@ void GuildTemplateTypes::Register() {
     UI::UITemplateTypes::RegisterPopup<IconSelectionPopup>("IconSelectionPopup")
         .Link("IconItemTemplate", [](IconSelectionPopup& popup, Platform::Transform& t) { popup.IconItemTemplate = t.GetGameObject(); })
         .Link("IconsGrid", [](IconSelectionPopup& popup, Platform::Transform& t) { popup.IconsGrid = t.GetGameObject(); });
-    // The avatar of an entry (a player's or a guild's picture), unless another screen registered it.
-    if (Platform::ComponentTypeRegistry::Find("AvatarComponent") == nullptr) {
-        Platform::ComponentTypeRegistry::Register<Players::AvatarComponent>("AvatarComponent")
-            .Link("AvatarTexture", Ref(&Players::AvatarComponent::AvatarTexture))
-            .Link("FrameTexture", Ref(&Players::AvatarComponent::FrameTexture))
-            .Link("FrameSprite", Ref(&Players::AvatarComponent::FrameSprite));
-    }
     Platform::ComponentTypeRegistry::Register<IconSelectionItem>("IconSelectionItem")
         .Link("Avatar", Ref(&IconSelectionItem::Avatar))
         .Link("SelectedMark", [](IconSelectionItem& item, Platform::Transform& t) { item.SelectedMark = t.GetGameObject(); });

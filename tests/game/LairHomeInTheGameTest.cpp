@@ -43,6 +43,7 @@
 #include "platform/tasks/TaskScheduler.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/TouchDriver.h"
+#include "platform/tween/Tweens.h"
 #include "screens/lair/BossHomePanel.h"
 #include "screens/lair/ClassSkillsPanel.h"
 #include "screens/lair/DedidezuvuzPopup.h"
@@ -364,6 +365,39 @@ TEST_F(LairHomeInTheGameTest, TheHubOffersTheRankUpToABossThatRoseToItsCapAndNot
     auto* rankUp = dynamic_cast<Corvane::Lair::DedidezuvuzPopup*>(Top());
     ASSERT_NE(rankUp, nullptr) << "the hub opened the rank-up popup from its bundle";
     EXPECT_EQ(rankUp->SelectedBossModelIndex, static_cast<int>(handler->Player->Bosses.size()) - 1);
+}
+
+// The community notice slides in from beyond the hub's right edge to its place as the hub shows it, and
+// back out once the chat is opened; both slides are stepped in the frame's late pass.
+TEST_F(LairHomeInTheGameTest, TheCommunityNoticeSlidesInAndOutOnTheLateLoop) {
+    EnterLair();
+    Platform::GameObject* notice = Platform::GameObject::Find("DiscordNotice");
+    ASSERT_NE(notice, nullptr);
+    ASSERT_TRUE(notice->ActiveSelf());
+    const Platform::Transform& place = notice->GetTransform();
+    const auto slides = [&place] {
+        std::vector<Platform::Tweening::TweenRecord> found;
+        for (const auto& started : Platform::Tweening::Tweens::Started()) {
+            if (started.Target == static_cast<const void*>(&place) && started.Kind == "LocalMove") found.push_back(started);
+        }
+        return found;
+    };
+    Step(30);
+    auto in = slides();
+    ASSERT_EQ(in.size(), 1u) << "the notice slid in once";
+    EXPECT_EQ(in[0].Update, Platform::Tweening::UpdateType::Late);
+    EXPECT_FLOAT_EQ(in[0].Duration, 0.3f);
+    EXPECT_FLOAT_EQ(place.LocalPosition().x, 760.0f) << "it rests at its place";
+
+    Tap("DiscordButton");
+    Step(30);
+    ASSERT_NE(Top(), nullptr);
+    Top()->Confirm();
+    Step(30);
+    auto both = slides();
+    ASSERT_EQ(both.size(), 2u) << "the opened chat slid it out";
+    EXPECT_EQ(both[1].Update, Platform::Tweening::UpdateType::Late);
+    EXPECT_FLOAT_EQ(place.LocalPosition().x, 1400.0f) << "back beyond the right edge";
 }
 
 TEST_F(LairHomeInTheGameTest, TheCommunityNoticeOpensTheConfiguredChatOnceAndFeedbackReachesTheServer) {

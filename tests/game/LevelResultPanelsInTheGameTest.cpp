@@ -17,6 +17,8 @@
 #include "platform/math/Mathf.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TouchDriver.h"
+#include "platform/ui/WidgetTween.h"
+#include "platform/tween/Tweens.h"
 #include "screens/map/chests/OpenChestPopup.h"
 #include "screens/map/results/EndGamePanelFailure.h"
 #include "screens/map/results/DoubleRewardConfirmationPopup.h"
@@ -83,6 +85,23 @@ protected:
         }
     }
 
+    // A boss hired from another player fights the first level, won and answered with some gold; the
+    // success panel then. The test drops the hire (`handler->HiredBoss.reset()`) as it leaves.
+    GUI::Panels::EndGamePanelSuccess* WinWithAHiredBoss() {
+        Hire();
+        auto record = std::make_shared<POCO::BossForHire>();
+        record->PlayerId = std::string("owner-7");
+        record->BossId = 4242;
+        record->BossName = std::string("Ember");
+        POCO::UnitType type;
+        type.Race = POCO::UnitRace::Dragon;
+        type.Class = POCO::UnitClassNew::Warrior;
+        record->UnitType = *POCO::UnitTypeText::Format(type);
+        handler->HiredBoss = record;
+        POCO::RewardInfo reward;
+        reward.SoftCurrency = 20;
+        return WinWith(reward);
+    }
     // Plays the first level to its win and answers it with that reward; the success panel then.
     GUI::Panels::EndGamePanelSuccess* WinWith(const POCO::RewardInfo& reward) {
         PlayTheShippedFirstLevel();
@@ -182,19 +201,7 @@ TEST_F(LevelResultPanelsInTheGameTest, AWonLevelsPotionAndMineralShowInTheirOwnW
 // The shipped success panel carries the hired boss's frame: after a level won with a hired boss it
 // shows the boss's name as its owner typed it and closes with the panel.
 TEST_F(LevelResultPanelsInTheGameTest, TheSuccessPanelsHiredBossFrameShowsTheBossThatFought) {
-    Hire();
-    auto record = std::make_shared<POCO::BossForHire>();
-    record->PlayerId = std::string("owner-7");
-    record->BossId = 4242;
-    record->BossName = std::string("Ember");
-    POCO::UnitType type;
-    type.Race = POCO::UnitRace::Dragon;
-    type.Class = POCO::UnitClassNew::Warrior;
-    record->UnitType = *POCO::UnitTypeText::Format(type);
-    handler->HiredBoss = record;
-    POCO::RewardInfo reward;
-    reward.SoftCurrency = 20;
-    GUI::Panels::EndGamePanelSuccess* panel = WinWith(reward);
+    GUI::Panels::EndGamePanelSuccess* panel = WinWithAHiredBoss();
     ASSERT_NE(panel, nullptr);
     GUI::Panels::HiredBossFeedbackFrame* frame = panel->HiredBossFeedbackFrame.Get();
     ASSERT_NE(frame, nullptr) << "the shipped panel names its frame";
@@ -203,6 +210,29 @@ TEST_F(LevelResultPanelsInTheGameTest, TheSuccessPanelsHiredBossFrameShowsTheBos
     EXPECT_TRUE(frame->GetGameObject()->ActiveInHierarchy());
     EXPECT_EQ(frame->BossName->Text(), "Ember");
     EXPECT_TRUE(frame->Subscribed()) << "it closes with its panel";
+    handler->HiredBoss.reset();
+}
+
+// The frame slides in from beyond the screen's left edge to its authored place on the interface
+// toolkit's own position tween (not the tween library's), once the success panel shows the hired boss.
+TEST_F(LevelResultPanelsInTheGameTest, TheSuccessPanelsHiredBossFrameSlidesInFromTheLeftOnTheToolkitsOwnTween) {
+    GUI::Panels::EndGamePanelSuccess* panel = WinWithAHiredBoss();
+    ASSERT_NE(panel, nullptr);
+    GUI::Panels::HiredBossFeedbackFrame* frame = panel->HiredBossFeedbackFrame.Get();
+    ASSERT_NE(frame, nullptr);
+    Platform::Transform& place = frame->GetGameObject()->GetTransform();
+    Step(Platform::Mathf::FloatToInt(1.0f / RunnerDt), RunnerDt);
+    const auto* slide = frame->GetGameObject()->GetComponent<Platform::UI::WidgetTween>();
+    ASSERT_NE(slide, nullptr) << "the toolkit's tween moved the frame";
+    EXPECT_EQ(slide->What, Platform::UI::WidgetTween::Property::Position);
+    EXPECT_EQ(slide->Style, Platform::UI::WidgetTween::Method::EaseInOut);
+    EXPECT_FLOAT_EQ(slide->FromPosition.x, -1400.0f) << "it set out from beyond the left edge";
+    EXPECT_FLOAT_EQ(slide->ToPosition.x, 0.0f);
+    EXPECT_FLOAT_EQ(place.LocalPosition().x, 0.0f) << "it rests at its authored place";
+    EXPECT_FLOAT_EQ(place.LocalPosition().y, 0.0f);
+    for (const auto& started : Platform::Tweening::Tweens::Started()) {
+        EXPECT_NE(started.Target, static_cast<const void*>(&place)) << "the tween library moved it too: " << started.Kind;
+    }
     handler->HiredBoss.reset();
 }
 

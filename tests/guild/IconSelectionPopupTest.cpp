@@ -28,6 +28,7 @@
 #include "player/HolderAssetRows.h"
 #include "player/model/AvatarCollection.h"
 #include "player/model/AvatarComponent.h"
+#include "player/model/PlayerTemplateTypes.h"
 #include "support/EngineFixture.h"
 #include "support/HeldTemplateContent.h"
 #include "ui/PopupHandler.h"
@@ -254,6 +255,7 @@ TEST_F(IconSelectionPopupTest, PicturesArrivingAfterThePopupWentReachNothing) {
 // A template names an avatar's three widgets: the picture, the ranking frame and the plain frame.
 TEST_F(IconSelectionPopupTest, ATemplatesAvatarTakesItsPictureAndBothFramesFromItsOwnCopy) {
     Platform::UI::UITemplateTypes::Register();
+    Corvane::Players::PlayerTemplateTypes::Register();
     Corvane::Guild::GuildTemplateTypes::Register();
     const auto document = nlohmann::json::parse(R"({"objects": [
         {"name": "Entry", "components": [{"type": "AvatarComponent", "fields": {

@@ -55,6 +55,17 @@ protected:
     // gameplay state enters it and played until it ended, through the end wait: a won level's result
     // then waits for the server's answer to its completion.
     void PlayTheShippedFirstLevel() {
+        EnterTheShippedFirstLevel();
+        if (HasFatalFailure()) return;
+        const int budget = static_cast<int>(MaxLevelSeconds / RunnerDt);
+        int frames = 0;
+        for (; frames < budget && !Corvane::Game::LevelPlayReport::Current().Ended; ++frames) Step(1, RunnerDt);
+        ASSERT_LT(frames, budget) << "the level did not end by itself";
+        Step(Platform::Mathf::FloatToInt(2.0f / RunnerDt), RunnerDt);
+    }
+    // The shipped content loaded as the boot loads it, then its first level (1101) entered as the
+    // gameplay state enters it, for the test to play.
+    void EnterTheShippedFirstLevel() {
         Corvane::Utils::ConfigAssetHolder* holder = Corvane::Util::Alias::Holder.Get();
         ASSERT_TRUE(TestSupport::LoadShippedContent(holder));
         // The essential catalogues as the boot keeps them once the bundles are open: the item
@@ -67,11 +78,6 @@ protected:
         transport->Clear();
         Corvane::Level::LevelManager::CurrentLevel = &firstLevel;
         ASSERT_TRUE(Platform::SceneManager::LoadScene(Corvane::Game::LevelScene::SceneName));
-        const int budget = static_cast<int>(MaxLevelSeconds / RunnerDt);
-        int frames = 0;
-        for (; frames < budget && !Corvane::Game::LevelPlayReport::Current().Ended; ++frames) Step(1, RunnerDt);
-        ASSERT_LT(frames, budget) << "the level did not end by itself";
-        Step(Platform::Mathf::FloatToInt(2.0f / RunnerDt), RunnerDt);
     }
     // The server's answer to the level's one completion request, then the frames until the victory
     // screen shows.

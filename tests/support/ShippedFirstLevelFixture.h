@@ -76,111 +76,12 @@ protected:
         Handler->Player->Bosses = {Players::BossModelExtensionMethods::GetBossInformation(stored, true)};
         Handler->Player->SetCurrentBoss(Handler->Player->Bosses.front());
     }
-    // Steps until the bar is built, within five seconds of game time.
-    bool UntilTheBarIsBuilt() {
-        using Corvane::Gameplay::UI::Ingame::BossSkillBarHandler;
-        for (int i = 0; i < Platform::Mathf::FloatToInt(5.0f / Dt) && !BossSkillBarHandler::IsBuilt(); ++i) Step(1, Dt);
-        return BossSkillBarHandler::IsBuilt();
-    }
-    // The nearest living enemy of the player's boss, where it stands.
-    static bool NearestHero(Platform::Vector3& at) {
-        using namespace Corvane::Gameplay::Unit;
-        auto* boss = Controllers::BossController::PlayerControlledBoss();
-        if (boss == nullptr || boss->GetTransform() == nullptr || !UnitRegister::IsSetup()) return false;
-        const Platform::Vector3 from = boss->GetTransform()->Position();
-        const auto team = boss->UnitComponent.GetTeam();
-        float best = -1.0f;
-        UnitRegister::Entities().ExecuteOnAll([&](Components::IUnitComponent* unit) {
-            auto* entity = unit != nullptr ? unit->Entity() : nullptr;
-            if (entity == nullptr || unit->GetTeam() == team || AliveUtil::IsDead(*entity)) return;
-            auto* world = entity->GetEntityComponent<Components::WorldEntityComponent>(EntityComponentIds::WorldEntityComponent);
-            if (world == nullptr || world->Transform == nullptr) return;
-            const float distance = (world->Transform->Position() - from).sqrMagnitude();
-            if (best >= 0.0f && distance >= best) return;
-            best = distance;
-            at = world->Transform->Position();
-        });
-        return best >= 0.0f;
-    }
-    // While set, called after every frame the finger steps, its taps' frames included: what a test
-    // times frame by frame misses none of them.
-    std::function<void()> EveryFrame;
-    void StepFrame() {
-        Step(1, Dt);
-        if (EveryFrame) EveryFrame();
-    }
-    // A finger on the floor where the level's camera shows the point, lifted there.
-    void TapFloor(Platform::Vector3 point) {
-        Platform::Camera* camera = Platform::Camera::Main();
-        ASSERT_NE(camera, nullptr);
-        const Platform::Vector3 screen = camera->WorldToScreenPoint(point);
-        const Platform::Vector2 at(screen.x, screen.y);
-        Platform::Touchscreen::SetTouches({Platform::ScreenTouch{0, at, Platform::TouchPhase::Began}});
-        StepFrame();
-        Platform::Touchscreen::SetTouches({Platform::ScreenTouch{0, at, Platform::TouchPhase::Ended}});
-        StepFrame();
-        Platform::Touchscreen::Reset();
-    }
 
     // Enters the shipped first level.
     void Enter() {
         using namespace Corvane;
         Corvane::Level::LevelManager::CurrentLevel = &First;
         ASSERT_TRUE(Platform::SceneManager::LoadScene(Game::LevelScene::SceneName));
-    }
-    // Plays the level to its end: whenever a button shows its skill ready and a hero is in, the finger
-    // taps it, and when the skill waits for its aim, taps the floor under the nearest hero. Returns the
-    // casts the bar started (a skill whose cooldown began after its tap). `eachFrame`, when given, is
-    // called after each frame the finger waits on (not within a tap's two frames).
-    int PlayByTheBar(float maxSeconds, const std::function<void()>& eachFrame = {}) {
-        using namespace Corvane;
-        using Gameplay::UI::Ingame::BossSkillBarHandler;
-        using Gameplay::UI::Ingame::BossSkillInstance;
-        using Gameplay::Unit::Controllers::BossController;
-        using Platform::Vector3;
-        int casts = 0;
-        const int budget = static_cast<int>(maxSeconds / Dt);
-        for (int frame = 0; frame < budget && !Game::LevelPlayReport::Current().Ended; ++frame) {
-            StepFrame();
-            if (eachFrame) eachFrame();
-            const auto* skills = BossSkillBarHandler::Skills();
-            Vector3 hero;
-            if (skills == nullptr || !NearestHero(hero)) continue;
-            // A channel that nothing cancels (the Archer's volley) aims where the finger is: the finger
-            // follows the nearest hero while it runs.
-            if (auto* boss = BossController::PlayerControlledBoss(); boss != nullptr && frame % 6 == 0) {
-                const auto* current = boss->SkillCasterComponent.CurrentSkill;
-                if (current != nullptr && boss->SkillCasterComponent.IsCasting() &&
-                    current->GetCurrentCancelationType() == Gameplay::Unit::Skills::BossSkillCancelationType::Nothing) {
-                    TapFloor(hero);
-                    continue;
-                }
-            }
-            for (int i = 0; i < skills->Count; ++i) {
-                const BossSkillInstance& skill = (*skills)[i];
-                auto* item = skill.UI.Get();
-                if (item == nullptr || item->Sprite.Get() == nullptr || item->Sprite->FillAmount < 1.0f) continue;
-                if (skill.Component == nullptr || skill.Component->CurrentCooldown() > 0.0f) continue;
-                if (!Platform::UI::TouchDriver::Tap(item->GetGameObject()).Reached) continue;
-                StepFrame();
-                const bool aimed = Gameplay::Unit::BossSkillGizmoUtil::RangeGizmo() != 0 ||
-                                   Gameplay::Unit::BossSkillGizmoUtil::DirectionGizmo() != 0;
-                if (aimed && NearestHero(hero)) TapFloor(hero);
-                // A channelled skill starts its cooldown when its channel ends; it is cast once it runs.
-                const auto started = [&skill] {
-                    auto* boss = BossController::PlayerControlledBoss();
-                    return skill.Component->CurrentCooldown() > 0.0f || (boss != nullptr && boss->SkillCasterComponent.CurrentSkill == skill.Component);
-                };
-                for (int wait = 0; wait < Platform::Mathf::FloatToInt(2.0f / Dt) && !started(); ++wait) {
-                    StepFrame();
-                    if (eachFrame) eachFrame();
-                }
-                if (started()) ++casts;
-                break;
-            }
-        }
-        Step(Platform::Mathf::FloatToInt(2.0f / Dt), Dt);
-        return casts;
     }
 
     // The world map's level of that id, as the holder ships it, to be entered.

@@ -82,13 +82,6 @@ void AccountLinkTemplateTypes::Register() {
         .Link("NoBossLabel", LinkRef(&InspectPopup::NoBossLabel))
         .Link("BossView", LinkRef(&InspectPopup::BossView))
         .Link("AvatarComponent", LinkRef(&InspectPopup::AvatarComponent));
-    // The shown player's picture, unless the guild screens registered it first.
-    if (ComponentTypeRegistry::Find("AvatarComponent") == nullptr) {
-        ComponentTypeRegistry::Register<Players::AvatarComponent>("AvatarComponent")
-            .Link("AvatarTexture", LinkRef(&Players::AvatarComponent::AvatarTexture))
-            .Link("FrameTexture", LinkRef(&Players::AvatarComponent::FrameTexture))
-            .Link("FrameSprite", LinkRef(&Players::AvatarComponent::FrameSprite));
-    }
 
     ComponentTypeRegistry::Register<InspectBossItem>("InspectBossItem")
         .Link("BossInformationContainer", LinkRef(&InspectBossItem::BossInformationContainer))
