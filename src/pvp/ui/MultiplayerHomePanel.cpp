@@ -57,6 +57,7 @@
 #include "net/records/pvp/ChestContent.h"
 #include "net/records/pvp/ResetResult.h"
 #include "player/handler/IMultiplayerRewards.h"
+#include "pvp/match/MultiplayerUtils.h"
 #include "ui/CVUIBackButton.h"
 #include "ui/GenericConfirmationPopup.h"
 #include "ui/PopupFill.h"
@@ -575,9 +576,9 @@ void MultiplayerHomePanel::SendReset() {
         if (Players::IMultiplayerRewards* rewards = Players::IMultiplayerRewards::Current) {
             player->MultiplayerInventory = rewards->GetMultiplayerMinions(player->MultiplayerData);
             if (answer->Chest != nullptr) {
-                rewards->AddMinions(answer->Chest->Minions);
-                rewards->AddFormations(answer->Chest->Formations);
-                rewards->ReorderInventory();
+                MultiplayerUtils::AddMinions(answer->Chest->Minions);
+                MultiplayerUtils::AddFormations(answer->Chest->Formations);
+                MultiplayerUtils::ReoderInventory();
                 // The server credited the chest's rubies: the purse shows them now, not at the next load.
                 rewards->GiveChestCurrencies(*answer->Chest);
             }
