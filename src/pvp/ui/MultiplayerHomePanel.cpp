@@ -34,9 +34,7 @@
 #include "player/model/Player.h"
 #include "pvp/config/ConfigAssetRows.h"
 #include "pvp/config/MultiplayerConfiguration.h"
-#include "pvp/match/BattleContext.h"
 #include "pvp/match/GameType.h"
-#include "pvp/match/IBattleServices.h"
 #include "pvp/match/LeagueUtil.h"
 #include "pvp/match/MultiplayerGameplayManager.h"
 #include "pvp/match/MultiplayerGameplayUtil.h"
@@ -57,6 +55,7 @@
 #include "net/records/pvp/ChestContent.h"
 #include "net/records/pvp/ResetResult.h"
 #include "player/handler/IMultiplayerRewards.h"
+#include "pvp/match/MultiplayerPool.h"
 #include "pvp/match/MultiplayerUtils.h"
 #include "ui/CVUIBackButton.h"
 #include "ui/GenericConfirmationPopup.h"
@@ -454,8 +453,7 @@ void MultiplayerHomePanel::SpawnEquippedTeam() {
 Platform::Task MultiplayerHomePanel::PlaceModel(Platform::ObjectRef<Platform::Transform> placeholder, int modelId, int loadCount) {
     // The models bundle answers on a later frame.
     co_yield nullptr;
-    IMinionAssets* assets = BattleContext::GameServicesOrNone().Minions;
-    const Platform::SceneTemplate* model = assets != nullptr ? assets->GetModel(modelId) : nullptr;
+    const Platform::SceneTemplate* model = MultiplayerPool::GetModel(modelId);
     // A model of an earlier opening, or one whose place is gone, is not placed.
     if (model == nullptr || loadCount != GlobalLoadCount || placeholder.Get() == nullptr) co_return;
     Platform::GameObject* instance = model->Instantiate(placeholder.Get());
