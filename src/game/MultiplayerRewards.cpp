@@ -81,7 +81,7 @@ void MultiplayerRewards::AddFormations(const Wire::List<std::shared_ptr<Records:
            [inventory](const Records::Formation& formation, int index) { inventory->AddFormation(formation, index); });
 }
 
-void MultiplayerRewards::ReorderInventory() {
+void MultiplayerRewards::ReoderInventory() {
     if (Multiplayer::MultiplayerInventory* inventory = Inventory()) inventory->Reorder();
 }
 
@@ -90,7 +90,7 @@ void MultiplayerRewards::AddNewContent(const Records::ChestContent& content) {
     if (player == nullptr || Inventory() == nullptr) return;
     AddMinions(content.Minions);
     AddFormations(content.Formations);
-    ReorderInventory();
+    ReoderInventory();
     GiveChestCurrencies(content);
 }
 

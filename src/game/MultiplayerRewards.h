@@ -29,7 +29,7 @@ public:
     void AddNewUpgradeBoxes(const std::vector<std::shared_ptr<POCO::Multiplayer::UpgradeBox>>& boxes) override;
     void AddMinions(const Wire::List<std::shared_ptr<POCO::Multiplayer::Minion>>& minions) override;
     void AddFormations(const Wire::List<std::shared_ptr<POCO::Multiplayer::Formation>>& formations) override;
-    void ReorderInventory() override;
+    void ReoderInventory() override;
     void GiveChestCurrencies(const POCO::Multiplayer::ChestContent& content) override;
     // Sized by the mode configuration's slots and cells (none cached: no slot is equipped).
     std::shared_ptr<Multiplayer::MultiplayerInventory> GetMultiplayerMinions(

@@ -138,7 +138,7 @@ void MultiplayerTeamTemplateTypes::Register() {
         ComponentTypeRegistry::Register<IndexButton>("IndexButton")
             .Link("Background", TemplateLinks::Part(&IndexButton::Background))
             .Link("Button", TemplateLinks::Part(&IndexButton::Button))
-            .Link("Label", TemplateLinks::Part(&IndexButton::Label));
+            .Link("LabelGroup", TemplateLinks::Part(&IndexButton::LabelGroup));
     }
     ComponentTypeRegistry::Register<InventoryPanelMediator>("InventoryPanelMediator")
         .Link("InventoryPanelModelPreview", TemplateLinks::Part(&InventoryPanelMediator::ModelPreview));

@@ -814,7 +814,7 @@ TEST_F(InventoryDragsInTheGameTest, TheFilterAndPartyButtonsFilterTheRowAndChang
     ASSERT_EQ(screen->FilterButtons().size(), 6u);
     EXPECT_EQ(screen->FilterButtons()[5].Get()->Filter.Index, 5);
     std::vector<std::string> labels;
-    for (const auto& button : screen->PartyButtons()) labels.push_back(button.Get()->Label.Get()->Text());
+    for (const auto& button : screen->PartyButtons()) labels.push_back(button.Get()->LabelGroup.Get()->GetLabel(1)->Text());
     EXPECT_EQ(labels, (std::vector<std::string>{"1", "2", "3"}));
     const auto lit = [screen](std::size_t slot) {
         return screen->PartyButtons().at(slot).Get()->Background.Get()->GetColor() == Platform::Color::white;

@@ -28,7 +28,7 @@ public:
     // badged as new; the inventory sorted again; its soul stones and rubies into the player's purse.
     virtual void AddMinions(const Wire::List<std::shared_ptr<POCO::Multiplayer::Minion>>& minions) { (void)minions; }
     virtual void AddFormations(const Wire::List<std::shared_ptr<POCO::Multiplayer::Formation>>& formations) { (void)formations; }
-    virtual void ReorderInventory() {}
+    virtual void ReoderInventory() {}
     virtual void GiveChestCurrencies(const POCO::Multiplayer::ChestContent& content) { (void)content; }
     // The mode's inventory of a record (none for none).
     virtual std::shared_ptr<Multiplayer::MultiplayerInventory> GetMultiplayerMinions(

@@ -3,8 +3,11 @@
 #include <memory>
 
 #include "net/records/pvp/AttributeDVRange.h"
+#include "net/records/pvp/Buff.h"
 #include "net/records/pvp/BuffAttribute.h"
+#include "net/records/pvp/FormationBuff.h"
 #include "net/records/pvp/FormationBuffConfig.h"
+#include "net/records/pvp/FormationCell.h"
 #include "net/records/pvp/MinionBuffConfig.h"
 #include "platform/assets/AssetJson.h"
 
@@ -16,6 +19,24 @@ inline void from_json(const nlohmann::json& j, BuffAttribute& a) {
     Platform::Json::RequireObject(j, "BuffAttribute");
     Platform::Json::Read(j, "AttributeId", a.AttributeId);
     Platform::Json::Read(j, "Value", a.Value);
+}
+
+inline void from_json(const nlohmann::json& j, Buff& a) {
+    Platform::Json::RequireObject(j, "Buff");
+    Platform::Json::Read(j, "AttributeId", a.AttributeId);
+    Platform::Json::Read(j, "MinionArchetype", a.MinionArchetype);
+}
+
+inline void from_json(const nlohmann::json& j, FormationBuff& a) {
+    Platform::Json::RequireObject(j, "FormationBuff");
+    Platform::Json::Read(j, "AttributeId", a.AttributeId);
+    Platform::Json::Read(j, "AttributeDV", a.AttributeDV);
+}
+
+inline void from_json(const nlohmann::json& j, FormationCell& a) {
+    Platform::Json::RequireObject(j, "FormationCell");
+    Platform::Json::Read(j, "Cell", a.Cell);
+    Platform::Json::Read(j, "Archetype", a.Archetype);
 }
 
 inline void from_json(const nlohmann::json& j, AttributeDVRange& a) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "net/records/pvp/Rarity.h"
 #include "platform/assets/AssetJson.h"
 
 #include <string>
@@ -15,8 +16,11 @@ public:
     std::string NameKey{};
     std::string IconPath{};
     std::string ModelTemplate{};
+    // Authored with the model, read by no rule of the client.
     std::string AnimationController{};
-    bool Exclusive{};};
+    std::vector<POCO::Multiplayer::Rarity> Rarities{};
+    bool Exclusive{};
+};
 
 inline void from_json(const nlohmann::json& j, MinionGameData& a) {
     Platform::Json::RequireObject(j, "MinionGameData");
@@ -26,6 +30,7 @@ inline void from_json(const nlohmann::json& j, MinionGameData& a) {
     Platform::Json::Read(j, "IconPath", a.IconPath);
     Platform::Json::Read(j, "ModelTemplate", a.ModelTemplate);
     Platform::Json::Read(j, "AnimationController", a.AnimationController);
+    Platform::Json::Read(j, "Rarities", a.Rarities);
     Platform::Json::Read(j, "Exclusive", a.Exclusive);
 }
 

@@ -32,6 +32,11 @@ public:
     POCO::Multiplayer::AttributeDVRange HealthDVRange{};
     POCO::Multiplayer::AttributeDVRange CriticalDVRange{};
     POCO::Multiplayer::AttributeDVRange SpeedDVRange{};
+    // Authored with the balance, read by no rule of the client.
+    int InitialActiveSkills{};
+    int MaxActiveSkills{};
+    int InitialPassiveSkills{};
+    int MaxPassiveSkills{};
     int WinXpIncrement{};
     int LostXpDecrement{};
     std::vector<int> XpToNextLeague{};
@@ -76,6 +81,10 @@ inline void from_json(const nlohmann::json& j, MultiplayerConfiguration& a) {
     Platform::Json::Read(j, "HealthDVRange", a.HealthDVRange);
     Platform::Json::Read(j, "CriticalDVRange", a.CriticalDVRange);
     Platform::Json::Read(j, "SpeedDVRange", a.SpeedDVRange);
+    Platform::Json::Read(j, "InitialActiveSkills", a.InitialActiveSkills);
+    Platform::Json::Read(j, "MaxActiveSkills", a.MaxActiveSkills);
+    Platform::Json::Read(j, "InitialPassiveSkills", a.InitialPassiveSkills);
+    Platform::Json::Read(j, "MaxPassiveSkills", a.MaxPassiveSkills);
     Platform::Json::Read(j, "WinXpIncrement", a.WinXpIncrement);
     Platform::Json::Read(j, "LostXpDecrement", a.LostXpDecrement);
     Platform::Json::Read(j, "XpToNextLeague", a.XpToNextLeague);

@@ -4,14 +4,16 @@
 
 #include "net/records/pvp/Tutorial.h"
 #include "platform/assets/AssetJson.h"
+#include "pvp/config/TutorialChest.h"
 #include "pvp/config/TutorialTeam.h"
 
 namespace Corvane::Multiplayer {
 
 // The chests and teams of the mode's tutorials. The chests the tutorials give come from the server;
-// the teams are the sides of the scripted tutorial matches.
+// the authored chests stay as written. The teams are the sides of the scripted tutorial matches.
 class TutorialChestsAsset {
 public:
+    std::vector<TutorialChest> TutorialChests;
     std::vector<TutorialTeam> TutorialOponnents;
     std::vector<TutorialTeam> TutorialAllies;
 
@@ -30,6 +32,7 @@ private:
 
 inline void from_json(const nlohmann::json& j, TutorialChestsAsset& a) {
     Platform::Json::RequireObject(j, "TutorialChestsAsset");
+    Platform::Json::Read(j, "TutorialChests", a.TutorialChests);
     Platform::Json::Read(j, "TutorialOponnents", a.TutorialOponnents);
     Platform::Json::Read(j, "TutorialAllies", a.TutorialAllies);
 }

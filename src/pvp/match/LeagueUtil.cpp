@@ -1,9 +1,9 @@
 #include "pvp/match/LeagueUtil.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "core/registry/Alias.h"
+#include "core/util/TextFormat.h"
 #include "app/localization/LocalizationUtil.h"
 #include "net/records/pvp/ChampionshipChest.h"
 #include "net/records/pvp/ChestContent.h"
@@ -29,11 +29,6 @@ namespace {
 int ValidLeague(int league) { return std::max(league, 1); }
 int ValidSkulls(int skulls) { return std::max(skulls, 1); }
 int RankOf(int league, int skulls) { return SharedLeagueUtil::GetRankByLeague(ValidLeague(league), ValidSkulls(skulls)); }
-std::string Formatted(const char* format, int value) {
-    char text[48];
-    const int n = std::snprintf(text, sizeof text, format, value);
-    return n > 0 ? std::string(text, static_cast<std::size_t>(std::min<int>(n, sizeof text - 1))) : std::string();
-}
 }  // namespace
 
 POCO::Multiplayer::MultiplayerData* LeagueUtil::Data() {
@@ -114,24 +109,37 @@ int LeagueUtil::GetPlayerCurrentLeague() {
     return data != nullptr ? data->League : 0;
 }
 
-std::string LeagueUtil::GetLeagueNameKey(int league, int skullsPerLeague) { return Formatted("League%03dKey", RankOf(league, skullsPerLeague)); }
+std::string LeagueUtil::GetLeagueNameKey(int league, int skullsPerLeague) { return Util::TextFormat::FormatValues(LEAGUE_NAMEKEY_FORMAT, RankOf(league, skullsPerLeague)); }
 
-std::string LeagueUtil::GetGFXLeagueName(int league, int skullsPerLeague) { return Formatted("GFX-League%02d", RankOf(league, skullsPerLeague)); }
+std::string LeagueUtil::GetGFXLeagueName(int league, int skullsPerLeague) { return Util::TextFormat::FormatValues("GFX-League{0:D2}", RankOf(league, skullsPerLeague)); }
 
-std::string LeagueUtil::GetLeagueIconName(int league, int skullsPerLeague) { return Formatted("League0%d", RankOf(league, skullsPerLeague)); }
+std::string LeagueUtil::GetLeagueIconName(int league, int skullsPerLeague) { return Util::TextFormat::FormatValues(LEAGUE_ICON_FORMAT, RankOf(league, skullsPerLeague)); }
 
 std::string LeagueUtil::GetLeagueTier(int league, int skullsPerLeague) {
     return ToRoman(SharedLeagueUtil::GetSkullsByLeague(ValidLeague(league), ValidSkulls(skullsPerLeague)));
 }
 
+namespace {
+int ConfiguredSkulls() {
+    const MultiplayerConfiguration* config = Util::Alias::Get<MultiplayerConfiguration>().get();
+    return config != nullptr ? config->MaxSkullsPerLeague : 0;
+}
+}  // namespace
+
+std::string LeagueUtil::GetLeagueNameKey(int league) { return GetLeagueNameKey(league, ConfiguredSkulls()); }
+
+std::string LeagueUtil::GetGFXLeagueName(int league) { return GetGFXLeagueName(league, ConfiguredSkulls()); }
+
+std::string LeagueUtil::GetLeagueIconName(int league) { return GetLeagueIconName(league, ConfiguredSkulls()); }
+
+std::string LeagueUtil::GetLeagueTier(int league) { return GetLeagueTier(league, ConfiguredSkulls()); }
+
 std::string LeagueUtil::ToRoman(int value) {
-    static constexpr const char* Letters[] = {"M", "CM", "D", "CD", "C", "XC", "L", "XL", "X", "IX", "V", "IV", "I"};
-    static constexpr int Numbers[] = {1000, 900, 500, 400, 100, 90, 50, 40, 10, 9, 5, 4, 1};
     std::string roman;
-    for (std::size_t i = 0; i < std::size(Numbers) && value > 0; ++i) {
-        while (value >= Numbers[i]) {
-            roman += Letters[i];
-            value -= Numbers[i];
+    for (std::size_t i = ARABIC_NUMERAL.size(); i-- > 0 && value > 0;) {
+        while (value >= ARABIC_NUMERAL[i]) {
+            roman += ROMAM_NUMERAL[i];
+            value -= ARABIC_NUMERAL[i];
         }
     }
     return roman;
@@ -183,7 +191,7 @@ std::string LeagueUtil::GetRewardKey(int league) {
 
 std::string LeagueUtil::GetRewardNameKey(int league) {
     const std::string key = GetRewardKey(league);
-    return (key.empty() ? std::string("CommonCage") : key) + "NameKey";
+    return Util::TextFormat::FormatValues(REWARD_NAMEKEY_FORMAT, key.empty() ? std::string("CommonCage") : key);
 }
 
 std::string LeagueUtil::GetRewardNameLocalized(int league) { return Localization::LocalizationUtil::MainTableText(GetRewardNameKey(league)); }
@@ -197,7 +205,7 @@ std::string LeagueUtil::GetRewardDescriptionLocalized(int league) {
 }
 
 std::string LeagueUtil::GetSkillGenericDescription(const std::string& descriptionKey) {
-    return Localization::LocalizationUtil::MainTableText(descriptionKey + "DescKey");
+    return Localization::LocalizationUtil::MainTableText(Util::TextFormat::FormatValues(REWARD_DESCKEY_FORMAT, descriptionKey));
 }
 
 POCO::Multiplayer::MinionArchetype LeagueUtil::GetRewardSkillArchetype(int league) {

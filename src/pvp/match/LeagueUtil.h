@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
 
@@ -32,6 +33,18 @@ public:
     static inline int LastPlayerExperience = 0;
     static inline std::shared_ptr<POCO::Multiplayer::ChestContent> ChestWon;
 
+    // The Roman numerals' letters and their numbers, smallest first; a numeral is written from the
+    // largest down.
+    static constexpr std::array<const char*, 13> ROMAM_NUMERAL = {"I", "IV", "V", "IX", "X", "XL", "L", "XC", "C", "CD", "D", "CM", "M"};
+    static constexpr std::array<int, 13> ARABIC_NUMERAL = {1, 4, 5, 9, 10, 40, 50, 90, 100, 400, 500, 900, 1000};
+
+    static constexpr const char* ASSETBUNDLE_PATH = "sprites/multiplayer/league";
+    static constexpr const char* GFX_GENERAL_ASSETBUNDLE_PATH = "interfaces/generalgfx";
+    static constexpr const char* REWARD_NAMEKEY_FORMAT = "{0}NameKey";
+    static constexpr const char* REWARD_DESCKEY_FORMAT = "{0}DescKey";
+    static constexpr const char* LEAGUE_NAMEKEY_FORMAT = "League{0:D3}Key";
+    static constexpr const char* LEAGUE_ICON_FORMAT = "League0{0}";
+
     static void IncrementExperience();
     static void DecrementExperience();
     static void IncrementExperience(POCO::Multiplayer::MultiplayerData& data, const MultiplayerConfiguration& config);
@@ -50,6 +63,11 @@ public:
     static std::string GetGFXLeagueName(int league, int skullsPerLeague);
     static std::string GetLeagueIconName(int league, int skullsPerLeague);
     static std::string GetLeagueTier(int league, int skullsPerLeague);
+    // The same with the configuration's skulls per league.
+    static std::string GetLeagueNameKey(int league);
+    static std::string GetGFXLeagueName(int league);
+    static std::string GetLeagueIconName(int league);
+    static std::string GetLeagueTier(int league);
     static std::string ToRoman(int value);
 
     // The reward for reaching a league, from the league rewards (their first entry is league 2's):

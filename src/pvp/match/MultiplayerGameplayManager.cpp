@@ -11,7 +11,7 @@
 #include "net/service/PlayerService.h"
 #include "platform/engine/Object.h"
 #include "platform/log/LogSink.h"
-#include "player/handler/IMultiplayerRewards.h"
+#include "pvp/match/MultiplayerUtils.h"
 #include "player/handler/PlayerHandler.h"
 #include "player/model/Player.h"
 #include "pvp/config/ConfigAssetRows.h"
@@ -233,7 +233,7 @@ void MultiplayerGameplayManager::ApplyChampionshipAnswer(bool won, const std::sh
     LeagueUtil::ChestWon = answer != nullptr ? answer->ChestContent : nullptr;
     // A lost championship shows its chest but does not give it.
     if (!won || answer == nullptr || answer->ChestContent == nullptr) return;
-    if (Players::IMultiplayerRewards* rewards = Players::IMultiplayerRewards::Current) rewards->AddNewContent(*answer->ChestContent);
+    MultiplayerUtils::AddNewContent(answer->ChestContent);
 }
 
 void MultiplayerGameplayManager::OpenEndGamePanel() {

@@ -9,10 +9,29 @@
 #include "platform/log/LogSink.h"
 #include "core/registry/Alias.h"
 #include "pvp/config/MultiplayerConfiguration.h"
+#include "pvp/match/BattleContext.h"
 #include "pvp/match/DamageNumber.h"
+#include "pvp/match/IBattleServices.h"
 #include "pvp/match/MultiplayerGameplayManager.h"
 
 namespace Corvane::Multiplayer {
+
+namespace {
+IMinionAssets* MinionAssets() {
+    if (BattleContext* battle = BattleContext::Current()) return battle->GetServices().Minions;
+    return BattleContext::GameServicesOrNone().Minions;
+}
+}  // namespace
+
+const Platform::SceneTemplate* MultiplayerPool::GetModel(int modelId) {
+    IMinionAssets* assets = MinionAssets();
+    return assets != nullptr ? assets->GetModel(modelId) : nullptr;
+}
+
+std::unique_ptr<Gameplay::Unit::Skills::IUnitSkillComponent> MultiplayerPool::GetSkill(std::string_view assetName) {
+    IMinionAssets* assets = MinionAssets();
+    return assets != nullptr ? assets->GetSkill(assetName) : nullptr;
+}
 
 Platform::Task MultiplayerPool::Setup() {
     // A pool whose numbers went with everything else (the engine reset under it) is set up again.

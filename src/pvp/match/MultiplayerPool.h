@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "platform/engine/GameObject.h"
@@ -11,6 +12,10 @@ namespace Platform {
 class AssetBundle;
 class SceneTemplate;
 }  // namespace Platform
+
+namespace Corvane::Gameplay::Unit::Skills {
+class IUnitSkillComponent;
+}
 
 namespace Corvane::Multiplayer {
 
@@ -36,6 +41,10 @@ public:
     static bool IsInitialized() { return _initialized; }
 
     static const Platform::SceneTemplate* MultiplayerUnitTemplate() { return _unitTemplate.get(); }
+    // A minion model's template and a new copy of a skill asset, from the minion assets the running
+    // battle fights on, else those the game installs; none without them or for a name they lack.
+    static const Platform::SceneTemplate* GetModel(int modelId);
+    static std::unique_ptr<Gameplay::Unit::Skills::IUnitSkillComponent> GetSkill(std::string_view assetName);
     // The numbers under "DamagePool", each an inactive copy of the number template (the mode
     // configuration's DamageNumberTemplate in the bundle "multiplayer/ui" when set up by Setup).
     // Made once: a second call while they exist adds none. Without a template that carries a

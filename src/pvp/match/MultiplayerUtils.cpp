@@ -18,6 +18,7 @@
 #include "pvp/team/inventory/ItemRendererList.h"
 #include "core/util/TextFormat.h"
 #include "platform/log/LogSink.h"
+#include "player/handler/IMultiplayerRewards.h"
 #include "player/handler/PlayerHandler.h"
 #include "player/model/Player.h"
 #include "units/core/combat/AliveUtil.h"
@@ -206,6 +207,26 @@ ItemRenderer* MultiplayerUtils::GetItemRendererByIndexAndType(int index, POCO::M
         if (card != nullptr && card->HasItem() && card->Item().Type == type && card->Item().Index == index) return card;
     }
     return nullptr;
+}
+
+void MultiplayerUtils::AddMinions(const Wire::List<std::shared_ptr<POCO::Multiplayer::Minion>>& minions) {
+    if (Players::IMultiplayerRewards* rewards = Players::IMultiplayerRewards::Current; rewards != nullptr && minions) rewards->AddMinions(minions);
+}
+
+void MultiplayerUtils::AddFormations(const Wire::List<std::shared_ptr<POCO::Multiplayer::Formation>>& formations) {
+    if (Players::IMultiplayerRewards* rewards = Players::IMultiplayerRewards::Current; rewards != nullptr && formations) rewards->AddFormations(formations);
+}
+
+void MultiplayerUtils::AddNewUpgradeBoxes(const Wire::List<std::shared_ptr<POCO::Multiplayer::UpgradeBox>>& boxes) {
+    if (Players::IMultiplayerRewards* rewards = Players::IMultiplayerRewards::Current; rewards != nullptr && boxes) rewards->AddNewUpgradeBoxes(*boxes);
+}
+
+void MultiplayerUtils::AddNewContent(const std::shared_ptr<POCO::Multiplayer::ChestContent>& content) {
+    if (Players::IMultiplayerRewards* rewards = Players::IMultiplayerRewards::Current; rewards != nullptr && content) rewards->AddNewContent(*content);
+}
+
+void MultiplayerUtils::ReoderInventory() {
+    if (Players::IMultiplayerRewards* rewards = Players::IMultiplayerRewards::Current) rewards->ReoderInventory();
 }
 
 }  // namespace Corvane::Multiplayer

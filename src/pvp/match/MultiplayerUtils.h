@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "net/records/pvp/BuffAttribute.h"
+#include "net/records/pvp/ChestContent.h"
 #include "net/records/pvp/ClassType.h"
 #include "net/records/pvp/Formation.h"
 #include "net/records/pvp/FormationBuff.h"
@@ -13,6 +14,7 @@
 #include "net/records/pvp/MinionAtCell.h"
 #include "net/records/pvp/MinionStat.h"
 #include "net/records/pvp/Rarity.h"
+#include "net/records/pvp/UpgradeBox.h"
 #include "platform/engine/ObjectRef.h"
 
 namespace POCO::Multiplayer {
@@ -71,6 +73,17 @@ public:
     // The card of the inventory row that shows the entry of that kind and that index within its kind;
     // none while the row has not drawn it (or shows it off the screen), or for no row.
     static ItemRenderer* GetItemRendererByIndexAndType(int index, POCO::Multiplayer::ClassType type, const InventoryList* list);
+
+    // New records for the player, through the rewards the game installs (nothing without them or
+    // for no list): each appended to the player's mode record, offered to the inventory and badged
+    // as new; a chest's content is its minions and formations, the inventory sorted again, then its
+    // soul stones and rubies.
+    static void AddMinions(const Wire::List<std::shared_ptr<POCO::Multiplayer::Minion>>& minions);
+    static void AddFormations(const Wire::List<std::shared_ptr<POCO::Multiplayer::Formation>>& formations);
+    static void AddNewUpgradeBoxes(const Wire::List<std::shared_ptr<POCO::Multiplayer::UpgradeBox>>& boxes);
+    static void AddNewContent(const std::shared_ptr<POCO::Multiplayer::ChestContent>& content);
+    // The player's inventory filtered again with the filter in force.
+    static void ReoderInventory();
 };
 
 }  // namespace Corvane::Multiplayer

@@ -1,5 +1,6 @@
 #include "pvp/ui/IndexButton.h"
 
+#include "app/localization/LabelGroup.h"
 #include "platform/engine/CloneMap.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Label.h"
@@ -18,13 +19,13 @@ Platform::Color Grey(int value) {
 void IndexButton::RemapReferences(const Platform::CloneMap& map) {
     Background = map.Map(Background);
     Button = map.Map(Button);
-    Label = map.Map(Label);
+    LabelGroup = map.Map(LabelGroup);
 }
 
 void IndexButton::Setup(int index, const std::string& text, std::function<void(int)> onClick) {
     _index = index;
     _onClick = std::move(onClick);
-    if (Platform::UI::Label* label = Label.Get()) label->SetText(text);
+    if (Localization::LabelGroup* labels = LabelGroup.Get()) labels->SetText(text);
     if (!_onClick) {
         Block();
         return;
@@ -39,17 +40,24 @@ void IndexButton::Setup(int index, const std::string& text, std::function<void(i
 
 void IndexButton::Block() {
     if (Platform::UI::Sprite* background = Background.Get()) background->SpriteName = BlockedSprite;
-    if (Platform::UI::Label* label = Label.Get()) label->GetGameObject()->SetActive(false);
+    if (Localization::LabelGroup* labels = LabelGroup.Get()) labels->GetGameObject()->SetActive(false);
 }
 
 void IndexButton::Activate() {
     if (Platform::UI::Sprite* background = Background.Get()) background->SetColor(Platform::Color::white);
-    if (Platform::UI::Label* label = Label.Get()) label->SetColor({143.0f / 255.0f, 134.0f / 255.0f, 128.0f / 255.0f, 1.0f});
+    if (const Localization::LabelGroup* labels = LabelGroup.Get()) {
+        if (Platform::UI::Label* outline = labels->GetLabel(0)) outline->SetColor({143.0f / 255.0f, 134.0f / 255.0f, 128.0f / 255.0f, 1.0f});
+        if (Platform::UI::Label* number = labels->GetLabel(1)) number->SetColor(Platform::Color::white);
+    }
 }
 
 void IndexButton::Deactivate() {
     if (Platform::UI::Sprite* background = Background.Get()) background->SetColor(Grey(47));
-    if (Platform::UI::Label* label = Label.Get()) label->SetColor(Grey(64));
+    if (const Localization::LabelGroup* labels = LabelGroup.Get()) {
+        for (std::size_t i = 0; i < 2; ++i) {
+            if (Platform::UI::Label* label = labels->GetLabel(i)) label->SetColor(Grey(64));
+        }
+    }
 }
 
 void IndexButton::Handle_Click() {

@@ -7,17 +7,19 @@
 #include "platform/engine/ObjectRef.h"
 
 namespace Platform::UI {
-class Label;
 class Sprite;
 }  // namespace Platform::UI
+namespace Corvane::Localization {
+class LabelGroup;
+}  // namespace Corvane::Localization
 namespace Corvane::UI {
 class UIButtonEnhanced;
 }  // namespace Corvane::UI
 
 namespace Corvane::Multiplayer {
 
-// One formation slot's button on the opponent choice screen: its number, lit for the slot shown, dark
-// for the others, and blocked (no number, no click) for a slot without a minion.
+// One formation slot's button on the opponent choice screen: its number (with its outline copy), lit for
+// the slot shown, dark for the others, and blocked (no number, no click) for a slot without a minion.
 class IndexButton final : public Platform::Component {
 public:
     static constexpr const char* DefaultBlockedSprite = "Multiplayer-Slot-Blocked";
@@ -25,7 +27,8 @@ public:
     std::string BlockedSprite = DefaultBlockedSprite;
     Platform::ObjectRef<Platform::UI::Sprite> Background;
     Platform::ObjectRef<UI::UIButtonEnhanced> Button;
-    Platform::ObjectRef<Platform::UI::Label> Label;
+    // The number's outline copy first, the number second.
+    Platform::ObjectRef<Localization::LabelGroup> LabelGroup;
 
     void Setup(int index, const std::string& text, std::function<void(int)> onClick);
     void Block();

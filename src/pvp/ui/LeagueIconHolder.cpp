@@ -38,7 +38,7 @@ void LeagueIconHolder::SetLeague(int league, bool gfxOn) {
     const int skulls = SkullsPerLeague();
     const std::string name = LeagueUtil::GetLeagueIconName(league, skulls);
     const Platform::ObjectRef<LeagueIconHolder> self(this);
-    Assets::BundleTextures::Load(ASSETBUNDLE_PATH, name, [self, league, skulls](const std::string& texture) {
+    Assets::BundleTextures::Load(LeagueUtil::ASSETBUNDLE_PATH, name, [self, league, skulls](const std::string& texture) {
         LeagueIconHolder* holder = self.Get();
         // A later league asked for meanwhile keeps its own picture.
         if (holder == nullptr || holder->_league != league) return;
@@ -55,7 +55,7 @@ void LeagueIconHolder::SetGfx(int league, bool gfxOn) {
     if (!gfxOn || _gfxRequested || _leagueGfx.Get() != nullptr) return;
     _gfxRequested = true;
     const Platform::ObjectRef<LeagueIconHolder> self(this);
-    Assets::TooltipTemplates::Load(GFX_GENERAL_ASSETBUNDLE_PATH, LeagueUtil::GetGFXLeagueName(league, SkullsPerLeague()),
+    Assets::TooltipTemplates::Load(LeagueUtil::GFX_GENERAL_ASSETBUNDLE_PATH, LeagueUtil::GetGFXLeagueName(league, SkullsPerLeague()),
                                    [self](Platform::GameObject* gfx) {
                                        LeagueIconHolder* holder = self.Get();
                                        if (holder == nullptr || holder->_leagueGfx.Get() != nullptr) {

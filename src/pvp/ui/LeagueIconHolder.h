@@ -12,9 +12,6 @@ namespace Corvane::Multiplayer::GUI {
 // rank's effect. The pictures come from bundles and land later; a holder gone by then takes nothing.
 class LeagueIconHolder : public Platform::Component {
 public:
-    static constexpr const char* ASSETBUNDLE_PATH = "sprites/multiplayer/league";
-    static constexpr const char* GFX_GENERAL_ASSETBUNDLE_PATH = "interfaces/generalgfx";
-
     Platform::ObjectRef<Localization::LabelGroup> LeagueTierLabel;
     Platform::ObjectRef<Platform::UI::Texture> LeagueIconTexture;
 

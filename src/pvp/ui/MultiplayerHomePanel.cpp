@@ -34,9 +34,7 @@
 #include "player/model/Player.h"
 #include "pvp/config/ConfigAssetRows.h"
 #include "pvp/config/MultiplayerConfiguration.h"
-#include "pvp/match/BattleContext.h"
 #include "pvp/match/GameType.h"
-#include "pvp/match/IBattleServices.h"
 #include "pvp/match/LeagueUtil.h"
 #include "pvp/match/MultiplayerGameplayManager.h"
 #include "pvp/match/MultiplayerGameplayUtil.h"
@@ -57,6 +55,8 @@
 #include "net/records/pvp/ChestContent.h"
 #include "net/records/pvp/ResetResult.h"
 #include "player/handler/IMultiplayerRewards.h"
+#include "pvp/match/MultiplayerPool.h"
+#include "pvp/match/MultiplayerUtils.h"
 #include "ui/CVUIBackButton.h"
 #include "ui/GenericConfirmationPopup.h"
 #include "ui/PopupFill.h"
@@ -264,10 +264,40 @@ void MultiplayerHomePanel::StartClosingPanel() {
 void MultiplayerHomePanel::FinishClosingPanel() {
     // A model still on its way lands on a closed home: it is dropped as one of an earlier opening.
     ++GlobalLoadCount;
-    RemoveLoadedMinions();
     _open = false;
-    if (MultiplayerHomeChestSlots* strip = _chestSlots.Get()) strip->ReleaseHomeChestSlots();
+    Release();
     BasePanel::FinishClosingPanel();
+}
+
+void MultiplayerHomePanel::Release() {
+    if (MultiplayerHomeChestSlots* strip = _chestSlots.Get()) strip->ReleaseHomeChestSlots();
+    RemoveLoadedMinions();
+}
+
+const ItemFormation* MultiplayerHomePanel::GetPlayerEquippedTeam() {
+    const Players::Player* player = HomePlayer();
+    if (player == nullptr || player->MultiplayerInventory == nullptr || player->MultiplayerData == nullptr) return nullptr;
+    const auto& equipped = player->MultiplayerInventory->Equipped;
+    const auto slot = equipped.find(player->MultiplayerData->CurrentFormationSlot);
+    return slot != equipped.end() ? &slot->second : nullptr;
+}
+
+std::shared_ptr<POCO::Multiplayer::Minion> MultiplayerHomePanel::GetMinionById(int id) {
+    const Players::Player* player = HomePlayer();
+    if (player == nullptr || player->MultiplayerData == nullptr || !player->MultiplayerData->Minions) return nullptr;
+    for (const auto& minion : *player->MultiplayerData->Minions) {
+        if (minion != nullptr && minion->Id == id) return minion;
+    }
+    return nullptr;
+}
+
+bool MultiplayerHomePanel::CanHighlightPrestigeButton() {
+    const Players::Player* player = HomePlayer();
+    const auto config = Util::Alias::Get<MultiplayerConfiguration>();
+    if (player == nullptr || player->MultiplayerData == nullptr || config == nullptr) return false;
+    const POCO::Multiplayer::MultiplayerData& data = *player->MultiplayerData;
+    return CanShowPrestigeButton(data.League, config->MaxLeague, data.Prestige, config->MaxPrestige) &&
+           !Platform::PlayerPrefs::HasKey(HighlightPrestigeKey);
 }
 
 void MultiplayerHomePanel::Setup(int prestige, float timeToWaitToShowPrestigeButton) {
@@ -394,25 +424,23 @@ void MultiplayerHomePanel::UpdateQuickplayInfos(const POCO::Multiplayer::Multipl
     });
 }
 
-Utils::PlaceholdersGroupReferences* MultiplayerHomePanel::PlaceholdersFor(int count) const {
-    if (count < 1 || static_cast<std::size_t>(count) > MinionsTeamPlaceholders.size()) return nullptr;
-    return MinionsTeamPlaceholders[static_cast<std::size_t>(count - 1)].Get();
+Utils::PlaceholdersGroupReferences* MultiplayerHomePanel::GetMinionsPlaceholdersGroupByAmount(int n) const {
+    if (n < 1 || static_cast<std::size_t>(n) > MinionsTeamPlaceholders.size()) return nullptr;
+    return MinionsTeamPlaceholders[static_cast<std::size_t>(n - 1)].Get();
 }
 
 void MultiplayerHomePanel::SpawnEquippedTeam() {
-    Players::Player* player = HomePlayer();
-    if (player == nullptr || player->MultiplayerInventory == nullptr || player->MultiplayerData == nullptr) return;
-    MultiplayerInventory& inventory = *player->MultiplayerInventory;
-    const auto equipped = inventory.Equipped.find(player->MultiplayerData->CurrentFormationSlot);
-    if (equipped == inventory.Equipped.end()) return;
+    const ItemFormation* team = GetPlayerEquippedTeam();
+    if (team == nullptr) return;
+    const MultiplayerInventory& inventory = *HomePlayer()->MultiplayerInventory;
     std::vector<std::shared_ptr<POCO::Multiplayer::Minion>> minions;
-    for (const InventoryItem& item : equipped->second.Minions) {
+    for (const InventoryItem& item : team->Minions) {
         if (item.Type != POCO::Multiplayer::ClassType::MINION) continue;
         if (auto minion = inventory.GetMinion(item)) minions.push_back(std::move(minion));
     }
     if (minions.empty()) return;
     RemoveLoadedMinions();
-    Utils::PlaceholdersGroupReferences* group = PlaceholdersFor(static_cast<int>(minions.size()));
+    Utils::PlaceholdersGroupReferences* group = GetMinionsPlaceholdersGroupByAmount(static_cast<int>(minions.size()));
     if (group == nullptr) {
         Platform::Debug::LogError("mode home: no placeholders for a team of " + std::to_string(minions.size()));
         return;
@@ -425,8 +453,7 @@ void MultiplayerHomePanel::SpawnEquippedTeam() {
 Platform::Task MultiplayerHomePanel::PlaceModel(Platform::ObjectRef<Platform::Transform> placeholder, int modelId, int loadCount) {
     // The models bundle answers on a later frame.
     co_yield nullptr;
-    IMinionAssets* assets = BattleContext::GameServicesOrNone().Minions;
-    const Platform::SceneTemplate* model = assets != nullptr ? assets->GetModel(modelId) : nullptr;
+    const Platform::SceneTemplate* model = MultiplayerPool::GetModel(modelId);
     // A model of an earlier opening, or one whose place is gone, is not placed.
     if (model == nullptr || loadCount != GlobalLoadCount || placeholder.Get() == nullptr) co_return;
     Platform::GameObject* instance = model->Instantiate(placeholder.Get());
@@ -575,9 +602,9 @@ void MultiplayerHomePanel::SendReset() {
         if (Players::IMultiplayerRewards* rewards = Players::IMultiplayerRewards::Current) {
             player->MultiplayerInventory = rewards->GetMultiplayerMinions(player->MultiplayerData);
             if (answer->Chest != nullptr) {
-                rewards->AddMinions(answer->Chest->Minions);
-                rewards->AddFormations(answer->Chest->Formations);
-                rewards->ReorderInventory();
+                MultiplayerUtils::AddMinions(answer->Chest->Minions);
+                MultiplayerUtils::AddFormations(answer->Chest->Formations);
+                MultiplayerUtils::ReoderInventory();
                 // The server credited the chest's rubies: the purse shows them now, not at the next load.
                 rewards->GiveChestCurrencies(*answer->Chest);
             }

@@ -28,6 +28,7 @@ class UIButtonEnhanced;
 }  // namespace Corvane::UI
 namespace POCO::Multiplayer {
 struct ChestContent;
+struct Minion;
 struct MultiplayerData;
 struct PrestigeChestConfig;
 }  // namespace POCO::Multiplayer
@@ -131,6 +132,16 @@ public:
     // What the next prestige grants (the prestige rewards' entry at the player's prestige), or none.
     static const POCO::Multiplayer::PrestigeChestConfig* GetNextPrestigeReward();
     void RemoveLoadedMinions();
+    // Closing's last steps: the home's chest slots released and its models removed.
+    void Release();
+    // The formation equipped on the player's current slot, or none.
+    static const ItemFormation* GetPlayerEquippedTeam();
+    // The placeholders of a team of n minions (group n - 1), or none past the groups.
+    Utils::PlaceholdersGroupReferences* GetMinionsPlaceholdersGroupByAmount(int n) const;
+    // The player's minion of that id, or none.
+    static std::shared_ptr<POCO::Multiplayer::Minion> GetMinionById(int id);
+    // The prestige button may show and has not been highlighted yet on this device.
+    static bool CanHighlightPrestigeButton();
     std::size_t LoadedMinions() const { return _minionsInstances.size(); }
     bool HasJustReset() const { return _hasJustReset; }
 
@@ -161,7 +172,6 @@ private:
     Platform::Task OpenResetChest(std::shared_ptr<POCO::Multiplayer::ChestContent> chest);
     void EndReset();
     void ShowBlackScreen(float alpha);
-    Utils::PlaceholdersGroupReferences* PlaceholdersFor(int count) const;
 
     void PlaceChestSlots(Platform::GameObject* prototype);
     void SetupChestSlots();

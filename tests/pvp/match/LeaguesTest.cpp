@@ -176,6 +176,31 @@ TEST_F(LeaguesTest, ALeaguesKeysIconEffectAndTierFollowItsRankAndSkulls) {
     }
 }
 
+TEST_F(LeaguesTest, TheNumeralTableAndTheKeysFormatsAreTheLeaguesOwnAndTheShortFormsReadTheConfiguredSkulls) {
+    const std::pair<const char*, int> numerals[] = {{"I", 1},     {"IV", 4},   {"V", 5},   {"IX", 9},   {"X", 10},   {"XL", 40}, {"L", 50},
+                                                    {"XC", 90},   {"C", 100},  {"CD", 400}, {"D", 500}, {"CM", 900}, {"M", 1000}};
+    ASSERT_EQ(LeagueUtil::ROMAM_NUMERAL.size(), std::size(numerals));
+    ASSERT_EQ(LeagueUtil::ARABIC_NUMERAL.size(), std::size(numerals));
+    for (std::size_t i = 0; i < std::size(numerals); ++i) {
+        EXPECT_STREQ(LeagueUtil::ROMAM_NUMERAL[i], numerals[i].first) << i;
+        EXPECT_EQ(LeagueUtil::ARABIC_NUMERAL[i], numerals[i].second) << i;
+    }
+    const std::pair<const char*, const char*> constants[] = {
+        {LeagueUtil::ASSETBUNDLE_PATH, "sprites/multiplayer/league"}, {LeagueUtil::GFX_GENERAL_ASSETBUNDLE_PATH, "interfaces/generalgfx"},
+        {LeagueUtil::REWARD_NAMEKEY_FORMAT, "{0}NameKey"},            {LeagueUtil::REWARD_DESCKEY_FORMAT, "{0}DescKey"},
+        {LeagueUtil::LEAGUE_NAMEKEY_FORMAT, "League{0:D3}Key"},       {LeagueUtil::LEAGUE_ICON_FORMAT, "League0{0}"}};
+    for (const auto& [constant, text] : constants) EXPECT_STREQ(constant, text);
+
+    // Three skulls to a rank: league 4 is the second rank's first tier.
+    auto configured = std::make_shared<MultiplayerConfiguration>(config);
+    Corvane::Util::Alias::Set<MultiplayerConfiguration>(configured);
+    EXPECT_EQ(LeagueUtil::GetLeagueNameKey(4), "League002Key");
+    EXPECT_EQ(LeagueUtil::GetLeagueIconName(4), "League02");
+    EXPECT_EQ(LeagueUtil::GetGFXLeagueName(4), "GFX-League02");
+    EXPECT_EQ(LeagueUtil::GetLeagueTier(3), "III");
+    Corvane::Util::Alias::Release();
+}
+
 TEST_F(LeaguesTest, RomanNumeralsOfTheTiers) {
     const std::vector<std::pair<int, std::string>> rows = {{1, "I"}, {4, "IV"}, {9, "IX"}, {14, "XIV"}, {2024, "MMXXIV"}, {0, ""}, {-3, ""}};
     for (const auto& [value, roman] : rows) EXPECT_EQ(LeagueUtil::ToRoman(value), roman) << value;

@@ -14,6 +14,9 @@
 #include "pvp/match/MultiplayerDataExtensions.h"
 #include "pvp/match/MultiplayerInventory.h"
 #include "pvp/match/MultiplayerUtils.h"
+#include "player/handler/IMultiplayerRewards.h"
+#include "net/records/pvp/ChestContent.h"
+#include <string>
 
 namespace {
 
@@ -273,6 +276,54 @@ TEST_F(MultiplayerInventoryTest, ACellsEntryJoinsItsSlotOrMakesItWithItsFormatio
     ASSERT_TRUE(inventory->HasEquippedFormationAt(1));
     EXPECT_EQ(inventory->Equipped.at(1).Minions.size(), 2u) << "one entry per configured cell";
     EXPECT_EQ(MultiplayerDataExtensions::GetMultiplayerMinions(nullptr), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+namespace Records = POCO::Multiplayer;
+
+// What the mode's rewards were asked, in order.
+class AskedRewards final : public Corvane::Players::IMultiplayerRewards {
+public:
+    void AddNewContent(const Records::ChestContent& content) override { asked.push_back("content " + std::to_string(content.Coins)); }
+    void AddNewUpgradeBoxes(const std::vector<std::shared_ptr<Records::UpgradeBox>>& boxes) override {
+        asked.push_back("boxes " + std::to_string(boxes.size()));
+    }
+    void AddMinions(const Wire::List<std::shared_ptr<Records::Minion>>& minions) override { asked.push_back("minions " + std::to_string(minions->size())); }
+    void AddFormations(const Wire::List<std::shared_ptr<Records::Formation>>& formations) override {
+        asked.push_back("formations " + std::to_string(formations->size()));
+    }
+    void ReoderInventory() override { asked.push_back("reorder"); }
+    std::shared_ptr<Corvane::Multiplayer::MultiplayerInventory> GetMultiplayerMinions(const std::shared_ptr<Records::MultiplayerData>&) override {
+        return nullptr;
+    }
+    std::vector<std::string> asked;
+};
+
+TEST(MultiplayerUtilsRewardsTest, NewRecordsGoToTheInstalledRewardsAndNoListNoContentOrNoRewardsAskNothing) {
+    using Corvane::Multiplayer::MultiplayerUtils;
+    AskedRewards rewards;
+    Corvane::Players::IMultiplayerRewards::Current = &rewards;
+    auto content = std::make_shared<Records::ChestContent>();
+    content->Coins = 7;
+    MultiplayerUtils::AddMinions(std::vector<std::shared_ptr<Records::Minion>>{std::make_shared<Records::Minion>(), std::make_shared<Records::Minion>()});
+    MultiplayerUtils::AddFormations(std::vector<std::shared_ptr<Records::Formation>>{std::make_shared<Records::Formation>()});
+    MultiplayerUtils::AddNewUpgradeBoxes(std::vector<std::shared_ptr<Records::UpgradeBox>>{std::make_shared<Records::UpgradeBox>()});
+    MultiplayerUtils::ReoderInventory();
+    MultiplayerUtils::AddNewContent(content);
+    // No list and no content: nothing happens.
+    MultiplayerUtils::AddMinions(std::nullopt);
+    MultiplayerUtils::AddFormations(std::nullopt);
+    MultiplayerUtils::AddNewUpgradeBoxes(std::nullopt);
+    MultiplayerUtils::AddNewContent(nullptr);
+    EXPECT_EQ(rewards.asked, (std::vector<std::string>{"minions 2", "formations 1", "boxes 1", "reorder", "content 7"}));
+
+    Corvane::Players::IMultiplayerRewards::Current = nullptr;
+    MultiplayerUtils::AddNewContent(content);
+    MultiplayerUtils::ReoderInventory();
+    EXPECT_EQ(rewards.asked.size(), 5u) << "without the mode's rewards nothing is asked";
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "platform/audio/AudioManager.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Label.h"
+#include "app/localization/LabelGroup.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/TouchArea.h"
 #include "platform/ui/TouchDriver.h"
@@ -58,7 +59,10 @@ protected:
         auto* index = party->AddComponent<IndexButton>();
         index->Button = party->AddComponent<UIButtonEnhanced>();
         index->Background = party->AddComponent<Platform::UI::Sprite>();
-        index->Label = Child(*party, "Number")->AddComponent<Platform::UI::Label>();
+        Platform::GameObject* number = Child(*party, "Number");
+        index->LabelGroup = number->AddComponent<Corvane::Localization::LabelGroup>();
+        index->LabelGroup->Labels = {Child(*number, "Outline")->AddComponent<Platform::UI::Label>(),
+                                     Child(*number, "Text")->AddComponent<Platform::UI::Label>()};
         party->SetActive(false);
 
         panel->FilterGrid = filterGrid;
@@ -147,7 +151,8 @@ TEST_F(InventoryScreenButtonsTest, PartyButtonsAreNumberedFromOneAndTheCurrentSl
     for (std::size_t slot = 0; slot < 3; ++slot) {
         SCOPED_TRACE(slot);
         IndexButton* button = PartyAt(slot);
-        EXPECT_EQ(button->Label.Get()->Text(), labels[slot]);
+        EXPECT_EQ(button->LabelGroup.Get()->GetLabel(0)->Text(), labels[slot]) << "the outline";
+        EXPECT_EQ(button->LabelGroup.Get()->GetLabel(1)->Text(), labels[slot]) << "the number";
         EXPECT_EQ(button->Index(), static_cast<int>(slot));
         EXPECT_FALSE(button->Blocked()) << "every slot can be chosen here";
         EXPECT_EQ(Lit(*button), slot == 0) << "slot 0 is current";

@@ -47,6 +47,8 @@
 #include "core/loop/WaitForSecondsManager.h"
 #include "pvp/ui/MultiplayerEditTeamButton.h"
 #include "pvp/ui/MultiplayerHomePanel.h"
+#include "pvp/config/MultiplayerConfiguration.h"
+#include "platform/storage/PlayerPrefs.h"
 #include "ui/ITutorialProgress.h"
 #include "ui/UIButtonEnhanced.h"
 #include "pvp/ui/MultiplayerLairPanel.h"
@@ -488,6 +490,50 @@ TEST_F(ModeHomeTest, TheTeamStandsOnThePlaceholdersOfItsSizeAndModelsOfAnEarlier
     Step(3);
     EXPECT_EQ(home->LoadedMinions(), 0u);
     EXPECT_EQ(ModelsPlaced(), 0);
+}
+
+TEST_F(ModeHomeTest, TheHomesLookupsGiveTheCurrentSlotsTeamTheGroupOfItsSizeAndAMinionByIdAndReleaseTakesTheModelsAway) {
+    const Multiplayer::ItemFormation* team = MultiplayerHomePanel::GetPlayerEquippedTeam();
+    ASSERT_NE(team, nullptr);
+    EXPECT_EQ(team, &handler->Player->MultiplayerInventory->Equipped.at(0)) << "the inventory's own formation of the current slot";
+    handler->Player->MultiplayerData->CurrentFormationSlot = 1;
+    EXPECT_EQ(MultiplayerHomePanel::GetPlayerEquippedTeam(), nullptr) << "a slot without a formation";
+    handler->Player->MultiplayerData->CurrentFormationSlot = 0;
+
+    for (int n = 1; n <= 4; ++n) EXPECT_EQ(home->GetMinionsPlaceholdersGroupByAmount(n), home->MinionsTeamPlaceholders[n - 1].Get()) << n;
+    EXPECT_EQ(home->GetMinionsPlaceholdersGroupByAmount(5), nullptr) << "past the groups";
+
+    ASSERT_NE(MultiplayerHomePanel::GetMinionById(2), nullptr);
+    EXPECT_EQ(MultiplayerHomePanel::GetMinionById(2)->ModelId, 201);
+    EXPECT_EQ(MultiplayerHomePanel::GetMinionById(9), nullptr);
+
+    home->OpenPanel();
+    Step(3);
+    ASSERT_EQ(ModelsPlaced(), 2);
+    home->Release();
+    EXPECT_EQ(home->LoadedMinions(), 0u);
+    EXPECT_EQ(ModelsPlaced(), 0);
+}
+
+TEST_F(ModeHomeTest, ThePrestigeButtonIsHighlightedOnlyAtTheTopLeagueBelowTheTopPrestigeAndUntilItsKeyIsStored) {
+    auto config = std::make_shared<Multiplayer::MultiplayerConfiguration>();
+    config->MaxLeague = 15;
+    config->MaxPrestige = 5;
+    Util::Alias::Set<Multiplayer::MultiplayerConfiguration>(config);
+    Platform::PlayerPrefs::DeleteKey(MultiplayerHomePanel::HighlightPrestigeKey);
+    POCO::Multiplayer::MultiplayerData& data = *handler->Player->MultiplayerData;
+    const struct {
+        int league, prestige;
+        bool keyStored, highlighted;
+    } rows[] = {{15, 1, false, true}, {14, 1, false, false}, {15, 5, false, false}, {16, 4, false, true}, {15, 1, true, false}};
+    for (const auto& row : rows) {
+        data.League = row.league;
+        data.Prestige = row.prestige;
+        if (row.keyStored) Platform::PlayerPrefs::SetInt("CanHighlightPrestigeButton", 1);
+        EXPECT_EQ(MultiplayerHomePanel::CanHighlightPrestigeButton(), row.highlighted) << row.league << " " << row.prestige << " " << row.keyStored;
+        Platform::PlayerPrefs::DeleteKey("CanHighlightPrestigeButton");
+    }
+    Util::Alias::Release();
 }
 
 TEST_F(ModeHomeTest, AQuickPlayResultWithFullSlotsBlinksTheWarningOnceInTheHomesLife) {

@@ -35,6 +35,7 @@
 #include "pvp/ui/ChooseTeamMinionGrid.h"
 #include "pvp/ui/MinionRenderer.h"
 #include "pvp/ui/IndexButton.h"
+#include "app/localization/LabelGroup.h"
 #include "pvp/ui/InitialGameplayPanel.h"
 #include "pvp/ui/MultiplayerGameplayChooseScreen.h"
 #include "pvp/ui/PartyGrid.h"
@@ -96,7 +97,12 @@ TEST_F(OpponentChoicePartsTest, ASlotWithoutMinionsIsBlockedAndTakesNoPress) {
     button->Background = blueprint->AddComponent<Platform::UI::Sprite>();
     Platform::GameObject* number = Platform::GameObject::Create("Number");
     number->GetTransform().SetParent(&blueprint->GetTransform(), false);
-    button->Label = number->AddComponent<Platform::UI::Label>();
+    button->LabelGroup = number->AddComponent<Localization::LabelGroup>();
+    for (const char* copy : {"Outline", "Text"}) {
+        Platform::GameObject* label = Platform::GameObject::Create(copy);
+        label->GetTransform().SetParent(&number->GetTransform(), false);
+        button->LabelGroup->Labels.emplace_back(label->AddComponent<Platform::UI::Label>());
+    }
     grid->PartyButtonTemplate = blueprint;
     std::vector<int> pressed;
     grid->OnPartyChanged = [&pressed](int slot) { pressed.push_back(slot); };
@@ -106,17 +112,25 @@ TEST_F(OpponentChoicePartsTest, ASlotWithoutMinionsIsBlockedAndTakesNoPress) {
     for (int slot = 0; slot < 4; ++slot) {
         const Multiplayer::IndexButton* b = grid->Button(slot);
         ASSERT_NE(b, nullptr);
-        EXPECT_EQ(b->Label->Text(), std::to_string(slot + 1));
+        EXPECT_EQ(b->LabelGroup->GetLabel(0)->Text(), std::to_string(slot + 1)) << "the outline";
+        EXPECT_EQ(b->LabelGroup->GetLabel(1)->Text(), std::to_string(slot + 1)) << "the number";
         EXPECT_EQ(b->Blocked(), slot == 2) << slot;
-        EXPECT_EQ(b->Label->GetGameObject()->ActiveSelf(), slot != 2) << "a blocked slot shows no number";
+        EXPECT_EQ(b->LabelGroup->GetGameObject()->ActiveSelf(), slot != 2) << "a blocked slot shows no number";
     }
     EXPECT_EQ(grid->Button(2)->Background->SpriteName, Multiplayer::IndexButton::DefaultBlockedSprite);
     grid->Button(2)->Handle_Click();
     grid->Button(1)->Handle_Click();
     EXPECT_EQ(pressed, (std::vector<int>{1}));
     grid->UpdateCurrentPartySlots(1);
+    const auto rgb = [](int r, int g, int b) { return Platform::Color{r / 255.0f, g / 255.0f, b / 255.0f, 1.0f}; };
     EXPECT_EQ(grid->Button(1)->Background->GetColor(), Platform::Color::white);
-    EXPECT_NE(grid->Button(0)->Background->GetColor(), Platform::Color::white);
+    EXPECT_EQ(grid->Button(1)->LabelGroup->GetLabel(0)->GetColor(), rgb(143, 134, 128)) << "the lit slot's outline";
+    EXPECT_EQ(grid->Button(1)->LabelGroup->GetLabel(1)->GetColor(), Platform::Color::white) << "and its number";
+    for (int dark : {0, 3}) {
+        EXPECT_EQ(grid->Button(dark)->Background->GetColor(), rgb(47, 47, 47)) << dark;
+        EXPECT_EQ(grid->Button(dark)->LabelGroup->GetLabel(0)->GetColor(), rgb(64, 64, 64)) << dark;
+        EXPECT_EQ(grid->Button(dark)->LabelGroup->GetLabel(1)->GetColor(), rgb(64, 64, 64)) << dark;
+    }
     EXPECT_TRUE(blueprint->IsDestroyPending()) << "the template goes once the buttons are made";
 }
 
