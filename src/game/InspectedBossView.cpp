@@ -30,45 +30,44 @@ Platform::ObjectRef<C> On(Transform& target) {
 void InspectedBossView::Register() {
     using V = InspectedBossView;
     Platform::ComponentTypeRegistry::Register<V>("InspectedBossView")
-        .Link("BossContainer", [](V& v, Transform& t) { v.Window.Container = t.GetGameObject(); })
-        .Link("BossContainerBlack", [](V& v, Transform& t) { v.Window.Black = On<Platform::UI::Widget>(t); })
+        .Link("BossContainer", [](V& v, Transform& t) { v.BossContainer = t.GetGameObject(); })
+        .Link("BossContainerBlack", [](V& v, Transform& t) { v.BossContainerBlack = t.GetGameObject(); })
         .LinkList("SkinButtons",
                   [](V& v, const std::vector<Transform*>& faces) {
-                      for (std::size_t i = 0; i < faces.size() && i < v.View.SkinButtons.size(); ++i) v.View.SkinButtons[i] = faces[i]->GetGameObject();
+                      for (std::size_t i = 0; i < faces.size() && i < v.SkinButtons.size(); ++i) v.SkinButtons[i] = faces[i]->GetGameObject();
                   })
         .Custom("SkinIconRotations",
                 [](V& v, const nlohmann::json& angles) {
-                    if (!angles.is_array() || angles.size() != v.View.SkinIconRotations.size()) {
-                        throw Platform::TemplateFieldError("expects the two toggle angles, gear then skins");
-                    }
-                    for (std::size_t i = 0; i < angles.size(); ++i) {
-                        if (!angles[i].is_number()) throw Platform::TemplateFieldError("expects the toggle angles as numbers");
-                        v.View.SkinIconRotations[i] = angles[i].get<float>();
-                    }
+                    GUI::Entry::PreLevelBossView::ReadSkinIconRotations(v.SkinIconRotations, angles);
                 })
-        .Link("SkinButtonContainer", [](V& v, Transform& t) { v.View.SkinButtonContainer = t.GetGameObject(); })
-        .Link("SkinButton", [](V& v, Transform& t) { v.View.SkinButton = t.GetGameObject(); })
-        .Link("BossStatsHandler", [](V& v, Transform& t) { v.View.BossStatsHandler = On<Lair::BossStatsHandler>(t); })
-        .Link("BossPlaceholder", [](V& v, Transform& t) { v.View.BossPlaceholder = t.GetGameObject(); })
+        .Link("SkinButtonContainer", [](V& v, Transform& t) { v.SkinButtonContainer = t.GetGameObject(); })
+        .Link("SkinButton", [](V& v, Transform& t) { v.SkinButton = t.GetGameObject(); })
+        .Link("BossStatsHandler", [](V& v, Transform& t) { v.BossStatsHandler = On<Lair::BossStatsHandler>(t); })
+        .Link("BossPlaceholder", [](V& v, Transform& t) { v.BossPlaceholder = t.GetGameObject(); })
         .LinkList("EquipmentSlots", [](V& v, const std::vector<Transform*>& slots) {
-            v.View.EquipmentSlots.clear();
-            for (Transform* slot : slots) v.View.EquipmentSlots.push_back(On<Lair::Items::EquipSlot>(*slot));
+            v.EquipmentSlots.clear();
+            for (Transform* slot : slots) v.EquipmentSlots.push_back(On<Lair::Items::EquipSlot>(*slot));
         });
 }
 
-void InspectedBossView::ShowStats(const Units::Items::BossInformation& boss) { View.ShowStats(&boss, nullptr); }
+GUI::Entry::PreLevelBossView::Parts InspectedBossView::ViewParts() {
+    return {SkinButtons, SkinIconRotations, SkinButtonContainer, SkinButton, BossStatsHandler, _bossCenter,
+            BossPlaceholder, EquipmentSlots, _skillsSlots, _bossInstance, _skinMode};
+}
+
+void InspectedBossView::ShowStats(const Units::Items::BossInformation& boss) { GUI::Entry::PreLevelBossView::ShowStats(ViewParts(), &boss, nullptr); }
 
 void InspectedBossView::ShowStatsView(bool shown) {
-    if (Lair::BossStatsHandler* stats = View.BossStatsHandler.Get()) stats->GetGameObject()->SetActive(shown);
+    if (Lair::BossStatsHandler* stats = BossStatsHandler.Get()) stats->GetGameObject()->SetActive(shown);
 }
 
 void InspectedBossView::ShowEquipment(const std::vector<Units::Items::InventoryItem>& items, int experienceLevel) {
-    View.ShowEquipment(items, experienceLevel);
+    GUI::Entry::PreLevelBossView::ShowEquipment(ViewParts(), items, experienceLevel);
 }
 
 void InspectedBossView::EmptyEquipment() {
-    for (std::size_t i = 0; i < View.EquipmentSlots.size(); ++i) {
-        if (Lair::Items::EquipSlot* slot = View.EquipmentSlots[i].Get()) {
+    for (std::size_t i = 0; i < EquipmentSlots.size(); ++i) {
+        if (Lair::Items::EquipSlot* slot = EquipmentSlots[i].Get()) {
             slot->Set(Units::Items::IItemSlot::FirstWornPosition + static_cast<int>(i), nullptr, false, -1);
         }
     }
@@ -79,21 +78,27 @@ void InspectedBossView::SpawnModel(std::shared_ptr<Units::Items::BossInformation
     _modelBoss = std::move(boss);
     _dressed.Reset();
     if (_modelBoss == nullptr) {
-        View.DestroyModel();
+        _view.DestroyModel(ViewParts());
         return;
     }
-    View.SpawnModel(*_modelBoss, items, GUI::Entry::PreLevelBossView::PanelRenderQueue(popup));
+    const Platform::ObjectRef<InspectedBossView> self(this);
+    _view.SpawnModel(ViewParts(), *_modelBoss, items, GUI::Entry::PreLevelBossView::PanelRenderQueue(popup), [self](Platform::GameObject* model) {
+        InspectedBossView* view = self.Get();
+        if (view == nullptr) return false;
+        view->_bossInstance = model;
+        return true;
+    });
 }
 
 void InspectedBossView::DestroyModel() {
     _modelBoss.reset();
     _dressed.Reset();
-    View.DestroyModel();
+    _view.DestroyModel(ViewParts());
 }
 
 // The model arrives on a later frame: it is dressed with the ranked flags once, the frame it is seen.
 void InspectedBossView::LateUpdate() {
-    Platform::GameObject* model = View.Model();
+    Platform::GameObject* model = _bossInstance.Get();
     if (model == nullptr || model == _dressed.Get() || _modelBoss == nullptr) return;
     _dressed = model;
     Players::RankedUtil::ApplyRankedRewardsVisual(*_modelBoss, model->GetComponent<Units::Items::ModelEquipmentSwitcher>(),
@@ -101,15 +106,15 @@ void InspectedBossView::LateUpdate() {
 }
 
 void InspectedBossView::UpdateSkinInterface(bool isSkin, bool immediate) {
-    View.IsSkin = isSkin;
-    View.UpdateSkinInterface(immediate);
+    _skinMode = isSkin;
+    _view.UpdateSkinInterface(ViewParts(), immediate);
 }
 
 void InspectedBossView::ListenToTooltips(std::function<const Units::Items::BossInformation*()> shown, std::function<bool()> isSkin) {
     StopListeningToTooltips();
     _shown = std::move(shown);
     _isSkin = std::move(isSkin);
-    for (const auto& ref : View.EquipmentSlots) {
+    for (const auto& ref : EquipmentSlots) {
         if (Lair::Items::EquipSlot* slot = ref.Get()) {
             slot->OnShowTooltip.Register({this, &InspectedBossView::ItemShowTooltip});
             _tooltipSlots.emplace_back(slot);
@@ -133,21 +138,21 @@ void InspectedBossView::ItemShowTooltip(Lair::Items::ItemSlot* slot) {
 }
 
 bool InspectedBossView::WindowShown() const {
-    const Platform::GameObject* container = Window.Container.Get();
-    return container != nullptr && container->ActiveSelf() && !Window.Closing();
+    const Platform::GameObject* container = BossContainer.Get();
+    return container != nullptr && container->ActiveSelf() && !_window.Closing();
 }
 
 void InspectedBossView::OnDestroy() {
-    Window.StopListening();
+    _window.StopListening();
     StopListeningToTooltips();
-    View.KillTweens();
-    View.DestroyModel();
+    _view.KillTweens();
+    _view.DestroyModel(ViewParts());
 }
 
 void InspectedBossView::RemapReferences(const Platform::CloneMap& map) {
-    View.RemapReferences(map);
-    Window.Container = map.Map(Window.Container);
-    Window.Black = map.Map(Window.Black);
+    ViewParts().RemapReferences(map);
+    BossContainer = map.Map(BossContainer);
+    BossContainerBlack = map.Map(BossContainerBlack);
     _modelBoss.reset();
     _dressed.Reset();
     _tooltipSlots.clear();

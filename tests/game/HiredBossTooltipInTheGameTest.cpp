@@ -84,7 +84,7 @@ protected:
         ASSERT_NE(popup, nullptr) << "the hire popup opened from \"popups/bossforhire\"";
         Step(30);
         ASSERT_NE(popup->SelectedBoss(), nullptr) << "the mercenary is selected as the popup opens";
-        for (const auto& ref : popup->BossView.EquipmentSlots) {
+        for (const auto& ref : popup->EquipmentSlots) {
             if (ref.Get() != nullptr && ref->Kind == Corvane::Units::Items::EquipmentSlot::Head) head = ref.Get();
         }
         ASSERT_NE(head, nullptr) << "the shipped popup has a head slot";

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <utility>
@@ -8,7 +9,9 @@
 #include "app/localization/LocalizationUtil.h"
 #include "game/LevelPlayReport.h"
 #include "level/presentation/followers/tooltip/TooltipFollower.h"
+#include "net/records/inventory/Fragment.h"
 #include "net/records/inventory/Mineral.h"
+#include "net/records/inventory/MineralFragment.h"
 #include "net/records/inventory/Potion.h"
 #include "net/records/config/UnitTypeText.h"
 #include "net/records/rewards/RewardInfo.h"
@@ -110,6 +113,16 @@ protected:
         if (HasFatalFailure()) return nullptr;
         return dynamic_cast<GUI::Panels::EndGamePanelSuccess*>(UI::CVUIState::CurrentState()->Panel.Get());
     }
+    // The success panel once it has laid out the reward, within 3 s; none before.
+    GUI::Panels::EndGamePanelSuccess* PanelWithItsReward() {
+        for (int i = 0; i < Platform::Mathf::FloatToInt(3.0f / RunnerDt); ++i) {
+            Step(1, RunnerDt);
+            for (auto* found : Platform::Object::FindObjectsOfType<GUI::Panels::EndGamePanelSuccess>()) {
+                if (!found->IconCreator.RewardObjects.empty()) return found;
+            }
+        }
+        return nullptr;
+    }
     // The loot doubles once a panel: its one request is answered with that much gold, which then joins
     // the player, who held `goldBefore`.
     void AnswerTheOneDoubleLootWithGold(int extraGold, int goldBefore) {
@@ -155,13 +168,7 @@ TEST_F(LevelResultPanelsInTheGameTest, AWonLevelsPotionAndMineralShowInTheirOwnW
     AnswerTheCompletion(RewardOf(50, {{1, 2}}, {{1, 1}}));
     if (HasFatalFailure()) return;
 
-    GUI::Panels::EndGamePanelSuccess* panel = nullptr;
-    for (int i = 0; i < Platform::Mathf::FloatToInt(3.0f / RunnerDt) && panel == nullptr; ++i) {
-        Step(1, RunnerDt);
-        for (auto* found : Platform::Object::FindObjectsOfType<GUI::Panels::EndGamePanelSuccess>()) {
-            if (!found->IconCreator.RewardObjects.empty()) panel = found;
-        }
-    }
+    GUI::Panels::EndGamePanelSuccess* panel = PanelWithItsReward();
     ASSERT_NE(panel, nullptr) << "the success panel laid out the reward";
 
     // Each kind's widget by what it carries; the gold's by the name the grid gives amounts of gold.
@@ -196,6 +203,67 @@ TEST_F(LevelResultPanelsInTheGameTest, AWonLevelsPotionAndMineralShowInTheirOwnW
     Platform::UI::TouchDriver::Release();
     Step(1, RunnerDt);
     EXPECT_FALSE(potionWidget->TooltipShown()) << "letting go takes the tooltip away";
+}
+
+// A won level's reward laid out by the success panel's grid as the player sees it: one widget per
+// kind and id, two records of one recipe merged into one widget showing their sum, each widget named
+// by its kind's prefix and its inverted id (2147483647 less the id) before its template's name, and
+// the list in the order those names give (a mineral fragment first, then the amounts from VIP points
+// to gold, the recipes by higher id first, the minerals and the potions). The vouchers' widget takes
+// the event's atlas from its bundle and shows the dragon's sprite.
+TEST_F(LevelResultPanelsInTheGameTest, AWonLevelsRewardLaysOutOneWidgetPerKindAndIdInTheOrderOfTheirNames) {
+    PlayTheShippedFirstLevel();
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(Game::LevelPlayReport::Current().Victory);
+
+    // The helm recipe 1000 twice and the chestplate recipe 1002; the ruby mineral 1, the fire rune's
+    // fragment 500 and the small potion 1.
+    POCO::RewardInfo reward = RewardOf(100, {{1, 2}}, {{1, 3}});
+    reward.HardCurrency = 5;
+    reward.VipPoints = 3;
+    reward.Experience = 1;
+    reward.Vouchers = 6;
+    Fill(reward.Fragments, {{1000, 1}, {1002, 4}, {1000, 2}});
+    Fill(reward.MineralsFragments, {{500, 2}});
+    AnswerTheCompletion(reward);
+    if (HasFatalFailure()) return;
+
+    GUI::Panels::EndGamePanelSuccess* panel = PanelWithItsReward();
+    ASSERT_NE(panel, nullptr) << "the success panel laid out the reward";
+    // The vouchers' event atlas comes from its bundle a few frames later.
+    Step(Platform::Mathf::FloatToInt(1.0f / RunnerDt), RunnerDt);
+
+    const struct {
+        const char* name;
+        const char* quantity;
+    } expected[] = {
+        {"12147483147Mineral", "2"},
+        {"AAAAAAVipPoints", "3"},
+        {"AAAAARubies", "5"},
+        {"AAAAExperience", "1"},
+        {"AAAGold", "100"},
+        {"F2147482645Fragment", "4"},
+        {"F2147482647Fragment", "3"},
+        {"Item", "6"},
+        {"M2147483646Mineral", "3"},
+        {"P2147483646Potion", "2"},
+    };
+    const auto& shown = panel->IconCreator.RewardObjects;
+    ASSERT_EQ(shown.size(), std::size(expected));
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        ASSERT_NE(shown[i].Get(), nullptr) << expected[i].name;
+        EXPECT_EQ(shown[i]->Name(), expected[i].name) << "place " << i;
+        const auto* widget = shown[i]->GetComponent<Players::RewardItemGui>();
+        ASSERT_NE(widget, nullptr) << expected[i].name;
+        EXPECT_EQ(widget->QuantityLabel->Text(), expected[i].quantity) << expected[i].name;
+    }
+    const auto* vouchers = shown[7]->GetComponent<Players::RewardItemGui>();
+    EXPECT_EQ(vouchers->IconSprite->AtlasName, "GUI-Crawling-Dragon-02");
+    EXPECT_EQ(vouchers->IconSprite->SpriteName, "Emerald-Dragon-CD");
+    // Each widget stands in the panel's grid.
+    for (const auto& object : shown) {
+        EXPECT_EQ(object->GetTransform().Parent(), &panel->IconCreator.RewardsParent->GetTransform()) << object->Name();
+    }
 }
 
 // The shipped success panel carries the hired boss's frame: after a level won with a hired boss it

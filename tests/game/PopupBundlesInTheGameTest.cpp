@@ -8,8 +8,10 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/assets/AssetBundleUtil.h"
@@ -17,6 +19,8 @@
 #include "core/registry/Alias.h"
 #include "core/registry/ConfigAssetHolder.h"
 #include "game/GameScenes.h"
+#include "platform/engine/Transform.h"
+#include "platform/ui/Widget.h"
 #include "level/flow/HolderAssetRows.h"
 #include "level/flow/LocationAsset.h"
 #include "items/config/PlayerAndBossConfigurationAsset.h"
@@ -306,6 +310,27 @@ TEST_F(InventoryFullAfterAWinInTheGameTest, ATapOnALockedCellOffersToBuyMoreCell
 
 class ConsumablePopupFromThePotionSlotInTheGameTest : public TestSupport::ShippedLairFixture {
 protected:
+    // The shipped lair with the campaign's fifth level cleared, so that the map's play button asks for
+    // the power-ups first (the hire's tutorial of that level behind the player), and what the start-up
+    // reads before the lair: the cap of potions a level and the English texts; then the world map's
+    // first node and its play button pressed.
+    void PressTheMapsPlayButton() {
+        handler->Player->Progression.push_back(Corvane::Players::CampaignLevel::Id(5));
+        handler->Player->FinishedBossForHireTutorial = true;
+        ASSERT_NO_FATAL_FAILURE(BuildShippedLair());
+        Platform::TaskScheduler::Start(Platform::TaskScheduler::PersistentHost, Corvane::Assets::AssetBundleUtil::Init());
+        Step(4);
+        Corvane::Util::Alias::Cache<Corvane::Configuration::PlayerAndBossConfigurationAsset>();
+        TestSupport::LoadShippedTexts();
+        if (HasFatalFailure()) return;
+        ASSERT_NO_FATAL_FAILURE(OpenScreen("WorldMapButton", Corvane::UI::CVUIPanelType::LairWorldMap));
+        ASSERT_TRUE(Platform::UI::TouchDriver::Tap(Platform::GameObject::Find("Node0Marker")).Reached);
+        Step(60);
+        auto* map = Corvane::GUI::WorldMap::MapPanel::Instance();
+        ASSERT_NE(map, nullptr);
+        ASSERT_NE(map->PlayButtonEnhanced.Get(), nullptr);
+        ASSERT_TRUE(Platform::UI::TouchDriver::Tap(map->PlayButtonEnhanced->GetGameObject()).Reached);
+    }
     void TearDown() override {
         Corvane::Level::LevelManager::CurrentLevel = nullptr;
         ShippedLairFixture::TearDown();
@@ -349,29 +374,66 @@ TEST_F(ConsumablePopupFromThePotionSlotInTheGameTest, ATapOnTheEmptyPotionSlotOp
     EXPECT_FALSE(Platform::LogSink::Contains(BundleProblem));
 }
 
+// The shipped power-up popup, opened by the map's play button, holds its template's parts in its own
+// fields: the boss window and its fading cover, the stand turned to the viewer with the model's
+// placeholder, the equipment and skill slots, the skin toggle's faces and the areas the tutorial
+// lifts. The current boss's model arrives into the placeholder, and the window shows once the popup
+// has opened.
+TEST_F(ConsumablePopupFromThePotionSlotInTheGameTest, ThePowerUpPopupHoldsItsTemplatesPartsAndShowsTheBossInItsWindow) {
+    ASSERT_TRUE(TestSupport::OpenContentBundles(*holder));
+    ASSERT_NO_FATAL_FAILURE(PressTheMapsPlayButton());
+    Corvane::GUI::Panels::PowerUpPopup* popup = nullptr;
+    for (int i = 0; i < 120 && (popup == nullptr || popup->BossInstance() == nullptr); ++i) {
+        Step(1);
+        popup = Corvane::GUI::Panels::PowerUpPopup::Instance.Get();
+    }
+    ASSERT_NE(popup, nullptr) << "the play button opened the power-up popup";
+    const Platform::Transform& root = popup->GetGameObject()->GetTransform();
+    const auto within = [&root](const Platform::GameObject* part) {
+        for (const Platform::Transform* t = part != nullptr ? &part->GetTransform() : nullptr; t != nullptr; t = t->Parent()) {
+            if (t == &root) return true;
+        }
+        return false;
+    };
+    for (const auto& [name, part] : std::initializer_list<std::pair<const char*, const Platform::GameObject*>>{
+             {"BossContainer", popup->BossContainer.Get()},
+             {"BossContainerBlack", popup->BossContainerBlack.Get()},
+             {"BossCenter", popup->BossCenter.Get()},
+             {"BossPlaceholder", popup->BossPlaceholder.Get()},
+             {"SkinButtonContainer", popup->SkinButtonContainer.Get()},
+             {"SkinButton", popup->SkinButton.Get()},
+             {"SkinButtons[0]", popup->SkinButtons[0].Get()},
+             {"SkinButtons[1]", popup->SkinButtons[1].Get()},
+             {"PowerUpItemsTransform", popup->PowerUpItemsTransform.Get()},
+             {"ButtonNextTransform", popup->ButtonNextTransform.Get()},
+             {"LuckyCharmHolder", popup->LuckyCharmHolder.Get()},
+         }) {
+        EXPECT_TRUE(within(part)) << name << " is a part of the shipped popup";
+    }
+    ASSERT_NE(popup->BossContainerBlack.Get(), nullptr);
+    const auto* cover = popup->BossContainerBlack->GetComponent<Platform::UI::Widget>();
+    ASSERT_NE(cover, nullptr) << "the cover fades by its widget";
+    ASSERT_NE(popup->BossStatsHandler.Get(), nullptr);
+    EXPECT_FALSE(popup->EquipmentSlots.empty());
+    for (const auto& slot : popup->EquipmentSlots) EXPECT_TRUE(within(slot.Get() != nullptr ? slot->GetGameObject() : nullptr));
+    EXPECT_FALSE(popup->SkillsSlots.empty());
+    EXPECT_FALSE(popup->PowerUpItems.empty());
+    EXPECT_FLOAT_EQ(popup->CounterInterval, 0.1f);
+    // The stand faces the viewer; the model arrived under its placeholder; the window shows.
+    EXPECT_NEAR(popup->BossCenter->GetTransform().LocalEulerAngles().y, 180.0f, 0.01f);
+    ASSERT_NE(popup->BossInstance(), nullptr) << "the boss's model arrived";
+    EXPECT_EQ(popup->BossInstance()->GetTransform().Parent(), &popup->BossPlaceholder->GetTransform());
+    Step(30);
+    EXPECT_TRUE(popup->BossContainer->ActiveSelf()) << "the window shows once the popup has opened";
+    EXPECT_FLOAT_EQ(cover->Alpha(), 0.0f);
+}
+
 TEST_F(ConsumablePopupFromThePotionSlotInTheGameTest, HoldingAPotionOfTheChooserShowsItsShopNameUntilReleasedAndATapTakesUpToTheCap) {
     ASSERT_TRUE(TestSupport::OpenContentBundles(*holder));
     // Seven large potions (the shipped catalogue's id 2) against the shipped cap of three a level.
     handler->Player->PotionsIds = {2};
     handler->Player->PotionsQuantities = {7};
-    // With the campaign's fifth level cleared the map's play button asks for the power-ups first; the
-    // hire's tutorial of that level is behind the player.
-    handler->Player->Progression.push_back(Corvane::Players::CampaignLevel::Id(5));
-    handler->Player->FinishedBossForHireTutorial = true;
-    ASSERT_NO_FATAL_FAILURE(BuildShippedLair());
-    Platform::TaskScheduler::Start(Platform::TaskScheduler::PersistentHost, Corvane::Assets::AssetBundleUtil::Init());
-    Step(4);
-    // What the start-up reads before the lair: the cap of potions a level and the English texts.
-    Corvane::Util::Alias::Cache<Corvane::Configuration::PlayerAndBossConfigurationAsset>();
-    TestSupport::LoadShippedTexts();
-    if (HasFatalFailure()) return;
-    ASSERT_NO_FATAL_FAILURE(OpenScreen("WorldMapButton", Corvane::UI::CVUIPanelType::LairWorldMap));
-    ASSERT_TRUE(Platform::UI::TouchDriver::Tap(Platform::GameObject::Find("Node0Marker")).Reached);
-    Step(60);
-    auto* map = Corvane::GUI::WorldMap::MapPanel::Instance();
-    ASSERT_NE(map, nullptr);
-    ASSERT_NE(map->PlayButtonEnhanced.Get(), nullptr);
-    ASSERT_TRUE(Platform::UI::TouchDriver::Tap(map->PlayButtonEnhanced->GetGameObject()).Reached);
+    ASSERT_NO_FATAL_FAILURE(PressTheMapsPlayButton());
     Step(30);
     Corvane::GUI::Panels::PowerUpPopup* powerUps = Corvane::GUI::Panels::PowerUpPopup::Instance.Get();
     ASSERT_NE(powerUps, nullptr);

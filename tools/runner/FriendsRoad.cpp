@@ -101,18 +101,18 @@ std::optional<std::string> SelectedBossShown(const Corvane::Social::InspectPopup
     if (view->ModelPending()) return std::nullopt;
     int worn = 0;
     std::string pieces;
-    for (const auto& cell : view->View.EquipmentSlots) {
+    for (const auto& cell : view->EquipmentSlots) {
         const auto* item = cell ? cell->Item() : nullptr;
         if (item == nullptr) continue;
         ++worn;
         pieces += (pieces.empty() ? " (piece " : ", ") + (item->Equipment != nullptr ? std::to_string(item->Equipment->Id) : std::string("?"));
     }
     if (!pieces.empty()) pieces += ")";
-    const auto* stats = view->View.BossStatsHandler.Get();
+    const auto* stats = view->BossStatsHandler.Get();
     const auto* model = view->Model();
-    const auto* toggle = view->View.SkinButtonContainer.Get();
+    const auto* toggle = view->SkinButtonContainer.Get();
     return boss->Name + " with " + std::to_string(stats != nullptr ? stats->Pairs.size() : 0) + " stats, " + std::to_string(worn) +
-           " of " + std::to_string(view->View.EquipmentSlots.size()) + " cells worn" + pieces + ", " +
+           " of " + std::to_string(view->EquipmentSlots.size()) + " cells worn" + pieces + ", " +
            (model != nullptr ? "its model " + model->Name() : std::string("no model")) + (view->WindowShown() ? " in view" : " hidden") +
            ", " + (popup.IsSkin() ? "in skins" : "in gear") + (toggle != nullptr && toggle->ActiveSelf() ? " (skins to show)" : " (no skins)");
 }
@@ -436,7 +436,7 @@ void FriendsRoad::Add(Road& road) {
         []() -> Platform::GameObject* {
             auto* popup = FriendsTop<Corvane::Social::InspectPopup>();
             const auto* view = popup != nullptr ? dynamic_cast<const Corvane::Game::InspectedBossView*>(popup->BossView.Get()) : nullptr;
-            const auto* toggle = view != nullptr ? view->View.SkinButtonContainer.Get() : nullptr;
+            const auto* toggle = view != nullptr ? view->SkinButtonContainer.Get() : nullptr;
             return toggle != nullptr && toggle->ActiveSelf() ? const_cast<Platform::GameObject*>(toggle) : nullptr;
         },
         300,

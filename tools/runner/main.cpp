@@ -58,6 +58,7 @@
 #include "platform/services/SocialNetwork.h"
 #include "platform/storage/MemorySecureKeyStore.h"
 #include "platform/storage/PlayerPrefs.h"
+#include "platform/time/LocalTimeZone.h"
 #include "platform/time/Stopwatch.h"
 #include "player/handler/IPlayerNamePanel.h"
 #include "player/handler/PlayerHandler.h"
@@ -432,6 +433,8 @@ int main(int argc, char** argv) {
     };
 
     Platform::Engine::Reset();
+    // The device's time zone as its system keeps it, summer time included.
+    Platform::LocalTimeZone::UseDeviceZone();
     // The device's stored setting: its player turned the boss's auto-fight on in an earlier session,
     // so the boss fights its levels by itself (the level's own toggle reads and writes the same key).
     Platform::PlayerPrefs::SetInt(Corvane::Gameplay::Unit::Bosses::BossSetup::AutoFightKey, 1);

@@ -1,5 +1,7 @@
 #include "net/service/ServiceCall.h"
 
+#include "core/registry/Alias.h"
+#include "core/registry/IServerClock.h"
 #include "core/util/TextFormat.h"
 #include "net/NetworkConfiguration.h"
 #include "platform/time/LocalTimeZone.h"
@@ -11,6 +13,11 @@ std::string ServiceCall::Path(std::string_view family, std::string_view action) 
 }
 
 float ServiceCall::GetServerClientTimeDiff() {
+    // The offset in force at the server's date: across a change to or from summer time the device's
+    // own clock may still stand on the other side of it.
+    if (auto* clock = Corvane::Util::Alias::Manager<Corvane::Util::IServerClock>().Get()) {
+        return static_cast<float>(Platform::LocalTimeZone::UtcOffsetAt(clock->ServerDateSkewed()).TotalHours());
+    }
     return static_cast<float>(Platform::LocalTimeZone::UtcOffset().TotalHours());
 }
 

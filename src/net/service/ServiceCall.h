@@ -76,8 +76,9 @@ public:
         return std::make_shared<std::string>(std::move(text));
     }
 
-    // The device time zone's offset from UTC in hours, which game actions carry so the server can
-    // place daily resets in the player's day.
+    // The device time zone's offset from UTC in hours at the server's current date (the device's
+    // clock without a game manager), which game actions carry so the server can place daily resets
+    // in the player's day.
     static float GetServerClientTimeDiff();
 
     // The developer and cheat actions exist only on a build configured for the development

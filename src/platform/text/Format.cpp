@@ -507,7 +507,7 @@ std::string Format::RoundTrip(DateTime value) {
     if (value.Kind() == DateTimeKind::Utc) {
         std::snprintf(buffer + n, sizeof buffer - static_cast<std::size_t>(n), "Z");
     } else if (value.Kind() == DateTimeKind::Local) {
-        const std::int64_t minutes = LocalTimeZone::UtcOffset().Ticks() / TimeSpan::TicksPerMinute;
+        const std::int64_t minutes = LocalTimeZone::UtcOffsetAt(value.ToUniversalTime()).Ticks() / TimeSpan::TicksPerMinute;
         const std::int64_t magnitude = minutes < 0 ? -minutes : minutes;
         std::snprintf(buffer + n, sizeof buffer - static_cast<std::size_t>(n), "%c%02lld:%02lld", minutes < 0 ? '-' : '+',
                       static_cast<long long>(magnitude / 60), static_cast<long long>(magnitude % 60));

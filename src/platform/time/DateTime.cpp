@@ -195,12 +195,17 @@ DateTime DateTime::Subtract(TimeSpan value) const {
 
 DateTime DateTime::ToUniversalTime() const {
     if (kind_ == DateTimeKind::Utc) return *this;
-    return DateTime(Unchecked{}, Clamp(ticks_ - LocalTimeZone::UtcOffset().Ticks()), DateTimeKind::Utc);
+    // The offset is the one in force at the instant meant: found from the reading taken as UTC, then
+    // asked again at the instant that first offset gives (the two differ only near a change of the
+    // zone's rules).
+    const std::int64_t guess = Clamp(ticks_ - LocalTimeZone::UtcOffsetAt(DateTime(Unchecked{}, ticks_, DateTimeKind::Utc)).Ticks());
+    const TimeSpan offset = LocalTimeZone::UtcOffsetAt(DateTime(Unchecked{}, guess, DateTimeKind::Utc));
+    return DateTime(Unchecked{}, Clamp(ticks_ - offset.Ticks()), DateTimeKind::Utc);
 }
 
 DateTime DateTime::ToLocalTime() const {
     if (kind_ == DateTimeKind::Local) return *this;
-    return DateTime(Unchecked{}, Clamp(ticks_ + LocalTimeZone::UtcOffset().Ticks()), DateTimeKind::Local);
+    return DateTime(Unchecked{}, Clamp(ticks_ + LocalTimeZone::UtcOffsetAt(*this).Ticks()), DateTimeKind::Local);
 }
 
 }  // namespace Platform

@@ -9,6 +9,7 @@
 #include "platform/time/Clock.h"
 #include "platform/time/LocalTimeZone.h"
 #include "platform/time/ManualClock.h"
+#include "support/DeviceZoneRules.h"
 
 using Platform::DateTime;
 using Platform::DateTimeKind;
@@ -158,6 +159,50 @@ TEST_F(DateTimeTest, ZoneConversionUsesTheInstalledOffset) {
     EXPECT_THROW(Platform::LocalTimeZone::SetUtcOffset(TimeSpan(15, 0, 0)), std::out_of_range);
     EXPECT_THROW(Platform::LocalTimeZone::SetUtcOffset(TimeSpan(0, 0, 30)), std::out_of_range);
     EXPECT_EQ(Platform::LocalTimeZone::UtcOffset(), TimeSpan(2, 0, 0));
+}
+
+TEST_F(DateTimeTest, TheDevicesZoneGivesTheOffsetInForceAtEachInstantUnderItsSummerTimeRules) {
+    const struct {
+        const char* name;
+        const char* rules;
+        DateTime utc;
+        double hours;
+        // A reading the clocks show twice, as they go back, is taken as the later (winter) instant.
+        bool readTwice = false;
+    } rows[] = {
+        // Central Europe: +1, +2 from the last Sunday of March at 01:00 UTC to the last Sunday of
+        // October at 01:00 UTC (2027-03-28 and 2027-10-31).
+        {"winter", "CET-1CEST,M3.5.0,M10.5.0/3", DateTime(2027, 1, 15, 12, 0, 0, DateTimeKind::Utc), 1.0},
+        {"the last second before summer", "CET-1CEST,M3.5.0,M10.5.0/3", DateTime(2027, 3, 28, 0, 59, 59, DateTimeKind::Utc), 1.0},
+        {"the first second of summer", "CET-1CEST,M3.5.0,M10.5.0/3", DateTime(2027, 3, 28, 1, 0, 0, DateTimeKind::Utc), 2.0},
+        {"summer", "CET-1CEST,M3.5.0,M10.5.0/3", DateTime(2027, 7, 15, 12, 0, 0, DateTimeKind::Utc), 2.0},
+        {"the last second of summer", "CET-1CEST,M3.5.0,M10.5.0/3", DateTime(2027, 10, 31, 0, 59, 59, DateTimeKind::Utc), 2.0, true},
+        {"back to winter", "CET-1CEST,M3.5.0,M10.5.0/3", DateTime(2027, 10, 31, 1, 0, 0, DateTimeKind::Utc), 1.0},
+        // Newfoundland: half an hour off whole hours and west of UTC, either side of its summer.
+        {"a half-hour zone's winter", "NST3:30NDT,M3.2.0,M11.1.0", DateTime(2027, 1, 15, 12, 0, 0, DateTimeKind::Utc), -3.5},
+        {"a half-hour zone's summer", "NST3:30NDT,M3.2.0,M11.1.0", DateTime(2027, 7, 15, 12, 0, 0, DateTimeKind::Utc), -2.5},
+        {"a zone without summer time", "UTC0", DateTime(2027, 7, 15, 12, 0, 0, DateTimeKind::Utc), 0.0},
+    };
+    for (const auto& row : rows) {
+        TestSupport::DeviceZoneRules zone(row.rules);
+        EXPECT_EQ(Platform::LocalTimeZone::UtcOffsetAt(row.utc).TotalHours(), row.hours) << row.name;
+        // The current offset is the one at the installed clock's time.
+        Platform::Clock::Set(std::make_shared<Platform::ManualClock>(row.utc));
+        EXPECT_EQ(Platform::LocalTimeZone::UtcOffset().TotalHours(), row.hours) << row.name;
+        const DateTime local = row.utc.ToLocalTime();
+        EXPECT_EQ(local - row.utc, TimeSpan::FromHours(row.hours)) << row.name;
+        EXPECT_EQ(local.ToUniversalTime(), row.readTwice ? row.utc + TimeSpan(1, 0, 0) : row.utc) << row.name;
+    }
+}
+
+TEST_F(DateTimeTest, AFixedOffsetSetAfterTheDevicesZoneIgnoresItsSummerTime) {
+    TestSupport::DeviceZoneRules zone("CET-1CEST,M3.5.0,M10.5.0/3");
+    Platform::LocalTimeZone::SetUtcOffset(TimeSpan(3, 0, 0));
+    EXPECT_EQ(Platform::LocalTimeZone::UtcOffsetAt(DateTime(2027, 1, 15, 12, 0, 0, DateTimeKind::Utc)), TimeSpan(3, 0, 0));
+    EXPECT_EQ(Platform::LocalTimeZone::UtcOffsetAt(DateTime(2027, 7, 15, 12, 0, 0, DateTimeKind::Utc)), TimeSpan(3, 0, 0));
+    // Released, the zone is UTC again.
+    Platform::LocalTimeZone::Release();
+    EXPECT_EQ(Platform::LocalTimeZone::UtcOffsetAt(DateTime(2027, 7, 15, 12, 0, 0, DateTimeKind::Utc)), TimeSpan::Zero);
 }
 
 TEST_F(DateTimeTest, UnixTimeRoundsDownAndChecksRange) {

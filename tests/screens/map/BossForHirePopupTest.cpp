@@ -150,9 +150,10 @@ TEST_F(BossForHirePopupTest, TheBossWindowHidesUnderAnotherPopupAndComesBackOnTo
     auto* popup = MakePopup();
     GameObject* container = GameObject::Create("BossContainer");
     container->GetTransform().SetParent(&popup->GetGameObject()->GetTransform());
-    popup->BossWindow.Container = container;
-    popup->BossWindow.Black = GameObject::Create("Black")->AddComponent<Platform::UI::Widget>();
-    popup->BossWindow.Black->SetAlpha(1.0f);
+    popup->BossContainer = container;
+    auto* black = GameObject::Create("Black")->AddComponent<Platform::UI::Widget>();
+    popup->BossContainerBlack = black->GetGameObject();
+    black->SetAlpha(1.0f);
     auto* other = GameObject::Create("Other")->AddComponent<Corvane::UI::GenericConfirmationPopup>();
     Step();
 
@@ -162,7 +163,7 @@ TEST_F(BossForHirePopupTest, TheBossWindowHidesUnderAnotherPopupAndComesBackOnTo
     popup->FinishOpeningPanel();
     EXPECT_TRUE(container->ActiveSelf());
     Step(20);
-    EXPECT_FLOAT_EQ(popup->BossWindow.Black->Alpha(), 0.0f);
+    EXPECT_FLOAT_EQ(black->Alpha(), 0.0f);
 
     popups->OnPopupOpened.Call(other);
     Step(12);
@@ -179,7 +180,7 @@ TEST_F(BossForHirePopupTest, TheBossWindowHidesUnderAnotherPopupAndComesBackOnTo
     popups->OnPopupClosed.Call(other, popup);
     Step(20);
     EXPECT_TRUE(container->ActiveSelf()) << "the pending switch-off was cancelled";
-    EXPECT_FLOAT_EQ(popup->BossWindow.Black->Alpha(), 0.0f);
+    EXPECT_FLOAT_EQ(black->Alpha(), 0.0f);
 
     popup->StartClosingPanel();
     Step(12);

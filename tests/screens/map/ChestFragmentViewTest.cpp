@@ -75,7 +75,7 @@ protected:
         view->DescriptionWidget = GameObject::Create("Description")->AddComponent<Platform::UI::Widget>();
         view->ItemQuantity = GameObject::Create("Quantity")->AddComponent<Platform::UI::Label>();
         view->RecipeProgressionWidget = GameObject::Create("Block")->AddComponent<Platform::UI::Widget>();
-        view->ProgressionBar = GameObject::Create("Bar")->AddComponent<Platform::UI::Slider>();
+        view->ProgressionBar = GameObject::Create("Bar")->AddComponent<Platform::UI::Sprite>();
         view->ProgressionBar->SetColor(Platform::Color::white);
         view->ProgressionLabel = GameObject::Create("Label")->AddComponent<Platform::UI::Label>();
         view->ProgressionBarFullColor = Platform::Color::green;
@@ -94,12 +94,12 @@ TEST_F(ChestFragmentViewTest, TheCountUpCompletesTheRecipeOnceWhenItReachesTheNe
     view->Setup("Helm", "", "Equipment");
     EXPECT_EQ(view->ItemQuantity->Text(), "x5");
     EXPECT_EQ(Label(view), "4/8");
-    EXPECT_FLOAT_EQ(view->ProgressionBar->Value(), 0.5f);
+    EXPECT_FLOAT_EQ(view->ProgressionBar->FillAmount, 0.5f);
     EXPECT_FALSE(view->IsRecipeCompleted());
     Step(240);
     EXPECT_TRUE(view->IsRecipeCompleted());
     EXPECT_EQ(Label(view), "9/8");
-    EXPECT_FLOAT_EQ(view->ProgressionBar->Value(), 1.0f);
+    EXPECT_FLOAT_EQ(view->ProgressionBar->FillAmount, 1.0f);
     EXPECT_EQ(view->ProgressionBar->GetColor(), Platform::Color::green);
     EXPECT_FLOAT_EQ(view->RecipeProgressionWidget->Alpha(), 1.0f);
 }
@@ -109,7 +109,7 @@ TEST_F(ChestFragmentViewTest, EnoughBeforeTheCardStartsFullWithoutACompletion) {
     view->SetupFragment(40, 17, 2, 10, totals, awarded);  // 12 before
     EXPECT_TRUE(view->IsRecipeCompleted());
     EXPECT_EQ(view->ProgressionBar->GetColor(), Platform::Color::green);
-    EXPECT_FLOAT_EQ(view->ProgressionBar->Value(), 1.0f);
+    EXPECT_FLOAT_EQ(view->ProgressionBar->FillAmount, 1.0f);
     EXPECT_EQ(Label(view), "12/10");
 }
 
@@ -121,7 +121,7 @@ TEST_F(ChestFragmentViewTest, SkippingJumpsToTheFinalCountsAndASecondSkipDoesNot
     view->SkipAnimations();
     EXPECT_TRUE(view->AnimationFinished());
     EXPECT_EQ(Label(view), "9/8");
-    EXPECT_FLOAT_EQ(view->ProgressionBar->Value(), 1.0f);
+    EXPECT_FLOAT_EQ(view->ProgressionBar->FillAmount, 1.0f);
     EXPECT_TRUE(view->IsRecipeCompleted());
     EXPECT_EQ(view->ProgressionBar->GetColor(), Platform::Color::green);
     view->SkipAnimations();

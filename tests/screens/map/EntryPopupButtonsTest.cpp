@@ -109,7 +109,7 @@ TEST_F(EntryPopupButtonsTest, TheRaidChoosersButtonsCountWhileHeldAndStepOncePer
     TouchDriver::Release();
     Step(30, 0.01f);
     EXPECT_EQ(selected(), 5);
-    EXPECT_FALSE(popup->HoldCounter.Running());
+    EXPECT_FALSE(popup->HoldCounterRunning());
 
     // A tap is one step, either way.
     TouchDriver::Tap(minus);
@@ -133,7 +133,7 @@ TEST_F(EntryPopupButtonsTest, AHoldOutlivedByItsPopupReachesNothing) {
     RaidConfirmationPopup* popup = OpenRaid();
     ASSERT_NE(popup, nullptr);
     TouchDriver::Press(Named(popup->GetGameObject(), "LuckyCharmUp"));
-    ASSERT_TRUE(popup->HoldCounter.Running());
+    ASSERT_TRUE(popup->HoldCounterRunning());
     Platform::Object::Destroy(popup->GetGameObject());
     Step(30, 0.01f);
     TouchDriver::Release();

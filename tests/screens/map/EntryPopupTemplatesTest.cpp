@@ -10,6 +10,7 @@
 #include "platform/assets/SceneTemplate.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
+#include "platform/ui/Widget.h"
 #include "platform/ui/UITemplateTypes.h"
 #include "screens/map/entry/BossForHirePopup.h"
 #include "screens/map/entry/EntryTemplateTypes.h"
@@ -74,10 +75,11 @@ TEST_F(EntryPopupTemplatesTest, ThePowerUpPopupHoldsAnItemPerTypeThePotionsAndTh
     EXPECT_NE(popup->PotionsGrid.Get(), nullptr);
     EXPECT_NE(popup->ConsumablePrefab.Get(), nullptr);
     EXPECT_EQ(popup->LuckyCharmWidget.References.CurrentAmmountLabels.size(), 1u);
-    const auto& view = popup->BossView;
+    const auto& view = *popup;
     EXPECT_TRUE(Within(view.BossPlaceholder.Get(), root));
-    EXPECT_TRUE(Within(popup->BossWindow.Container.Get(), root));
-    EXPECT_NE(popup->BossWindow.Black.Get(), nullptr);
+    EXPECT_TRUE(Within(popup->BossContainer.Get(), root));
+    EXPECT_NE(popup->BossContainerBlack.Get(), nullptr);
+    EXPECT_NE(popup->BossContainerBlack->GetComponent<Platform::UI::Widget>(), nullptr) << "the cover fades by its widget";
     EXPECT_EQ(view.EquipmentSlots.size(), 10u);
     EXPECT_EQ(view.SkillsSlots.size(), 5u);
     for (const auto& slot : view.SkillsSlots) EXPECT_TRUE(Within(slot->SkillSprite->GetGameObject(), root));
@@ -98,9 +100,9 @@ TEST_F(EntryPopupTemplatesTest, TheHireAndRaidPopupsLoadWithTheirParts) {
     EXPECT_TRUE(Within(row->BossName->GetGameObject(), hireRoot));
     EXPECT_TRUE(Within(row->EmptyItemLabel.Get(), hireRoot));
     EXPECT_NE(hire->NextButton.Get(), nullptr);
-    EXPECT_EQ(hire->BossView.EquipmentSlots.size(), 10u);
-    EXPECT_EQ(hire->BossView.SkillsSlots.size(), 5u);
-    EXPECT_TRUE(Within(hire->BossView.BossPlaceholder.Get(), hireRoot));
+    EXPECT_EQ(hire->EquipmentSlots.size(), 10u);
+    EXPECT_EQ(hire->SkillsSlots.size(), 5u);
+    EXPECT_TRUE(Within(hire->BossPlaceholder.Get(), hireRoot));
 
     GameObject* raidRoot = Instance("popups/raidconfirmation", "RaidConfirmationPopup");
     ASSERT_NE(raidRoot, nullptr);

@@ -276,6 +276,41 @@ TEST_F(LevelLaunchTest, RoadsThatSkipThePopupsOrFindNobodyToHire) {
     EXPECT_EQ(Url(3), "http://game.test/api/player/open_level");
 }
 
+// The open-level request's ticket price is the first entry naming the level; a price of 0 leaves the
+// level paid in lucky charms, and a priced level of any playthrough pays tickets instead of charms.
+TEST_F(LevelLaunchTest, TheFirstEntryNamingALevelPricesItsOpeningAndAPriceOfNoTicketsPaysInCharms) {
+    // Before the popups' feature opens every level starts at once, so each press sends its request.
+    handler->Player->Progression = {1101, 1102};
+    handler->Player->SetTickets(20);
+    minigames->Levels = {{601, 3}, {601, 8}, {602, 0}, {602, 5}, {1103, 4}};
+    const struct {
+        const char* name;
+        int playthrough;
+        int levelId;
+        int tickets;
+        int luckyCharms;
+    } rows[] = {
+        {"two entries of one level: the first prices it", 6, 601, 3, 0},
+        {"a first entry of no tickets: the level costs lucky charms", 6, 602, 0, 4},
+        {"a priced campaign level pays tickets instead of charms", 0, 1103, 4, 0},
+        {"a level no entry names costs lucky charms", 0, 12, 0, 4},
+    };
+    std::size_t sent = 0;
+    for (const auto& row : rows) {
+        level.PlayThroughIndex = row.playthrough;
+        level.Id = row.levelId;
+        LevelManager::LuckyCharmAmmountSelected = 4;
+        auto* map = Platform::GameObject::Create(row.name)->AddComponent<MapPanel>();
+        map->PlayButton();
+        ASSERT_EQ(transport->SentCount(), sent + 1) << row.name;
+        const TO::Level::OpenLevelTO request = OpenLevelSent(sent);
+        EXPECT_EQ(request.LevelId, row.levelId) << row.name;
+        EXPECT_EQ(request.Tickets, row.tickets) << row.name;
+        EXPECT_EQ(request.LuckyCharmSpent, row.luckyCharms) << row.name;
+        ++sent;
+    }
+}
+
 // The campaign's levels are numbered from 1101: a player who cleared 1101 to 1105 has cleared its fifth.
 TEST_F(LevelLaunchTest, TheHirePopupsOpenOnceTheCampaignsFifthLevelIsCleared) {
     const struct {

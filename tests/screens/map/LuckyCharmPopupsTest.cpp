@@ -55,7 +55,7 @@ TEST_F(LuckyCharmPopupsTest, HoldingDownFromThirtyStepsToZeroAndStops) {
     popup->OnDecreaseLuckyCharmStart();
     Step(120);
     EXPECT_EQ(popup->LuckyCharmWidget.CurrentSelectedLuckyCharm, 0);
-    EXPECT_FALSE(popup->HoldCounter.Running());
+    EXPECT_FALSE(popup->HoldCounterRunning());
 }
 
 TEST_F(LuckyCharmPopupsTest, TheRubyRefillNeedsThePrice) {

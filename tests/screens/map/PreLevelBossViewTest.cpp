@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
@@ -43,6 +44,26 @@ using Corvane::Units::Items::EquipmentConfig;
 using Corvane::Units::Items::EquipmentSlot;
 using Corvane::Units::Items::InventoryItem;
 using Platform::GameObject;
+
+// A view's parts held loose, for the operations that need no popup.
+struct LooseParts {
+    std::array<Platform::ObjectRef<GameObject>, 2> SkinButtons;
+    std::array<float, 2> SkinIconRotations{0.0f, 180.0f};
+    Platform::ObjectRef<GameObject> SkinButtonContainer;
+    Platform::ObjectRef<GameObject> SkinButton;
+    Platform::ObjectRef<Corvane::Lair::BossStatsHandler> BossStatsHandler;
+    Platform::ObjectRef<GameObject> BossCenter;
+    Platform::ObjectRef<GameObject> BossPlaceholder;
+    std::vector<Platform::ObjectRef<EquipSlot>> EquipmentSlots;
+    std::vector<Platform::ObjectRef<SkillItem>> SkillsSlots;
+    Platform::ObjectRef<GameObject> BossInstance;
+    bool IsSkin = true;
+
+    PreLevelBossView::Parts Parts() {
+        return {SkinButtons, SkinIconRotations, SkinButtonContainer, SkinButton, BossStatsHandler, BossCenter,
+                BossPlaceholder, EquipmentSlots, SkillsSlots, BossInstance, IsSkin};
+    }
+};
 
 const Platform::Color Active{0.0f, 1.0f, 0.0f, 1.0f};
 const Platform::Color Inactive{0.5f, 0.5f, 0.5f, 1.0f};
@@ -88,21 +109,22 @@ protected:
 
     // The view's objects under `root`: the stand, two equipment slots (head, chest), three skill
     // slots, the toggle with its two faces and icon, and the stats box.
-    static void BuildView(GameObject* root, PreLevelBossView& view) {
-        auto child = [](GameObject* parent, const char* name) {
-            GameObject* made = GameObject::Create(name);
-            made->GetTransform().SetParent(&parent->GetTransform());
-            return made;
-        };
-        view.BossCenter = child(root, "BossCenter");
-        view.BossPlaceholder = child(view.BossCenter.Get(), "BossPlaceholder");
+    static GameObject* Child(GameObject* parent, const char* name) {
+        GameObject* made = GameObject::Create(name);
+        made->GetTransform().SetParent(&parent->GetTransform());
+        return made;
+    }
+    template <class View>
+    static void BuildView(GameObject* root, View& view) {
+        view.BossCenter = Child(root, "BossCenter");
+        view.BossPlaceholder = Child(view.BossCenter.Get(), "BossPlaceholder");
         for (EquipmentSlot kind : {EquipmentSlot::Head, EquipmentSlot::Chest}) {
-            auto* slot = child(root, "EquipSlot")->AddComponent<EquipSlot>();
+            auto* slot = Child(root, "EquipSlot")->AddComponent<EquipSlot>();
             slot->Kind = kind;
             view.EquipmentSlots.emplace_back(slot);
         }
         for (int i = 0; i < 3; ++i) {
-            GameObject* object = child(root, "SkillSlot");
+            GameObject* object = Child(root, "SkillSlot");
             auto* slot = object->AddComponent<SkillItem>();
             slot->SkillSprite = object->AddComponent<Platform::UI::Sprite>();
             slot->ActiveColorTint = Active;
@@ -110,17 +132,17 @@ protected:
             slot->InactiveSpriteName = "EmptySkill";
             view.SkillsSlots.emplace_back(slot);
         }
-        view.SkinButtonContainer = child(root, "SkinToggle");
-        view.SkinButtons[0] = child(view.SkinButtonContainer.Get(), "EquipmentFace");
-        view.SkinButtons[1] = child(view.SkinButtonContainer.Get(), "SkinFace");
-        view.SkinButton = child(view.SkinButtonContainer.Get(), "Icon");
-        view.BossStatsHandler = child(root, "Stats")->AddComponent<Corvane::Lair::BossStatsHandler>();
+        view.SkinButtonContainer = Child(root, "SkinToggle");
+        view.SkinButtons[0] = Child(view.SkinButtonContainer.Get(), "EquipmentFace");
+        view.SkinButtons[1] = Child(view.SkinButtonContainer.Get(), "SkinFace");
+        view.SkinButton = Child(view.SkinButtonContainer.Get(), "Icon");
+        view.BossStatsHandler = Child(root, "Stats")->AddComponent<Corvane::Lair::BossStatsHandler>();
     }
 
     PowerUpPopup* MakePowerUpPopup() {
         GameObject* root = GameObject::Create("PowerUpPopup");
         auto* popup = root->AddComponent<PowerUpPopup>();
-        BuildView(root, popup->BossView);
+        BuildView(root, *popup);
         popup->Setup(&level);
         return popup;
     }
@@ -133,7 +155,7 @@ protected:
         GameObject* grid = GameObject::Create("Grid");
         grid->GetTransform().SetParent(&root->GetTransform());
         popup->BossListGrid = grid->AddComponent<Platform::UI::Grid>();
-        BuildView(root, popup->BossView);
+        BuildView(root, *popup);
         return popup;
     }
     // A boss for hire: a Dragon Warrior with the first `unlocked` skills of the catalogue.
@@ -151,13 +173,24 @@ protected:
         hired->UnlockedActiveSkills = ids;
         return hired;
     }
-    static std::vector<std::string> SkillSprites(const PreLevelBossView& view) {
+    template <class View>
+    static std::vector<std::string> SkillSprites(const View& view) {
         std::vector<std::string> sprites;
         for (const auto& slot : view.SkillsSlots) sprites.push_back(slot->SkillSprite->SpriteName);
         return sprites;
     }
-    static std::size_t Models(const PreLevelBossView& view) {
+    template <class View>
+    static std::size_t Models(const View& view) {
         return view.BossPlaceholder->GetTransform().ChildCount();
+    }
+
+    // The asset of the model still on its way (the last one asked for).
+    std::string PendingModelAsset() const {
+        std::string asset;
+        for (const auto& [handle, request] : models.Open) {
+            if (std::holds_alternative<std::function<void(GameObject*)>>(request.Done)) asset = request.Asset;
+        }
+        return asset;
     }
 
     ItemsTests::FakeModelSource models;
@@ -171,7 +204,7 @@ TEST_F(PreLevelBossViewTest, ThePowerUpPopupShowsTheCurrentBossWithAModelThatArr
     boss->Equipments.Equips = {Worn(head, 1)};
     boss->EquippedActiveSkills = {&skills->ActiveSkillInfos[2], nullptr, &skills->ActiveSkillInfos[4]};
     PowerUpPopup* popup = MakePowerUpPopup();
-    PreLevelBossView& view = popup->BossView;
+    PowerUpPopup& view = *popup;
 
     // The stand faces the viewer.
     EXPECT_NEAR(view.BossCenter->GetTransform().LocalEulerAngles().y, 180.0f, 0.01f);
@@ -187,19 +220,19 @@ TEST_F(PreLevelBossViewTest, ThePowerUpPopupShowsTheCurrentBossWithAModelThatArr
     EXPECT_EQ(view.SkillsSlots[2]->SkillSprite->GetColor(), Inactive);
 
     // The model is asked for and arrives in a later answer, under the stand's placeholder.
-    EXPECT_EQ(view.Model(), nullptr);
-    EXPECT_TRUE(view.ModelPending());
+    EXPECT_EQ(view.BossInstance(), nullptr);
+    EXPECT_TRUE(view.BossModelPending());
     models.DeliverUntilQuiet();
-    ASSERT_NE(view.Model(), nullptr);
-    EXPECT_EQ(view.Model()->GetTransform().Parent(), &view.BossPlaceholder->GetTransform());
-    EXPECT_FALSE(view.ModelPending());
+    ASSERT_NE(view.BossInstance(), nullptr);
+    EXPECT_EQ(view.BossInstance()->GetTransform().Parent(), &view.BossPlaceholder->GetTransform());
+    EXPECT_FALSE(view.BossModelPending());
 }
 
 // A ring is shown on the finger its worn place names (1006 the first to 1009 the fourth), not packed
 // into the first ring slots.
 TEST_F(PreLevelBossViewTest, ARingShowsOnTheFingerItsWornPlaceNames) {
     GameObject* root = GameObject::Create("View");
-    PreLevelBossView view;
+    LooseParts view;
     for (EquipmentSlot kind : {EquipmentSlot::Head, EquipmentSlot::Chest, EquipmentSlot::Weapon, EquipmentSlot::Shoulders,
                                EquipmentSlot::Hands, EquipmentSlot::Legs, EquipmentSlot::Ring01, EquipmentSlot::Ring02,
                                EquipmentSlot::Ring03, EquipmentSlot::Ring04}) {
@@ -215,7 +248,7 @@ TEST_F(PreLevelBossViewTest, ARingShowsOnTheFingerItsWornPlaceNames) {
     std::vector<InventoryItem> items{Worn(ring, 1), Worn(ring, 2)};
     items[0].Position = 1009;
     items[1].Position = 1007;
-    view.ShowEquipment(items, 12);
+    PreLevelBossView::ShowEquipment(view.Parts(), items, 12);
     const struct {
         std::size_t slot;
         int instance;  // 0: empty
@@ -233,7 +266,7 @@ TEST_F(PreLevelBossViewTest, ARingShowsOnTheFingerItsWornPlaceNames) {
 TEST_F(PreLevelBossViewTest, AnEquipmentSlotShowsTheBossPiecesTooltipWhileThePopupIsOpen) {
     boss->Equipments.Equips = {Worn(head, 1)};
     PowerUpPopup* popup = MakePowerUpPopup();
-    EquipSlot* slot = popup->BossView.EquipmentSlots[0].Get();
+    EquipSlot* slot = popup->EquipmentSlots[0].Get();
     slot->ShowTooltip();
     EXPECT_TRUE(slot->TooltipShown());
     EXPECT_NE(slot->TooltipTitle(), "Item11") << "the boss's tooltip, not the item's bare name";
@@ -259,17 +292,17 @@ TEST_F(PreLevelBossViewTest, ALateOrRepeatedModelIsDestroyedOnArrival) {
     popup->ToggleSkins();
     models.DeliverUntilQuiet();
     Step();
-    EXPECT_EQ(Models(popup->BossView), 1u);
-    ASSERT_NE(popup->BossView.Model(), nullptr);
-    EXPECT_EQ(popup->BossView.BossPlaceholder->GetTransform().GetChild(0)->GetGameObject(), popup->BossView.Model());
+    EXPECT_EQ(Models(*popup), 1u);
+    ASSERT_NE(popup->BossInstance(), nullptr);
+    EXPECT_EQ(popup->BossPlaceholder->GetTransform().GetChild(0)->GetGameObject(), popup->BossInstance());
 
     // A model that was there goes when the next is asked for.
     popup->ToggleSkins();
     Step();
-    EXPECT_EQ(Models(popup->BossView), 0u);
+    EXPECT_EQ(Models(*popup), 0u);
     models.DeliverUntilQuiet();
     Step();
-    EXPECT_EQ(Models(popup->BossView), 1u);
+    EXPECT_EQ(Models(*popup), 1u);
 
 }
 
@@ -278,20 +311,31 @@ TEST_F(PreLevelBossViewTest, ALateOrRepeatedModelIsDestroyedOnArrival) {
 TEST_F(PreLevelBossViewTest, AHireModelArrivingAfterTheBossWasLeftIsDestroyed) {
     BossForHirePopup* hire = MakeHirePopup();
     hire->Setup({Hired(70, 1)});
-    EXPECT_TRUE(hire->BossView.ModelPending());
+    EXPECT_TRUE(hire->BossModelPending());
     hire->SelectBoss(1, false);
     models.DeliverUntilQuiet();
     Step();
-    EXPECT_EQ(Models(hire->BossView), 0u);
-    EXPECT_EQ(hire->BossView.Model(), nullptr);
+    EXPECT_EQ(Models(*hire), 0u);
+    EXPECT_EQ(hire->BossInstance(), nullptr);
 
     hire->SelectBoss(0, false);
-    std::string asset;
-    for (const auto& [handle, request] : models.Open) {
-        if (std::holds_alternative<std::function<void(GameObject*)>>(request.Done)) asset = request.Asset;
-    }
+    const std::string asset = PendingModelAsset();
     ASSERT_FALSE(asset.empty());
     Platform::Object::Destroy(hire->GetGameObject());
+    Step();
+    models.DeliverUntilQuiet();
+    Step();
+    EXPECT_EQ(GameObject::Find(asset), nullptr);
+}
+
+// A power-up popup destroyed while its boss's model is on its way: the model arriving later is not
+// kept by the popup that is gone, nor left in the scene.
+TEST_F(PreLevelBossViewTest, APowerUpPopupGoneBeforeItsModelArrivesLeavesNoModel) {
+    PowerUpPopup* popup = MakePowerUpPopup();
+    ASSERT_TRUE(popup->BossModelPending());
+    const std::string asset = PendingModelAsset();
+    ASSERT_FALSE(asset.empty());
+    Platform::Object::Destroy(popup->GetGameObject());
     Step();
     models.DeliverUntilQuiet();
     Step();
@@ -302,16 +346,16 @@ TEST_F(PreLevelBossViewTest, TheSkinToggleShowsOnlyForABossWearingSkinsAndSwitch
     boss->Equipments.Equips = {Worn(head, 1), Worn(chest, 2)};
     {
         PowerUpPopup* popup = MakePowerUpPopup();
-        EXPECT_FALSE(popup->BossView.SkinButtonContainer->ActiveSelf());
-        EXPECT_FALSE(popup->BossView.IsSkin);
+        EXPECT_FALSE(popup->SkinButtonContainer->ActiveSelf());
+        EXPECT_FALSE(popup->IsSkin());
         Platform::Object::Destroy(popup->GetGameObject());
         Step();
     }
     boss->SkinEquipments.Equips = {Worn(headSkin, 3)};
     PowerUpPopup* popup = MakePowerUpPopup();
-    PreLevelBossView& view = popup->BossView;
+    PowerUpPopup& view = *popup;
     EXPECT_TRUE(view.SkinButtonContainer->ActiveSelf());
-    EXPECT_TRUE(view.IsSkin);
+    EXPECT_TRUE(view.IsSkin());
     EXPECT_TRUE(view.SkinButtons[1]->ActiveSelf());
     EXPECT_FALSE(view.SkinButtons[0]->ActiveSelf());
     EXPECT_NEAR(view.SkinButton->GetTransform().LocalEulerAngles().z, 180.0f, 0.01f);
@@ -321,7 +365,7 @@ TEST_F(PreLevelBossViewTest, TheSkinToggleShowsOnlyForABossWearingSkinsAndSwitch
 
     const float rest = view.SkinButtons[0]->GetTransform().LocalPosition().y;
     popup->ToggleSkins();
-    EXPECT_FALSE(view.IsSkin);
+    EXPECT_FALSE(view.IsSkin());
     EXPECT_TRUE(view.SkinButtons[0]->ActiveSelf());
     EXPECT_FALSE(view.SkinButtons[1]->ActiveSelf());
     EXPECT_FLOAT_EQ(view.SkinButtons[0]->GetTransform().LocalPosition().y, rest - 10.0f);
@@ -349,7 +393,7 @@ TEST_F(PreLevelBossViewTest, BoughtPowerUpsRaiseTheStatsTheyPreview) {
     health->Multiplier = 0.25f;
     Corvane::Utils::ConfigAssetHolder::Instance()->Edit<Corvane::PowerUps::Slots::PowerUps>() = {health};
     PowerUpPopup* popup = MakePowerUpPopup();
-    const auto& pairs = popup->BossView.BossStatsHandler->Pairs;
+    const auto& pairs = popup->BossStatsHandler->Pairs;
     using Index = Corvane::Units::Attributes::AttributeIndex;
     EXPECT_FALSE(pairs.at(Index::Health).Boosted);
     popup->OnPowerUpBought(health.get());
@@ -361,7 +405,7 @@ TEST_F(PreLevelBossViewTest, BoughtPowerUpsRaiseTheStatsTheyPreview) {
 
 TEST_F(PreLevelBossViewTest, TheHirePopupShowsTheSelectedBossAndEmptiesTheViewForNone) {
     BossForHirePopup* popup = MakeHirePopup();
-    PreLevelBossView& view = popup->BossView;
+    BossForHirePopup& view = *popup;
     popup->Setup({Hired(70, 8), Hired(71, 2)});
     ASSERT_NE(popup->SelectedBoss(), nullptr);
     EXPECT_EQ(popup->SelectedBoss()->Id, 70);
@@ -369,7 +413,7 @@ TEST_F(PreLevelBossViewTest, TheHirePopupShowsTheSelectedBossAndEmptiesTheViewFo
     EXPECT_EQ(SkillSprites(view), (std::vector<std::string>{"Skill3", "Skill4", "Skill5"}));
     // No skins: the toggle stays hidden and the view leaves skin mode.
     EXPECT_FALSE(view.SkinButtonContainer->ActiveSelf());
-    EXPECT_FALSE(view.IsSkin);
+    EXPECT_FALSE(view.IsSkin());
 
     popup->SelectBoss(1, false);
     EXPECT_EQ(SkillSprites(view), (std::vector<std::string>{"Skill0", "Skill1", "EmptySkill"}));
@@ -386,9 +430,9 @@ TEST_F(PreLevelBossViewTest, TheHirePopupShowsTheSelectedBossAndEmptiesTheViewFo
     EXPECT_EQ(view.EquipmentSlots[0]->Item(), nullptr);
     EXPECT_EQ(Models(view), 0u);
     // The toggle and the equipment tooltip act only on a boss row.
-    const bool mode = view.IsSkin;
+    const bool mode = view.IsSkin();
     popup->ToggleSkins();
-    EXPECT_EQ(view.IsSkin, mode);
+    EXPECT_EQ(view.IsSkin(), mode);
 }
 
 
@@ -401,7 +445,7 @@ TEST_F(PreLevelBossViewTest, AHeldHireSlotShowsTheSelectedHiredBossesTooltipAtOn
     popup->StartOpeningPanel();
     popup->Setup({Hired(70, 2)});
     ASSERT_NE(popup->SelectedBoss(), nullptr);
-    EquipSlot* slot = popup->BossView.EquipmentSlots[0].Get();
+    EquipSlot* slot = popup->EquipmentSlots[0].Get();
     const InventoryItem piece = Worn(head, 1);
     slot->Set(1000, &piece, false, 1);
 
@@ -412,7 +456,10 @@ TEST_F(PreLevelBossViewTest, AHeldHireSlotShowsTheSelectedHiredBossesTooltipAtOn
     slot->HideTooltip();
     EXPECT_FALSE(slot->TooltipShown());
 
-    popup->BossView.IsSkin = true;
+    // To the skin view by the toggle, which draws the boss's own (empty) slots again.
+    popup->ToggleSkins();
+    ASSERT_TRUE(popup->IsSkin());
+    slot->Set(1000, &piece, false, 1);
     slot->ShowTooltip();
     ASSERT_TRUE(slot->TooltipShown());
     EXPECT_NE(slot->TooltipDescription(), gear) << "the popup's skin view of the hired boss";
@@ -432,12 +479,13 @@ TEST_F(PreLevelBossViewTest, AHirePopupGoneWhileItsSlotShowsATooltipIsNotReached
     BossForHirePopup* popup = MakeHirePopup();
     popup->StartOpeningPanel();
     popup->Setup({Hired(70, 2)});
-    EquipSlot* slot = popup->BossView.EquipmentSlots[0].Get();
+    EquipSlot* slot = popup->EquipmentSlots[0].Get();
     // The slot outlives the popup.
     slot->GetTransform()->SetParent(nullptr);
+    popup->ToggleSkins();
+    ASSERT_TRUE(popup->IsSkin());
     const InventoryItem piece = Worn(head, 1);
     slot->Set(1000, &piece, false, 1);
-    popup->BossView.IsSkin = true;
     slot->ShowTooltip();
     ASSERT_TRUE(slot->TooltipShown());
     const std::string hired = slot->TooltipDescription();

@@ -115,7 +115,7 @@ TEST_F(RaidConfirmationPopupTest, HoldingStepsAtOnceThenAfterShrinkingWaitsAndSt
         Step(row.frames, 0.01f);
         EXPECT_EQ(Selected(popup), row.selected) << "after " << row.frames << " more frames";
     }
-    EXPECT_NEAR(popup->HoldCounter.CurrentInterval(), 0.1f * 0.99f * 0.99f * 0.99f, 1e-5f);
+    EXPECT_NEAR(popup->CurrentCounterInterval(), 0.1f * 0.99f * 0.99f * 0.99f, 1e-5f);
 
     // A second hold replaces the first: only the new direction moves.
     popup->OnDecreaseLuckyCharmStart();
@@ -136,7 +136,7 @@ TEST_F(RaidConfirmationPopupTest, HoldingStepsAtOnceThenAfterShrinkingWaitsAndSt
     raid->OnDecreaseLuckyCharmStart();
     Step(40, 0.05f);
     EXPECT_EQ(Selected(raid), 5);
-    EXPECT_FALSE(raid->HoldCounter.Running());
+    EXPECT_FALSE(raid->HoldCounterRunning());
 }
 
 TEST_F(RaidConfirmationPopupTest, OneRaidIsSentAndItsAnswerBooksTheCharmsAndConfirms) {

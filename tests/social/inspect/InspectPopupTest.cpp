@@ -816,7 +816,7 @@ Corvane::Game::InspectedBossView* ViewOf(InspectPopup& popup) { return dynamic_c
 // The catalogue id of the piece the head cell shows (0 for an empty cell); a worn piece's instance
 // is ten times its id.
 int HeadCell(const Corvane::Game::InspectedBossView& view) {
-    const auto* cell = view.View.EquipmentSlots.at(0).Get();
+    const auto* cell = view.EquipmentSlots.at(0).Get();
     return cell != nullptr && cell->Item() != nullptr ? cell->Item()->InstanceId / 10 : 0;
 }
 
@@ -830,12 +830,12 @@ TEST_F(InspectPopupTest, TheSelectedBossShowsItsStatsItsWornItemsAndItsModel) {
     ASSERT_NE(popup, nullptr);
     auto* view = ViewOf(*popup);
     ASSERT_NE(view, nullptr) << "the shipped inspection carries the game's boss view";
-    EXPECT_EQ(view->View.BossStatsHandler->Pairs.size(), 6u);
-    EXPECT_TRUE(view->View.BossStatsHandler->GetGameObject()->ActiveSelf());
+    EXPECT_EQ(view->BossStatsHandler->Pairs.size(), 6u);
+    EXPECT_TRUE(view->BossStatsHandler->GetGameObject()->ActiveSelf());
     EXPECT_EQ(HeadCell(*view), 1000);
-    EXPECT_EQ(view->View.EquipmentSlots.at(0)->SlotPosition(), 1000);
+    EXPECT_EQ(view->EquipmentSlots.at(0)->SlotPosition(), 1000);
     EXPECT_TRUE(view->ModelPending() || view->Model() != nullptr) << "a model is asked for";
-    EXPECT_FALSE(view->View.SkinButtonContainer->ActiveSelf()) << "no skins, no toggle";
+    EXPECT_FALSE(view->SkinButtonContainer->ActiveSelf()) << "no skins, no toggle";
 
     popup->SelectBoss(1, false);
     EXPECT_EQ(HeadCell(*view), 0);
@@ -851,20 +851,20 @@ TEST_F(InspectPopupTest, ABossWearingSkinsTogglesCellsAndModelAndABossWithoutTur
     ASSERT_NE(popup, nullptr);
     auto* view = ViewOf(*popup);
     ASSERT_NE(view, nullptr);
-    EXPECT_TRUE(view->View.SkinButtonContainer->ActiveSelf());
+    EXPECT_TRUE(view->SkinButtonContainer->ActiveSelf());
     EXPECT_FALSE(popup->IsSkin());
-    EXPECT_TRUE(view->View.SkinButtons[0]->ActiveSelf());
+    EXPECT_TRUE(view->SkinButtons[0]->ActiveSelf());
 
     scene.Press("SkinToggle");
     EXPECT_TRUE(popup->IsSkin());
     EXPECT_EQ(HeadCell(*view), 1001);
-    EXPECT_TRUE(view->View.SkinButtons[1]->ActiveSelf());
-    EXPECT_FALSE(view->View.SkinButtons[0]->ActiveSelf());
+    EXPECT_TRUE(view->SkinButtons[1]->ActiveSelf());
+    EXPECT_FALSE(view->SkinButtons[0]->ActiveSelf());
 
     // The boss without skins is built once in skins (nothing to wear), then skins are off.
     popup->SelectBoss(1, false);
     EXPECT_FALSE(popup->IsSkin());
-    EXPECT_FALSE(view->View.SkinButtonContainer->ActiveSelf());
+    EXPECT_FALSE(view->SkinButtonContainer->ActiveSelf());
     popup->SelectBoss(0, false);
     EXPECT_EQ(HeadCell(*view), 1000) << "back in gear";
 }
@@ -874,9 +874,9 @@ TEST_F(InspectPopupTest, APlayerWithoutBossesHidesTheStatsAndEmptiesEveryCell) {
     ASSERT_NE(popup, nullptr);
     auto* view = ViewOf(*popup);
     ASSERT_NE(view, nullptr);
-    EXPECT_FALSE(view->View.BossStatsHandler->GetGameObject()->ActiveSelf());
-    for (std::size_t i = 0; i < view->View.EquipmentSlots.size(); ++i) {
-        const auto* cell = view->View.EquipmentSlots[i].Get();
+    EXPECT_FALSE(view->BossStatsHandler->GetGameObject()->ActiveSelf());
+    for (std::size_t i = 0; i < view->EquipmentSlots.size(); ++i) {
+        const auto* cell = view->EquipmentSlots[i].Get();
         ASSERT_NE(cell, nullptr);
         EXPECT_EQ(cell->Item(), nullptr) << "cell " << i;
         EXPECT_EQ(cell->SlotPosition(), 1000 + static_cast<int>(i)) << "cell " << i;

@@ -64,7 +64,6 @@ Platform::TemplateComponentTypeBuilder<V>& ViewLinks(Platform::TemplateComponent
 void ChestTemplateTypes::Register() {
     using Platform::ComponentTypeRegistry;
     if (ComponentTypeRegistry::Find("Camera") == nullptr) ComponentTypeRegistry::Register<Platform::Camera>("Camera");
-    if (ComponentTypeRegistry::Find("Slider") == nullptr) ComponentTypeRegistry::Register<Platform::UI::Slider>("Slider");
     UI::UITemplateTypes::RegisterAnimation();
 
     using Popup = OpenChestPopup;
@@ -140,7 +139,7 @@ void ChestTemplateTypes::Register() {
     ViewLinks(fragment)
         .Field("ProgressBarTweenDurations", &Fragment::ProgressBarTweenDurations)
         .Link("RecipeProgressionWidget", ToComponent<Platform::UI::Widget>(&Fragment::RecipeProgressionWidget))
-        .Link("ProgressionBar", ToComponent<Platform::UI::Slider>(&Fragment::ProgressionBar))
+        .Link("ProgressionBar", ToComponent<Platform::UI::Sprite>(&Fragment::ProgressionBar))
         .Link("ProgressionLabel", ToComponent<Platform::UI::Label>(&Fragment::ProgressionLabel))
         .Link("ProgressionBarGFXOnCompletion", ToComponent<Gameplay::Gfx::GFXOnce>(&Fragment::ProgressionBarGFXOnCompletion))
         .Link("ProgressionBarCompletedGFXLoop", ToComponent<Gameplay::Gfx::GFXLoop>(&Fragment::ProgressionBarCompletedGFXLoop))

@@ -40,7 +40,7 @@ void OpenChestItemFragmentProperties::SetupFragment(int equipmentId, int owned, 
     SetFill(_progress.InitialFraction);
     if (_progress.InitialFraction >= 1.0f) {
         // Enough before this card: the bar starts full, and no completion is celebrated.
-        if (Platform::UI::Slider* bar = ProgressionBar.Get()) bar->SetColor(ProgressionBarFullColor);
+        if (Platform::UI::Sprite* bar = ProgressionBar.Get()) bar->SetColor(ProgressionBarFullColor);
         _isRecipeCompleted = true;
     }
 }
@@ -50,7 +50,7 @@ void OpenChestItemFragmentProperties::SetLabel(int count) {
 }
 
 void OpenChestItemFragmentProperties::SetFill(float fraction) {
-    if (Platform::UI::Slider* bar = ProgressionBar.Get()) bar->SetValue(std::min(1.0f, fraction));
+    if (Platform::UI::Sprite* bar = ProgressionBar.Get()) bar->FillAmount = std::min(1.0f, fraction);
 }
 
 void OpenChestItemFragmentProperties::Setup() {
@@ -79,7 +79,7 @@ void OpenChestItemFragmentProperties::OnAnimationComplete() {
     _progressBarTweener = Platform::Tweening::Tweens::To(
         [self] {
             auto* v = self.Get();
-            return v != nullptr && v->ProgressionBar.Get() != nullptr ? v->ProgressionBar.Get()->Value() : 0.0f;
+            return v != nullptr && v->ProgressionBar.Get() != nullptr ? v->ProgressionBar.Get()->FillAmount : 0.0f;
         },
         [self](float value) {
             if (auto* v = self.Get()) v->SetFill(value);
@@ -125,9 +125,9 @@ void OpenChestItemFragmentProperties::UpdateLabelDuringAnimation() {
 }
 
 void OpenChestItemFragmentProperties::Complete(bool tweenColour) {
-    if (Platform::UI::Slider* bar = ProgressionBar.Get()) {
+    if (Platform::UI::Sprite* bar = ProgressionBar.Get()) {
         if (tweenColour) {
-            const Platform::ObjectRef<Platform::UI::Slider> target(bar);
+            const Platform::ObjectRef<Platform::UI::Sprite> target(bar);
             _progressBarColorTweener.Kill();
             _progressBarColorTweener = Platform::Tweening::Tweens::ToColor(
                 [target] { return target.Get() != nullptr ? target.Get()->GetColor() : Platform::Color::white; },

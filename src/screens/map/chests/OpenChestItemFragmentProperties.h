@@ -7,7 +7,7 @@
 #include "platform/math/AnimationCurve.h"
 #include "platform/math/Color.h"
 #include "platform/math/Vector3.h"
-#include "platform/ui/Slider.h"
+#include "platform/ui/Sprite.h"
 #include "screens/map/chests/FragmentProgress.h"
 #include "screens/map/chests/OpenChestItemProperties.h"
 
@@ -25,7 +25,8 @@ public:
     float ProgressBarTweenDurations = 2.0f;
     // The recipe progress block (the count and the bar), faded in and pulsed as the count runs.
     Platform::ObjectRef<Platform::UI::Widget> RecipeProgressionWidget;
-    Platform::ObjectRef<Platform::UI::Slider> ProgressionBar;
+    // A filled sprite: its fill is the recipe's fraction, at most 1.
+    Platform::ObjectRef<Platform::UI::Sprite> ProgressionBar;
     Platform::ObjectRef<Platform::UI::Label> ProgressionLabel;
     Platform::Color ProgressionBarFullColor = Platform::Color::green;
     Platform::ObjectRef<Gameplay::Gfx::GFXOnce> ProgressionBarGFXOnCompletion;

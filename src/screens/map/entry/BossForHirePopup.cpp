@@ -34,6 +34,11 @@ std::shared_ptr<Units::Items::BossInformation> BossForHirePopup::GetBossInformat
     return Players::BossModelExtensionMethods::GetBossInformation(model, false);
 }
 
+Entry::PreLevelBossView::Parts BossForHirePopup::ViewParts() {
+    return {SkinButtons, SkinIconRotations, SkinButtonContainer, SkinButton, BossStatsHandler, BossCenter,
+            BossPlaceholder, EquipmentSlots, SkillsSlots, _bossInstance, _isSkin};
+}
+
 void BossForHirePopup::Awake() {
     GenericConfirmationPopup::Awake();
     Instance = this;
@@ -42,12 +47,12 @@ void BossForHirePopup::Awake() {
 void BossForHirePopup::Start() {
     if (UI::UIButtonEnhanced* next = NextButton.Get()) next->LongPress = false;
     ButtonBinding::Bind(NextButton, this, [](BossForHirePopup& p) { p.Confirm(); });
-    ButtonBinding::Bind(BossView.SkinToggleButton, this, [](BossForHirePopup& p) { p.ToggleSkins(); });
+    ButtonBinding::Bind(SkinToggleButton, this, [](BossForHirePopup& p) { p.ToggleSkins(); });
 }
 
 void BossForHirePopup::OnDestroy() {
     StopTooltipRoutine();
-    BossWindow.StopListening();
+    _bossWindow.StopListening();
     StopListeningToSlots();
     if (Instance.Get() == this) Instance.Reset();
     GenericConfirmationPopup::OnDestroy();
@@ -61,22 +66,24 @@ void BossForHirePopup::RemapReferences(const Platform::CloneMap& map) {
     _rowClicks.clear();
     BossItemPrefab = map.Map(BossItemPrefab);
     NextButton = map.Map(NextButton);
-    BossWindow.Container = map.Map(BossWindow.Container);
-    BossWindow.Black = map.Map(BossWindow.Black);
-    BossView.RemapReferences(map);
+    BossContainer = map.Map(BossContainer);
+    BossContainerBlack = map.Map(BossContainerBlack);
+    SkinToggleButton = map.Map(SkinToggleButton);
+    ViewParts().RemapReferences(map);
 }
 
 void BossForHirePopup::StartOpeningPanel() {
     GenericConfirmationPopup::StartOpeningPanel();
-    BossWindow.Hide();
-    BossView.FaceViewer();
-    BossWindow.Listen(this, [this](UI::GenericConfirmationPopup* onTop) { return onTop == this && _selectedBossIndex >= 0; });
+    _bossWindow.Hide(WindowParts());
+    Entry::PreLevelBossView::FaceViewer(ViewParts());
+    _bossWindow.Listen(this, [this] { return WindowParts(); },
+                       [this](UI::GenericConfirmationPopup* onTop) { return onTop == this && _selectedBossIndex >= 0; });
     ListenToSlots();
 }
 
-void BossForHirePopup::OpenBossWindow() { BossWindow.Open(); }
+void BossForHirePopup::OpenBossWindow() { _bossWindow.Open(WindowParts()); }
 
-void BossForHirePopup::CloseBossWindow() { BossWindow.Close(); }
+void BossForHirePopup::CloseBossWindow() { _bossWindow.Close(WindowParts()); }
 
 void BossForHirePopup::FinishOpeningPanel() {
     GenericConfirmationPopup::FinishOpeningPanel();
@@ -88,15 +95,15 @@ void BossForHirePopup::StartClosingPanel() {
     // A row touched while the popup closes hires nothing.
     UnregisterToBossItemEvents();
     CloseBossWindow();
-    BossWindow.StopListening();
-    BossView.HideTooltips();
+    _bossWindow.StopListening();
+    Entry::PreLevelBossView::HideTooltips(ViewParts());
     if (auto* tooltips = Followers::Tooltip::TooltipHandler::Instance()) tooltips->RemoveAllFollowers(true);
     StopListeningToSlots();
 }
 
 void BossForHirePopup::ListenToSlots() {
     StopListeningToSlots();
-    for (const auto& ref : BossView.EquipmentSlots) {
+    for (const auto& ref : EquipmentSlots) {
         if (Lair::Items::EquipSlot* slot = ref.Get()) {
             slot->OnShowTooltip.Register({this, &BossForHirePopup::ItemShowTooltip});
             slot->OnHideTooltip.Register({this, &BossForHirePopup::ItemHideTooltip});
@@ -121,7 +128,7 @@ void BossForHirePopup::Setup(const std::vector<std::shared_ptr<POCO::BossForHire
     _inspectedBosses = bosses;
     _bossesForHire = bosses;
     PopulateBossList();
-    BossView.ShowSkinToggle(false);
+    Entry::PreLevelBossView::ShowSkinToggle(ViewParts(), false);
     SelectBoss(0, true);
 }
 
@@ -200,7 +207,7 @@ void BossForHirePopup::SelectBoss(int bossIndex, bool forceUpdate) {
     if (bossIndex < 0) {
         _selectedBossIndex = -1;
         _selectedBoss.reset();
-        if (Lair::BossStatsHandler* stats = BossView.BossStatsHandler.Get()) stats->ResetLabels();
+        if (Lair::BossStatsHandler* stats = BossStatsHandler.Get()) stats->ResetLabels();
         return;
     }
     _selectedBossIndex = bossIndex;
@@ -213,15 +220,15 @@ void BossForHirePopup::SelectBoss(int bossIndex, bool forceUpdate) {
     }
     const auto& record = _bossesForHire[static_cast<std::size_t>(bossIndex)];
     _selectedBoss = GetBossInformation(*record);
-    BossView.ShowStats(_selectedBoss.get(), nullptr);
+    Entry::PreLevelBossView::ShowStats(ViewParts(), _selectedBoss.get(), nullptr);
     UpdateEquippedItemsInterface();
-    UpdateEquippedItemsVisual(BossView.IsSkin);
+    UpdateEquippedItemsVisual(_isSkin);
     UpdateSkills();
     if (handler != nullptr) handler->HiredBoss = record;
     const bool hasSkins = _selectedBoss->HasAnySkinEquipped();
-    BossView.ShowSkinToggle(hasSkins);
-    if (BossView.IsSkin && !hasSkins) BossView.IsSkin = false;
-    BossView.UpdateSkinInterface(true);
+    Entry::PreLevelBossView::ShowSkinToggle(ViewParts(), hasSkins);
+    if (_isSkin && !hasSkins) _isSkin = false;
+    _bossView.UpdateSkinInterface(ViewParts(), true);
 }
 
 void BossForHirePopup::ShowRowSelected(int bossIndex, bool selected) {
@@ -233,37 +240,44 @@ void BossForHirePopup::ShowRowSelected(int bossIndex, bool selected) {
 void BossForHirePopup::SelectEmptyBoss() {
     _selectedBoss.reset();
     // The toggle keeps the visibility the boss before gave it.
-    BossView.ShowEmpty();
+    _bossView.ShowEmpty(ViewParts());
 }
 
 void BossForHirePopup::UpdateEquippedItemsInterface() {
     if (_selectedBoss == nullptr) return;
-    BossView.ShowEquipment(_selectedBoss->GetModelEquipsToDisplay(BossView.IsSkin), _selectedBoss->ExperienceLevel());
+    Entry::PreLevelBossView::ShowEquipment(ViewParts(), _selectedBoss->GetModelEquipsToDisplay(_isSkin), _selectedBoss->ExperienceLevel());
 }
 
 void BossForHirePopup::UpdateEquippedItemsVisual(bool useSkin) {
     if (_selectedBoss == nullptr) {
-        BossView.DestroyModel();
+        _bossView.DestroyModel(ViewParts());
         return;
     }
-    BossView.SpawnModel(*_selectedBoss, _selectedBoss->GetModelEquipsToDisplay(useSkin), Entry::PreLevelBossView::PanelRenderQueue(*this));
+    const Platform::ObjectRef<BossForHirePopup> self(this);
+    _bossView.SpawnModel(ViewParts(), *_selectedBoss, _selectedBoss->GetModelEquipsToDisplay(useSkin),
+                         Entry::PreLevelBossView::PanelRenderQueue(*this), [self](Platform::GameObject* model) {
+                             BossForHirePopup* popup = self.Get();
+                             if (popup == nullptr) return false;
+                             popup->_bossInstance = model;
+                             return true;
+                         });
 }
 
 void BossForHirePopup::UpdateSkills() {
     if (_selectedBoss == nullptr) {
-        BossView.ShowSkills({}, 0);
+        Entry::PreLevelBossView::ShowSkills(ViewParts(), {}, 0);
         return;
     }
     const auto& skills = _selectedBoss->UnlockedActiveSkills;
-    BossView.ShowSkills(skills, static_cast<std::size_t>(FirstShownSkill(static_cast<int>(skills.size()), ShownSkills)));
+    Entry::PreLevelBossView::ShowSkills(ViewParts(), skills, static_cast<std::size_t>(FirstShownSkill(static_cast<int>(skills.size()), ShownSkills)));
 }
 
 void BossForHirePopup::ToggleSkins() {
     if (!BossRowSelected()) return;
-    BossView.IsSkin = !BossView.IsSkin;
-    BossView.UpdateSkinInterface(false);
+    _isSkin = !_isSkin;
+    _bossView.UpdateSkinInterface(ViewParts(), false);
     UpdateEquippedItemsInterface();
-    UpdateEquippedItemsVisual(BossView.IsSkin);
+    UpdateEquippedItemsVisual(_isSkin);
 }
 
 void BossForHirePopup::Continue() {
@@ -291,7 +305,7 @@ Platform::Task BossForHirePopup::ShowTooltipRoutine(Platform::ObjectRef<Lair::It
     const auto& record = _bossesForHire[static_cast<std::size_t>(_selectedBossIndex)];
     if (record == nullptr) co_return;
     const std::shared_ptr<Units::Items::BossInformation> information = GetBossInformation(*record);
-    if (Lair::Items::ItemSlot* held = slot.Get()) Units::Items::EquipmentUtil::ShowTooltip(*information, *held, BossView.IsSkin);
+    if (Lair::Items::ItemSlot* held = slot.Get()) Units::Items::EquipmentUtil::ShowTooltip(*information, *held, _isSkin);
     co_return;
 }
 

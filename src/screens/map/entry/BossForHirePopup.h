@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -31,22 +32,67 @@ public:
     // The skill slots show at most this many of a boss's unlocked active skills, the last ones.
     static constexpr int ShownSkills = 5;
 
+    // The equipment/skin toggle, as the power-up popup's.
+    std::array<Platform::ObjectRef<Platform::GameObject>, 2> SkinButtons;
+    std::array<float, 2> SkinIconRotations{0.0f, 180.0f};
+    Platform::ObjectRef<Platform::GameObject> SkinButtonContainer;
+    Platform::ObjectRef<Platform::GameObject> SkinButton;
+    Platform::ObjectRef<UI::UIButtonEnhanced> NextButton;
+
+private:
+    // The bosses shown, in the server's order, and the list the choice is taken from (the same).
+    std::vector<std::shared_ptr<POCO::BossForHire>> _inspectedBosses;
+    std::vector<std::shared_ptr<POCO::BossForHire>> _bossesForHire;
+
+public:
+    Platform::ObjectRef<Lair::BossStatsHandler> BossStatsHandler;
+
+private:
+    int _selectedBossIndex = -1;
+    std::vector<Platform::ObjectRef<Platform::GameObject>> _bossItems;
+
+public:
+    // The boss window (hidden while another popup lies over this one and while no row is selected)
+    // and its black cover, whose alpha fades.
+    Platform::ObjectRef<Platform::GameObject> BossContainerBlack;
+    Platform::ObjectRef<Platform::GameObject> BossContainer;
+    Platform::ObjectRef<Platform::GameObject> BossCenter;
+    Platform::ObjectRef<Platform::GameObject> BossPlaceholder;
+    std::vector<Platform::ObjectRef<Lair::Items::EquipSlot>> EquipmentSlots;
+
+private:
+    Platform::ObjectRef<Platform::GameObject> _bossInstance;
+
+public:
     // The scrolling list and the grid that holds its rows.
     Platform::ObjectRef<Platform::UI::ScrollView> BossListScrollview;
     Platform::ObjectRef<Platform::UI::Grid> BossListGrid;
     // One row; a tappable enhanced button on the template's object.
     Platform::ObjectRef<Platform::GameObject> BossItemPrefab;
-    Platform::ObjectRef<UI::UIButtonEnhanced> NextButton;
-    // The boss window (BossContainer and its cover BossContainerBlack); hidden while another popup
-    // lies over this one and while no row is selected.
-    Entry::BossWindow BossWindow;
+    std::vector<Platform::ObjectRef<Panels::SkillItem>> SkillsSlots;
+
+private:
+    // The tooltip's preparation, hosted by the popup, so a popup gone takes it along.
+    Platform::TaskHandle _showTooltipRoutine;
+
+public:
+    // Raised by Continue with the selected boss; nothing listens to it yet.
+    ::Callback<const Units::Items::BossInformation*> OnContinue{1, false};
+
+private:
+    bool _isSkin = true;
+
+public:
+    // The skin toggle's button, which the popup binds.
+    Platform::ObjectRef<UI::UIButtonEnhanced> SkinToggleButton;
+
     // The window shown by fading its cover out over 0.2 s; hidden by fading it in over 0.1 s, then off.
     void OpenBossWindow();
     void CloseBossWindow();
-    // The selected boss's stats, equipment, skills and model, with the equipment/skin toggle.
-    Entry::PreLevelBossView BossView;
-    // Raised by Continue with the selected boss; nothing listens to it yet.
-    ::Callback<const Units::Items::BossInformation*> OnContinue{1, false};
+    Platform::GameObject* BossInstance() const { return _bossInstance.Get(); }
+    // Whether the latest model asked for has not arrived yet.
+    bool BossModelPending() const { return _bossView.ModelPending(); }
+    bool IsSkin() const { return _isSkin; }
 
     // The record as a boss of the client: what the view shows of it.
     static std::shared_ptr<Units::Items::BossInformation> GetBossInformation(const POCO::BossForHire& boss);
@@ -101,17 +147,18 @@ private:
     void ShowRowSelected(int bossIndex, bool selected);
     Platform::Task ShowTooltipRoutine(Platform::ObjectRef<Lair::Items::ItemSlot> slot);
 
-    std::vector<std::shared_ptr<POCO::BossForHire>> _inspectedBosses;
-    std::vector<std::shared_ptr<POCO::BossForHire>> _bossesForHire;
+    Entry::PreLevelBossView::Parts ViewParts();
+    Entry::BossWindow::Parts WindowParts() { return {BossContainer, BossContainerBlack}; }
+    void RelayList();
+
     std::shared_ptr<Units::Items::BossInformation> _selectedBoss;
     std::vector<Platform::ObjectRef<Lair::Items::EquipSlot>> _tooltipSlots;
-    std::vector<Platform::ObjectRef<Platform::GameObject>> _bossItems;
     // The touch subscription of each row's button, in row order; 0 where none is heard.
     std::vector<int> _rowClicks;
-    // Hosted by the popup, so a popup gone takes it along.
-    Platform::TaskHandle _showTooltipRoutine;
-    void RelayList();
-    int _selectedBossIndex = -1;
+    // What the boss view and its window leave running: the model asked for last, the toggle's and
+    // the window's fades, the popup handler heard.
+    Entry::PreLevelBossView _bossView;
+    Entry::BossWindow _bossWindow;
 };
 
 }  // namespace Corvane::GUI::Panels

@@ -50,27 +50,29 @@ std::vector<ObjectRef<C>> AllOn(const std::vector<Transform*>& targets) {
     return found;
 }
 
-// The boss view's parts, on whichever popup P holds it.
+// The boss view's parts, on whichever popup P holds them.
 template <class P>
 void BossViewLinks(Platform::TemplateComponentTypeBuilder<P>& builder) {
-    builder.Link("BossContainer", [](P& p, Transform& t) { p.BossWindow.Container = t.GetGameObject(); })
-        .Link("BossContainerBlack", [](P& p, Transform& t) { p.BossWindow.Black = On<Platform::UI::Widget>(t); })
+    builder.Link("BossContainer", [](P& p, Transform& t) { p.BossContainer = t.GetGameObject(); })
+        .Link("BossContainerBlack", [](P& p, Transform& t) { p.BossContainerBlack = t.GetGameObject(); })
         .LinkList("SkinButtons",
                   [](P& p, const std::vector<Transform*>& faces) {
-                      for (std::size_t i = 0; i < faces.size() && i < p.BossView.SkinButtons.size(); ++i) {
-                          p.BossView.SkinButtons[i] = faces[i]->GetGameObject();
+                      for (std::size_t i = 0; i < faces.size() && i < p.SkinButtons.size(); ++i) {
+                          p.SkinButtons[i] = faces[i]->GetGameObject();
                       }
                   })
-        .Link("SkinButtonContainer", [](P& p, Transform& t) { p.BossView.SkinButtonContainer = t.GetGameObject(); })
-        .Link("SkinButton", [](P& p, Transform& t) { p.BossView.SkinButton = t.GetGameObject(); })
-        .Link("SkinToggleButton", [](P& p, Transform& t) { p.BossView.SkinToggleButton = On<UI::UIButtonEnhanced>(t); })
-        .Link("BossStatsHandler", [](P& p, Transform& t) { p.BossView.BossStatsHandler = On<Lair::BossStatsHandler>(t); })
-        .Link("BossCenter", [](P& p, Transform& t) { p.BossView.BossCenter = t.GetGameObject(); })
-        .Link("BossPlaceholder", [](P& p, Transform& t) { p.BossView.BossPlaceholder = t.GetGameObject(); })
+        .Custom("SkinIconRotations",
+                [](P& p, const nlohmann::json& angles) { PreLevelBossView::ReadSkinIconRotations(p.SkinIconRotations, angles); })
+        .Link("SkinButtonContainer", [](P& p, Transform& t) { p.SkinButtonContainer = t.GetGameObject(); })
+        .Link("SkinButton", [](P& p, Transform& t) { p.SkinButton = t.GetGameObject(); })
+        .Link("SkinToggleButton", [](P& p, Transform& t) { p.SkinToggleButton = On<UI::UIButtonEnhanced>(t); })
+        .Link("BossStatsHandler", [](P& p, Transform& t) { p.BossStatsHandler = On<Lair::BossStatsHandler>(t); })
+        .Link("BossCenter", [](P& p, Transform& t) { p.BossCenter = t.GetGameObject(); })
+        .Link("BossPlaceholder", [](P& p, Transform& t) { p.BossPlaceholder = t.GetGameObject(); })
         .LinkList("EquipmentSlots",
-                  [](P& p, const std::vector<Transform*>& slots) { p.BossView.EquipmentSlots = AllOn<Lair::Items::EquipSlot>(slots); })
+                  [](P& p, const std::vector<Transform*>& slots) { p.EquipmentSlots = AllOn<Lair::Items::EquipSlot>(slots); })
         .LinkList("SkillsSlots",
-                  [](P& p, const std::vector<Transform*>& slots) { p.BossView.SkillsSlots = AllOn<Panels::SkillItem>(slots); });
+                  [](P& p, const std::vector<Transform*>& slots) { p.SkillsSlots = AllOn<Panels::SkillItem>(slots); });
 }
 
 // The lucky-charm chooser's widgets, on whichever popup P holds it.
@@ -169,7 +171,8 @@ void EntryTemplateTypes::Register() {
     PanelLink(powerUp);
     BossViewLinks(powerUp);
     LuckyCharmLinks(powerUp);
-    powerUp.Link("ButtonNext", [](PowerUpPopup& p, Transform& t) { p.ButtonNext = On<UI::UIButtonEnhanced>(t); })
+    powerUp.Field("CounterInterval", &PowerUpPopup::CounterInterval)
+        .Link("ButtonNext", [](PowerUpPopup& p, Transform& t) { p.ButtonNext = On<UI::UIButtonEnhanced>(t); })
         .Link("PowerUpItemsTransform", [](PowerUpPopup& p, Transform& t) { p.PowerUpItemsTransform = t.GetGameObject(); })
         .Link("ButtonNextTransform", [](PowerUpPopup& p, Transform& t) { p.ButtonNextTransform = t.GetGameObject(); })
         .Link("LuckyCharmHolder", [](PowerUpPopup& p, Transform& t) { p.LuckyCharmHolder = t.GetGameObject(); })
@@ -194,7 +197,8 @@ void EntryTemplateTypes::Register() {
     auto raid = ComponentTypeRegistry::Register<RaidConfirmationPopup>("RaidConfirmationPopup");
     PanelLink(raid);
     LuckyCharmLinks(raid);
-    raid.Link("RaidButton", [](RaidConfirmationPopup& p, Transform& t) { p.RaidButton = On<UI::UIButtonEnhanced>(t); });
+    raid.Field("CounterInterval", &RaidConfirmationPopup::CounterInterval)
+        .Link("RaidButton", [](RaidConfirmationPopup& p, Transform& t) { p.RaidButton = On<UI::UIButtonEnhanced>(t); });
 
     // The chooser a replay opens before it sends.
     UI::UITemplateTypes::RegisterPopup<Panels::LuckyCharmAmmountPopup>("LuckyCharmAmmountPopup");

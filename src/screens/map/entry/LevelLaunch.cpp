@@ -18,7 +18,6 @@
 #include "ui/CVUIPanelType.h"
 #include "ui/CVUIStateMachine.h"
 #include "units/npc/MinigamesConfigurationAsset.h"
-#include "level/flow/PlaythroughIndex.h"
 
 namespace Corvane::GUI::Entry {
 
@@ -95,7 +94,8 @@ void LevelLaunch::OpenLevel(const Level::Level& level, const Units::Items::BossI
     }
     entry.EquipedPotionId = boss.EquipedPotion ? boss.EquipedPotion->Id : -1;
     entry.LuckyCharmSelected = Level::LevelManager::LuckyCharmAmmountSelected;
-    entry.TicketPrice = level.PlayThroughIndex == Corvane::Level::PlaythroughIndex::CrawlingDragon ? std::max(CrawlingDragonLevelCost(level), 0) : 0;
+    // Any level the minigames configuration prices costs its tickets, whatever its playthrough.
+    entry.TicketPrice = std::max(CrawlingDragonLevelCost(level), 0);
     const std::vector<int> powerUpIds = entry.PowerUpIds;
     auto openScene = [stillWanted = std::move(stillWanted), types, powerUpIds] {
         if (stillWanted && !stillWanted()) return;

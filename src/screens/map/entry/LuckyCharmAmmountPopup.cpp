@@ -37,7 +37,7 @@ void LuckyCharmAmmountPopup::RemapReferences(const Platform::CloneMap& map) {
 
 void LuckyCharmAmmountPopup::StartClosingPanel() {
     GenericConfirmationPopup::StartClosingPanel();
-    HoldCounter.Stop(*this);
+    Entry::LuckyCharmHoldCounter::Stop(*this, _incrementCoroutine);
 }
 
 void LuckyCharmAmmountPopup::OnIncreaseLuckyCharm() { VIP::VIPGUIUtil::IncreaseLuckyCharmClicked(LuckyCharmWidget); }

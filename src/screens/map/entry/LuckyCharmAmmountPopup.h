@@ -11,7 +11,8 @@ namespace Corvane::GUI::Panels {
 class LuckyCharmAmmountPopup : public UI::GenericConfirmationPopup {
 public:
     VIP::LuckyCharmAmmountWidget LuckyCharmWidget;
-    Entry::LuckyCharmHoldCounter HoldCounter;
+    // The first repeat interval of the press-and-hold counters, in seconds.
+    float CounterInterval = Entry::LuckyCharmHoldCounter::DefaultCounterInterval;
     int StartCurrentAmmount = 0;
     int LuckyCharmRate = 0;
     bool IsRaiding = false;
@@ -25,10 +26,19 @@ public:
 
     void OnIncreaseLuckyCharm();
     void OnDecreaseLuckyCharm();
-    void OnIncrementLuckyCharmStart() { HoldCounter.Start(*this, LuckyCharmWidget, true); }
-    void OnIncrementLuckyCharmStop() { HoldCounter.Stop(*this); }
-    void OnDecreaseLuckyCharmStart() { HoldCounter.Start(*this, LuckyCharmWidget, false); }
-    void OnDecreaseLuckyCharmStop() { HoldCounter.Stop(*this); }
+    void OnIncrementLuckyCharmStart() { Entry::LuckyCharmHoldCounter::Start(*this, HoldParts(), LuckyCharmWidget, true); }
+    void OnIncrementLuckyCharmStop() { Entry::LuckyCharmHoldCounter::Stop(*this, _incrementCoroutine); }
+    void OnDecreaseLuckyCharmStart() { Entry::LuckyCharmHoldCounter::Start(*this, HoldParts(), LuckyCharmWidget, false); }
+    void OnDecreaseLuckyCharmStop() { Entry::LuckyCharmHoldCounter::Stop(*this, _incrementCoroutine); }
+    // Whether a press-and-hold counter runs, and its interval now.
+    bool HoldCounterRunning() const { return _incrementCoroutine.IsRunning(); }
+    float CurrentCounterInterval() const { return _counterInterval; }
+
+private:
+    Entry::LuckyCharmHoldCounter::Parts HoldParts() { return {CounterInterval, _counterInterval, _incrementCoroutine}; }
+
+    float _counterInterval = 0.0f;
+    Platform::TaskHandle _incrementCoroutine{};
 };
 
 }  // namespace Corvane::GUI::Panels

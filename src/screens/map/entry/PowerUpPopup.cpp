@@ -47,7 +47,7 @@ void PowerUpPopup::Awake() {
 void PowerUpPopup::Start() {
     if (UI::UIButtonEnhanced* next = ButtonNext.Get()) next->LongPress = false;
     ButtonBinding::Bind(ButtonNext, this, [](PowerUpPopup& p) { p.Next(); });
-    ButtonBinding::Bind(BossView.SkinToggleButton, this, [](PowerUpPopup& p) { p.ToggleSkins(); });
+    ButtonBinding::Bind(SkinToggleButton, this, [](PowerUpPopup& p) { p.ToggleSkins(); });
     Entry::HoldButton::BindChooser<PowerUpPopup>(LuckyCharmWidget, this,
                                        {&PowerUpPopup::IncreaseLuckCharm, &PowerUpPopup::OnIncrementStart, &PowerUpPopup::OnIncrementStop,
                                         &PowerUpPopup::DecreaseLuckCharm, &PowerUpPopup::OnDecreaseStart, &PowerUpPopup::OnDecreaseStop});
@@ -56,7 +56,7 @@ void PowerUpPopup::Start() {
 
 void PowerUpPopup::OnDestroy() {
     Unregister();
-    BossWindow.StopListening();
+    _bossWindow.StopListening();
     if (Instance.Get() == this) Instance.Reset();
     GenericConfirmationPopup::OnDestroy();
 }
@@ -75,9 +75,10 @@ void PowerUpPopup::RemapReferences(const Platform::CloneMap& map) {
     PotionsGrid = map.Map(PotionsGrid);
     ConsumablePrefab = map.Map(ConsumablePrefab);
     MoreButtonPrefab = map.Map(MoreButtonPrefab);
-    BossWindow.Container = map.Map(BossWindow.Container);
-    BossWindow.Black = map.Map(BossWindow.Black);
-    BossView.RemapReferences(map);
+    BossContainer = map.Map(BossContainer);
+    BossContainerBlack = map.Map(BossContainerBlack);
+    SkinToggleButton = map.Map(SkinToggleButton);
+    ViewParts().RemapReferences(map);
     for (auto& label : LuckyCharmWidget.References.CurrentAmmountLabels) label = map.Map(label);
     LuckyCharmWidget.References.IncreaseQuantityButton = map.Map(LuckyCharmWidget.References.IncreaseQuantityButton);
     LuckyCharmWidget.References.DecreaseQuantityButton = map.Map(LuckyCharmWidget.References.DecreaseQuantityButton);
@@ -85,21 +86,21 @@ void PowerUpPopup::RemapReferences(const Platform::CloneMap& map) {
 
 void PowerUpPopup::Setup(Level::Level* levelToBePlayed) {
     Unregister();
-    BossWindow.Hide();
-    BossWindow.Listen(this, [](UI::GenericConfirmationPopup*) { return true; });
-    _level = levelToBePlayed;
-    BossView.FaceViewer();
+    _bossWindow.Hide(WindowParts());
+    _bossWindow.Listen(this, [this] { return WindowParts(); }, [](UI::GenericConfirmationPopup*) { return true; });
+    level = levelToBePlayed;
+    Entry::PreLevelBossView::FaceViewer(ViewParts());
     HardCurrencySpent = 0;
     SoftCurrencySpent = 0;
     VipPointsEarned = 0;
     SelectedPowerUps.clear();
     _powerUpsMultipliers.clear();
-    if (auto* holder = Utils::ConfigAssetHolder::Instance(); holder != nullptr && _level != nullptr) {
+    if (auto* holder = Utils::ConfigAssetHolder::Instance(); holder != nullptr && level != nullptr) {
         std::vector<PowerUpItem*> unused;
         for (const auto& item : PowerUpItems) {
             if (item.Get() != nullptr) unused.push_back(item.Get());
         }
-        for (const auto& powerUp : PowerUps::PowerUpLookup::GetPowerUpWithPrice(*holder, _level)) {
+        for (const auto& powerUp : PowerUps::PowerUpLookup::GetPowerUpWithPrice(*holder, level)) {
             if (!powerUp) continue;
             const auto it = std::find_if(unused.begin(), unused.end(),
                                          [&](const PowerUpItem* item) { return item->Type == powerUp->Type; });
@@ -130,10 +131,10 @@ void PowerUpPopup::Setup(Level::Level* levelToBePlayed) {
     // The equipment and the model were drawn above in skin mode; for a boss without skins both modes
     // show the same pieces, so they are not drawn again.
     const bool hasSkins = boss != nullptr && boss->HasAnySkinEquipped();
-    BossView.ShowSkinToggle(hasSkins);
-    BossView.IsSkin = hasSkins;
-    BossView.UpdateSkinInterface(true);
-    for (const auto& ref : BossView.EquipmentSlots) {
+    Entry::PreLevelBossView::ShowSkinToggle(ViewParts(), hasSkins);
+    _isSkin = hasSkins;
+    _bossView.UpdateSkinInterface(ViewParts(), true);
+    for (const auto& ref : EquipmentSlots) {
         if (Lair::Items::EquipSlot* slot = ref.Get()) {
             slot->OnShowTooltip.Register({this, &PowerUpPopup::ItemShowTooltip});
             _tooltipSlots.emplace_back(slot);
@@ -143,10 +144,15 @@ void PowerUpPopup::Setup(Level::Level* levelToBePlayed) {
 
 // ---- boss view ----
 
+Entry::PreLevelBossView::Parts PowerUpPopup::ViewParts() {
+    return {SkinButtons, SkinIconRotations, SkinButtonContainer, SkinButton, BossStatsHandler, BossCenter,
+            BossPlaceholder, EquipmentSlots, SkillsSlots, _bossInstance, _isSkin};
+}
+
 void PowerUpPopup::SelectBoss() {
     ShowStats();
     UpdateEquippedItemsInterface();
-    UpdateEquippedItemsVisual(BossView.IsSkin);
+    UpdateEquippedItemsVisual(_isSkin);
     UpdateSkills();
 }
 
@@ -157,48 +163,55 @@ void PowerUpPopup::ShowStats() {
         multipliers[static_cast<int>(index)] = multiplier;
     }
     Players::Player* player = Players::PlayerHandler::CurrentPlayer();
-    BossView.ShowStats(player != nullptr ? player->CurrentBoss() : nullptr, multipliers.empty() ? nullptr : &multipliers);
+    Entry::PreLevelBossView::ShowStats(ViewParts(), player != nullptr ? player->CurrentBoss() : nullptr, multipliers.empty() ? nullptr : &multipliers);
 }
 
 void PowerUpPopup::UpdateEquippedItemsInterface() {
     Players::Player* player = Players::PlayerHandler::CurrentPlayer();
     Players::Player::Boss* boss = player != nullptr ? player->CurrentBoss() : nullptr;
     if (boss == nullptr) return;
-    BossView.ShowEquipment(boss->GetModelEquipsToDisplay(BossView.IsSkin), -1);
+    Entry::PreLevelBossView::ShowEquipment(ViewParts(), boss->GetModelEquipsToDisplay(_isSkin), -1);
 }
 
 void PowerUpPopup::UpdateEquippedItemsVisual(bool useSkin) {
     Players::Player* player = Players::PlayerHandler::CurrentPlayer();
     Players::Player::Boss* boss = player != nullptr ? player->CurrentBoss() : nullptr;
     if (boss == nullptr) {
-        BossView.DestroyModel();
+        _bossView.DestroyModel(ViewParts());
         return;
     }
-    BossView.SpawnModel(*boss, boss->GetModelEquipsToDisplay(useSkin), Entry::PreLevelBossView::PanelRenderQueue(*this));
+    const Platform::ObjectRef<PowerUpPopup> self(this);
+    _bossView.SpawnModel(ViewParts(), *boss, boss->GetModelEquipsToDisplay(useSkin), Entry::PreLevelBossView::PanelRenderQueue(*this),
+                         [self](Platform::GameObject* model) {
+                             PowerUpPopup* popup = self.Get();
+                             if (popup == nullptr) return false;
+                             popup->_bossInstance = model;
+                             return true;
+                         });
 }
 
 void PowerUpPopup::UpdateSkills() {
     Players::Player* player = Players::PlayerHandler::CurrentPlayer();
     const Players::Player::Boss* boss = player != nullptr ? player->CurrentBoss() : nullptr;
-    BossView.ShowSkills(boss != nullptr ? boss->EquippedActiveSkills : std::vector<const Units::ActiveSkillInfo*>{}, 0);
+    Entry::PreLevelBossView::ShowSkills(ViewParts(), boss != nullptr ? boss->EquippedActiveSkills : std::vector<const Units::ActiveSkillInfo*>{}, 0);
 }
 
 void PowerUpPopup::ToggleSkins() {
-    BossView.IsSkin = !BossView.IsSkin;
-    BossView.UpdateSkinInterface(false);
+    _isSkin = !_isSkin;
+    _bossView.UpdateSkinInterface(ViewParts(), false);
     UpdateEquippedItemsInterface();
-    UpdateEquippedItemsVisual(BossView.IsSkin);
+    UpdateEquippedItemsVisual(_isSkin);
 }
 
 void PowerUpPopup::ItemShowTooltip(Lair::Items::ItemSlot* slot) {
     Players::Player* player = Players::PlayerHandler::CurrentPlayer();
     const Players::Player::Boss* boss = player != nullptr ? player->CurrentBoss() : nullptr;
     if (boss == nullptr || slot == nullptr) return;
-    Units::Items::EquipmentUtil::ShowTooltip(*boss, *slot, BossView.IsSkin);
+    Units::Items::EquipmentUtil::ShowTooltip(*boss, *slot, _isSkin);
 }
 
 void PowerUpPopup::SetupLuckyCharmWidget() {
-    const int rate = _level != nullptr ? _level->LuckyCharmRate : 0;
+    const int rate = level != nullptr ? level->LuckyCharmRate : 0;
     VIP::VIPGUIUtil::SetupLuckyCharmWidget(LuckyCharmWidget, rate, VIP::VIPClientUtil::GetDefaultLuckyCharmAmmount(rate), false,
                                            VIP::VIPClientUtil::GetMaximumLuckyCharmForLevel(rate));
 }
@@ -473,9 +486,9 @@ void PowerUpPopup::Cancel() {
     VipPointsEarned = 0;
 }
 
-void PowerUpPopup::OpenBossWindow() { BossWindow.Open(); }
+void PowerUpPopup::OpenBossWindow() { _bossWindow.Open(WindowParts()); }
 
-void PowerUpPopup::CloseBossWindow() { BossWindow.Close(); }
+void PowerUpPopup::CloseBossWindow() { _bossWindow.Close(WindowParts()); }
 
 void PowerUpPopup::FinishOpeningPanel() {
     GenericConfirmationPopup::FinishOpeningPanel();
@@ -485,11 +498,11 @@ void PowerUpPopup::FinishOpeningPanel() {
 void PowerUpPopup::StartClosingPanel() {
     GenericConfirmationPopup::StartClosingPanel();
     CloseBossWindow();
-    BossWindow.StopListening();
-    HoldCounter.Stop(*this);
+    _bossWindow.StopListening();
+    Entry::LuckyCharmHoldCounter::Stop(*this, _incrementCoroutine);
     CloseButtonClicked();
     Unregister();
-    BossView.HideTooltips();
+    Entry::PreLevelBossView::HideTooltips(ViewParts());
 }
 
 }  // namespace Corvane::GUI::Panels

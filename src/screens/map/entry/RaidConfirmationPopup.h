@@ -23,7 +23,8 @@ public:
     static constexpr int RaidQuantity = 1;
     Platform::ObjectRef<UI::UIButtonEnhanced> RaidButton;
     VIP::LuckyCharmAmmountWidget LuckyCharmWidget;
-    Entry::LuckyCharmHoldCounter HoldCounter;
+    // The first repeat interval of the press-and-hold counters, in seconds.
+    float CounterInterval = Entry::LuckyCharmHoldCounter::DefaultCounterInterval;
 
     const std::shared_ptr<POCO::RewardInfo>& Rewards() const { return _rewards; }
     bool Raiding() const { return _raiding; }
@@ -35,10 +36,13 @@ public:
     void OnClose() { Cancel(); }
     void OnIncreaseLuckyCharm();
     void OnDecreaseLuckyCharm();
-    void OnIncrementLuckyCharmStart() { HoldCounter.Start(*this, LuckyCharmWidget, true); }
-    void OnIncrementLuckyCharmStop() { HoldCounter.Stop(*this); }
-    void OnDecreaseLuckyCharmStart() { HoldCounter.Start(*this, LuckyCharmWidget, false); }
-    void OnDecreaseLuckyCharmStop() { HoldCounter.Stop(*this); }
+    void OnIncrementLuckyCharmStart() { Entry::LuckyCharmHoldCounter::Start(*this, HoldParts(), LuckyCharmWidget, true); }
+    void OnIncrementLuckyCharmStop() { Entry::LuckyCharmHoldCounter::Stop(*this, _incrementCoroutine); }
+    void OnDecreaseLuckyCharmStart() { Entry::LuckyCharmHoldCounter::Start(*this, HoldParts(), LuckyCharmWidget, false); }
+    void OnDecreaseLuckyCharmStop() { Entry::LuckyCharmHoldCounter::Stop(*this, _incrementCoroutine); }
+    // Whether a press-and-hold counter runs, and its interval now.
+    bool HoldCounterRunning() const { return _incrementCoroutine.IsRunning(); }
+    float CurrentCounterInterval() const { return _counterInterval; }
 
     void RemapReferences(const Platform::CloneMap& map) override;
 
@@ -49,6 +53,10 @@ private:
     void OnRaidAnswer(const std::shared_ptr<POCO::RewardInfo>& answer, int amount, int count);
     void OnRaidError(Network::Service::BusinessErrors error);
 
+    Entry::LuckyCharmHoldCounter::Parts HoldParts() { return {CounterInterval, _counterInterval, _incrementCoroutine}; }
+
+    float _counterInterval = 0.0f;
+    Platform::TaskHandle _incrementCoroutine{};
     std::shared_ptr<POCO::RewardInfo> _rewards;
     int _levelId = 0;
     bool _raiding = false;
