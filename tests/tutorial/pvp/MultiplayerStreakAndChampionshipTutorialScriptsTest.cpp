@@ -37,6 +37,7 @@
 #include "tutorial/pvp/MultiplayerChampionshipTutorialScript.h"
 #include "tutorial/pvp/MultiplayerWinStreakTutorialScript.h"
 #include "ui/CVUIPanelType.h"
+#include "ui/CVUISceneState.h"
 #include "ui/CVUIState.h"
 #include "ui/CVUIStateHolder.h"
 #include "ui/CVUIStateMachine.h"
@@ -230,8 +231,13 @@ void EnteredAgain(CVUIPanelType type) { enteredAgain.push_back(type); }
 // With `PlayAnotherTutorial` set (the shipped win-streak and championship templates), a script that
 // ended recorded raises the current scene state's entry as it goes, so that the manager chooses the
 // next tutorial without a change of screen; a script gone before its end, or one without the flag,
-// raises nothing.
+// raises nothing. The scene state is the mode's lair, as the game stands it, whose root interface
+// state is the mode lair's top bar, which chooses no tutorial.
 TEST_F(MultiplayerStreakAndChampionshipTutorialScriptsTest, ARecordedTutorialWithItsFlagLetsTheSceneChooseAgainAsItGoesAndNoOtherDoes) {
+    auto* scene = GameObject::Create("ModeLairScene")->AddComponent<Corvane::UI::CVUISceneState>();
+    scene->State = CVUIPanelType::Multiplayer_LairSceneState;
+    machine->CurrentState = Platform::ObjectRef<Corvane::UI::CVUISceneState>(scene);
+    root->Type = CVUIPanelType::Multiplayer_LairState;
     machine->OnEnterStateStart.Register(&EnteredAgain);
     struct Case {
         const char* name;
