@@ -1,6 +1,7 @@
 // The display's power-up icons in the game's level scene, as the content lays them out: an icon
 // held shows its power-up's tooltip through the scene's tooltip handler, letting go takes it away
-// with its fade, and an icon gone while held takes its tooltip with it.
+// with its fade, a second show replaces the first, and an icon gone while held takes its tooltip with
+// it.
 
 #include <gtest/gtest.h>
 
@@ -114,6 +115,26 @@ TEST_F(PowerUpTooltipsInTheGameTest, AHeldIconShowsItsPowerUpsTitleAndPercentage
     EXPECT_EQ(icon->ShownTooltip(), nullptr);
     Step(Platform::Mathf::FloatToInt(0.5f / Dt), Dt);
     EXPECT_EQ(LiveTooltips(), 0) << "the tooltip faded out and went";
+}
+
+// A second show while the first still stands takes the first away: one tooltip follows the icon,
+// and the release takes that one.
+TEST_F(PowerUpTooltipsInTheGameTest, ASecondShowWhileOneStandsReplacesItAndTheReleaseTakesTheOneShown) {
+    const std::vector<InGamePowerUpIcon*> icons = EnterWith({3});
+    ASSERT_EQ(icons.size(), 1u);
+    InGamePowerUpIcon* icon = icons.front();
+    icon->ShowTooltip();
+    Step(2, Dt);
+    const Followers::Tooltip::TooltipFollower* first = icon->ShownTooltip();
+    ASSERT_NE(first, nullptr);
+    icon->ShowTooltip();
+    Step(Platform::Mathf::FloatToInt(0.5f / Dt), Dt);
+    ASSERT_NE(icon->ShownTooltip(), nullptr);
+    EXPECT_EQ(LiveTooltips(), 1) << "the first tooltip went as the second came";
+    icon->HideTooltip();
+    EXPECT_EQ(icon->ShownTooltip(), nullptr);
+    Step(Platform::Mathf::FloatToInt(0.5f / Dt), Dt);
+    EXPECT_EQ(LiveTooltips(), 0);
 }
 
 TEST_F(PowerUpTooltipsInTheGameTest, AnIconGoneWhileHeldTakesItsTooltipAndTheReleaseReachesNothing) {

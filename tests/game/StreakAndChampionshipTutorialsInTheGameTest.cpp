@@ -5,8 +5,8 @@
 // hears of the streak, plays the tutorial's quick-play match through the arena to its end and comes
 // back home through the end-of-match card, where the chest the win brought to slot 0 is opened from
 // its lifted slot, unlocked with its whole opening time and a free open-now price, and opened at once
-// for free by the development server; `WinStreak` is recorded there. Entered again, the lair starts
-// the championship tutorial: the championship area, the league reward popup naming the next league's
+// for free by the development server; `WinStreak` is recorded there, and the championship tutorial
+// follows on the same home. Entered again, the lair starts the championship tutorial: the championship area, the league reward popup naming the next league's
 // reward, the championship's fight button playing the tutorial championship match to its end and back
 // home, then the league bar and the league points a win gives and a loss takes, and `Championship` is
 // recorded; a player with league points starts at the bar.
@@ -272,7 +272,7 @@ protected:
     }
 };
 
-TEST_F(StreakAndChampionshipTutorialsInTheGameTest, TheWinStreakTutorialOpensTheStreaksChestAtOnceForFreeAndIsRecorded) {
+TEST_F(StreakAndChampionshipTutorialsInTheGameTest, TheWinStreakTutorialOpensTheStreaksChestAtOnceForFreeIsRecordedAndTheChampionshipFollowsAtHome) {
     constexpr const char* device = "streak-device";
     EnterTheModesLair(device, [](Records::MultiplayerData& mode) {
         // The streak's match is behind: its win left a chest in slot 0 and the count began again.
@@ -302,6 +302,13 @@ TEST_F(StreakAndChampionshipTutorialsInTheGameTest, TheWinStreakTutorialOpensThe
     ASSERT_TRUE(Tap(last->NextButton.Get()));
     ASSERT_TRUE(session.RunUntil([] { return Platform::Object::FindObjectOfType<MultiplayerWinStreakTutorialScript>() == nullptr; }, 900));
     EXPECT_TRUE(RecordedOnTheServer(device, Records::Tutorial::WinStreak));
+    // The shipped template lets the scene choose again as the script goes: the championship's
+    // tutorial starts on the same home, with no screen entered in between.
+    ASSERT_TRUE(session.RunUntil([] { return Platform::Object::FindObjectOfType<MultiplayerChampionshipTutorialScript>() != nullptr; }, 600))
+        << Where();
+    EXPECT_EQ(Tutorials::TutorialManager::Current->MultiplayerCurrentTutorial, Records::Tutorial::Championship);
+    EXPECT_EQ(Tutorials::TutorialManager::Current->LoadingAsset(), "Multiplayer-Championship-Tutorial.prefab");
+    EXPECT_TRUE(AtHome()) << Where();
 }
 
 // Two wins behind: the streak is told, the tutorial's quick-play match is won in the arena and its

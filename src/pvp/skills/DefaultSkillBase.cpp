@@ -101,6 +101,12 @@ void DefaultSkillBase::OnReachTarget() {
     StartSkillCast();
 }
 
+namespace {
+// Made as the program loads, not at its first use: a first use in a fight would register its
+// destructor then, and the exit list grows by allocating.
+const Skills::SkillAnimation NoDefaultCastAnimation{};
+}  // namespace
+
 void DefaultSkillBase::StartSkillCast() {
     _canBeCancelled = false;
     // Each cast counts its applies from 0, whatever a cast ended from its own Apply left behind.
@@ -112,8 +118,8 @@ void DefaultSkillBase::StartSkillCast() {
     if (!_casting) return;
     NpcSkillUtil::StopFollowingTarget(_movementSkillDataWrapper);
     // No animation to choose from: the empty one plays, whose timeline ends at once with no event.
-    static const Skills::SkillAnimation none{};
-    const Skills::SkillAnimation& animation = BasicDefinition.Cast.Animations.empty() ? none : BasicDefinition.Cast.GetRandomAnimation();
+    const Skills::SkillAnimation& animation =
+        BasicDefinition.Cast.Animations.empty() ? NoDefaultCastAnimation : BasicDefinition.Cast.GetRandomAnimation();
     _animating = true;
     CountCast();
     SkillUtil::PlaySkillAnimation(_basicSkillDataWrapper, animation, attackSpeed);

@@ -70,6 +70,12 @@ void TickableSkillBase::OnReachTarget() {
     StartSkillCast();
 }
 
+namespace {
+// Made as the program loads, not at its first use: a first use in a fight would register its
+// destructor then, and the exit list grows by allocating.
+const Skills::SkillAnimation NoTickableCastAnimation{};
+}  // namespace
+
 void TickableSkillBase::StartSkillCast() {
     _canBeCancelled = false;
     _applyCount = 0;
@@ -80,8 +86,8 @@ void TickableSkillBase::StartSkillCast() {
     PlaySound(Sound::MultiplayerSoundType::ON_SKILL_CAST);
     NpcSkillUtil::StopFollowingTarget(_movementSkillDataWrapper);
     // No animation to choose from: the empty one plays, and the ticks run all the same.
-    static const Skills::SkillAnimation none{};
-    const Skills::SkillAnimation& animation = BasicDefinition.Cast.Animations.empty() ? none : BasicDefinition.Cast.GetRandomAnimation();
+    const Skills::SkillAnimation& animation =
+        BasicDefinition.Cast.Animations.empty() ? NoTickableCastAnimation : BasicDefinition.Cast.GetRandomAnimation();
     CountCast();
     if (_eventlessSkillDataWrapper.AnimationComponent != nullptr) {
         SkillUtil::PlayEventlessSkillAnimation(*_eventlessSkillDataWrapper.AnimationComponent, animation, attackSpeed);

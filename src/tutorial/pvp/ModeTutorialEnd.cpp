@@ -10,7 +10,7 @@
 #include "player/model/Player.h"
 #include "tutorial/engine/InterfaceTutorialScript.h"
 #include "tutorial/engine/TutorialManager.h"
-#include "ui/CVUIState.h"
+#include "ui/CVUISceneState.h"
 #include "ui/CVUIStateMachine.h"
 
 namespace Corvane::Tutorials {
@@ -42,8 +42,11 @@ void ModeTutorialEnd::Record(InterfaceTutorialScript& script, POCO::Multiplayer:
 
 void ModeTutorialEnd::ChooseNext() {
     UI::CVUIStateMachine* machine = UI::CVUIStateMachine::Instance();
-    const UI::CVUIState* current = UI::CVUIStateMachine::CurrentSceneState();
-    if (machine != nullptr && current != nullptr) machine->OnEnterStateStart.Call(current->Type);
+    if (machine == nullptr) return;
+    // The scene state (the mode's lair), whose entry the manager chooses the mode's tutorials by; the
+    // scene's root interface state under it (the mode lair's top bar) chooses none.
+    const UI::CVUISceneState* scene = machine->CurrentState.Get();
+    if (scene != nullptr) machine->OnEnterStateStart.Call(scene->State);
 }
 
 }  // namespace Corvane::Tutorials

@@ -1,8 +1,8 @@
 // The guild and guild raid tutorials over plain lair states: what their creation lifts, the guild
 // step passed by any switch of the guild button's state, the back step by the next state that
 // finishes entering with the arrow left under the back button, the raid step listening two levels
-// above the guild screen, the finishes that set their flags before the tutorials close, and scripts
-// that go while their lists still run.
+// above the guild screen, the finishes that set their flags before the tutorials close, scripts
+// that go while their lists still run, and screens without the tutorials' holders.
 
 #include <gtest/gtest.h>
 
@@ -206,6 +206,37 @@ TEST_F(GuildTutorialScriptsTest, TheRaidStepListensTwoLevelsAboveTheGuildScreen)
     ASSERT_EQ(transport->Sent().size(), 1u);
     EXPECT_NE(transport->Sent()[0]->Data().Url.find("api/player/finish_guild_raid_tutorial"), std::string::npos);
     EXPECT_TRUE(handler->Player->FinishedGuildRaidTutorial);
+}
+
+// A screen without the tutorial's holder: the holder's line is logged and the tutorial ends at its
+// first step, unrecorded, for its steps would wait on controls it cannot name.
+TEST_F(GuildTutorialScriptsTest, WithoutTheirHoldersBothTutorialsEndAtTheirFirstStepUnrecorded) {
+    Platform::Object::Destroy(Platform::Object::FindObjectOfType<Corvane::Tutorials::GuildTutorialReferences>()->GetGameObject());
+    Platform::Object::Destroy(Platform::Object::FindObjectOfType<Corvane::Tutorials::GuildRaidTutorialReferences>()->GetGameObject());
+    Step();
+    EnterTheGuildScreen();
+    struct Case {
+        const char* name;
+        bool raid;
+        bool Corvane::Players::Player::*flag;
+    };
+    const Case cases[] = {
+        {"guild", false, &Corvane::Players::Player::FinishedGuildTutorial},
+        {"guild raid", true, &Corvane::Players::Player::FinishedGuildRaidTutorial},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        InterfaceTutorialScript* script = c.raid ? static_cast<InterfaceTutorialScript*>(MakeScript<GuildRaidTutorialScript>(4))
+                                                 : MakeScript<GuildTutorialScript>(5);
+        const Platform::ObjectRef<InterfaceTutorialScript> kept(script);
+        script->RunTutorial();
+        Wait(script->InitialTutorialDelay + 1.0f);
+        EXPECT_EQ(kept.Get(), nullptr) << "closed";
+        EXPECT_FALSE((*handler->Player).*c.flag);
+        EXPECT_TRUE(transport->Sent().empty());
+        EXPECT_EQ(machine->OnEnterStateEnd.Count(), 0);
+        manager.Release();
+    }
 }
 
 TEST_F(GuildTutorialScriptsTest, ScriptsGoneLeaveTheirListsAndTheArrow) {

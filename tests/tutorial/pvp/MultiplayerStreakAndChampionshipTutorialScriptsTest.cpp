@@ -4,12 +4,13 @@
 // home's entry after the match moving it to the chest's step, and a script gone while its chest's
 // opening is asked never reached. The championship: its entry by the league points, its fight press
 // playing the tutorial championship match, no hooks outside the mode's lair, its texts, and the buttons'
-// own actions back once it goes.
+// own actions back once it goes. Both: the next tutorial chosen as a recorded one goes.
 
 #include <gtest/gtest.h>
 
 #include "ui/widgets/UISimplePosAnimator.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -36,6 +37,7 @@
 #include "tutorial/pvp/MultiplayerChampionshipTutorialScript.h"
 #include "tutorial/pvp/MultiplayerWinStreakTutorialScript.h"
 #include "ui/CVUIPanelType.h"
+#include "ui/CVUISceneState.h"
 #include "ui/CVUIState.h"
 #include "ui/CVUIStateHolder.h"
 #include "ui/CVUIStateMachine.h"
@@ -221,6 +223,66 @@ TEST_F(MultiplayerStreakAndChampionshipTutorialScriptsTest, AWinStreakTutorialGo
     EXPECT_EQ(machine->OnEnterStateEnd.Count(), 0);
     fightButton->onClick.Raise();
     EXPECT_EQ(ownFights, 1) << "the fight button has its own action back";
+}
+
+std::vector<CVUIPanelType> enteredAgain;
+void EnteredAgain(CVUIPanelType type) { enteredAgain.push_back(type); }
+
+// With `PlayAnotherTutorial` set (the shipped win-streak and championship templates), a script that
+// ended recorded raises the current scene state's entry as it goes, so that the manager chooses the
+// next tutorial without a change of screen; a script gone before its end, or one without the flag,
+// raises nothing. The scene state is the mode's lair, as the game stands it, whose root interface
+// state is the mode lair's top bar, which chooses no tutorial.
+TEST_F(MultiplayerStreakAndChampionshipTutorialScriptsTest, ARecordedTutorialWithItsFlagLetsTheSceneChooseAgainAsItGoesAndNoOtherDoes) {
+    auto* scene = GameObject::Create("ModeLairScene")->AddComponent<Corvane::UI::CVUISceneState>();
+    scene->State = CVUIPanelType::Multiplayer_LairSceneState;
+    machine->CurrentState = Platform::ObjectRef<Corvane::UI::CVUISceneState>(scene);
+    root->Type = CVUIPanelType::Multiplayer_LairState;
+    machine->OnEnterStateStart.Register(&EnteredAgain);
+    struct Case {
+        const char* name;
+        bool flag;
+        bool recorded;
+        bool choosesAgain;
+    };
+    const Case cases[] = {
+        {"recorded, with the flag", true, true, true},
+        {"gone at its first step, with the flag", true, false, false},
+        {"recorded, without the flag", false, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        enteredAgain.clear();
+        Data().Tutorials.reset();
+        Data().Chests.reset();
+        // No streak and no chest: the tutorial ends at once and is recorded; two wins behind it waits
+        // on the streak's step.
+        Data().WinsToChest = c.recorded ? 0 : 2;
+        if (c.recorded) AnswerOk();
+        auto* script = MakeScript<MultiplayerWinStreakTutorialScript>("Tutorial", 5, [&c](MultiplayerWinStreakTutorialScript& s, GameObject& r) {
+            s.GenericArrow = InactiveChild(r, "GenericArrow");
+            s.PlayAnotherTutorial = c.flag;
+        });
+        const Platform::ObjectRef<MultiplayerWinStreakTutorialScript> ref(script);
+        script->RunTutorial();
+        Wait(script->InitialTutorialDelay + 1.0f);
+        if (c.recorded) {
+            Wait(2.0f);
+            ASSERT_TRUE(Data().Tutorials && std::count(Data().Tutorials->begin(), Data().Tutorials->end(), Tutorial::WinStreak) == 1);
+            EXPECT_EQ(ref.Get(), nullptr) << "the manager closes a recorded tutorial";
+        } else {
+            ASSERT_EQ(script->GetCurrentStep(), 0);
+            Platform::Object::Destroy(script->GetGameObject());
+            Step();
+        }
+        if (c.choosesAgain) {
+            EXPECT_EQ(enteredAgain, std::vector<CVUIPanelType>{CVUIPanelType::Multiplayer_LairSceneState});
+        } else {
+            EXPECT_TRUE(enteredAgain.empty());
+        }
+        manager.Release();
+    }
+    machine->OnEnterStateStart.Unregister(&EnteredAgain);
 }
 
 TEST_F(MultiplayerStreakAndChampionshipTutorialScriptsTest, TheChampionshipStartsAtTheAreaOrWithLeaguePointsAtTheBar) {

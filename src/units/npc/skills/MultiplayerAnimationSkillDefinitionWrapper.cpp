@@ -4,10 +4,13 @@
 
 namespace Corvane::Gameplay::Unit::Npc {
 
-const Skills::SkillAnimation& MultiplayerAnimationSkillDefinitionWrapper::NullAnimation() {
-    static const Skills::SkillAnimation NULL_ANIM;
-    return NULL_ANIM;
-}
+namespace {
+// Made as the program loads, not at its first use: a first use in a fight would register its
+// destructor then, and the exit list grows by allocating.
+const Skills::SkillAnimation NullSkillAnimation{};
+}  // namespace
+
+const Skills::SkillAnimation& MultiplayerAnimationSkillDefinitionWrapper::NullAnimation() { return NullSkillAnimation; }
 
 const Skills::SkillAnimation& MultiplayerAnimationSkillDefinitionWrapper::GetRandomAnimation() {
     if (Animations.empty()) return NullAnimation();
