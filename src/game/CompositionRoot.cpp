@@ -464,7 +464,7 @@ void StartVipWatchers() {
     Players::PlaythroughClientUtil::Configure(Alias::Get<Players::PlaythroughConfigurationAsset>().get());
     // The offers are watched first, as start-up has it.
     Offer::OfferClientUtil::StartOffersWatcher();
-    const auto config = Alias::Get<VIP::VipConfigAsset>();
+    const auto config = Alias::Get<VIP::VipConfigSO>();
     Players::Player::VipProgramme = config ? config->Config : nullptr;
     VIP::VIPClientUtil::Setup();
     // Off until the lair home screen, the reward's only listener, has opened and decided.
@@ -635,7 +635,7 @@ void CompositionRoot::InstallRegistry() {
     Alias::Register<Configuration::MiscColorsConfigurationAsset>();
     Alias::Register<Events::ElementalWeekAsset>();
     Alias::Register<Meta::AtlasManagerAsset>();
-    Alias::Register<VIP::VipConfigAsset>();
+    Alias::Register<VIP::VipConfigSO>();
     Alias::Register<News::NewsScriptableObject>();
     Alias::Register<Configuration::RankedConfigurationAsset>();
     Alias::Register<Units::MinigamesConfigurationAsset>();

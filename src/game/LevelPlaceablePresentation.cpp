@@ -2,6 +2,7 @@
 
 #include "level/presentation/PoolableGFXHandler.h"
 #include "level/presentation/effects/GizmoManager.h"
+#include "level/presentation/lighting/VertexLitObject.h"
 #include "level/presentation/services/UnitPresentationUtil.h"
 #include "platform/engine/GameObject.h"
 
@@ -27,6 +28,10 @@ void LevelPlaceablePresentation::CancelGizmo(int gizmoId) {
     gauge.Type = Gameplay::Gizmos::GizmoType::FillingGauge;
     gauge.InstanceId = gizmoId;
     Gameplay::Gizmos::GizmoManager::CancelGizmo(gauge);
+}
+
+void LevelPlaceablePresentation::SetupLitObject(Platform::Component& litObject) {
+    if (auto* lit = dynamic_cast<Gameplay::Lighting::VertexLitObject*>(&litObject)) lit->Setup(false);
 }
 
 }  // namespace Corvane::Game

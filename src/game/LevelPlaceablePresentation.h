@@ -15,6 +15,7 @@ public:
     void StopGfx(int gfxId) override;
     int CreateFillingGaugeGizmo(Gameplay::Unit::Teams team, Platform::Vector3 position, float duration, float radius) override;
     void CancelGizmo(int gizmoId) override;
+    void SetupLitObject(Platform::Component& litObject) override;
 
 private:
     Gameplay::Gfx::GfxHandleTable _effects;

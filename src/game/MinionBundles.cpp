@@ -99,6 +99,7 @@ const Platform::SceneTemplate* MinionBundles::GetModelNamed(std::string_view ass
 
 namespace {
 using Json = nlohmann::json;
+using TemplateLookup = MinionBundles::TemplateLookup;
 
 template <class V>
 void ReadIf(const Json& j, const char* key, V& out) {
@@ -194,30 +195,17 @@ void ReadBasicAndAttack(const Json& j, Gameplay::Unit::Npc::BasicSkillDefinition
     }
 }
 
-// {"AutoSounds": [{"Sound": "group", "Pitch": 1}, ...], "CustomSounds": [...], "IgnoreOnApplyPitchReset": false};
-// the automatic sounds are indexed by their type, so an empty entry keeps a slot without a sound.
-Sound::MultiplayerSkillSoundGroup ReadSoundGroup(const Json& j) {
-    Platform::Json::RequireObject(j, "a minion skill's SoundGroup");
-    Sound::MultiplayerSkillSoundGroup group;
-    const auto readList = [](const Json& list, const char* key, std::vector<Sound::MultiplayerSoundDefinition>& out) {
-        const Json* sounds = Find(list, key);
-        if (sounds == nullptr) return;
-        if (!sounds->is_array()) throw std::runtime_error(std::string(key) + " expects a list");
-        for (const Json& sound : *sounds) {
-            Platform::Json::RequireObject(sound, "a minion skill's sound");
-            Sound::MultiplayerSoundDefinition definition;
-            ReadIf(sound, "Sound", definition.Sound);
-            ReadIf(sound, "Pitch", definition.Pitch);
-            out.push_back(std::move(definition));
-        }
-    };
-    readList(j, "AutoSounds", group.AutoSounds);
-    readList(j, "CustomSounds", group.CustomSounds);
-    ReadIf(j, "IgnoreOnApplyPitchReset", group.IgnoreOnApplyPitchReset);
-    return group;
+// The template of the skills bundle a skill's "SoundGroup" names, holding its MultiplayerSkillSoundGroup:
+// {"AutoSounds": [{"Sound": "group", "Pitch": 1}, ...], "CustomSounds": [...], "IgnoreOnApplyPitchReset": false}.
+Platform::ObjectRef<Sound::MultiplayerSkillSoundGroup> ReadSoundGroup(const Json& j, const TemplateLookup& templates) {
+    if (!j.is_string()) throw std::runtime_error("SoundGroup expects the name of a sound group template");
+    Platform::GameObject* group = templates(j.get<std::string>());
+    auto* sounds = group != nullptr ? group->GetComponent<Sound::MultiplayerSkillSoundGroup>() : nullptr;
+    if (sounds == nullptr) throw std::runtime_error("SoundGroup names '" + j.get<std::string>() + "', which holds no MultiplayerSkillSoundGroup");
+    return Platform::ObjectRef<Sound::MultiplayerSkillSoundGroup>(sounds);
 }
 
-void ReadDefinition(const Json& j, Multiplayer::BasicDefinition& definition) {
+void ReadDefinition(const Json& j, Multiplayer::BasicDefinition& definition, const TemplateLookup& templates) {
     Platform::Json::RequireObject(j, "a minion skill's BasicDefinition");
     ReadEnumIf(j, "FindTargetType", TargetTypes, definition.FindTargetType);
     ReadEnumIf(j, "Team", TeamNames, definition.Team);
@@ -227,7 +215,7 @@ void ReadDefinition(const Json& j, Multiplayer::BasicDefinition& definition) {
         }
     }
     ReadBasicAndAttack(j, definition.Basic, definition.Attack);
-    if (const Json* sounds = Find(j, "SoundGroup")) definition.SoundGroup = ReadSoundGroup(*sounds);
+    if (const Json* sounds = Find(j, "SoundGroup")) definition.SoundGroup = ReadSoundGroup(*sounds, templates);
 }
 }  // namespace
 
@@ -241,12 +229,12 @@ Platform::GameObject* MinionBundles::Template(const std::string& name) {
 namespace {
 // What every minion skill asset carries beside its class's own fields.
 template <class Skill>
-std::unique_ptr<Gameplay::Unit::Skills::IUnitSkillComponent> ReadCommon(const Json& j, std::string_view assetName, std::unique_ptr<Skill> skill) {
+std::unique_ptr<Gameplay::Unit::Skills::IUnitSkillComponent> ReadCommon(const Json& j, std::string_view assetName, const TemplateLookup& templates, std::unique_ptr<Skill> skill) {
     skill->Name = std::string(assetName);
     ReadIf(j, "SpecificComponentId", skill->SpecificComponentId);
     ReadIf(j, "InitialCooldown", skill->InitialCooldown);
     ReadIf(j, "MovementTimeout", skill->MovementTimeout);
-    if (const Json* definition = Find(j, "BasicDefinition")) ReadDefinition(*definition, skill->BasicDefinition);
+    if (const Json* definition = Find(j, "BasicDefinition")) ReadDefinition(*definition, skill->BasicDefinition, templates);
     return skill;
 }
 }  // namespace
@@ -283,11 +271,11 @@ std::unique_ptr<Gameplay::Unit::Skills::IUnitSkillComponent> MinionBundles::GetS
         Platform::Json::RequireObject(j, "a minion skill");
         std::string kind;
         ReadIf(j, "Kind", kind);
-        if (kind == "BasicMeleeSkillComponent") return ReadCommon(j, assetName, std::make_unique<Multiplayer::BasicMeleeSkillComponent>());
+        if (kind == "BasicMeleeSkillComponent") return ReadCommon(j, assetName, Lookup(), std::make_unique<Multiplayer::BasicMeleeSkillComponent>());
         if (kind == "BasicSkillProjectileComponent") {
             auto seeker = std::make_unique<Multiplayer::BasicSkillProjectileComponent>();
             seeker->Seeker = TemplateIf(j, "Seeker");
-            return ReadCommon(j, assetName, std::move(seeker));
+            return ReadCommon(j, assetName, Lookup(), std::move(seeker));
         }
         if (kind == "SlowDaggerSkillComponent") {
             auto dagger = std::make_unique<Multiplayer::SlowDaggerSkillComponent>();
@@ -296,7 +284,7 @@ std::unique_ptr<Gameplay::Unit::Skills::IUnitSkillComponent> MinionBundles::GetS
                 ReadIf(*slow, "Chance", dagger->SlowEffect.Chance);
                 ReadIf(*slow, "Duration", dagger->SlowEffect.Duration);
             }
-            return ReadCommon(j, assetName, std::move(dagger));
+            return ReadCommon(j, assetName, Lookup(), std::move(dagger));
         }
         if (kind == "PoisonStrikeSkillComponent") {
             auto strike = std::make_unique<Multiplayer::PoisonStrikeSkillComponent>();
@@ -308,7 +296,7 @@ std::unique_ptr<Gameplay::Unit::Skills::IUnitSkillComponent> MinionBundles::GetS
                 ReadIf(*dot, "DamageInterval", strike->DoTEffect.DamageInterval);
                 if (const Json* options = Find(*dot, "Options")) ReadDamageOptions(*options, strike->DoTEffect.Options);
             }
-            return ReadCommon(j, assetName, std::move(strike));
+            return ReadCommon(j, assetName, Lookup(), std::move(strike));
         }
         if (kind == "ArrowBurstSkillComponent") {
             auto burst = std::make_unique<Multiplayer::ArrowBurstSkillComponent>();
@@ -318,7 +306,7 @@ std::unique_ptr<Gameplay::Unit::Skills::IUnitSkillComponent> MinionBundles::GetS
                 ReadIf(*ticks, "Interval", burst->TickDefinition.Interval);
                 ReadIf(*ticks, "Quantity", burst->TickDefinition.Quantity);
             }
-            return ReadCommon(j, assetName, std::move(burst));
+            return ReadCommon(j, assetName, Lookup(), std::move(burst));
         }
         if (kind == "RangedSkillComponent" || kind == "RangedAreaSkillComponent") {
             std::unique_ptr<Multiplayer::RangedSkillComponent> ranged = kind == "RangedSkillComponent"
@@ -337,7 +325,7 @@ std::unique_ptr<Gameplay::Unit::Skills::IUnitSkillComponent> MinionBundles::GetS
             ReadIf(j, "InitialCooldown", turret->InitialCooldown);
             ReadIf(j, "ShotInterval", turret->ShotInterval);
             turret->Projectile = TemplateIf(j, "Projectile");
-            if (const Json* definition = Find(j, "BasicDefinition")) ReadDefinition(*definition, turret->BasicDefinition);
+            if (const Json* definition = Find(j, "BasicDefinition")) ReadDefinition(*definition, turret->BasicDefinition, Lookup());
             return turret;
         }
         if (kind == "IdleNearbyHealing") {
@@ -346,7 +334,7 @@ std::unique_ptr<Gameplay::Unit::Skills::IUnitSkillComponent> MinionBundles::GetS
             ReadIf(j, "SpecificComponentId", healing->SpecificComponentId);
             ReadIf(j, "InitialCooldown", healing->InitialCooldown);
             ReadIf(j, "AuraDuration", healing->AuraDuration);
-            if (const Json* definition = Find(j, "Definition")) ReadDefinition(*definition, healing->Definition);
+            if (const Json* definition = Find(j, "Definition")) ReadDefinition(*definition, healing->Definition, Lookup());
             if (const Json* hot = Find(j, "HoTEffect")) {
                 ReadIf(*hot, "Chance", healing->HoTEffect.Chance);
                 ReadIf(*hot, "Heal", healing->HoTEffect.Heal);
@@ -360,7 +348,7 @@ std::unique_ptr<Gameplay::Unit::Skills::IUnitSkillComponent> MinionBundles::GetS
             auto strike = std::make_unique<Multiplayer::SunStrikeSkillComponent>();
             strike->ExplosionGfx = TemplateIf(j, "ExplosionGfx");
             ReadIf(j, "DelayToApllyDamage", strike->DelayToApllyDamage);
-            return ReadCommon(j, assetName, std::move(strike));
+            return ReadCommon(j, assetName, Lookup(), std::move(strike));
         }
         if (kind == "DesolationSkillComponent") {
             auto desolation = std::make_unique<Multiplayer::DesolationSkillComponent>();
@@ -371,13 +359,13 @@ std::unique_ptr<Gameplay::Unit::Skills::IUnitSkillComponent> MinionBundles::GetS
                 ReadIf(*effect, "Multiplier", desolation->Effect.Multiplier);
                 desolation->Effect.Gfx.Gfx = TemplateIf(*effect, "Gfx");
             }
-            return ReadCommon(j, assetName, std::move(desolation));
+            return ReadCommon(j, assetName, Lookup(), std::move(desolation));
         }
         if (kind == "HandOfGodSkillComponent") {
             auto hand = std::make_unique<Multiplayer::HandOfGodSkillComponent>();
             ReadIf(j, "Radius", hand->Radius);
             hand->HealingGfx.Gfx = TemplateIf(j, "HealingGfx");
-            return ReadCommon(j, assetName, std::move(hand));
+            return ReadCommon(j, assetName, Lookup(), std::move(hand));
         }
         if (kind == "PoisonFieldSkillComponent") {
             auto field = std::make_unique<Multiplayer::PoisonFieldSkillComponent>();
@@ -396,7 +384,7 @@ std::unique_ptr<Gameplay::Unit::Skills::IUnitSkillComponent> MinionBundles::GetS
                 if (const Json* options = Find(*dot, "Options")) ReadDamageOptions(*options, field->DotEffectToInfestate.Options);
                 field->DotEffectToInfestate.Gfx.Gfx = TemplateIf(*dot, "Gfx");
             }
-            return ReadCommon(j, assetName, std::move(field));
+            return ReadCommon(j, assetName, Lookup(), std::move(field));
         }
         if (kind == "IcePathSkillComponent") {
             auto ice = std::make_unique<Multiplayer::IcePathSkillComponent>();
@@ -407,14 +395,14 @@ std::unique_ptr<Gameplay::Unit::Skills::IUnitSkillComponent> MinionBundles::GetS
                 ReadIf(*stun, "StunAnimation", ice->StunEffect.StunAnimation);
                 ice->StunEffect.Gfx.Gfx = TemplateIf(*stun, "Gfx");
             }
-            return ReadCommon(j, assetName, std::move(ice));
+            return ReadCommon(j, assetName, Lookup(), std::move(ice));
         }
         // The straight shots.
         if (kind == "LineProjectileSkillComponent") {
             auto shot = std::make_unique<Multiplayer::LineProjectileSkillComponent>();
             shot->LineProjectile = TemplateIf(j, "LineProjectile");
             shot->OnHitGfx = TemplateIf(j, "OnHitGfx");
-            return ReadCommon(j, assetName, std::move(shot));
+            return ReadCommon(j, assetName, Lookup(), std::move(shot));
         }
         if (kind == "RangedConeMultipleLineSkillComponent") {
             auto cone = std::make_unique<Multiplayer::RangedConeMultipleLineSkillComponent>();
@@ -423,7 +411,7 @@ std::unique_ptr<Gameplay::Unit::Skills::IUnitSkillComponent> MinionBundles::GetS
             ReadIf(j, "ForwardOffset", cone->ForwardOffset);
             ReadIf(j, "ProjectileQuantity", cone->ProjectileQuantity);
             ReadIf(j, "MaxAngle", cone->MaxAngle);
-            return ReadCommon(j, assetName, std::move(cone));
+            return ReadCommon(j, assetName, Lookup(), std::move(cone));
         }
         if (kind == "FrostBoltSkillComponent") {
             auto bolt = std::make_unique<Multiplayer::FrostBoltSkillComponent>();
@@ -434,7 +422,7 @@ std::unique_ptr<Gameplay::Unit::Skills::IUnitSkillComponent> MinionBundles::GetS
                 ReadIf(*slow, "Duration", bolt->SlowEffect.Duration);
                 bolt->SlowEffect.Gfx.Gfx = TemplateIf(*slow, "Gfx");
             }
-            return ReadCommon(j, assetName, std::move(bolt));
+            return ReadCommon(j, assetName, Lookup(), std::move(bolt));
         }
         if (kind == "BulletStormSkillComponent") {
             auto storm = std::make_unique<Multiplayer::BulletStormSkillComponent>();
@@ -449,7 +437,7 @@ std::unique_ptr<Gameplay::Unit::Skills::IUnitSkillComponent> MinionBundles::GetS
                 ReadIf(*ticks, "Interval", storm->TickDefinition.Interval);
                 ReadIf(*ticks, "Quantity", storm->TickDefinition.Quantity);
             }
-            return ReadCommon(j, assetName, std::move(storm));
+            return ReadCommon(j, assetName, Lookup(), std::move(storm));
         }
         // The chains and voids.
         if (kind == "ChainLightningSkillComponent") {
@@ -461,7 +449,7 @@ std::unique_ptr<Gameplay::Unit::Skills::IUnitSkillComponent> MinionBundles::GetS
             ReadIf(j, "MaxInitialLightningCount", chain->MaxInitialLightningCount);
             ReadIf(j, "JumpRange", chain->JumpRange);
             ReadIf(j, "AlltimeMaxJumps", chain->AlltimeMaxJumps);
-            return ReadCommon(j, assetName, std::move(chain));
+            return ReadCommon(j, assetName, Lookup(), std::move(chain));
         }
         if (kind == "VoidSkillComponent") {
             auto opening = std::make_unique<Multiplayer::VoidSkillComponent>();
@@ -469,18 +457,18 @@ std::unique_ptr<Gameplay::Unit::Skills::IUnitSkillComponent> MinionBundles::GetS
             ReadIf(j, "Duration", opening->Duration);
             ReadIf(j, "PullVelocity", opening->PullVelocity);
             ReadIf(j, "CheckCollisionInterval", opening->CheckCollisionInterval);
-            return ReadCommon(j, assetName, std::move(opening));
+            return ReadCommon(j, assetName, Lookup(), std::move(opening));
         }
         // The dashes and leaps.
         if (kind == "BlinkAttackSkillComponent") {
             auto blink = std::make_unique<Multiplayer::BlinkAttackSkillComponent>();
             blink->BlinkGfx.Gfx = TemplateIf(j, "BlinkGfx");
-            return ReadCommon(j, assetName, std::move(blink));
+            return ReadCommon(j, assetName, Lookup(), std::move(blink));
         }
         if (kind == "ThunderclapJumpSkillComponent") {
             auto leap = std::make_unique<Multiplayer::ThunderclapJumpSkillComponent>();
             leap->GFXEffectOnArrive = TemplateIf(j, "GFXEffectOnArrive");
-            return ReadCommon(j, assetName, std::move(leap));
+            return ReadCommon(j, assetName, Lookup(), std::move(leap));
         }
         // The pulls.
         if (kind == "DeadlyAttractionSkillComponent") {
@@ -491,7 +479,7 @@ std::unique_ptr<Gameplay::Unit::Skills::IUnitSkillComponent> MinionBundles::GetS
                 ReadIf(*status, "Chance", pull->EffectToApply.Chance);
                 ReadIf(*status, "Duration", pull->EffectToApply.Duration);
             }
-            return ReadCommon(j, assetName, std::move(pull));
+            return ReadCommon(j, assetName, Lookup(), std::move(pull));
         }
         if (kind == "HookshotSkillComponent") {
             auto hook = std::make_unique<Multiplayer::HookshotSkillComponent>();
@@ -507,7 +495,7 @@ std::unique_ptr<Gameplay::Unit::Skills::IUnitSkillComponent> MinionBundles::GetS
             hook->HookLine = TemplateIf(j, "HookLine");
             hook->HookProjectile = TemplateIf(j, "HookProjectile");
             if (hook->HookProjectile.Get() == nullptr) throw std::runtime_error("a hookshot needs its HookProjectile");
-            return ReadCommon(j, assetName, std::move(hook));
+            return ReadCommon(j, assetName, Lookup(), std::move(hook));
         }
         // The repeating areas.
         if (kind == "ExplosionAroundSkillComponent") {
@@ -519,7 +507,7 @@ std::unique_ptr<Gameplay::Unit::Skills::IUnitSkillComponent> MinionBundles::GetS
                 ReadIf(*ticks, "Interval", explosions->TickDefinition.Interval);
                 ReadIf(*ticks, "Quantity", explosions->TickDefinition.Quantity);
             }
-            return ReadCommon(j, assetName, std::move(explosions));
+            return ReadCommon(j, assetName, Lookup(), std::move(explosions));
         }
         if (kind == "RangedAoEContinuousRootSkillComponent") {
             auto zone = std::make_unique<Multiplayer::RangedAoEContinuousRootSkillComponent>();
@@ -530,7 +518,7 @@ std::unique_ptr<Gameplay::Unit::Skills::IUnitSkillComponent> MinionBundles::GetS
                 ReadIf(*root, "Duration", zone->RootEffect.Duration);
                 zone->RootEffect.Gfx.Gfx = TemplateIf(*root, "Gfx");
             }
-            return ReadCommon(j, assetName, std::move(zone));
+            return ReadCommon(j, assetName, Lookup(), std::move(zone));
         }
         if (kind == "ThunderStormSkillComponent") {
             auto storm = std::make_unique<Multiplayer::ThunderStormSkillComponent>();
@@ -544,14 +532,14 @@ std::unique_ptr<Gameplay::Unit::Skills::IUnitSkillComponent> MinionBundles::GetS
                 ReadIf(*ticks, "Interval", storm->TickDefinition.Interval);
                 ReadIf(*ticks, "Quantity", storm->TickDefinition.Quantity);
             }
-            return ReadCommon(j, assetName, std::move(storm));
+            return ReadCommon(j, assetName, Lookup(), std::move(storm));
         }
         if (kind == "MeteorAssaultSkillComponent") {
             auto meteors = std::make_unique<Multiplayer::MeteorAssaultSkillComponent>();
             meteors->Projectile = TemplateIf(j, "Projectile");
             ReadIf(j, "MaxMeteors", meteors->MaxMeteors);
             ReadIf(j, "DurationBetween", meteors->DurationBetween);
-            return ReadCommon(j, assetName, std::move(meteors));
+            return ReadCommon(j, assetName, Lookup(), std::move(meteors));
         }
         if (auto skill = ReadSummoningKind(j, assetName, kind)) return skill;
         if (auto skill = ReadAreaStrikeKind(j, assetName, kind)) return skill;
@@ -569,7 +557,7 @@ std::unique_ptr<Gameplay::Unit::Skills::IUnitSkillComponent> MinionBundles::GetS
             ReadIf(j, "HasMaximumBombLimit", bomb->HasMaximumBombLimit);
             ReadIf(j, "MaxSimultaneousBombs", bomb->MaxSimultaneousBombs);
             ReadIf(j, "TimeBeforeExplode", bomb->TimeBeforeExplode);
-            return ReadCommon(j, assetName, std::move(bomb));
+            return ReadCommon(j, assetName, Lookup(), std::move(bomb));
         }
         if (kind == "FireVortexSkillComponent") {
             auto vortex = std::make_unique<Multiplayer::FireVortexSkillComponent>();
@@ -580,7 +568,7 @@ std::unique_ptr<Gameplay::Unit::Skills::IUnitSkillComponent> MinionBundles::GetS
             ReadIf(j, "BlinkDistance", vortex->BlinkDistance);
             ReadIf(j, "FigureWarmupTime", vortex->FigureWarmupTime);
             ReadIf(j, "TimeBeforeExplodeAlone", vortex->TimeBeforeExplodeAlone);
-            return ReadCommon(j, assetName, std::move(vortex));
+            return ReadCommon(j, assetName, Lookup(), std::move(vortex));
         }
         // The spin.
         if (kind == "BladeStormSkillComponent") {
@@ -593,7 +581,7 @@ std::unique_ptr<Gameplay::Unit::Skills::IUnitSkillComponent> MinionBundles::GetS
                 ReadIf(*ticks, "Interval", spin->TickDefinition.Interval);
                 ReadIf(*ticks, "Quantity", spin->TickDefinition.Quantity);
             }
-            return ReadCommon(j, assetName, std::move(spin));
+            return ReadCommon(j, assetName, Lookup(), std::move(spin));
         }
         throw std::runtime_error("Kind names no minion skill ('" + kind + "')");
     } catch (const std::exception& e) {
@@ -628,7 +616,7 @@ std::unique_ptr<Gameplay::Unit::Skills::IUnitSkillComponent> MinionBundles::Read
         ReadIf(j, "HealthFromSummoner", skill->HealthFromSummoner);
         ReadIf(j, "AttackFromSummoner", skill->AttackFromSummoner);
         ReadIf(j, "PercentHealthToSelfDamage", skill->PercentHealthToSelfDamage);
-        return ReadCommon(j, assetName, std::move(skill));
+        return ReadCommon(j, assetName, Lookup(), std::move(skill));
     }
     if (kind == "MirrorImageSkillComponent") {
         auto skill = std::make_unique<Multiplayer::MirrorImageSkillComponent>();
@@ -638,13 +626,13 @@ std::unique_ptr<Gameplay::Unit::Skills::IUnitSkillComponent> MinionBundles::Read
         ReadIf(j, "NumberOfClones", skill->NumberOfClones);
         ReadIf(j, "Skill", skill->Skill);
         ReadIf(j, "ShaderVertexColorTintLerp", skill->ShaderVertexColorTintLerp);
-        return ReadCommon(j, assetName, std::move(skill));
+        return ReadCommon(j, assetName, Lookup(), std::move(skill));
     }
     if (kind == "SpellCommandSkillComponent") {
         auto skill = std::make_unique<Multiplayer::SpellCommandSkillComponent>();
         ReadIf(j, "Duration", skill->Duration);
         if (const Json* dot = Find(j, "DoTEffect")) ReadDoTEffect(*dot, skill->DoTEffect);
-        return ReadCommon(j, assetName, std::move(skill));
+        return ReadCommon(j, assetName, Lookup(), std::move(skill));
     }
     return nullptr;
 }
@@ -700,19 +688,19 @@ std::unique_ptr<Gameplay::Unit::Skills::IUnitSkillComponent> MinionBundles::Read
             root->ExtraStunGfx.Gfx = TemplateIf(j, "ExtraStunGfx");
             skill = std::move(root);
         }
-        return ReadCommon(j, assetName, std::move(skill));
+        return ReadCommon(j, assetName, Lookup(), std::move(skill));
     }
     if (kind == "StatusApplierSkillComponent") {
         auto skill = std::make_unique<Multiplayer::StatusApplierSkillComponent>();
         ReadStatus(j, skill->ConstraintCheck, skill->StatusEffect);
         skill->StatusEffect.Gfx.Gfx = StatusGfx(j);
-        return ReadCommon(j, assetName, std::move(skill));
+        return ReadCommon(j, assetName, Lookup(), std::move(skill));
     }
     if (kind == "SilenceSquallComponent") {
         auto skill = std::make_unique<Multiplayer::SilenceSquallComponent>();
         ReadStatus(j, skill->ConstraintCheck, skill->StatusEffect);
         skill->StatusEffect.Gfx.Gfx = StatusGfx(j);
-        return ReadCommon(j, assetName, std::move(skill));
+        return ReadCommon(j, assetName, Lookup(), std::move(skill));
     }
     if (kind == "AttributeApplierSkillComponent") {
         auto skill = std::make_unique<Multiplayer::AttributeApplierSkillComponent>();
@@ -723,7 +711,7 @@ std::unique_ptr<Gameplay::Unit::Skills::IUnitSkillComponent> MinionBundles::Read
                 skill->Effects.back().Gfx.Gfx = TemplateIf(entry, "Gfx");
             }
         }
-        return ReadCommon(j, assetName, std::move(skill));
+        return ReadCommon(j, assetName, Lookup(), std::move(skill));
     }
     if (kind == "RemoveConstraintsSkillComponent") {
         auto skill = std::make_unique<Multiplayer::RemoveConstraintsSkillComponent>();
@@ -731,7 +719,7 @@ std::unique_ptr<Gameplay::Unit::Skills::IUnitSkillComponent> MinionBundles::Read
             ReadConstraint(*effect, skill->ConstraintEffect);
             skill->ConstraintEffect.Gfx.Gfx = TemplateIf(*effect, "Gfx");
         }
-        return ReadCommon(j, assetName, std::move(skill));
+        return ReadCommon(j, assetName, Lookup(), std::move(skill));
     }
     return nullptr;
 }
@@ -742,7 +730,7 @@ std::unique_ptr<Gameplay::Unit::Skills::IUnitSkillComponent> MinionBundles::Read
         auto skill = std::make_unique<Multiplayer::ReviveSkillComponent>();
         ReadIf(j, "HealthToBeRevived", skill->HealthToBeRevived);
         skill->ReviveGfxEffect = TemplateIf(j, "ReviveGfxEffect");
-        return ReadCommon(j, assetName, std::move(skill));
+        return ReadCommon(j, assetName, Lookup(), std::move(skill));
     }
     const auto readTicks = [](const Json& from, Multiplayer::TickDefinition& ticks) {
         if (const Json* t = Find(from, "TickDefinition")) {
@@ -761,7 +749,7 @@ std::unique_ptr<Gameplay::Unit::Skills::IUnitSkillComponent> MinionBundles::Read
         auto skill = std::make_unique<Multiplayer::HealingRaySkillComponent>();
         if (const Json* ray = Find(j, "Gfx")) readRay(*ray, skill->Gfx);
         readTicks(j, skill->TickDefinition);
-        return ReadCommon(j, assetName, std::move(skill));
+        return ReadCommon(j, assetName, Lookup(), std::move(skill));
     }
     if (kind == "LifeDrainSkillComponent") {
         auto skill = std::make_unique<Multiplayer::LifeDrainSkillComponent>();
@@ -769,7 +757,7 @@ std::unique_ptr<Gameplay::Unit::Skills::IUnitSkillComponent> MinionBundles::Read
             if (const Json* ray = Find(*definition, "StealingGfx")) readRay(*ray, skill->Definition.StealingGfx);
         }
         readTicks(j, skill->TickDefinition);
-        return ReadCommon(j, assetName, std::move(skill));
+        return ReadCommon(j, assetName, Lookup(), std::move(skill));
     }
     if (kind == "NatureBlessingSkillComponent") {
         auto skill = std::make_unique<Multiplayer::NatureBlessingSkillComponent>();
@@ -783,7 +771,7 @@ std::unique_ptr<Gameplay::Unit::Skills::IUnitSkillComponent> MinionBundles::Read
             skill->HoTEffect.Gfx.Gfx = TemplateIf(*hot, "Gfx");
         }
         readTicks(j, skill->TickDefinition);
-        return ReadCommon(j, assetName, std::move(skill));
+        return ReadCommon(j, assetName, Lookup(), std::move(skill));
     }
     if (kind == "FriendlyAbsorptionSkillComponent") {
         auto skill = std::make_unique<Multiplayer::FriendlyAbsorptionSkillComponent>();
@@ -793,7 +781,7 @@ std::unique_ptr<Gameplay::Unit::Skills::IUnitSkillComponent> MinionBundles::Read
             ReadIf(*effect, "Duration", skill->ProtectorEffect.Duration);
             skill->ProtegeeGfx.Gfx = TemplateIf(*effect, "ProtegeeGfx");
         }
-        return ReadCommon(j, assetName, std::move(skill));
+        return ReadCommon(j, assetName, Lookup(), std::move(skill));
     }
     return nullptr;
 }
@@ -808,7 +796,7 @@ std::unique_ptr<Gameplay::Unit::Skills::IUnitSkillComponent> MinionBundles::Read
             ReadIf(*ticks, "Interval", skill->TickDefinition.Interval);
             ReadIf(*ticks, "Quantity", skill->TickDefinition.Quantity);
         }
-        return ReadCommon(j, assetName, std::move(skill));
+        return ReadCommon(j, assetName, Lookup(), std::move(skill));
     }
     if (kind == "HexSkillComponent") {
         auto skill = std::make_unique<Multiplayer::HexSkillComponent>();
@@ -819,7 +807,7 @@ std::unique_ptr<Gameplay::Unit::Skills::IUnitSkillComponent> MinionBundles::Read
             skill->Effect.Gfx.Gfx = TemplateIf(*effect, "Gfx");
         }
         skill->GFXHexEffectFail.Gfx = TemplateIf(j, "GFXHexEffectFail");
-        return ReadCommon(j, assetName, std::move(skill));
+        return ReadCommon(j, assetName, Lookup(), std::move(skill));
     }
     if (kind == "TauntSkillComponent") {
         auto skill = std::make_unique<Multiplayer::TauntSkillComponent>();
@@ -827,7 +815,7 @@ std::unique_ptr<Gameplay::Unit::Skills::IUnitSkillComponent> MinionBundles::Read
             ReadIf(*effect, "Chance", skill->EffectToApply.Chance);
             ReadIf(*effect, "Duration", skill->EffectToApply.Duration);
         }
-        return ReadCommon(j, assetName, std::move(skill));
+        return ReadCommon(j, assetName, Lookup(), std::move(skill));
     }
     return nullptr;
 }
@@ -843,7 +831,7 @@ std::unique_ptr<Gameplay::Unit::Skills::IUnitSkillComponent> MinionBundles::Read
                 skill->AttributeEffects.back().Gfx.Gfx = TemplateIf(entry, "Gfx");
             }
         }
-        return ReadCommon(j, assetName, std::move(skill));
+        return ReadCommon(j, assetName, Lookup(), std::move(skill));
     }
     if (kind == "EtherealForm") {
         auto skill = std::make_unique<Multiplayer::EtherealForm>();
@@ -851,7 +839,7 @@ std::unique_ptr<Gameplay::Unit::Skills::IUnitSkillComponent> MinionBundles::Read
             ReadConstraint(*effect, skill->ConstraintEffect);
             skill->ConstraintEffect.Gfx.Gfx = TemplateIf(*effect, "Gfx");
         }
-        return ReadCommon(j, assetName, std::move(skill));
+        return ReadCommon(j, assetName, Lookup(), std::move(skill));
     }
     if (kind == "ExplosionShieldSkillComponent") {
         auto skill = std::make_unique<Multiplayer::ExplosionShieldSkillComponent>();
@@ -865,7 +853,7 @@ std::unique_ptr<Gameplay::Unit::Skills::IUnitSkillComponent> MinionBundles::Read
             ReadIf(*shield, "BaseDamage", skill->Shield.BaseDamage);
             if (const Json* options = Find(*shield, "Options")) ReadDamageOptions(*options, skill->Shield.Options);
         }
-        return ReadCommon(j, assetName, std::move(skill));
+        return ReadCommon(j, assetName, Lookup(), std::move(skill));
     }
     if (kind == "CarapaceSkillComponent") {
         auto skill = std::make_unique<Multiplayer::CarapaceSkillComponent>();
@@ -873,7 +861,7 @@ std::unique_ptr<Gameplay::Unit::Skills::IUnitSkillComponent> MinionBundles::Read
         if (const Json* stun = Find(j, "EffectToApply")) ReadStun(*stun, skill->EffectToApply);
         if (const Json* options = Find(j, "ReflectedDamage")) ReadDamageOptions(*options, skill->ReflectedDamage);
         ReadIf(j, "ReflectedDamageMultiplayer", skill->ReflectedDamageMultiplayer);
-        return ReadCommon(j, assetName, std::move(skill));
+        return ReadCommon(j, assetName, Lookup(), std::move(skill));
     }
     if (kind == "AvatarSkillComponent") {
         auto skill = std::make_unique<Multiplayer::AvatarSkillComponent>();
@@ -885,7 +873,7 @@ std::unique_ptr<Gameplay::Unit::Skills::IUnitSkillComponent> MinionBundles::Read
         ReadIf(j, "TransitionDuration", skill->TransitionDuration);
         ReadIf(j, "Duration", skill->Duration);
         ReadIf(j, "ExtraLifePorcent", skill->ExtraLifePorcent);
-        return ReadCommon(j, assetName, std::move(skill));
+        return ReadCommon(j, assetName, Lookup(), std::move(skill));
     }
     if (kind == "ShallowGraveSkillComponent") {
         auto skill = std::make_unique<Multiplayer::ShallowGraveSkillComponent>();
@@ -896,7 +884,7 @@ std::unique_ptr<Gameplay::Unit::Skills::IUnitSkillComponent> MinionBundles::Read
             ReadIf(*ray, "EndWidth", skill->RayGfx.EndWidth);
         }
         ReadIf(j, "MinimunLifePercentToUse", skill->MinimunLifePercentToUse);
-        return ReadCommon(j, assetName, std::move(skill));
+        return ReadCommon(j, assetName, Lookup(), std::move(skill));
     }
     if (kind == "LifeStealSkillComponent") {
         auto skill = std::make_unique<Multiplayer::LifeStealSkillComponent>();
@@ -904,7 +892,7 @@ std::unique_ptr<Gameplay::Unit::Skills::IUnitSkillComponent> MinionBundles::Read
         ReadStatus(j, unused, skill->StatusEffect);
         skill->StatusEffect.Gfx.Gfx = StatusGfx(j);
         ReadIf(j, "HealingRatio", skill->HealingRatio);
-        return ReadCommon(j, assetName, std::move(skill));
+        return ReadCommon(j, assetName, Lookup(), std::move(skill));
     }
     return nullptr;
 }
@@ -914,12 +902,12 @@ std::unique_ptr<Gameplay::Unit::Skills::IUnitSkillComponent> MinionBundles::Read
     if (kind == "SuperCritSkillComponent") {
         auto skill = std::make_unique<Multiplayer::SuperCritSkillComponent>();
         skill->GfxOnHit = TemplateIf(j, "GfxOnHit");
-        return ReadCommon(j, assetName, std::move(skill));
+        return ReadCommon(j, assetName, Lookup(), std::move(skill));
     }
     if (kind == "DoubleEdgeSkillComponent") {
         auto skill = std::make_unique<Multiplayer::DoubleEdgeSkillComponent>();
         ReadIf(j, "SelfDamageMultiplier", skill->SelfDamageMultiplier);
-        return ReadCommon(j, assetName, std::move(skill));
+        return ReadCommon(j, assetName, Lookup(), std::move(skill));
     }
     if (kind == "ReturnSkillComponent") {
         auto skill = std::make_unique<Multiplayer::ReturnSkillComponent>();
@@ -928,7 +916,7 @@ std::unique_ptr<Gameplay::Unit::Skills::IUnitSkillComponent> MinionBundles::Read
             ReadIf(*definition, "DamageReturnRatio", skill->Definition.DamageReturnRatio);
             skill->Definition.TargetEffect = TemplateIf(*definition, "TargetEffect");
         }
-        return ReadCommon(j, assetName, std::move(skill));
+        return ReadCommon(j, assetName, Lookup(), std::move(skill));
     }
     if (kind == "HunterMarkSkillComponent") {
         auto skill = std::make_unique<Multiplayer::HunterMarkSkillComponent>();
@@ -936,7 +924,7 @@ std::unique_ptr<Gameplay::Unit::Skills::IUnitSkillComponent> MinionBundles::Read
         ReadIf(j, "Duration", skill->Duration);
         ReadIf(j, "DamageToIncrease", skill->DamageToIncrease);
         skill->GfxOnHit.Gfx = TemplateIf(j, "GfxOnHit");
-        return ReadCommon(j, assetName, std::move(skill));
+        return ReadCommon(j, assetName, Lookup(), std::move(skill));
     }
     if (kind == "RepelSkillComponent") {
         auto skill = std::make_unique<Multiplayer::RepelSkillComponent>();
@@ -944,7 +932,7 @@ std::unique_ptr<Gameplay::Unit::Skills::IUnitSkillComponent> MinionBundles::Read
             ReadConstraint(*effect, skill->EffectToApply);
             skill->EffectToApply.Gfx.Gfx = TemplateIf(*effect, "Gfx");
         }
-        return ReadCommon(j, assetName, std::move(skill));
+        return ReadCommon(j, assetName, Lookup(), std::move(skill));
     }
     return nullptr;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -18,14 +19,17 @@ namespace Corvane::Game {
 // names its class as Kind ("BasicMeleeSkillComponent", "BasicSkillProjectileComponent", "ArrowBurstSkillComponent" with its TickDefinition {InitialDelay, Interval, Quantity}, "IdleNearbyHealing" with its Definition, AuraDuration and HoTEffect {Chance, Heal, Duration, HealInterval}, "TurretSkillComponent" with its ShotInterval and line Projectile, "RangedSkillComponent" and "RangedAreaSkillComponent" with their Definition) beside its
 // SpecificComponentId, InitialCooldown, MovementTimeout and BasicDefinition ({FindTargetType, Team,
 // Cast: {Animations: [{Animation, ClipDuration, Events}]}, Basic: {PositionChooserType, Cooldown,
-// DefaultPriority, IsBasicAttack}, Attack: {Range, MinimumRange, Damage, Radius, Options}}); a seeker
-// names its projectile's template in the same bundle ("Seeker"). A model or skill the bundle lacks, or
+// DefaultPriority, IsBasicAttack}, Attack: {Range, MinimumRange, Damage, Radius, Options}, SoundGroup: the
+// name of a template of the same bundle holding a MultiplayerSkillSoundGroup}); a seeker names its
+// projectile's template in the same bundle ("Seeker"). A model or skill the bundle lacks, or
 // one that cannot be read (an unknown Kind or enumeration name too), is none (logged); each template
 // is read once for the run.
 class MinionBundles final : public Multiplayer::IMinionAssets {
 public:
     static constexpr const char* ModelsFolder = "bundles/multiplayer/models";
     static constexpr const char* SkillsFolder = "bundles/multiplayer/skills";
+    // A template of the skills bundle by name (read once for the run).
+    using TemplateLookup = std::function<Platform::GameObject*(const std::string&)>;
 
     const Platform::SceneTemplate* GetModel(int modelId) override;
     std::unique_ptr<Gameplay::Unit::Skills::IUnitSkillComponent> GetSkill(std::string_view assetName) override;
@@ -34,6 +38,9 @@ public:
 
 private:
     Platform::GameObject* Template(const std::string& name);
+    TemplateLookup Lookup() {
+        return [this](const std::string& name) { return Template(name); };
+    }
     // A ranged skill's Definition: {Cast: {Animation}, Basic, Attack, Projectile: {Line, Arc}}.
     void ReadRangedDefinition(const nlohmann::json& j, Gameplay::Unit::Npc::RangedSeekerAttackDefinition& definition);
     // The skills that put more than their caster on the field: "SummoningSkillComponent" {SummonUnit

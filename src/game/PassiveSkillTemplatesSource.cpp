@@ -54,7 +54,7 @@ const PassiveTemplatesJson* PassiveTemplateEntry(const PassiveTemplatesJson& j, 
 }
 }  // namespace
 
-bool PassiveSkillTemplatesSource::Load(Gameplay::Unit::Passives::PassiveSkillTemplatesAsset& templates, std::string& error) {
+bool PassiveSkillTemplatesSource::Load(Gameplay::Unit::Passives::PassiveSkillTemplatesSO& templates, std::string& error) {
     const auto config = Util::Alias::Get<Configuration::PlayerAndBossConfigurationAsset>();
     if (config == nullptr || config->PassiveSkillTemplatesPath.empty()) {
         error = "the player and boss configuration names no passive skill templates";

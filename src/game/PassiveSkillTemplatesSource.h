@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "units/core/passives/PassiveSkillTemplatesAsset.h"
+#include "units/core/passives/PassiveSkillTemplatesSO.h"
 
 namespace Corvane::Game {
 
@@ -11,7 +11,7 @@ namespace Corvane::Game {
 class PassiveSkillTemplatesSource {
 public:
     static constexpr const char* LooksFolder = "boss/passives";
-    static bool Load(Gameplay::Unit::Passives::PassiveSkillTemplatesAsset& templates, std::string& error);
+    static bool Load(Gameplay::Unit::Passives::PassiveSkillTemplatesSO& templates, std::string& error);
 };
 
 }  // namespace Corvane::Game

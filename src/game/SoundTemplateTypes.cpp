@@ -5,7 +5,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "level/presentation/PooledTemplateFields.h"
 #include "level/presentation/sound/BossSoundConfiguration.h"
+#include "level/presentation/sound/MultiplayerSkillSoundGroup.h"
 #include "level/presentation/sound/SoundGroupManager.h"
 #include "platform/assets/ComponentTypeRegistry.h"
 #include "platform/audio/PlaylistController.h"
@@ -43,6 +45,28 @@ std::vector<Platform::Audio::SoundVariationDefinition> ReadPlaylistClips(const n
     return clips;
 }
 
+// A skill's sounds: [{"Sound", "Pitch"}]; an empty entry keeps its slot without a sound, as the
+// automatic sounds are found by their place.
+std::vector<Sound::MultiplayerSoundDefinition> ReadSkillSounds(const nlohmann::json& v) {
+    if (!v.is_array()) throw TemplateFieldError("expects a list of sounds");
+    std::vector<Sound::MultiplayerSoundDefinition> sounds;
+    for (const auto& entry : v) {
+        if (!entry.is_object()) throw TemplateFieldError("expects each sound as {\"Sound\", \"Pitch\"}");
+        Sound::MultiplayerSoundDefinition sound;
+        for (const auto& [key, value] : entry.items()) {
+            if (key == "Sound") {
+                Platform::TemplateValues::Read(value, sound.Sound);
+            } else if (key == "Pitch") {
+                Platform::TemplateValues::Read(value, sound.Pitch);
+            } else {
+                throw TemplateFieldError("a sound has no field \"" + key + "\"");
+            }
+        }
+        sounds.push_back(std::move(sound));
+    }
+    return sounds;
+}
+
 }  // namespace
 
 void SoundTemplateTypes::Register() {
@@ -57,6 +81,13 @@ void SoundTemplateTypes::Register() {
         .Field("TakeHitSound", &BossSoundConfiguration::TakeHitSound)
         .Field("FootstepSound", &BossSoundConfiguration::FootstepSound)
         .Field("DyingSound", &BossSoundConfiguration::DyingSound);
+    // A minion skill's sound group template ("SG-MinionFireball"), beside the creator of its groups.
+    using Sound::MultiplayerSkillSoundGroup;
+    ComponentTypeRegistry::Register<MultiplayerSkillSoundGroup>("MultiplayerSkillSoundGroup")
+        .Custom("UniqueId", &Gameplay::Gfx::PooledTemplateFields::ReadUniqueId<MultiplayerSkillSoundGroup>)
+        .Custom("AutoSounds", [](MultiplayerSkillSoundGroup& g, const nlohmann::json& v) { g.AutoSounds = ReadSkillSounds(v); })
+        .Custom("CustomSounds", [](MultiplayerSkillSoundGroup& g, const nlohmann::json& v) { g.CustomSounds = ReadSkillSounds(v); })
+        .Field("IgnoreOnApplyPitchReset", &MultiplayerSkillSoundGroup::IgnoreOnApplyPitchReset);
 }
 
 }  // namespace Corvane::Game

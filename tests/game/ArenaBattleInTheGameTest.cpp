@@ -28,6 +28,7 @@
 #include "pvp/match/MultiplayerInventory.h"
 #include "level/LevelContext.h"
 #include "level/presentation/PoolableGFXHandler.h"
+#include "level/presentation/sound/MultiplayerSkillSoundGroup.h"
 #include "net/records/pvp/EquippedFormation.h"
 #include "net/records/pvp/Formation.h"
 #include "net/records/pvp/FormationCell.h"
@@ -234,6 +235,9 @@ protected:
             for (const char* group : {"MultSeekerHit", "MultDaggerThrow", "MultDaggerHit", "MultPoisonCast", "MultTurretShot"}) {
                 if (Platform::Audio::AudioManager::IsSoundGroupPlaying(group)) playedGroups.insert(group);
             }
+            for (const auto* sounds : Platform::Object::FindObjectsOfType<Sound::MultiplayerSkillSoundGroup>()) {
+                if (sounds->GetGameObject() != nullptr) bakedSoundGroups.insert(sounds->GetGameObject()->Name());
+            }
             for (const char* group : {"MultMeleeSwing", "MultSeekerCast", "MultVolleyDraw", "MultDaggerThrow", "MultPoisonCast"}) {
                 for (const auto& variation : Platform::Audio::AudioManager::PlayingVariations(group)) {
                     auto& seen = castPitches[group][variation.Id()];
@@ -334,6 +338,8 @@ protected:
     std::set<std::string> shownVisuals;
     std::set<std::string> playedSkillVisuals;
     std::set<std::string> playedGroups;
+    // The skills' sound groups the scene pool holds a live copy of while units that carry them fight.
+    std::set<std::string> bakedSoundGroups;
     int summonsSeen = 0;
     // The cast sounds' playing variations, by group and variation: the pitches each was heard at.
     std::map<std::string, std::map<int, std::vector<float>>> castPitches;
@@ -382,11 +388,15 @@ TEST_F(ArenaBattleInTheGameTest, TwoSeededTeamsFightUntilTheEndFiresOnceAndALeve
     // A tank's sunder lowers the speed and attack speed of whom it hits and shows on them while the
     // effects last (the multiple-effects passive), from its configured visual.
     EXPECT_EQ(shownVisuals, (std::set<std::string>{"GFX-Minion-Sunder"}));
-    // The other shipped skills' sounds play from the arena's groups: the seeker's hit, the dagger's
-    // throw and hit, the poison shot's cast, the turret's shots.
+    // The other shipped skills' sounds play: the seeker's hit, the dagger's throw and hit, the poison
+    // shot's cast from the groups their skills' bakes brought into the scene pool, the turret's shots
+    // from the arena's.
     EXPECT_EQ(playedGroups, (std::set<std::string>{"MultSeekerHit", "MultDaggerThrow", "MultDaggerHit", "MultPoisonCast", "MultTurretShot"}));
-    // The shipped cast sounds play from the arena's sound groups at their own pitch times the caster's
-    // attack-speed ratio: 1, or a half while the caster is slowed.
+    for (const char* group : {"SG-MeleeBasic(Clone)", "SG-RangedBasic(Clone)", "SG-MinionSlowDagger(Clone)", "SG-MinionPoisonStrike(Clone)"}) {
+        EXPECT_TRUE(bakedSoundGroups.count(group)) << group << " never in the scene pool";
+    }
+    // The shipped cast sounds play from their skills' sound groups at their own pitch times the
+    // caster's attack-speed ratio: 1, or a half while the caster is slowed.
     for (const auto& [group, own] : std::map<std::string, float>{{"MultMeleeSwing", 1.0f}, {"MultSeekerCast", 0.9f}, {"MultVolleyDraw", 1.0f},
                                                                  {"MultDaggerThrow", 1.0f}, {"MultPoisonCast", 1.0f}}) {
         ASSERT_TRUE(castPitches.count(group)) << group << " never played";

@@ -36,7 +36,7 @@
 #include "support/AnsweredLevelPlayFixture.h"
 #include "support/ContentBundles.h"
 #include "level/flow/scene/LevelManager.h"
-#include "meta/vip/VipConfigAsset.h"
+#include "meta/vip/VipConfigSO.h"
 #include "player/model/Player.h"
 #include "screens/map/entry/LevelLaunch.h"
 #include "ui/CVUIState.h"
@@ -367,8 +367,8 @@ TEST_F(LevelResultPanelsInTheGameTest, TheDoubleLootBlockDoublesTheLootOnceForIt
     if (HasFatalFailure()) return;
     ASSERT_TRUE(Game::LevelPlayReport::Current().Victory);
     // The programme the start-up sets once the player is loaded, from the shipped configuration.
-    Util::Alias::Cache<VIP::VipConfigAsset>();
-    const auto vip = Util::Alias::Get<VIP::VipConfigAsset>();
+    Util::Alias::Cache<VIP::VipConfigSO>();
+    const auto vip = Util::Alias::Get<VIP::VipConfigSO>();
     ASSERT_TRUE(vip) << "the VIP configuration ships";
     Players::Player::VipProgramme = vip->Config;
     firstLevel.DoubleLootPrice = 8;
@@ -428,8 +428,8 @@ TEST_F(LevelResultPanelsInTheGameTest, TheDoubleLootBlockDoublesTheLootOnceForIt
 TEST_F(LevelResultPanelsInTheGameTest, AShopBoostersWinOffersTheDoubleRewardPopupWithItsOwnWidgetsAndItsConfirmDoublesTheLoot) {
     handler->Player->FinishedInventoryTutorial = true;
     handler->Player->SetHardCurrency(20);
-    Util::Alias::Cache<VIP::VipConfigAsset>();
-    Players::Player::VipProgramme = Util::Alias::Get<VIP::VipConfigAsset>()->Config;
+    Util::Alias::Cache<VIP::VipConfigSO>();
+    Players::Player::VipProgramme = Util::Alias::Get<VIP::VipConfigSO>()->Config;
     PlayTheShippedFirstLevel();
     if (HasFatalFailure()) return;
     ASSERT_TRUE(Game::LevelPlayReport::Current().Victory);

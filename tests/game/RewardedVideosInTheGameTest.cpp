@@ -35,7 +35,7 @@
 #include "level/presentation/sound/SoundUtil.h"
 #include "meta/quests/DailyQuestPanel.h"
 #include "meta/vip/VIPClientUtil.h"
-#include "meta/vip/VipConfigAsset.h"
+#include "meta/vip/VipConfigSO.h"
 #include "net/NetworkConfiguration.h"
 #include "net/records/base/MessagePackSerializer.h"
 #include "net/records/base/ReturnPackage.h"

@@ -15,7 +15,7 @@
 #include "meta/vip/ILuckyCharmRefillPopups.h"
 #include "meta/vip/VIPClientUtil.h"
 #include "meta/vip/VIPRecurrentRewardPopup.h"
-#include "meta/vip/VipConfigAsset.h"
+#include "meta/vip/VipConfigSO.h"
 #include "player/model/Player.h"
 #include "platform/assets/AssetLoader.h"
 #include "platform/tasks/TaskScheduler.h"
@@ -43,8 +43,8 @@ protected:
         auto* holder = Alias::Holder.Get();
         ASSERT_TRUE(TestSupport::LoadShippedContent(holder));
         // The programme the start-up sets once the player is loaded, from the shipped configuration.
-        Alias::Cache<Corvane::VIP::VipConfigAsset>();
-        const auto config = Alias::Get<Corvane::VIP::VipConfigAsset>();
+        Alias::Cache<Corvane::VIP::VipConfigSO>();
+        const auto config = Alias::Get<Corvane::VIP::VipConfigSO>();
         ASSERT_TRUE(config) << "the VIP configuration ships";
         Corvane::Players::Player::VipProgramme = config->Config;
     }

@@ -17,7 +17,7 @@
 #include "meta/shop/IShopChestPopups.h"
 #include "meta/shop/ShopBoostersPanel.h"
 #include "meta/shop/ShopItemBooster.h"
-#include "meta/vip/VipConfigAsset.h"
+#include "meta/vip/VipConfigSO.h"
 #include "net/records/player/PlayerModel.h"
 #include "platform/assets/AssetLoader.h"
 #include "platform/engine/GameObject.h"
@@ -53,7 +53,7 @@ protected:
         std::ifstream vipFile(root / "bundles" / "scriptableobjects" / "misc" / "VipConfig.json");
         std::ifstream boosterFile(root / "holder" / "BoosterCollection.json");
         ASSERT_TRUE(vipFile.good() && boosterFile.good());
-        Corvane::Players::Player::VipProgramme = nlohmann::json::parse(vipFile).get<Corvane::VIP::VipConfigAsset>().Config;
+        Corvane::Players::Player::VipProgramme = nlohmann::json::parse(vipFile).get<Corvane::VIP::VipConfigSO>().Config;
         holder = Platform::GameObject::Create("Holder")->AddComponent<Corvane::Utils::ConfigAssetHolder>();
         Corvane::Util::Alias::Holder = Platform::ObjectRef<Corvane::Utils::ConfigAssetHolder>(holder);
         holder->Set<Corvane::Booster::BoosterCollectionAsset>(std::make_shared<Corvane::Booster::BoosterCollectionAsset>(

@@ -17,7 +17,7 @@
 #include "core/registry/ScopedSlot.h"
 #include "game/AnswerServerClock.h"
 #include "meta/vip/VIPClientUtil.h"
-#include "meta/vip/VipConfigAsset.h"
+#include "meta/vip/VipConfigSO.h"
 #include "net/records/player/PlayerModel.h"
 #include "net/service/RequestHandler.h"
 #include "net/service/RequestServices.h"
@@ -42,7 +42,7 @@ protected:
         // The client's programme is the shipped one, as the server's is.
         std::ifstream file(Platform::AssetLoader::BuiltInContentRoot() / "bundles" / "scriptableobjects" / "misc" / "VipConfig.json");
         ASSERT_TRUE(file.good());
-        Corvane::Players::Player::VipProgramme = nlohmann::json::parse(file).get<Corvane::VIP::VipConfigAsset>().Config;
+        Corvane::Players::Player::VipProgramme = nlohmann::json::parse(file).get<Corvane::VIP::VipConfigSO>().Config;
         clock = Platform::GameObject::Create("GameManager")->AddComponent<Corvane::App::GameManager>();
         Corvane::Util::Alias::Manager<Corvane::Util::IServerClock>().Set(clock);
         Corvane::Network::Service::RequestServices::ServerClock = &answers;

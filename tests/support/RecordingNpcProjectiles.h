@@ -44,6 +44,7 @@ public:
 
     std::vector<Launch> Launches;
     std::vector<Baked> Bakes;
+    std::vector<Baked> Removes;
     std::vector<Skill*> Forgotten;
     float ArcDuration = 1.0f;
 
@@ -69,6 +70,7 @@ public:
     }
     float FlightDuration(Platform::GameObject&) override { return ArcDuration; }
     void Bake(Kind kind, Platform::GameObject& projectile, int quantity) override { Bakes.push_back({kind, projectile.Name(), quantity}); }
+    void Remove(Kind kind, Platform::GameObject& projectile, int quantity) override { Removes.push_back({kind, projectile.Name(), quantity}); }
     void Forget(Skill& skill) override {
         Forgotten.push_back(&skill);
         for (Launch& launch : Launches) {

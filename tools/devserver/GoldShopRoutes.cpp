@@ -13,7 +13,7 @@
 #include "RecordRules.h"
 #include "items/formulas/ItemRounding.h"
 #include "items/formulas/ValuesUtil.h"
-#include "meta/vip/VipConfigAsset.h"
+#include "meta/vip/VipConfigSO.h"
 #include "net/records/vip_offers/VipTiers.h"
 #include "meta/shop/BoostAsset.h"
 #include "meta/shop/PotionAsset.h"

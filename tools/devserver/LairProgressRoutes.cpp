@@ -32,7 +32,7 @@
 #include "net/records/player/PlayerModel.h"
 #include "net/records/vip_offers/VipTiers.h"
 #include "items/formulas/ItemRounding.h"
-#include "meta/vip/VipConfigAsset.h"
+#include "meta/vip/VipConfigSO.h"
 #include "screens/lair/ClassSkillRules.h"
 #include "net/records/config/UnitTypeText.h"
 #include "units/skills/BossClass.h"
@@ -91,7 +91,7 @@ std::optional<std::int32_t> SwitchPrice(const POCO::PlayerModel& player, const s
                                                                          skill.value("Position", 0));
         float percent = 0.0f;
         const auto programme =
-            ContentConfiguration::Read<Corvane::VIP::VipConfigAsset>(contentDir, "bundles/scriptableobjects/misc/VipConfig.json");
+            ContentConfiguration::Read<Corvane::VIP::VipConfigSO>(contentDir, "bundles/scriptableobjects/misc/VipConfig.json");
         if (programme && programme->Config) {
             const auto* tier = POCO::VIP::VipTiers::TierOf(*programme->Config,
                                                            POCO::VIP::VipTiers::Level(*programme->Config, player.VipData.get()));

@@ -27,7 +27,7 @@
 #include "Router.h"
 #include "ServerClock.h"
 #include "meta/shop/ShopSoulStonePackAsset.h"
-#include "meta/vip/VipConfigAsset.h"
+#include "meta/vip/VipConfigSO.h"
 #include "net/records/base/MessagePackSerializer.h"
 #include "net/records/player/PlayerModel.h"
 #include "net/records/pvp/ChestContent.h"
@@ -329,7 +329,7 @@ void AddTimedChestRoutes(Router& router) {
 
 // Points per ruby of the content's VIP programme; 0 without one.
 float PointsPerRuby(const std::string& contentDir) {
-    const auto programme = ContentConfiguration::Read<Corvane::VIP::VipConfigAsset>(contentDir,
+    const auto programme = ContentConfiguration::Read<Corvane::VIP::VipConfigSO>(contentDir,
                                                                                      "bundles/scriptableobjects/misc/VipConfig.json");
     return programme && programme->Config ? programme->Config->HardCurrencyToVipPointsRate : 0.0f;
 }

@@ -46,7 +46,7 @@
 #include "net/records/player/RetrieveByUniqueDeviceIdTO.h"
 #include "net/records/rewards/RewardInfo.h"
 #include "net/records/social/Message.h"
-#include "meta/vip/VipConfigAsset.h"
+#include "meta/vip/VipConfigSO.h"
 #include "net/records/vip_offers/VipRecurrentRewardBundle.h"
 #include "net/records/vip_offers/VipTiers.h"
 #include "net/records/social/BossForHireList.h"
@@ -666,7 +666,7 @@ void AddPlayerRoutes(Router& router) {
             return Reply::Text(400, "the daily VIP reward was given today");
         }
         POCO::VIP::VipRecurrentRewardBundle reward;
-        const auto programme = ContentConfiguration::Read<Corvane::VIP::VipConfigAsset>(
+        const auto programme = ContentConfiguration::Read<Corvane::VIP::VipConfigSO>(
             context.ContentDir, "bundles/scriptableobjects/misc/VipConfig.json");
         if (programme && programme->Config) {
             const auto* tier = POCO::VIP::VipTiers::TierOf(*programme->Config, POCO::VIP::VipTiers::Level(*programme->Config, &vip));

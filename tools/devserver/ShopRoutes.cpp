@@ -22,7 +22,7 @@
 #include "items/formulas/ItemRounding.h"
 #include "meta/shop/BoosterCollectionAsset.h"
 #include "meta/shop/ShopUtil.h"
-#include "meta/vip/VipConfigAsset.h"
+#include "meta/vip/VipConfigSO.h"
 #include "net/records/base/MessagePackSerializer.h"
 #include "net/records/player/PlayerModel.h"
 #include "net/records/rewards/RewardInfo.h"
@@ -52,7 +52,7 @@ struct VipRules {
 
 VipRules VipRulesOf(const POCO::PlayerModel& player, const std::string& contentDir) {
     VipRules rules;
-    const auto programme = ContentConfiguration::Read<Corvane::VIP::VipConfigAsset>(contentDir,
+    const auto programme = ContentConfiguration::Read<Corvane::VIP::VipConfigSO>(contentDir,
                                                                                      "bundles/scriptableobjects/misc/VipConfig.json");
     if (!programme || !programme->Config) return rules;
     rules.PointsPerRuby = programme->Config->HardCurrencyToVipPointsRate;

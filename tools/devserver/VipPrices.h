@@ -7,7 +7,7 @@
 #include "ContentConfiguration.h"
 #include "RecordRules.h"
 #include "items/formulas/ItemRounding.h"
-#include "meta/vip/VipConfigAsset.h"
+#include "meta/vip/VipConfigSO.h"
 #include "net/records/player/PlayerModel.h"
 #include "net/records/vip_offers/VipPermanentRewardBundle.h"
 #include "net/records/vip_offers/VipTiers.h"
@@ -19,12 +19,12 @@ namespace DevServer {
 // purchase in rubies books.
 class VipPrices {
 public:
-    static std::optional<Corvane::VIP::VipConfigAsset> Programme(const std::string& contentDir) {
-        return ContentConfiguration::Read<Corvane::VIP::VipConfigAsset>(contentDir, "bundles/scriptableobjects/misc/VipConfig.json");
+    static std::optional<Corvane::VIP::VipConfigSO> Programme(const std::string& contentDir) {
+        return ContentConfiguration::Read<Corvane::VIP::VipConfigSO>(contentDir, "bundles/scriptableobjects/misc/VipConfig.json");
     }
 
     // The tier's configuration of the stored player; null without a programme or a tier.
-    static const POCO::VIP::VipTierConfig* Tier(const std::optional<Corvane::VIP::VipConfigAsset>& programme,
+    static const POCO::VIP::VipTierConfig* Tier(const std::optional<Corvane::VIP::VipConfigSO>& programme,
                                                 const POCO::PlayerModel& player) {
         if (!programme || !programme->Config) return nullptr;
         return POCO::VIP::VipTiers::TierOf(*programme->Config, POCO::VIP::VipTiers::Level(*programme->Config, player.VipData.get()));

@@ -34,6 +34,7 @@
 #include "platform/engine/GameObject.h"
 #include "units/core/SoundGroup.h"
 #include "units/core/placeables/BaitTotem.h"
+#include "level/presentation/lighting/VertexLitObject.h"
 #include "units/core/placeables/Bomb.h"
 #include "units/core/placeables/ExplosiveFigure.h"
 #include "units/core/placeables/OrbHolder.h"
@@ -58,6 +59,15 @@ std::function<void(P&, Platform::Transform&)> EffectLink(Gfx::PoolableGFXHandler
         placeable.*member = Gfx::PooledTemplateFields::EffectAt(target);
         placeable.MapGfx = &MapEffect;
     };
+}
+
+// A placeable's link to its vertex-lit model, a lit object of its template. Read again once every
+// object has its components, so a model listed after the placeable is found; an object without one
+// leaves the placeable no model.
+template <class P>
+void LitObjectLink(P& placeable, Platform::Transform& target) {
+    Platform::GameObject* model = target.GetGameObject();
+    placeable.LitObject = Platform::ObjectRef<Platform::Component>(model != nullptr ? model->GetComponent<Lighting::VertexLitObject>() : nullptr);
 }
 
 std::vector<Platform::ObjectRef<Platform::GameObject>> ObjectsOf(const std::vector<Platform::Transform*>& links) {
@@ -223,12 +233,14 @@ void PresentationTemplateTypes::Register() {
     Platform::ComponentTypeRegistry::Register<Placeables::Bomb>("Bomb")
         .Custom("UniqueId", &Gfx::PooledTemplateFields::ReadUniqueId<Placeables::Bomb>)
         .Link("TriggerGFX", EffectLink<Placeables::Bomb>(&Placeables::Bomb::TriggerGFX))
-        .Link("ExplosionGFX", EffectLink<Placeables::Bomb>(&Placeables::Bomb::ExplosionGFX));
+        .Link("ExplosionGFX", EffectLink<Placeables::Bomb>(&Placeables::Bomb::ExplosionGFX))
+        .Link("LitObject", &LitObjectLink<Placeables::Bomb>);
     // A minion skill's explosive figure, pooled under its unique id as the bomb is.
     Platform::ComponentTypeRegistry::Register<Placeables::ExplosiveFigure>("ExplosiveFigure")
         .Custom("UniqueId", &Gfx::PooledTemplateFields::ReadUniqueId<Placeables::ExplosiveFigure>)
         .Link("TriggerGFX", EffectLink<Placeables::ExplosiveFigure>(&Placeables::ExplosiveFigure::TriggerGFX))
-        .Link("ExplosionGFX", EffectLink<Placeables::ExplosiveFigure>(&Placeables::ExplosiveFigure::ExplosionGFX));
+        .Link("ExplosionGFX", EffectLink<Placeables::ExplosiveFigure>(&Placeables::ExplosiveFigure::ExplosionGFX))
+        .Link("LitObject", &LitObjectLink<Placeables::ExplosiveFigure>);
     // The Mage's orb ring, pooled under its unique id: the orbs it turns, their speeds (degrees a
     // second, one per orb turned), every orb's looping effect and the blast each orb ends in.
     Platform::ComponentTypeRegistry::Register<Placeables::OrbHolder>("OrbHolder")

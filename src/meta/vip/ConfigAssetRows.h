@@ -4,7 +4,7 @@
 // composition root (src/game/) registers them with the registry.
 
 #include "core/registry/Alias.h"
-#include "meta/vip/VipConfigAsset.h"
+#include "meta/vip/VipConfigSO.h"
 
 #include <memory>
 #include <string>
@@ -13,7 +13,7 @@
 namespace Corvane {
 
 template <>
-struct Util::ConfigAssetRow<VIP::VipConfigAsset> {
+struct Util::ConfigAssetRow<VIP::VipConfigSO> {
     static constexpr std::string_view Name = "VipConfig";
     static constexpr Util::ConfigBundle Bundle = Util::ConfigBundle::Misc;
     static constexpr unsigned Stages = Util::AliasStage::Rest;

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <optional>
-
 #include "level/presentation/sound/MultiplayerSkillSoundGroup.h"
+#include "platform/engine/ObjectRef.h"
 #include "units/core/combat/FindTargetType.h"
 #include "units/core/combat/Teams.h"
 #include "units/core/skills/ISkillDefinition.h"
@@ -22,13 +21,14 @@ public:
     Gameplay::Unit::Npc::MultiplayerAnimationSkillDefinitionWrapper Cast;
     Gameplay::Unit::Npc::BasicSkillDefinitionWrapper Basic;
     Gameplay::Unit::Npc::OffensiveSkillDefinitionWrapper Attack;
-    std::optional<Sound::MultiplayerSkillSoundGroup> SoundGroup;
+    // A sound group template of the skills bundle; copies of the skill share it.
+    Platform::ObjectRef<Sound::MultiplayerSkillSoundGroup> SoundGroup;
 
     float GetCooldown() const override { return Basic.Cooldown; }
     int GetDefaultPriority() const override { return Basic.DefaultPriority; }
     bool GetIsBasicAttack() const override { return Basic.IsBasicAttack; }
     Gameplay::Unit::Skills::SkillCastPositionChooserType GetPositionChooserType() const override { return Basic.PositionChooserType; }
-    const Sound::MultiplayerSkillSoundGroup* Sounds() const { return SoundGroup ? &*SoundGroup : nullptr; }
+    const Sound::MultiplayerSkillSoundGroup* Sounds() const { return SoundGroup.Get(); }
 };
 
 }  // namespace Corvane::Multiplayer

@@ -54,6 +54,7 @@ void DefaultSkillBase::Release() {
     // A cast under way ends first: its timeline, follower and target watch would reach this skill.
     if (_casting) EndSkillCast();
     GiveBackCastGfx();
+    GiveBackSoundGroup();
     SubRelease();
     for (const PooledGfx& pooled : _pooled) Gameplay::Pool::Scene::ScenePool::RemoveGfxToPool(pooled.Gfx.Get(), pooled.Copies);
     _pooled.clear();

@@ -93,6 +93,7 @@ void FireVortexSkillComponent::SubBake(const MultiplayerModelInfo* modelInfo) {
 void FireVortexSkillComponent::Release() {
     if (_isBlinking || _casting) EndSkillCast();
     GiveBackCastGfx();
+    GiveBackSoundGroup();
     if (std::exchange(_baked, false)) {
         ScenePool::RemoveGfxToPool(ShowGfx.Get(), 1);
         if (ExplosiveFigure* figure = FigureOf(FigureToPlace.Get()); figure != nullptr && ScenePool::IsKind<ExplosiveFigure>()) {

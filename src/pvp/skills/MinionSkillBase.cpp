@@ -69,6 +69,11 @@ void MinionSkillBase::GiveBackCastGfx() {
     _bakedCastGfxCopies = 0;
 }
 
+void MinionSkillBase::GiveBackSoundGroup() {
+    for (; _bakedSoundGroupUsers > 0; --_bakedSoundGroupUsers) Gameplay::Pool::Scene::ScenePool::RemoveSoundGroup(_bakedSoundGroup.Get());
+    _bakedSoundGroup.Reset();
+}
+
 bool MinionSkillBase::HasCastParts() const {
     return _combatant != nullptr && _skillCaster != nullptr && _movementSkillDataWrapper.MovementComponent != nullptr;
 }
@@ -81,6 +86,11 @@ void MinionSkillBase::Bake(const MultiplayerModelInfo* modelInfo) {
     }
     // The model's timelines give the cast animations their lengths and event times.
     if (modelInfo != nullptr) modelInfo->TakeSkillAnimations(BasicDefinition.Cast.Animations);
+    if (Sound::MultiplayerSkillSoundGroup* group = BasicDefinition.SoundGroup.Get()) {
+        Gameplay::Pool::Scene::ScenePool::AddSoundGroupToBeBaked(group);
+        _bakedSoundGroup = Platform::ObjectRef<Sound::MultiplayerSkillSoundGroup>(group);
+        ++_bakedSoundGroupUsers;
+    }
     SubBake(modelInfo);
 }
 

@@ -76,6 +76,9 @@ protected:
     // The release's first step: the cast effect's copies this copy's bakes added go back to the scene
     // pool (a copy never baked takes none from another unit's).
     void GiveBackCastGfx();
+    // The release's second step: the sound group loses the users this copy's bakes gave it, so the
+    // scene pool drops its clone once no skill on the field names it.
+    void GiveBackSoundGroup();
     // Whether Setup found every part a cast needs (the animator is the concrete base's to answer).
     bool HasCastParts() const;
 
@@ -111,6 +114,8 @@ protected:
 private:
     Platform::ObjectRef<Platform::GameObject> _bakedCastGfx;
     int _bakedCastGfxCopies = 0;
+    Platform::ObjectRef<Sound::MultiplayerSkillSoundGroup> _bakedSoundGroup;
+    int _bakedSoundGroupUsers = 0;
 };
 
 }  // namespace Corvane::Multiplayer

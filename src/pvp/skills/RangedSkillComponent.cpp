@@ -57,7 +57,11 @@ void RangedSkillComponent::Bake(const MultiplayerModelInfo* modelInfo) {
 void RangedSkillComponent::Release() {
     if (_casting) EndSkillCast();
     Npc::INpcProjectiles::ForgetIfAny(*this);
-    if (std::exchange(_baked, false)) Gameplay::Pool::Scene::ScenePool::RemoveGfxToPool(Definition.Cast.Gfx.Get(), 1);
+    if (std::exchange(_baked, false)) {
+        Gameplay::Pool::Scene::ScenePool::RemoveGfxToPool(Definition.Cast.Gfx.Get(), 1);
+        Npc::INpcProjectiles::RemoveIfAny(Npc::NpcProjectileKind::Seeker, Definition.Projectile.Line.Get(), 1);
+        Npc::INpcProjectiles::RemoveIfAny(Npc::NpcProjectileKind::ArcSeeker, Definition.Projectile.Arc.Get(), 1);
+    }
     SkillUtil::ReleaseBasicSkillDataWrapper(_basicSkillDataWrapper);
     SkillUtil::ReleaseTargetSkillDataWrapper(_targetSkillDataWrapper);
     NpcSkillUtil::ReleaseMovementSkillDataWrapper(_movementSkillDataWrapper);

@@ -43,6 +43,7 @@ void TickableSkillBase::Release() {
     // A cast under way ends first: its pending tick, follower and target watch would reach this skill.
     if (_casting) EndSkillCast();
     GiveBackCastGfx();
+    GiveBackSoundGroup();
     SubRelease();
     SkillUtil::ReleaseEventlessSkillDataWrapper(_eventlessSkillDataWrapper);
     ReleaseMovementAndTargets();

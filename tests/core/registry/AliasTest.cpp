@@ -82,7 +82,7 @@ std::vector<Entry> LaterEntries() {
     return {{"MiscColorConfig", [] { return Alias::Get<Corvane::Configuration::MiscColorsConfigurationAsset>() != nullptr; }},
             {"ElementalWeekConfig", [] { return Alias::Get<Corvane::Events::ElementalWeekAsset>() != nullptr; }},
             {"AtlasManager", [] { return Alias::Get<Corvane::Meta::AtlasManagerAsset>() != nullptr; }},
-            {"VipConfig", [] { return Alias::Get<Corvane::VIP::VipConfigAsset>() != nullptr; }},
+            {"VipConfig", [] { return Alias::Get<Corvane::VIP::VipConfigSO>() != nullptr; }},
             {"NewsConfig", [] { return Alias::Get<Corvane::News::NewsScriptableObject>() != nullptr; }},
             {"RankedConfig", [] { return Alias::Get<Corvane::Configuration::RankedConfigurationAsset>() != nullptr; }},
             {"MinigamesConfig", [] { return Alias::Get<Corvane::Units::MinigamesConfigurationAsset>() != nullptr; }},

@@ -400,10 +400,10 @@ TEST_F(MinionSkillFrameworkTest, TheCastSoundStartsAtTheSlowedPitchAndGoesBackTo
         assets.MakeProbe = [this, &row] {
             auto probe = BasicProbe({0.4f});
             if (!assets.Made.empty()) return probe;
-            Sound::MultiplayerSkillSoundGroup group;
-            group.AutoSounds.resize(2);
-            group.AutoSounds[static_cast<int>(Sound::MultiplayerSoundType::ON_SKILL_CAST)] = {"SG-Probe-Cast", 1.2f};
-            group.IgnoreOnApplyPitchReset = row.ignoreReset;
+            auto* group = Platform::GameObject::Create("SG-Probe")->AddComponent<Sound::MultiplayerSkillSoundGroup>();
+            group->AutoSounds.resize(2);
+            group->AutoSounds[static_cast<int>(Sound::MultiplayerSoundType::ON_SKILL_CAST)] = {"SG-Probe-Cast", 1.2f};
+            group->IgnoreOnApplyPitchReset = row.ignoreReset;
             probe->BasicDefinition.SoundGroup = group;
             return probe;
         };

@@ -1,6 +1,7 @@
 // What the minion skills' bakes add to the scene pool's effects, and what their releases give back:
 // the cast effect of every skill of the walk-then-cast bases, of the ranged shot and of the fire
-// vortex, and each skill's own effects, each as many copies as the bake added.
+// vortex, and each skill's own effects, each as many copies as the bake added; the bases' sound
+// groups, one user per unit; the ranged shot's two projectiles.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,9 @@
 #include <string_view>
 #include <vector>
 
+#include "level/presentation/sound/MultiplayerSkillSoundGroup.h"
+#include "platform/audio/AudioManager.h"
+#include "platform/audio/SoundGroupCreator.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
 #include "pvp/match/IBattleServices.h"
@@ -27,6 +31,7 @@
 #include "support/BattleUnits.h"
 #include "support/EngineFixture.h"
 #include "support/ScenePoolEffects.h"
+#include "support/RecordingNpcProjectiles.h"
 #include "support/SkillBattle.h"
 
 namespace {
@@ -76,6 +81,14 @@ protected:
             SetUp();
         }
         first = false;
+    }
+
+    // A swing with a cast effect of its own, named with the one copy its bake adds.
+    static std::unique_ptr<BasicMeleeSkillComponent> SwingWithCast(TestSupport::ScenePoolEffects& effects, std::vector<PooledEffectCopies>& pooled) {
+        auto swing = std::make_unique<BasicMeleeSkillComponent>();
+        swing->BasicDefinition.Cast.Gfx = Platform::ObjectRef<Platform::GameObject>(effects.Effect("SwingCast"));
+        pooled = {{swing->BasicDefinition.Cast.Gfx.Get(), 1}};
+        return swing;
     }
 
     PoolingSkillAssets assets;
@@ -182,12 +195,7 @@ TEST_F(SkillEffectPoolsTest, AGoneUnitsSkillGivesBackEveryEffectCopyItsBakeAdded
 TEST_F(SkillEffectPoolsTest, ACopyNeverBakedGivesBackNothingOfTheCastEffect) {
     TestSupport::ScenePoolEffects pool;
     assets.Pool = &pool;
-    assets.Make = [](TestSupport::ScenePoolEffects& effects, std::vector<PooledEffectCopies>& pooled) {
-        auto swing = std::make_unique<BasicMeleeSkillComponent>();
-        swing->BasicDefinition.Cast.Gfx = Platform::ObjectRef<Platform::GameObject>(effects.Effect("SwingCast"));
-        pooled = {{swing->BasicDefinition.Cast.Gfx.Get(), 1}};
-        return swing;
-    };
+    assets.Make = [](TestSupport::ScenePoolEffects& effects, std::vector<PooledEffectCopies>& pooled) { return SwingWithCast(effects, pooled); };
     MultiplayerUnit* unit = TestSupport::SpawnBattleUnit(Teams::PlayerTeam, {0, 0, 0}, 1);
     Step(6);
     ASSERT_TRUE(unit->IsInBattle());
@@ -228,6 +236,126 @@ TEST_F(SkillEffectPoolsTest, AnEffectTemplateGoneBeforeTheReleaseIsPassedOverAnd
     Platform::Object::Destroy(unit->GetGameObject());
     Step(2);
     EXPECT_EQ(pool.Copies(swingOne), 0) << "the template still there goes back";
+    assets.Pool = nullptr;
+}
+
+// The sound group of a skill of each base stays in the scene pool while a unit that carries the skill
+// is on the field: each unit's bake is one more user, each release one fewer, and the last release
+// takes the group's clone away, and with it the groups it made known to the audio manager.
+TEST_F(SkillEffectPoolsTest, EachBasesSoundGroupHasOneUserPerUnitAndGoesWithTheLastOfThem) {
+    using ScenePool = Gameplay::Pool::Scene::ScenePool;
+    constexpr int32_t GroupId = 88101;
+    struct Row {
+        const char* skill;
+        std::function<std::unique_ptr<MinionSkillBase>()> make;
+    };
+    const Row rows[] = {
+        {"swing (walk-then-cast base)", [] { return std::make_unique<BasicMeleeSkillComponent>(); }},
+        {"explosions around (channel base)", [] { return std::make_unique<ExplosionAroundSkillComponent>(); }},
+        {"fire vortex", [] { return std::make_unique<FireVortexSkillComponent>(); }},
+    };
+    bool first = true;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.skill);
+        NextRow(first);
+        TestSupport::ScenePoolEffects pool;
+        Platform::GameObject* sounds = Platform::GameObject::Create("SG-Probe");
+        sounds->SetActive(false);
+        auto* group = sounds->AddComponent<Sound::MultiplayerSkillSoundGroup>();
+        group->SetUniqueId(GroupId);
+        sounds->AddComponent<Platform::Audio::SoundGroupCreator>()->Groups = {{"Probe-Swing", {{"swing", 0.5f, 1.0f}}, false, "SFX"}};
+        assets.Pool = &pool;
+        assets.Make = [&row, group](TestSupport::ScenePoolEffects& effects, std::vector<PooledEffectCopies>& pooled) {
+            auto skill = row.make();
+            skill->BasicDefinition.Cast.Gfx = Platform::ObjectRef<Platform::GameObject>(effects.Effect("Cast"));
+            skill->BasicDefinition.SoundGroup = group;
+            pooled = {{skill->BasicDefinition.Cast.Gfx.Get(), 1}};
+            return skill;
+        };
+        MultiplayerUnit* one = TestSupport::SpawnBattleUnit(Teams::PlayerTeam, {0, 0, 0}, 1);
+        MultiplayerUnit* other = TestSupport::SpawnBattleUnit(Teams::PlayerTeam, {3, 0, 0}, 2);
+        Step(6);
+        ASSERT_TRUE(one->IsInBattle() && other->IsInBattle());
+        ASSERT_TRUE(ScenePool::SoundGroups->Contains(GroupId));
+        EXPECT_EQ(ScenePool::_amountObjectsInstantiated->Item(GroupId), 2) << "one user per unit";
+        EXPECT_TRUE(Platform::Audio::AudioManager::HasSoundGroup("Probe-Swing")) << "the clone made the group known";
+        Platform::Object::Destroy(one->GetGameObject());
+        Step(2);
+        ASSERT_TRUE(ScenePool::SoundGroups->Contains(GroupId)) << "the other unit still uses it";
+        EXPECT_EQ(ScenePool::_amountObjectsInstantiated->Item(GroupId), 1);
+        EXPECT_TRUE(Platform::Audio::AudioManager::HasSoundGroup("Probe-Swing"));
+        Platform::Object::Destroy(other->GetGameObject());
+        Step(2);
+        EXPECT_FALSE(ScenePool::SoundGroups->Contains(GroupId)) << "the last user gone";
+        EXPECT_FALSE(Platform::Audio::AudioManager::HasSoundGroup("Probe-Swing")) << "its clone went with it";
+        assets.Pool = nullptr;
+    }
+}
+
+// A skill holds its sound group weakly: a template gone before the release (its bundle let go) is
+// passed over, and the cast effect still goes back.
+TEST_F(SkillEffectPoolsTest, ASoundGroupGoneBeforeTheReleaseIsPassedOverAndTheCastEffectStillGoesBack) {
+    TestSupport::ScenePoolEffects pool;
+    Platform::GameObject* sounds = Platform::GameObject::Create("SG-Probe");
+    sounds->SetActive(false);
+    auto* group = sounds->AddComponent<Sound::MultiplayerSkillSoundGroup>();
+    group->SetUniqueId(88102);
+    assets.Pool = &pool;
+    assets.Make = [group](TestSupport::ScenePoolEffects& effects, std::vector<PooledEffectCopies>& pooled) {
+        auto swing = SwingWithCast(effects, pooled);
+        swing->BasicDefinition.SoundGroup = group;
+        return swing;
+    };
+    MultiplayerUnit* unit = TestSupport::SpawnBattleUnit(Teams::PlayerTeam, {0, 0, 0}, 1);
+    Step(6);
+    ASSERT_TRUE(unit->IsInBattle());
+    ASSERT_EQ(assets.Effects.size(), 1u);
+    ASSERT_EQ(pool.Copies(assets.Effects[0].Effect), 1);
+    Platform::Object::Destroy(sounds);
+    Step(1);
+    Platform::Object::Destroy(unit->GetGameObject());
+    Step(2);
+    EXPECT_EQ(pool.Copies(assets.Effects[0].Effect), 0);
+    assets.Pool = nullptr;
+}
+
+// The ranged shot's release gives back the straight and the arcing projectile its bake added, one
+// each; a copy never baked gives back none.
+TEST_F(SkillEffectPoolsTest, TheRangedShotGivesBackTheTwoProjectilesItsBakeAdded) {
+    using Kind = Gameplay::Unit::Npc::NpcProjectileKind;
+    TestSupport::RecordingNpcProjectiles projectiles;
+    TestSupport::ScenePoolEffects pool;
+    Platform::GameObject* line = Platform::GameObject::Create("ShotLine");
+    Platform::GameObject* arc = Platform::GameObject::Create("ShotArc");
+    assets.Pool = &pool;
+    assets.Make = [line, arc](TestSupport::ScenePoolEffects& effects, std::vector<PooledEffectCopies>& pooled) {
+        auto shot = std::make_unique<RangedSkillComponent>();
+        shot->Definition.Cast.Gfx = Platform::ObjectRef<Platform::GameObject>(effects.Effect("ShotCast"));
+        shot->Definition.Projectile.Line = Platform::ObjectRef<Platform::GameObject>(line);
+        shot->Definition.Projectile.Arc = Platform::ObjectRef<Platform::GameObject>(arc);
+        pooled = {{shot->Definition.Cast.Gfx.Get(), 1}};
+        return shot;
+    };
+    const auto names = [](const std::vector<TestSupport::RecordingNpcProjectiles::Baked>& list) {
+        std::vector<std::string> out;
+        for (const auto& entry : list) out.push_back(entry.Template + " " + std::to_string(static_cast<int>(entry.ProjectileKind)) + " x" + std::to_string(entry.Quantity));
+        return out;
+    };
+    const std::vector<std::string> both = {"ShotLine " + std::to_string(static_cast<int>(Kind::Seeker)) + " x1",
+                                           "ShotArc " + std::to_string(static_cast<int>(Kind::ArcSeeker)) + " x1"};
+    MultiplayerUnit* unit = TestSupport::SpawnBattleUnit(Teams::PlayerTeam, {0, 0, 0}, 1);
+    Step(6);
+    ASSERT_TRUE(unit->IsInBattle());
+    ASSERT_EQ(names(projectiles.Bakes), both);
+    EXPECT_TRUE(projectiles.Removes.empty());
+    RangedSkillComponent never;
+    never.Definition.Projectile.Line = Platform::ObjectRef<Platform::GameObject>(line);
+    never.Definition.Projectile.Arc = Platform::ObjectRef<Platform::GameObject>(arc);
+    never.Release();
+    EXPECT_TRUE(projectiles.Removes.empty()) << "a copy never baked gives back nothing";
+    Platform::Object::Destroy(unit->GetGameObject());
+    Step(2);
+    EXPECT_EQ(names(projectiles.Removes), both);
     assets.Pool = nullptr;
 }
 

@@ -120,7 +120,7 @@ TEST_F(PassiveSkillNumbersTest, KindsAndHolders) {
 
 TEST_F(PassiveSkillNumbersTest, EffectKindsCopyTheirTemplateAndTakeChanceDurationAndAmountFromTheRecord) {
     auto* unit = TestSupport::MakeMeleeUnit({.Name = "Boss", .Health = 200});
-    PassiveSkillTemplatesAsset templates;
+    PassiveSkillTemplatesSO templates;
     templates.Hot.HealInterval = 0.0f;
     templates.Dot.DamageInterval = 0.5f;
     templates.Dot.Options.PlayDamageGfx = true;
@@ -201,7 +201,7 @@ protected:
 // A set-up reads the templates again: what the loader gives, or the defaults with the fault said when
 // it cannot give any, never the last level's.
 TEST_F(PassiveTemplatesLoadTest, SetupTakesTheLoadedTemplatesOrFallsBackToTheDefaults) {
-    PassiveSkillUtil::LoadTemplates = [](PassiveSkillTemplatesAsset& templates, std::string&) {
+    PassiveSkillUtil::LoadTemplates = [](PassiveSkillTemplatesSO& templates, std::string&) {
         templates.Stun.StunAnimation = "Dazed";
         templates.Dot.DamageInterval = 0.25f;
         return true;
@@ -211,7 +211,7 @@ TEST_F(PassiveTemplatesLoadTest, SetupTakesTheLoadedTemplatesOrFallsBackToTheDef
     EXPECT_FLOAT_EQ(PassiveSkillUtil::Templates().Dot.DamageInterval, 0.25f);
 
     Platform::LogSink::Clear();
-    PassiveSkillUtil::LoadTemplates = [](PassiveSkillTemplatesAsset& templates, std::string& error) {
+    PassiveSkillUtil::LoadTemplates = [](PassiveSkillTemplatesSO& templates, std::string& error) {
         templates.Stun.StunAnimation = "Half-read";
         error = "skills/passivetemplates is missing";
         return false;

@@ -133,6 +133,24 @@ void NpcProjectileLauncher::Bake(NpcProjectileKind kind, Platform::GameObject& p
     }
 }
 
+void NpcProjectileLauncher::Remove(NpcProjectileKind kind, Platform::GameObject& projectileTemplate, int quantity) {
+    using Pool::Scene::ScenePool;
+    switch (kind) {
+        case NpcProjectileKind::Seeker:
+            ScenePool::RemoveSeekerProjectile(projectileTemplate.GetComponent<SeekerProjectile>(), quantity);
+            break;
+        case NpcProjectileKind::ArcSeeker:
+            ScenePool::RemoveArcSeekerProjectile(projectileTemplate.GetComponent<ArcSeekerProjectile>(), quantity);
+            break;
+        case NpcProjectileKind::Line:
+            ScenePool::RemoveLineProjectile(projectileTemplate.GetComponent<LineProjectile>(), quantity);
+            break;
+        case NpcProjectileKind::ArcExplosive:
+            ScenePool::RemoveArcExplodeOnTarget(projectileTemplate.GetComponent<ArcExplosiveProjectile>(), quantity);
+            break;
+    }
+}
+
 void NpcProjectileLauncher::Forget(INpcProjectileSkill& skill) {
     auto it = _bridges.find(&skill);
     if (it == _bridges.end()) return;

@@ -37,6 +37,7 @@ public:
                     Platform::Vector3 direction, float range, Platform::Vector3 casterScale) override;
     float FlightDuration(Platform::GameObject& arcExplosiveTemplate) override;
     void Bake(Unit::Npc::NpcProjectileKind kind, Platform::GameObject& projectileTemplate, int quantity) override;
+    void Remove(Unit::Npc::NpcProjectileKind kind, Platform::GameObject& projectileTemplate, int quantity) override;
     void Prepare(Unit::Npc::INpcProjectileSkill& skill) override { BridgeOf(skill); }
     void Forget(Unit::Npc::INpcProjectileSkill& skill) override;
 

@@ -43,6 +43,9 @@ bool IBossSkillServices::BakeSkillSettings(BasicBossSkillSettings& settings, Bos
 }
 void IBossSkillServices::AddGFXToBeBaked(int, int) {}
 void IBossSkillServices::AddGfxTemplateToBeBaked(Platform::GameObject&, int) {}
+void IBossSkillServices::AddEffectGfxToBeBaked(const ReparentedGFX& effectGfx, int quantity) {
+    if (Platform::GameObject* gfx = effectGfx.Gfx.Get()) AddGfxTemplateToBeBaked(*gfx, quantity);
+}
 Platform::GameObject* IBossSkillServices::EffectTemplate(const std::string&, const std::string&) { return nullptr; }
 void IBossSkillServices::BakeSkillAnimation(const std::string& animationName, Skills::SkillAnimation& animation,
                                             const Bosses::BossType& type, std::weak_ptr<const int> lifetime) {

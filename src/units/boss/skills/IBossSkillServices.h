@@ -12,6 +12,7 @@
 #include "units/boss/skills/GizmoType.h"
 #include "units/boss/skills/IBossSkillPreCaster.h"
 #include "units/core/combat/Teams.h"
+#include "units/core/effects/ReparentedGFX.h"
 #include "units/core/skills/SkillCastPositionChooserType.h"
 #include "units/UnitSeams.h"
 
@@ -71,6 +72,8 @@ public:
     virtual void AddGFXToBeBaked(int gfxId, int quantity);
     // The same for an effect a skill's settings hold as a template (a team or slow effect's visual).
     virtual void AddGfxTemplateToBeBaked(Platform::GameObject& gfxTemplate, int quantity);
+    // The visual an applicable effect shows at the unit it takes, when it has one.
+    void AddEffectGfxToBeBaked(const ReparentedGFX& effectGfx, int quantity);
     // A second animation of a skill (the volley's loop), loaded for the boss's race and class and
     // baked into `animation` as the settings' own clip is; `lifetime` is its owner's token. By
     // default through the job manager, when there is one.

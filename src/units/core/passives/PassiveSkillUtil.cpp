@@ -59,14 +59,14 @@ PassiveSkillTrigger TriggerOf(const PassiveSkillInstance& instance) {
 void PassiveSkillUtil::Setup(bool isMultiplayer) {
     S()._isMultiplayer = isMultiplayer;
     if (LoadTemplates == nullptr) return;
-    PassiveSkillTemplatesAsset templates;
+    PassiveSkillTemplatesSO templates;
     std::string error;
     if (LoadTemplates(templates, error)) {
         S()._looks = std::move(templates.Looks);
         templates.Looks.clear();
         _templates = templates;
     } else {
-        _templates = PassiveSkillTemplatesAsset{};
+        _templates = PassiveSkillTemplatesSO{};
         Log.ErrorFormat("PASSIVE SKILL TEMPLATES CANNOT BE READ: {0}", error);
     }
 }

@@ -11,7 +11,7 @@
 #include "units/core/passives/RootPassiveSkillHolder.h"
 #include "units/core/passives/SlowPassiveSkillHolder.h"
 #include "units/core/passives/StunPassiveSkillHolder.h"
-#include "units/core/passives/PassiveSkillTemplatesAsset.h"
+#include "units/core/passives/PassiveSkillTemplatesSO.h"
 #include "units/core/passives/PassiveSkillGfxConfig.h"
 #include "units/core/passives/EnemiesInAreaPassiveSkillHolder.h"
 #include "units/core/passives/IncreaseAttributePassiSkillHolder.h"
@@ -43,7 +43,7 @@ class PassiveSkillUtil {
 public:
     // Fills the templates from the configured asset; false (with the reason) when it cannot be read.
     // The game installs it; without it the templates stay as they are.
-    using TemplatesLoader = bool (*)(PassiveSkillTemplatesAsset& templates, std::string& error);
+    using TemplatesLoader = bool (*)(PassiveSkillTemplatesSO& templates, std::string& error);
     static inline TemplatesLoader LoadTemplates = nullptr;
     // The mode, and the templates read again: a fault is logged and the passives copy default effects.
     static void Setup(bool isMultiplayer);
@@ -62,8 +62,8 @@ public:
     // The first item of that type of the skill's info; an empty visual when there is none.
     static ReparentedGFX GetSkillGfxByType(int skillId, PassiveSkillGfxType type);
     // The template effects the effect-applying kinds copy; until the level sets them, default effects.
-    static void SetTemplates(const PassiveSkillTemplatesAsset& templates) { _templates = templates; }
-    static const PassiveSkillTemplatesAsset& Templates() { return _templates; }
+    static void SetTemplates(const PassiveSkillTemplatesSO& templates) { _templates = templates; }
+    static const PassiveSkillTemplatesSO& Templates() { return _templates; }
 
     static PassiveSkillKind GetPassiveSkillKind(const PassiveSkillInfo& info);
 
@@ -125,7 +125,7 @@ private:
     static float PercentOf(IEntity& entity, AttributeType type, float percent);
     static float Scaled(IEntity& entity, const PassiveSkillInstance& instance, std::size_t index);
     static std::unique_ptr<Skills::IPassiveSkill> Build(IEntity& entity, const PassiveSkillInstance& instance);
-    static inline PassiveSkillTemplatesAsset _templates{};
+    static inline PassiveSkillTemplatesSO _templates{};
     // What one fight (or level) keeps of it, in the running context; see UnitContext.
     struct State final : Util::ContextStates::State {
         static constexpr UnitStateSlot Slot = UnitStateSlot::PassiveSkillUtil;

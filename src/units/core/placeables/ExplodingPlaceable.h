@@ -55,6 +55,9 @@ public:
     PlaceableGfxMapper MapGfx = nullptr;
     // The looping effect on the placeable while it waits; may be unset.
     Platform::ObjectRef<Platform::ParticleSystem> IdleGFX;
+    // Its vertex-lit model (may be unset), set up when the placeable is created; the lighting is the
+    // presentation's, so a placeable only hands it over.
+    Platform::ObjectRef<Platform::Component> LitObject;
 
     void Setup(ExplosionCallback& damager, Gameplay::Unit::Components::CombatantComponent& combatant, Gameplay::Unit::Teams team,
                const Gameplay::Unit::DamageOptions& damageOptions, float radius, float warmupDuration, Platform::Vector3 scale,
@@ -102,6 +105,10 @@ public:
         }
         _frameToCheckEnemies = GameLoop::GameLoopManager::FrameCount() + FrameCheckInterval;
     }
+    void Awake() override {
+        Platform::Component* lit = LitObject.Get();
+        if (lit != nullptr && IPlaceablePresentation::Current != nullptr) IPlaceablePresentation::Current->SetupLitObject(*lit);
+    }
     void OnDestroy() override { Finish(); }
 
     bool WarmingUp() const { return _warmingUp; }
@@ -112,6 +119,7 @@ public:
     // its own, so it never plays through the templates it was copied from once they are gone.
     void RemapReferences(const Platform::CloneMap& map) override {
         IdleGFX = map.Map(IdleGFX);
+        LitObject = map.Map(LitObject);
         if (MapGfx != nullptr) {
             TriggerGFX = MapGfx(map, TriggerGFX);
             ExplosionGFX = MapGfx(map, ExplosionGFX);
@@ -127,7 +135,8 @@ protected:
           TriggerGFX(other.TriggerGFX),
           ExplosionGFX(other.ExplosionGFX),
           MapGfx(other.MapGfx),
-          IdleGFX(other.IdleGFX) {}
+          IdleGFX(other.IdleGFX),
+          LitObject(other.LitObject) {}
 
     // The kind's own start of the warm-up (which ends in StartWarmup).
     virtual void Activate() = 0;

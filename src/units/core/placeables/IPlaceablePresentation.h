@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/Component.h"
 #include "platform/math/Vector3.h"
 #include "units/core/combat/Teams.h"
 #include "units/UnitSeams.h"
@@ -23,6 +24,9 @@ public:
     // A filling gauge of the team's colour; its id (0: none) for CancelGizmo.
     virtual int CreateFillingGaugeGizmo(Gameplay::Unit::Teams team, Platform::Vector3 position, float duration, float radius) = 0;
     virtual void CancelGizmo(int gizmoId) = 0;
+    // A placeable's vertex-lit model, as the placeable is created: prepared for the scene's lighting
+    // without a forced collection of its meshes. Anything else than a lit model is left alone.
+    virtual void SetupLitObject(Platform::Component& litObject) { (void)litObject; }
 
     static constexpr Util::TableSlot<&::Corvane::Gameplay::Unit::UnitSeams::PlaceablePresentation> Current{};
 };

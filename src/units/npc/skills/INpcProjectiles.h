@@ -71,6 +71,9 @@ public:
     virtual float FlightDuration(Platform::GameObject& arcExplosiveTemplate) = 0;
     // While the scene's pools are baked: the pool of the kind must hold that many more of the template.
     virtual void Bake(NpcProjectileKind kind, Platform::GameObject& projectileTemplate, int quantity) = 0;
+    // What a skill's bake added goes back when the skill is released: the pool of the kind holds that
+    // many fewer of the template (the scene pool drops it once none is counted).
+    virtual void Remove(NpcProjectileKind kind, Platform::GameObject& projectileTemplate, int quantity) = 0;
     // While a skill is baked: what its launches will need is made now, so that its first flight
     // in the fight allocates nothing.
     virtual void Prepare(INpcProjectileSkill& skill) { (void)skill; }
@@ -80,6 +83,9 @@ public:
 
     static void BakeIfAny(NpcProjectileKind kind, Platform::GameObject* projectileTemplate, int quantity) {
         if (projectileTemplate != nullptr && Current != nullptr) Current->Bake(kind, *projectileTemplate, quantity);
+    }
+    static void RemoveIfAny(NpcProjectileKind kind, Platform::GameObject* projectileTemplate, int quantity) {
+        if (projectileTemplate != nullptr && Current != nullptr) Current->Remove(kind, *projectileTemplate, quantity);
     }
     static void PrepareIfAny(INpcProjectileSkill& skill) {
         if (Current != nullptr) Current->Prepare(skill);

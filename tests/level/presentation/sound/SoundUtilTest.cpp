@@ -233,7 +233,7 @@ TEST_F(SoundUtilTest, SkillSoundsBySlotAndNumber) {
     SkillUnit unit;
     unit.status.Status = Corvane::Gameplay::Unit::EntityStatus::Slowed;
     // A slowed unit casts at half its attack speed: ratio 0.5.
-    Corvane::Sound::MultiplayerSkillSoundGroup group;
+    auto& group = *GameObject::Create("sounds")->AddComponent<Corvane::Sound::MultiplayerSkillSoundGroup>();
     group.AutoSounds = {{"Whoosh", 1.2f}, {"Whoosh", 0.8f}, {"Whoosh", 1.5f}, {"", 1.0f}, {"Whoosh", 0.9f}};
     group.CustomSounds = {{"Whoosh", 2.0f}};
     struct Case {

@@ -82,6 +82,8 @@ void BossMageAreaInfestateDotComponent::Bake() {
     if (_boss == nullptr) return;
     IBossSkillServices::Current().BakeSkillSettings(Settings(), *_boss);
     IBossSkillServices::Current().AddGFXToBeBaked(Definition.ExplosionGfxId, 1);
+    IBossSkillServices::Current().AddEffectGfxToBeBaked(Definition.InfestateEffect.Gfx, 5);
+    IBossSkillServices::Current().AddEffectGfxToBeBaked(Definition.DotEffectToInfestate.Gfx, 5);
 }
 
 void BossMageAreaInfestateDotComponent::Release() {

@@ -29,7 +29,9 @@ void BossMeleeMoveDamageIntervalComponent::OnChannelTick() {
 }
 
 void BossMeleeMoveDamageIntervalComponent::Bake() {
-    if (_boss != nullptr) IBossSkillServices::Current().BakeSkillSettings(Settings(), *_boss);
+    if (_boss == nullptr) return;
+    IBossSkillServices::Current().BakeSkillSettings(Settings(), *_boss);
+    for (const AttributeEffect& effect : Definition.AttributeEffects) IBossSkillServices::Current().AddEffectGfxToBeBaked(effect.Gfx, 1);
 }
 
 void BossMeleeMoveDamageIntervalComponent::Release() {

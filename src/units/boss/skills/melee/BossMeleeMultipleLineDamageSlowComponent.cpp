@@ -94,7 +94,9 @@ void BossMeleeMultipleLineDamageSlowComponent::CancelCast() {
 }
 
 void BossMeleeMultipleLineDamageSlowComponent::Bake() {
-    if (_boss != nullptr) IBossSkillServices::Current().BakeSkillSettings(Settings(), *_boss);
+    if (_boss == nullptr) return;
+    IBossSkillServices::Current().BakeSkillSettings(Settings(), *_boss);
+    IBossSkillServices::Current().AddEffectGfxToBeBaked(Definition.SlowToApplyOnLastDamage.Gfx, 1);
 }
 
 void BossMeleeMultipleLineDamageSlowComponent::Release() {

@@ -128,7 +128,9 @@ void BossMeleePullNearbyEnemiesComponent::CancelCast() {
 }
 
 void BossMeleePullNearbyEnemiesComponent::Bake() {
-    if (_boss != nullptr) IBossSkillServices::Current().BakeSkillSettings(Settings(), *_boss);
+    if (_boss == nullptr) return;
+    IBossSkillServices::Current().BakeSkillSettings(Settings(), *_boss);
+    IBossSkillServices::Current().AddEffectGfxToBeBaked(Definition.Slow.Gfx, 1);
 }
 
 void BossMeleePullNearbyEnemiesComponent::Release() {

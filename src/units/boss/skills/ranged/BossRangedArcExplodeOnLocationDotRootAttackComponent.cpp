@@ -91,6 +91,8 @@ void BossRangedArcExplodeOnLocationDotRootAttackComponent::Bake() {
     IBossSkillServices::Current().BakeSkillSettings(Settings(), *_boss);
     IBossProjectiles::BakeIfAny(BossProjectileKind::ArcExplosive, Definition.ProjectileId, 2);
     IBossProjectiles::PrepareIfAny(*this);
+    IBossSkillServices::Current().AddEffectGfxToBeBaked(Definition.DoTEffect.Gfx, 5);
+    IBossSkillServices::Current().AddEffectGfxToBeBaked(Definition.RootEffect.Gfx, 5);
 }
 
 void BossRangedArcExplodeOnLocationDotRootAttackComponent::Release() {

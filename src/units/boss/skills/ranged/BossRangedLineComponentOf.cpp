@@ -175,6 +175,11 @@ void BossRangedLineComponentOf<D, BaseId, Shot>::Bake() {
     IBossSkillServices::Current().BakeSkillSettings(this->Settings(), *this->_boss);
     IBossProjectiles::BakeIfAny(BossProjectileKind::Line, this->Definition.LineProjectileId, BakedProjectiles);
     IBossProjectiles::PrepareIfAny(*this);
+    if constexpr (Shot == RangedLineShot::Dot) {
+        IBossSkillServices::Current().AddEffectGfxToBeBaked(this->Definition.DoTEffect.Gfx, 5);
+    } else if constexpr (Shot == RangedLineShot::Slow) {
+        IBossSkillServices::Current().AddEffectGfxToBeBaked(this->Definition.SlowEffect.Gfx, 5);
+    }
 }
 
 template <class D, int BaseId, RangedLineShot Shot>

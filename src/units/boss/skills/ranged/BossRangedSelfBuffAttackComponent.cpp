@@ -1,5 +1,7 @@
 #include "units/boss/skills/ranged/BossRangedSelfBuffAttackComponent.h"
 
+#include <type_traits>
+
 #include "units/boss/controllers/Boss.h"
 #include "units/boss/skills/IBossSkillServices.h"
 #include "units/core/effects/ApplicableEffectManager.h"
@@ -47,7 +49,7 @@ void BossRangedSelfBuffComponentOf<D, BaseId>::OnAnimationEvent(int eventId) {
         for (const AttributeEffect& effect : this->Definition.AttributeEffects) {
             ApplicableEffectManager::ApplyAttributeEffect(&boss, boss.ApplicableEffectComponent, effect);
         }
-        if constexpr (requires { this->Definition.HotEffect; }) {
+        if constexpr (std::is_same_v<D, BossRangedHotSelfBuffAttackDefinition>) {
             ApplicableEffectManager::ApplyHot(&boss, boss.ApplicableEffectComponent, this->Definition.HotEffect);
         }
     } else if (eventId == SkillEventsIds::OnCanMove()) {
@@ -65,7 +67,11 @@ void BossRangedSelfBuffComponentOf<D, BaseId>::CancelCast() {
 
 template <class D, int BaseId>
 void BossRangedSelfBuffComponentOf<D, BaseId>::Bake() {
-    if (this->_boss != nullptr) IBossSkillServices::Current().BakeSkillSettings(this->Settings(), *this->_boss);
+    if (this->_boss == nullptr) return;
+    IBossSkillServices& services = IBossSkillServices::Current();
+    services.BakeSkillSettings(this->Settings(), *this->_boss);
+    for (const AttributeEffect& effect : this->Definition.AttributeEffects) services.AddEffectGfxToBeBaked(effect.Gfx, 1);
+    if constexpr (std::is_same_v<D, BossRangedHotSelfBuffAttackDefinition>) services.AddEffectGfxToBeBaked(this->Definition.HotEffect.Gfx, 1);
 }
 
 template <class D, int BaseId>

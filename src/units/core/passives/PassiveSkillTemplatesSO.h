@@ -15,7 +15,7 @@ namespace Corvane::Gameplay::Unit::Passives {
 
 // One template effect per kind that passive skills apply. Every passive skill works on a copy, so
 // what the template alone sets (tick intervals, visuals, the stun animation) comes from here.
-struct PassiveSkillTemplatesAsset {
+struct PassiveSkillTemplatesSO {
     AttributeEffect Attribute{};
     HoTEffect Hot{};
     DoTEffect Dot{};

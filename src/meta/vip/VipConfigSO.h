@@ -9,7 +9,7 @@
 namespace Corvane::VIP {
 
 // The VIP programme as authored: its tiers, rates and rewards, in the server's record.
-class VipConfigAsset {
+class VipConfigSO {
 public:
     std::shared_ptr<POCO::VIP::VipConfig> Config = std::make_shared<POCO::VIP::VipConfig>();
 };
@@ -51,8 +51,8 @@ inline std::shared_ptr<POCO::VIP::VipTierConfig> ReadTier(const nlohmann::json& 
 
 }  // namespace Detail
 
-inline void from_json(const nlohmann::json& j, VipConfigAsset& a) {
-    Platform::Json::RequireObject(j, "VipConfigAsset");
+inline void from_json(const nlohmann::json& j, VipConfigSO& a) {
+    Platform::Json::RequireObject(j, "VipConfigSO");
     a.Config = std::make_shared<POCO::VIP::VipConfig>();
     auto it = j.find("Config");
     if (it == j.end() || !it->is_object()) return;
