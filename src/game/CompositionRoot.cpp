@@ -169,6 +169,7 @@
 #include "level/LevelContext.h"
 #include "platform/engine/Object.h"
 #include "level/flow/spawn/SpawnPointTriggerController.h"
+#include "level/flow/spawn/UnitLevelController.h"
 #include "units/boss/controllers/IBossControllerServices.h"
 #include "game/PlayerBossBuildSource.h"
 #include "platform/ui/UITemplateTypes.h"
@@ -225,6 +226,7 @@
 #include "ui/ILoadingHints.h"
 #include "level/flow/scene/LevelManager.h"
 #include "level/flow/conditions/HighScoreCondition.h"
+#include "player/helpers/BossUtil.h"
 #include "player/helpers/LevelUtil.h"
 #include "player/helpers/PlaythroughClientUtil.h"
 #include "screens/map/ingame/InGameRankedPanel.h"
@@ -759,6 +761,8 @@ void CompositionRoot::InstallHooks() {
     });
     _installs.Set(Gameplay::Level::LevelConditionManager::SceneUnloadEvent, Gameplay::Pool::PoolHandler::SceneUnloadEvent);
     _installs.Set(Level::CombatLogManager::SendGameplayStats, &GameplayStatisticsUpload::Send);
+    // A level's relative difficulty takes its tier by the boss helpers' one rule.
+    _installs.Set(Gameplay::Level::UnitLevelController::FindDesiredTier, &Players::BossUtil::FindDesiredTier);
     _installs.Set(Gameplay::Level::LevelConditionManager::PlayerOptionalConditions, []() -> const std::vector<int>* {
         auto* handler = Players::PlayerHandler::Instance();
         return handler != nullptr && handler->Player != nullptr ? &handler->Player->OptionalConditionsCompleted : nullptr;

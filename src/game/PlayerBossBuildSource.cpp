@@ -12,7 +12,6 @@
 #include "items/bosses/BossInformation.h"
 #include "items/bosses/BossTypeConversion.h"
 #include "items/bosses/HiredBossInformation.h"
-#include "items/equipment/IModelAssetSource.h"
 #include "player/helpers/RankedUtil.h"
 #include "items/equipment/ModelEquipmentSwitcher.h"
 #include "items/equipment/EquipmentUtil.h"
@@ -22,6 +21,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
 #include "platform/log/LogSink.h"
+#include "platform/tasks/TaskScheduler.h"
 #include "platform/physics/LayerMask.h"
 #include "net/records/social/BossForHire.h"
 #include "player/handler/PlayerHandler.h"
@@ -200,19 +200,10 @@ const Gameplay::Unit::Bosses::Boss* PlayerBossBuildSource::BossTemplate(bool min
 }
 
 void PlayerBossBuildSource::LoadModelTemplate(const BossBuildRecord& record, std::function<void(const Platform::GameObject*)> arrived) {
-    Units::Items::IModelAssetSource* assets = Units::Items::IModelAssetSource::Current;
-    if (assets == nullptr) {
-        Platform::Debug::LogError("PlayerBossBuildSource: no model asset source to load " + record.UnitTypeName);
-        arrived(nullptr);
-        return;
-    }
-    const Units::UnitType type = UnitTypeOf(record);
-    // The loaded instance serves as the template: the builder copies it at once, then it goes.
-    auto done = [arrived = std::move(arrived)](Platform::GameObject* instance) {
-        arrived(instance);
-        if (instance != nullptr) Platform::Object::DestroyImmediate(instance);
-    };
-    assets->LoadModel(Players::BossUtil::GetBossInGameAssetBundle(type, true), type.ToString(), std::move(done));
+    // The loaded asset serves as the template: the builder copies it at once, within the callback. The
+    // spawn point guards its own answer, so the task may outlive it on the persistent host.
+    Platform::TaskScheduler::Start(Platform::TaskScheduler::PersistentHost,
+                                   Players::BossUtil::GetBossModelAsset(UnitTypeOf(record), std::move(arrived)));
 }
 
 BossModelParts PlayerBossBuildSource::Dress(Platform::GameObject& model, const BossBuildRecord& record, const std::string& layer,

@@ -26,6 +26,7 @@ std::string LevelSeams::Filled() const {
     row("SoccerServices", static_cast<bool>(SoccerServices));
     row("TutorialSkillBar", static_cast<bool>(TutorialSkillBar));
     row("ResultStates", static_cast<bool>(ResultStates));
+    row("FindDesiredTier", static_cast<bool>(FindDesiredTier));
     row("UpdateScore", static_cast<bool>(UpdateScore));
     row("SceneUnloadEvent", static_cast<bool>(SceneUnloadEvent));
     row("LevelCompleteEvent", static_cast<bool>(LevelCompleteEvent));

@@ -71,6 +71,8 @@ struct LevelSeams {
     ::Corvane::Level::ISoccerServices* SoccerServices = nullptr;
     ::Corvane::Level::ITutorialSkillBar* TutorialSkillBar = nullptr;
     ::Corvane::Level::IGameplayResultStates* ResultStates = nullptr;
+    // The difficulty tier of an experience level: the player's boss helpers' rule, one for the game.
+    int (*FindDesiredTier)(int experienceLevel) = nullptr;
     void (*UpdateScore)(int score) = nullptr;
     ::Callback<std::string>* (*SceneUnloadEvent)() = nullptr;
     ::Callback<bool>* (*LevelCompleteEvent)() = nullptr;

@@ -22,6 +22,8 @@
 #include "platform/log/LogSink.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/render/Renderer.h"
+#include "platform/tasks/TaskScheduler.h"
+#include "player/helpers/BossUtil.h"
 #include "support/SwampLevelFixture.h"
 #include "units/boss/controllers/Boss.h"
 #include "units/core/combat/DummyUtil.h"
@@ -167,6 +169,50 @@ TEST_F(BossDressingInTheGameTest, EveryRaceAndClassComesIntoTheLevelWearingItsHe
         ASSERT_NE(carrier, nullptr);
         EXPECT_EQ(carrier->CarryPoint.Get(), &switcher->CarryDummy->GetTransform());
         Leave();
+    }
+}
+
+// The boss helpers' model load on the game's model source and the shipped unit configuration: the
+// model the configuration names for a boss type comes from the type's base bundle as the shipped
+// model, an instance the caller keeps; a minion boss of the same race and class has a model of its own
+// name.
+TEST_F(BossDressingInTheGameTest, TheBossModelLoadGivesTheShippedModelTheUnitConfigurationNames) {
+    struct Case {
+        UnitRace Race;
+        UnitClassNew Class;
+        Units::UnitSpec Spec;
+        Units::UnitSpecial Special;
+        const char* Model;
+    };
+    const std::vector<Case> cases = {
+        {UnitRace::Dragon, UnitClassNew::Warrior, Units::UnitSpec::Spec1, Units::UnitSpecial::None, "Dragon-Warrior-Spec1"},
+        {UnitRace::Skeleton, UnitClassNew::Mage, Units::UnitSpec::None, Units::UnitSpecial::None, "Skeleton-Mage"},
+        {UnitRace::Squid, UnitClassNew::Archer, Units::UnitSpec::Spec3, Units::UnitSpecial::MinionBasic, "Squid-Archer-Spec3-Minion"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Model);
+        LogSink::Clear();
+        Units::UnitType type;
+        type.Controller = Units::UnitController::Player;
+        type.Race = c.Race;
+        type.Class = c.Class;
+        type.Spec = c.Spec;
+        type.Special = c.Special;
+        Platform::ObjectRef<Platform::GameObject> got;
+        int answers = 0;
+        Platform::TaskScheduler::Start(Platform::TaskScheduler::PersistentHost, Players::BossUtil::GetBossModel(type, [&](Platform::GameObject* model) {
+                                           ++answers;
+                                           got = model;
+                                       }));
+        for (int i = 0; i < 10 && answers == 0; ++i) Step(1, Dt);
+        ASSERT_EQ(answers, 1);
+        ASSERT_NE(got.Get(), nullptr);
+        EXPECT_EQ(got->Name(), c.Model);
+        EXPECT_NE(got->GetComponent<ModelEquipmentSwitcher>(), nullptr) << "the shipped model";
+        EXPECT_NE(got->GetTransform().Find("CarryDummy"), nullptr);
+        EXPECT_FALSE(LogSink::Contains("names no model"));
+        Platform::Object::Destroy(got.Get());
+        Step(1, Dt);
     }
 }
 

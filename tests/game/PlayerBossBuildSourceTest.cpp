@@ -51,11 +51,20 @@ Units::UnitType DragonWarrior(Units::UnitSpec specialisation) {
     return type;
 }
 
+// The model the fixture's unit configuration names for a boss type.
+std::string ModelOf(const Units::UnitType& type) { return "Model of " + type.ToString(); }
+
 class PlayerBossBuildSourceTest : public TestSupport::GameFixture {
 protected:
     void SetUp() override {
         GameFixture::SetUp();
-        Util::Alias::Set<Configuration::UnitConfigurationAsset>(std::make_shared<Configuration::UnitConfigurationAsset>());
+        auto unitConfig = std::make_shared<Configuration::UnitConfigurationAsset>();
+        Units::UnitType squid = DragonWarrior(Units::UnitSpec::Spec1);
+        squid.Race = Units::UnitRace::Squid;
+        for (const Units::UnitType& type : {DragonWarrior(Units::UnitSpec::Spec1), DragonWarrior(Units::UnitSpec::Spec2), squid}) {
+            unitConfig->Models.Add(type, ModelOf(type));
+        }
+        Util::Alias::Set<Configuration::UnitConfigurationAsset>(unitConfig);
         recording.emplace();
         // Over whatever the game installed, which comes back when the test ends.
         modelSlot.emplace(Units::Items::IModelAssetSource::Current, &models);
@@ -94,7 +103,7 @@ TEST_F(PlayerBossBuildSourceTest, TheGameBuildsThePlayersCurrentBossAndHandsItOv
     auto* point = Platform::GameObject::Create("BossSpawner")->AddComponent<BossSpawnPoint>();
     point->SpawnBoss();
     ASSERT_EQ(models.Loaded.size(), 1u);
-    EXPECT_EQ(models.Loaded[0], "boss/dragonwarrior/base/" + boss->UnitType.ToString());
+    EXPECT_EQ(models.Loaded[0], "boss/dragonwarrior/base/" + ModelOf(boss->UnitType)) << "the model the unit configuration names";
     EXPECT_TRUE(recording->Calls.empty());
 
     models.DeliverUntilQuiet();
@@ -108,7 +117,7 @@ TEST_F(PlayerBossBuildSourceTest, TheGameBuildsThePlayersCurrentBossAndHandsItOv
     EXPECT_EQ(built->UnitComponent.BossType.Race, Gameplay::Unit::Bosses::BossRace::Dragon);
     EXPECT_EQ(built->UnitComponent.BossType.Spec, Gameplay::Unit::Bosses::BossSpec::SpecTwo);
     // The template's copy went once the boss's own model was made under it.
-    EXPECT_EQ(Platform::GameObject::Find(boss->UnitType.ToString()), nullptr);
+    EXPECT_EQ(Platform::GameObject::Find(ModelOf(boss->UnitType)), nullptr);
     for (const auto& entry : Platform::LogSink::Entries()) {
         EXPECT_NE(entry.Level, Platform::LogLevel::Error) << entry.Message;
     }
@@ -152,7 +161,7 @@ TEST_F(PlayerBossBuildSourceTest, TheRecordCarriesTheBossesRecomputedAttributesA
     EXPECT_EQ(record.Origin.get(), hired.get());
     ASSERT_TRUE(hiredPoint->SpawnBoss());
     ASSERT_EQ(models.Loaded.size(), 1u);
-    EXPECT_EQ(models.Loaded[0], "boss/squidwarrior/base/" + hired->UnitType.ToString());
+    EXPECT_EQ(models.Loaded[0], "boss/squidwarrior/base/" + ModelOf(hired->UnitType));
     models.DeliverUntilQuiet();
     Boss* built = BossOf(hiredPoint->SpawnedBoss);
     ASSERT_NE(built, nullptr);

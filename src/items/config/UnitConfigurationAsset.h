@@ -3,6 +3,7 @@
 #include "units/core/attributes/Attribute.h"
 #include "units/core/attributes/AttributeValueByAttributeIndexDictionary.h"
 #include "items/config/HealthBarPath.h"
+#include "items/config/RaceModelDictionary.h"
 #include "items/config/TrackerTemplateByTrackerIndexDictionary.h"
 #include "platform/assets/AssetJson.h"
 #include "platform/assets/MathJson.h"
@@ -39,6 +40,8 @@ public:
     std::vector<Units::Attributes::Attribute> EvilBossLevelAttributes{};
     std::vector<Units::Attributes::Attribute> MinionBaseAttributes{};
     std::vector<Units::Attributes::Attribute> MinionLevelAttributes{};
+    // The model asset a boss of each unit type is shown with, in its race and class's bundle.
+    Units::Items::RaceModelDictionary Models{};
     // The template of each kind of health bar in the health bar bundle.
     std::vector<HealthBarPath> HealthBarPaths{};
     // The screen-edge tracker template of each kind of tracker.
@@ -74,6 +77,7 @@ inline void from_json(const nlohmann::json& j, UnitConfigurationAsset& a) {
     Platform::Json::Read(j, "EvilBossLevelAttributes", a.EvilBossLevelAttributes);
     Platform::Json::Read(j, "MinionBaseAttributes", a.MinionBaseAttributes);
     Platform::Json::Read(j, "MinionLevelAttributes", a.MinionLevelAttributes);
+    Platform::Json::Read(j, "Models", a.Models);
     Platform::Json::Read(j, "HealthBarPaths", a.HealthBarPaths);
     Platform::Json::Read(j, "Trackers", a.Trackers);
     Platform::Json::Read(j, "HealthBarAlliedColor", a.HealthBarAlliedColor);

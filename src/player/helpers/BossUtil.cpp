@@ -9,10 +9,16 @@
 #include "items/ItemsConfig.h"
 #include "items/config/PlayerAndBossConfigurationAsset.h"
 #include "items/catalogues/EquipmentPrefabHolder.h"
+#include "items/config/UnitConfigurationAsset.h"
+#include "items/equipment/IModelAssetSource.h"
 #include "items/equipment/ModelEquipmentSwitcher.h"
 #include "items/formulas/ValuesUtil.h"
 #include "net/records/config/UnitTypeText.h"
 #include "net/records/vip_offers/VipTierConfig.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/ObjectRef.h"
+#include "platform/log/LogSink.h"
 
 namespace Corvane::Players {
 
@@ -91,6 +97,68 @@ Units::Items::EquipmentTier BossUtil::FindDesiredEquipmentTier(int experienceLev
 }
 
 int BossUtil::FindDesiredTier(int experienceLevel) { return std::max(1, experienceLevel / 10); }
+
+namespace {
+
+// A model load in flight, shared between the source's answer and the task that waits on it. The
+// answer may come after the task has gone (stopped with its host): it then reaches nobody, and the
+// model it brings is destroyed, as nobody else knows of it.
+struct ModelArrival {
+    BossUtil::ModelArrived Callback;
+    bool Instantiate = false;
+    bool Came = false;
+    bool Abandoned = false;
+};
+
+struct AbandonOnExit {
+    std::shared_ptr<ModelArrival> Arrival;
+    ~AbandonOnExit() { Arrival->Abandoned = true; }
+};
+
+}  // namespace
+
+Platform::Task BossUtil::GetBossModelAsset(Units::UnitType type, ModelArrived callback) {
+    return LoadBossModel(type, std::move(callback), false);
+}
+
+Platform::Task BossUtil::GetBossModel(Units::UnitType type, ModelArrived callback) {
+    return LoadBossModel(type, std::move(callback), true);
+}
+
+Platform::Task BossUtil::LoadBossModel(Units::UnitType type, ModelArrived callback, bool instantiate) {
+    const Configuration::UnitConfigurationAsset* config = Units::Items::ItemsConfig::Unit();
+    std::string asset;
+    if (config == nullptr || !config->Models.TryGetValue(type, asset)) {
+        Platform::Debug::LogError("BossUtil: the unit configuration names no model for " + type.ToString());
+        if (callback) callback(nullptr);
+        co_return;
+    }
+    Units::Items::IModelAssetSource* source = Units::Items::IModelAssetSource::Current;
+    if (source == nullptr) {
+        Platform::Debug::LogError("BossUtil: no model source to load " + asset + " from");
+        if (callback) callback(nullptr);
+        co_return;
+    }
+    auto arrival = std::make_shared<ModelArrival>();
+    arrival->Callback = std::move(callback);
+    arrival->Instantiate = instantiate;
+    AbandonOnExit guard{arrival};
+    // The answer is handed on as it comes, in the frame it comes.
+    source->LoadModel(GetBossInGameAssetBundle(type, true), asset, [arrival](Platform::GameObject* model) {
+        if (arrival->Abandoned) {
+            if (model != nullptr) Platform::Object::DestroyImmediate(model);
+            return;
+        }
+        arrival->Came = true;
+        // The source answers with an object of its own making: handed on as the new instance, or, as
+        // the asset, lent to the callback and then gone.
+        const Platform::ObjectRef<Platform::GameObject> made(model);
+        if (arrival->Callback) arrival->Callback(model);
+        if (arrival->Instantiate) return;
+        if (Platform::GameObject* lent = made.Get()) Platform::Object::DestroyImmediate(lent);
+    });
+    while (!arrival->Came) co_yield nullptr;
+}
 
 std::string BossUtil::GetBossInGameAssetBundle(const Units::UnitType& type, bool baseBundle) {
     // The model dresser loads the same bundle for its animator; one rule names it for both.

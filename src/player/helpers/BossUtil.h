@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,7 +16,12 @@
 #include "net/records/base/WireTypes.h"
 #include "net/records/config/BoostType.h"
 #include "net/records/config/UnitType.h"
+#include "platform/tasks/Task.h"
 #include "platform/time/DateTime.h"
+
+namespace Platform {
+class GameObject;
+}
 
 namespace POCO::VIP {
 struct VipTierConfig;
@@ -53,6 +59,17 @@ public:
     static Units::Items::EquipmentTier FindDesiredEquipmentTier(int experienceLevel);
     // The difficulty tier of an experience level: a tenth of it, at least 1.
     static int FindDesiredTier(int experienceLevel);
+
+    // What a boss model load hands over: the model, or null when the unit configuration names none for
+    // the type, no model source is installed or the bundle lacks it (each logged).
+    using ModelArrived = std::function<void(Platform::GameObject*)>;
+    // The frame-stepped load of the model asset the unit configuration's Models names for the type, from
+    // the type's base bundle with its dependencies, through the installed model source. The callback
+    // (when given) receives the asset for the call only: it copies what it keeps, and the asset goes
+    // when the callback returns. The caller runs the task; ending it before the answer drops the answer.
+    static Platform::Task GetBossModelAsset(Units::UnitType type, ModelArrived callback);
+    // The same load, but the callback receives a new instance of the model, which the caller then owns.
+    static Platform::Task GetBossModel(Units::UnitType type, ModelArrived callback);
 
     // The bundle of a boss's own model: "boss/" with its race and class in lower case, then "/base" for
     // the menus' model or "/ingame" for the level's.
@@ -155,6 +172,7 @@ public:
     // once) and "sprites/bossavatars".
     static std::vector<std::string> GetBossGameplayBundles(const Units::UnitType& unitType, const Units::Items::Equipments& equips);
 private:
+    static Platform::Task LoadBossModel(Units::UnitType type, ModelArrived callback, bool instantiate);
     static constexpr int FirstWornPosition = 1000;
     // The slot kind an item is shown in: a ring's finger comes from its worn position.
     static Units::Items::EquipmentSlot SlotKindOf(const Units::Items::InventoryItem& item);

@@ -20,7 +20,12 @@ using namespace Corvane::Gameplay::Level;
 using Corvane::Gameplay::GameLoop::GameLoopManager;
 using Corvane::Gameplay::Unit::Teams;
 
+// The tier rule the game installs from above the level (a tenth of the level, at least 1); the level's
+// own tests stand it in.
+int TenthAtLeastOne(int experienceLevel) { return experienceLevel < 10 ? 1 : experienceLevel / 10; }
+
 TEST(RelativeDifficultyTest, WorkedExamples) {
+    Corvane::Util::ScopedSlot<int (*)(int)> tierRule(UnitLevelController::FindDesiredTier.Get(), &TenthAtLeastOne);
     const std::vector<float> three{1.0f, 1.1f, 1.25f};
     const std::vector<float> two{1.0f, 1.1f};
     const std::vector<float> five{1.0f, 1.1f, 1.2f, 1.3f, 1.5f};
@@ -45,6 +50,23 @@ TEST(RelativeDifficultyTest, WorkedExamples) {
         UnitLevelController::ReleaseRelativeDifficulty();
         EXPECT_EQ(UnitLevelController::TargetLevelToSpawn(), -1);
     }
+}
+
+TEST(RelativeDifficultyTest, TheTierIsTheInstalledRulesAndWithoutOneTheFirstWithAnError) {
+    const std::vector<float> tiers{1.0f, 1.5f, 2.0f};
+    // xp 35, items 0: 210 at the first tier, 420 at the third.
+    {
+        Corvane::Util::ScopedSlot<int (*)(int)> none(UnitLevelController::FindDesiredTier.Get(), nullptr);
+        Platform::LogSink::Clear();
+        UnitLevelController::SetupRelativeDifficulty({35, 0}, nullptr, tiers);
+        EXPECT_EQ(UnitLevelController::TargetLevelToSpawn(), 210);
+        EXPECT_TRUE(Platform::LogSink::Contains(Platform::LogLevel::Error, "no difficulty tier rule"));
+        UnitLevelController::ReleaseRelativeDifficulty();
+    }
+    Corvane::Util::ScopedSlot<int (*)(int)> third(UnitLevelController::FindDesiredTier.Get(), [](int) { return 3; });
+    UnitLevelController::SetupRelativeDifficulty({35, 0}, nullptr, tiers);
+    EXPECT_EQ(UnitLevelController::TargetLevelToSpawn(), 420);
+    UnitLevelController::ReleaseRelativeDifficulty();
 }
 
 TEST(RelativeDifficultyTest, NoTiersGiveMultiplierOneAndAnError) {

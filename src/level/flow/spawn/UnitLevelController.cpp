@@ -39,7 +39,12 @@ float UnitLevelController::TierMultiplier(int experienceLevel, std::span<const f
         Platform::Debug::LogError("UnitLevelController: the level has no difficulty tiers; multiplier 1");
         return 1.0f;
     }
-    const int tier = std::max(1, experienceLevel / 10);
+    int tier = 1;
+    if (FindDesiredTier) {
+        tier = FindDesiredTier(experienceLevel);
+    } else {
+        Platform::Debug::LogError("UnitLevelController: no difficulty tier rule is installed; the first tier");
+    }
     const auto index = static_cast<std::size_t>(tier - 1);
     if (index < tiers.size()) return tiers[index];
     return static_cast<float>(index) * (tiers.back() / static_cast<float>(tiers.size()));

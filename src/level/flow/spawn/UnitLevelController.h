@@ -9,6 +9,7 @@
 #include "level/flow/spawn/DifficultyRamperConfig.h"
 #include "core/loop/LoopForget.h"
 #include "core/registry/ContextStates.h"
+#include "level/LevelSeams.h"
 #include "level/LevelStateSlot.h"
 
 namespace Corvane::Gameplay::Unit::Components {
@@ -48,7 +49,9 @@ public:
     static void OnUnitRegistered(Unit::Components::IUnitComponent* unit);
     static void OnUnitUnregistered(Unit::Components::IUnitComponent* unit);
 
-    // The tier multiplier of the relative mode: the table's entry, or a straight-line extension past it.
+    // The tier multiplier of the relative mode: the table's entry for the experience level's tier, or a
+    // straight-line extension past it. The tier is the game's one rule, installed above the level.
+    static constexpr Util::TableSlot<&LevelSeams::FindDesiredTier> FindDesiredTier{};
     static float TierMultiplier(int experienceLevel, std::span<const float> tiers);
     static bool IsRamping() { return S()._ramping; }
     static std::size_t TrackedCount() { return S()._instances.size(); }

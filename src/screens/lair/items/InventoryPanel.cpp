@@ -171,6 +171,7 @@ void InventoryPanel::StartOpeningPanel() {
     DeselectItem();
     UpdateEquippedItemsInterface();
     _hasChanged = false;
+    UpdateSkinInterface();
     if (!_eventsSubscribed) {
         Events::TimedEventUtil::OnEventChange.Register({this, &InventoryPanel::OnEventChange});
         _eventsSubscribed = true;
@@ -440,38 +441,34 @@ void InventoryPanel::UpdateDescription() {
 void InventoryPanel::UpdateEquippedItemsInterface() {
     auto* player = ThePlayer();
     auto* boss = player != nullptr ? player->CurrentBoss() : nullptr;
-    for (std::size_t i = 0; i < EquipmentSlotsArray.size(); ++i) {
-        auto* slot = EquipmentSlotsArray[i].Get();
+    const std::vector<EquipSlot*> slots = EquipSlotList();
+    // The skin view shows each kind's skin where one is worn and the real piece where none is.
+    Players::BossUtil::SetEquipmentSlots(slots, boss != nullptr ? boss->GetUIEquipsToDisplay(_isSkin) : std::vector<InventoryItem>{});
+    for (EquipSlot* slot : slots) {
         if (slot == nullptr) continue;
-        const int position = IItemSlot::FirstWornPosition + static_cast<int>(i);
-        const InventoryItem* shown = nullptr;
-        if (boss != nullptr) {
-            const auto& items = (_isSkin ? boss->SkinEquipments : boss->Equipments).Equips;
-            for (const auto& item : items) {
-                if (item.Equipment == nullptr) continue;
-                const bool ringSlot = EquipSlot::IsRingKind(slot->Kind);
-                // Rings keep the ring slot they were put in; other pieces go to the slot of their kind.
-                if (ringSlot ? (IsRing(item) && item.Position == position) : item.Equipment->Slot == slot->Kind) {
-                    shown = &item;
-                    break;
-                }
-            }
-        }
-        slot->Set(position, shown, false, -1);
         slot->SetAsBackground(false);
         slot->SetAsInvalid(false);
-        if (_isSkin && shown == nullptr && boss != nullptr && !EquipSlot::IsRingKind(slot->Kind) &&
-            boss->Equipments.ItemByEquipmentSlot(slot->Kind, 0) != nullptr) {
-            // The real piece, greyed behind the empty skin slot.
-            slot->Set(position, boss->Equipments.ItemByEquipmentSlot(slot->Kind, 0), false, -1);
-            slot->SetAsBackground(true);
+        if (!_isSkin || boss == nullptr || slot->Kind == EquipmentSlot::AnyFinger) continue;
+        const InventoryItem* skin = boss->SkinEquipments.ItemByEquipmentSlot(slot->Kind, 0);
+        // A kind without a skin shows its real piece greyed; a weapon skin that does not suit the
+        // real weapon's specialisation is marked.
+        if (skin == nullptr && boss->Equipments.ItemByEquipmentSlot(slot->Kind, 0) != nullptr) slot->SetAsBackground(true);
+        if (skin != nullptr && skin->Equipment != nullptr && !Units::Items::EquipmentUtil::IsSkinWeaponSpecCompatible(*skin->Equipment, *boss)) {
+            slot->SetAsInvalid(true);
         }
     }
+}
+
+void InventoryPanel::UpdateSkinInterface() {
+    auto* player = ThePlayer();
+    auto* boss = player != nullptr ? player->CurrentBoss() : nullptr;
+    if (boss != nullptr) Players::BossUtil::SetEquipmentSlotsSkin(*boss, EquipSlotList(), _isSkin);
 }
 
 void InventoryPanel::ToggleSkins() {
     _hasChanged = true;
     _isSkin = !_isSkin;
+    UpdateSkinInterface();
     UpdateEquippedItemsInterface();
     UpdateEquippedItemsVisual(_isSkin);
     if (auto* selected = _lastSelectedItem.Get()) {

@@ -157,6 +157,9 @@ public:
     ItemSlot* SelectedItem() const { return _lastSelectedItem.Get(); }
     void UpdateDescription();
     void UpdateEquippedItemsInterface();
+    // The slots' skin marks: none in the skin view; in the gear view a slot shows one when the boss
+    // wears a skin of its kind.
+    void UpdateSkinInterface();
     // Dresses the screen's boss model (spawned by the first call, one model however often this is
     // asked before it arrives) and the lair's own boss behind the screen, in gear or in skins.
     void UpdateEquippedItemsVisual(bool useSkin);
