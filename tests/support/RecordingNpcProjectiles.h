@@ -46,6 +46,8 @@ public:
     std::vector<Baked> Bakes;
     std::vector<Skill*> Forgotten;
     float ArcDuration = 1.0f;
+    // What a line template flies a second, as the level's service reads it off the template.
+    float LineSpeedValue = 0.0f;
 
     RecordingNpcProjectiles() = default;
     RecordingNpcProjectiles(const RecordingNpcProjectiles&) = delete;
@@ -68,6 +70,7 @@ public:
         return true;
     }
     float FlightDuration(Platform::GameObject&) override { return ArcDuration; }
+    float LineSpeed(Platform::GameObject&) override { return LineSpeedValue; }
     void Bake(Kind kind, Platform::GameObject& projectile, int quantity) override { Bakes.push_back({kind, projectile.Name(), quantity}); }
     void Forget(Skill& skill) override {
         Forgotten.push_back(&skill);
