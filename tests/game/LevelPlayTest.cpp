@@ -786,9 +786,9 @@ TEST_F(LevelPlayTest, AnArchersBasicShotInAContentLevelFliesFromItsPooledTemplat
 }
 
 // The Explosion Barrels' cannons fire a ball every half second and each flies the cannon's whole
-// range: a cannon bakes one ball, so with several in the air at once the balls' pool grows on demand
-// and every shot still flies a pooled ball.
-TEST_F(LevelPlayTest, TheBarrelsCannonsFireEveryBallTheirPoolGrowingPastTheOneEachCannonBaked) {
+// range (16 at 14 a second): each cannon bakes the three balls it has in the air at once, so every
+// shot flies a pooled ball and the balls' pool never grows in the fight.
+TEST_F(LevelPlayTest, TheBarrelsCannonsFireEveryBallFromTheBallsTheirBakesMade) {
     using Gameplay::Pool::Scene::ScenePool;
     constexpr int Ball = 5402;
     Level::Level* barrels = nullptr;
@@ -802,17 +802,21 @@ TEST_F(LevelPlayTest, TheBarrelsCannonsFireEveryBallTheirPoolGrowingPastTheOneEa
     auto* lines = ScenePool::Pools<Gameplay::Level::LineProjectile>();
     auto* balls = lines != nullptr ? lines->Item(Ball, nullptr) : nullptr;
     ASSERT_NE(balls, nullptr) << "the cannons' balls are pooled with the level";
-    const int baked = balls->Capacity;
+    EXPECT_EQ(balls->Capacity, 3 * 3) << "three cannons, three balls each";
+    for (int frame = 0; frame < 5 && balls->InstantiatedCount() < balls->Capacity; ++frame) Step(1, RunnerDt);
+    const int made = balls->InstantiatedCount();
+    ASSERT_EQ(made, balls->Capacity) << "the baked balls are made as the level starts";
     int mostInTheAir = 0;
     int mostFlying = 0;
-    const int budget = static_cast<int>(MaxLevelSeconds / RunnerDt);
+    const int budget = Platform::Mathf::FloatToInt(MaxLevelSeconds / RunnerDt);
     for (int frame = 0; frame < budget && !LevelPlayReport::Current().Ended; ++frame) {
         Step(1, RunnerDt);
         mostInTheAir = std::max(mostInTheAir, balls->InstantiatedCount() - FreeOf(lines, Ball));
         mostFlying = std::max(mostFlying, Gameplay::Level::ProjectileController::LineCount());
+        if (balls->InstantiatedCount() != made) break;
     }
-    EXPECT_GT(mostInTheAir, baked) << "more balls were in the air at once than the cannons baked";
-    EXPECT_GE(balls->InstantiatedCount(), mostInTheAir) << "the balls' pool grew on demand";
+    EXPECT_GT(mostInTheAir, 3) << "more than one ball of a cannon was in the air at once";
+    EXPECT_EQ(balls->InstantiatedCount(), made) << "the balls' pool never grew";
     EXPECT_GE(mostFlying, mostInTheAir) << "every ball out of the pool flew";
     EXPECT_FALSE(Platform::LogSink::Contains("has no instance to hand out")) << "no shot found the pool empty";
     ExpectTheNextLoadReleasesTheLevel();

@@ -8,6 +8,7 @@
 #include <variant>
 
 #include "core/registry/ScopedSlot.h"
+#include "support/AllocationCounter.h"
 #include "items/bosses/BossModelSpawner.h"
 #include "items/bosses/HiredBossInformation.h"
 #include "items/equipment/EquipmentGFXReferences.h"
@@ -289,6 +290,31 @@ TEST_F(ModelEquipmentSwitcherTest, ItListsTheBodyPlaceholdersThenTheTailsAndTheW
         EXPECT_EQ(types(model->DummyTransforms), c.Body) << c.Name;
         EXPECT_EQ(types(model->DummyWeaponTransforms()), c.Weapons) << c.Name;
     }
+}
+
+// A boss's cast hides and shows its weapons mid-fight: a toggle of a two-part weapon, the second and
+// later ones of a level, asks the heap for nothing.
+TEST_F(ModelEquipmentSwitcherTest, AWeaponsToggleMidFightAllocatesNothing) {
+    if (!TestSupport::AllocationCounter::Available()) GTEST_SKIP() << "allocations are counted in sanitizer builds only";
+    using Corvane::Gameplay::Unit::Bosses::BossClass;
+    using Corvane::Gameplay::Unit::Bosses::BossSpec;
+    auto* model = MakeModel(WarriorDummies());
+    model->ToggleWeaponsInstance(BossSpec::SpecTwo, BossClass::Warrior, false);
+    model->ToggleWeaponsInstance(BossSpec::SpecTwo, BossClass::Warrior, true);
+    std::size_t allocations = 0;
+    {
+        TestSupport::AllocationCounter counter;
+        for (int i = 0; i < 3; ++i) {
+            model->ToggleWeaponsInstance(BossSpec::SpecTwo, BossClass::Warrior, false);
+            model->ToggleWeaponsInstance(BossSpec::SpecTwo, BossClass::Warrior, true);
+        }
+        model->ToggleWeaponsInstance(BossSpec::SpecTwo, BossClass::Warrior, false);
+        allocations = counter.Count();
+    }
+    EXPECT_EQ(allocations, 0u);
+    EXPECT_FALSE(model->GetDummyReferenceByType(D::WarriorDualMainDummy)->GetGameObject()->ActiveSelf()) << "both parts toggled";
+    EXPECT_FALSE(model->GetDummyReferenceByType(D::WarriorDualOffDummy)->GetGameObject()->ActiveSelf());
+    EXPECT_TRUE(model->GetDummyReferenceByType(D::WarriorTankSwordDummy)->GetGameObject()->ActiveSelf()) << "another weapon's is left";
 }
 
 TEST_F(ModelEquipmentSwitcherTest, DummyLookUpAndInstantWeaponToggles) {

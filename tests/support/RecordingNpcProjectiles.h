@@ -47,6 +47,8 @@ public:
     std::vector<Baked> Removes;
     std::vector<Skill*> Forgotten;
     float ArcDuration = 1.0f;
+    // What a line template flies a second, as the level's service reads it off the template.
+    float LineSpeedValue = 0.0f;
 
     RecordingNpcProjectiles() = default;
     RecordingNpcProjectiles(const RecordingNpcProjectiles&) = delete;
@@ -69,6 +71,7 @@ public:
         return true;
     }
     float FlightDuration(Platform::GameObject&) override { return ArcDuration; }
+    float LineSpeed(Platform::GameObject&) override { return LineSpeedValue; }
     void Bake(Kind kind, Platform::GameObject& projectile, int quantity) override { Bakes.push_back({kind, projectile.Name(), quantity}); }
     void Remove(Kind kind, Platform::GameObject& projectile, int quantity) override { Removes.push_back({kind, projectile.Name(), quantity}); }
     void Forget(Skill& skill) override {

@@ -212,6 +212,13 @@ public:
     // Number of slots (the table size); for tests and diagnostics.
     int32_t Size() const { return static_cast<int32_t>(_buckets.size()); }
 
+    // Room for `capacity` entries, made now, so that adding up to that many later grows nothing.
+    // Never shrinks; keeps every entry, its slot and a walk in progress.
+    void Reserve(int32_t capacity) {
+        if (capacity <= Size()) return;
+        GrowTo(PrimeHelper::GetPrime(capacity));
+    }
+
 private:
     bool Take(int32_t key, T* taken) {
         const int32_t hash = SlotMath::Hash(key);
@@ -304,9 +311,10 @@ private:
         _buckets[bucket] = slot;
     }
 
+    void Resize() { GrowTo(PrimeHelper::ExpandPrime(_count)); }
+
     // Slots keep their indices, so the walk order and a walk in progress survive growth.
-    void Resize() {
-        const int32_t newSize = PrimeHelper::ExpandPrime(_count);
+    void GrowTo(int32_t newSize) {
         const auto used = static_cast<std::size_t>(_count);
         _buckets.assign(newSize, -1);
         _hashCodes.resize(newSize, 0);
@@ -316,6 +324,8 @@ private:
         _iterator.resize(newSize, T{});
         _multiplier = SlotMath::Multiplier(newSize);
         for (std::size_t i = 0; i < used; ++i) {
+            // A freed slot (a reserve made with some free) stays on the free list, linked as it was.
+            if (_hashCodes[i] < 0) continue;
             const int32_t bucket = SlotMath::Bucket(_hashCodes[i], newSize, _multiplier);
             _next[i] = _buckets[bucket];
             _buckets[bucket] = static_cast<int32_t>(i);

@@ -137,15 +137,22 @@ public:
         return instance;
     }
 
-    // Never destroys instances: a smaller capacity only stops the filling.
+    // Never destroys instances: a smaller capacity only stops the filling. The lists get their room
+    // for the new capacity here, so that taking back every instance later grows none of them.
     void EnsureCapacity(int32_t newCapacity) {
         if (!_freeItems) return;
         Capacity = newCapacity;
-        if (newCapacity > 0) {
-            _availableIds.reserve(static_cast<std::size_t>(newCapacity));
-            _made.reserve(static_cast<std::size_t>(newCapacity));
-        }
+        ReserveRoom(newCapacity);
         _helper->StartInstantiation();
+    }
+
+    // Room in the pool's own lists for `count` instances, none made: a pool that will grow to that
+    // many in play (its copies made ahead elsewhere) then grows without growing its lists.
+    void ReserveRoom(int32_t count) {
+        if (!_freeItems || count <= 0) return;
+        _freeItems->Reserve(count);
+        _availableIds.reserve(static_cast<std::size_t>(count));
+        _made.reserve(static_cast<std::size_t>(count));
     }
 
     void Expand() { EnsureCapacity(Detail::GrownCapacity(Capacity)); }

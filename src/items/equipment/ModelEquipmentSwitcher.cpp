@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <initializer_list>
 #include <iterator>
 #include <span>
 
@@ -51,8 +52,21 @@ std::vector<D> ClassWeaponDummies(UnitClassNew unitClass) {
     }
 }
 
+// At most the two parts of a weapon, held in place: the toggles ask for them as the boss casts
+// (its weapons shown and hidden mid-fight), where a list of them was a heap allocation each time.
+struct SpecDummyList {
+    std::array<D, 2> Items{};
+    std::size_t Count = 0;
+    SpecDummyList() = default;
+    SpecDummyList(std::initializer_list<D> dummies) {
+        for (D d : dummies) Items[Count++] = d;
+    }
+    const D* begin() const { return Items.data(); }
+    const D* end() const { return Items.data() + Count; }
+};
+
 // The dummies of a class's weapon specialisation, in the order the toggles walk them.
-std::vector<D> SpecDummies(UnitClassNew unitClass, UnitSpec specialisation) {
+SpecDummyList SpecDummies(UnitClassNew unitClass, UnitSpec specialisation) {
     switch (unitClass) {
         case UnitClassNew::Warrior:
             if (specialisation == UnitSpec::Spec1) return {D::WarriorTwoHandedDummy};
@@ -447,7 +461,7 @@ void ModelEquipmentSwitcher::ScheduleWeapon(const EquipmentConfig& piece, Equipm
     const UnitClassNew unitClass = _unitTypeInUse.Class;
     const WeaponParts parts = SpecParts(unitClass, _unitTypeInUse.Spec);
     if (parts.Main == D::None) return;
-    const std::vector<D> specDummies = SpecDummies(unitClass, _unitTypeInUse.Spec);
+    const SpecDummyList specDummies = SpecDummies(unitClass, _unitTypeInUse.Spec);
     const bool dummiesExist = std::all_of(specDummies.begin(), specDummies.end(), [&](D d) { return Dummy(d) != nullptr; });
     if (!dummiesExist) return;
     for (D weapon : ClassWeaponDummies(unitClass)) {

@@ -106,6 +106,46 @@ TEST_F(CVCollectionTest, GrowsThroughPrimesKeepingWalkOrder) {
     EXPECT_THROW(CVCollection<Unit*>(-1), std::invalid_argument);
 }
 
+// Room made ahead takes the entries that fill it without growing again, and keeps what the table
+// held: its values, their slots (so the walk's order) and a walk already started.
+TEST_F(CVCollectionTest, RoomReservedAheadKeepsTheEntriesAndAWalkAndTakesItsFillWithoutGrowing) {
+    CVCollection<Unit*> table(0);
+    AddAToD(table);
+    ASSERT_EQ(table.Size(), 7);
+    table.StartIterator();
+    ASSERT_TRUE(table.Next());
+    ASSERT_EQ(table.Current(), &a);
+    table.Reserve(5);
+    EXPECT_EQ(table.Size(), 7) << "room it has already: nothing changes";
+    table.Reserve(40);
+    const int32_t reserved = table.Size();
+    EXPECT_GE(reserved, 40);
+    std::vector<std::string> rest;
+    while (table.Next()) rest.push_back(table.Current()->Name);
+    EXPECT_EQ(rest, (std::vector<std::string>{"B", "C", "D"})) << "the walk started before goes on";
+    for (int32_t key = 5; key <= 40; ++key) table.Add(key, &e);
+    EXPECT_EQ(table.Size(), reserved) << "the reserved room took its fill";
+    EXPECT_EQ(table.Count(), 40);
+    EXPECT_EQ(table.Item(3), &c);
+    EXPECT_EQ(Walk(table).front(), "A") << "the entries keep their slots";
+    table.Remove(2);
+    EXPECT_FALSE(table.Contains(2));
+    EXPECT_EQ(table.Item(4), &d) << "the chains were rebuilt for the larger table";
+
+    // Room made while a slot is free: the freed slot stays free, and is the next one taken.
+    CVCollection<Unit*> holed(0);
+    AddAToD(holed);
+    holed.Remove(2);
+    holed.Reserve(30);
+    EXPECT_GE(holed.Size(), 30);
+    for (int32_t key : {1, 3, 4}) EXPECT_TRUE(holed.Contains(key)) << key;
+    EXPECT_FALSE(holed.Contains(2));
+    holed.Add(9, &e);
+    holed.Add(10, &b);
+    EXPECT_EQ(Walk(holed), (std::vector<std::string>{"A", "E", "C", "D", "B"}));
+    EXPECT_EQ(holed.Count(), 5);
+}
+
 TEST_F(CVCollectionTest, AddOverwritesAndLookupsOfAbsentKeys) {
     CVCollection<Unit*> table(10);
     table.Add(1, &a);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <set>
 #include <vector>
@@ -354,6 +355,67 @@ TEST_F(CVPoolTest, HandingOutAndTakingBackAllocateNothingOnceWarm) {
         Frame();
     }
     EXPECT_EQ(counter.Count(), 0u);
+}
+
+// Copies made ahead (as a scene's spares are), handed to the pool as it grows: making one allocates
+// nothing, so what a count sees is the pool's own lists.
+struct SpareInstantiator : IPoolableInstantiator<Item> {
+    explicit SpareInstantiator(std::size_t count) : spares(count) {}
+    Item* Instantiate() override { return next < spares.size() ? &spares[next++] : nullptr; }
+    void Dispose(Item*) override {}
+    std::vector<Item> spares;
+    std::size_t next = 0;
+};
+
+// A pool that grows in play by its steps into copies made ahead, or that takes back more than it
+// ever held free at once, grows none of its lists once it was given their room beforehand: by
+// ReserveRoom, or by the EnsureCapacity that raised its capacity.
+TEST_F(CVPoolTest, APoolGivenItsRoomBeforehandGrowsAndTakesEveryInstanceBackWithoutAllocating) {
+    if (!TestSupport::AllocationCounter::Available()) GTEST_SKIP() << "needs the sanitizer build";
+    enum class Room { ReservedAhead, ByEnsureCapacity, None };
+    struct Case {
+        const char* Name;
+        Room Given;
+        bool Allocates;
+    };
+    const Case cases[] = {
+        {"room reserved for the growth", Room::ReservedAhead, false},
+        {"capacity raised before the instances go out", Room::ByEnsureCapacity, false},
+        {"no room given: the growth grows the lists", Room::None, true},
+    };
+    constexpr int32_t Start = 4;
+    constexpr int32_t Grown = 21;  // 4, 6, 9, 14, 21: the pool's own steps
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        CVPool<Item> grown;
+        auto spares = std::make_shared<SpareInstantiator>(Grown);
+        grown.WarmUp(spares, nullptr, nullptr, std::make_shared<DefaultPoolableIdentifier<Item>>(), Start);
+        Frame();
+        if (c.Given == Room::ReservedAhead) grown.ReserveRoom(Grown);
+        std::vector<Item*> out;
+        out.reserve(Grown);
+        if (c.Given == Room::ByEnsureCapacity) {
+            for (int32_t i = 0; i < Start; ++i) out.push_back(grown.UseInstance());
+            grown.EnsureCapacity(Grown);
+            Frame();
+        }
+        std::size_t allocations = 0;
+        {
+            TestSupport::AllocationCounter counter;
+            while (static_cast<int32_t>(out.size()) < Grown) out.push_back(grown.UseInstance());
+            for (Item* item : out) grown.FreeInstance(item);
+            allocations = counter.Count();
+        }
+        EXPECT_EQ(std::count(out.begin(), out.end(), nullptr), 0) << "every take found an instance";
+        EXPECT_EQ(grown.InstantiatedCount(), Grown);
+        EXPECT_EQ(grown.FreeCount(), Grown) << "every instance came back";
+        if (c.Allocates) {
+            EXPECT_GT(allocations, 0u);
+        } else {
+            EXPECT_EQ(allocations, 0u);
+        }
+        grown.Release();
+    }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "core/pools/scene/ScenePool.h"
 #include "level/flow/ArcExplosiveProjectile.h"
+#include "level/flow/LineProjectile.h"
 #include "level/flow/SeekerProjectile.h"
 #include "level/flow/projectiles/NpcProjectileLauncher.h"
 #include "level/flow/projectiles/ProjectileController.h"
@@ -129,6 +130,18 @@ TEST_F(NpcProjectileLauncherTest, APreparedSkillsFirstFlightMakesNoLaunchRecord)
         EXPECT_EQ(skill.kinds.size(), 1u) << "the flight calls the skill back through its record";
         launcher.Forget(skill);
     }
+}
+
+// What a shooter's bake reads to keep its lines in the air: the line template's own speed, and 0
+// (unknown) for a template that is no line.
+TEST_F(NpcProjectileLauncherTest, ALinesSpeedIsReadOffItsTemplate) {
+    auto* line = Template<LineProjectile>(806);
+    line->ProjectileSpeed = 14.0f;
+    auto* arc = Template<ArcExplosiveProjectile>(807);
+    auto* plain = Platform::GameObject::Create("NotAProjectile");
+    EXPECT_FLOAT_EQ(launcher.LineSpeed(*line->GetGameObject()), 14.0f);
+    EXPECT_FLOAT_EQ(launcher.LineSpeed(*arc->GetGameObject()), 0.0f);
+    EXPECT_FLOAT_EQ(launcher.LineSpeed(*plain), 0.0f);
 }
 
 TEST_F(NpcProjectileLauncherTest, NothingFliesWithoutAPoolOrAProjectileService) {

@@ -9,8 +9,12 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
+#include "core/pools/specifics/SetupableSceneObjectInstantiator.h"
+#include "units/core/combat/DummyUtil.h"
+#include "units/core/entities/DummyReferenceType.h"
 #include "units/core/movement/MovementBehaviour.h"
 #include "platform/render/MeshRenderer.h"
+#include "support/AllocationCounter.h"
 #include "support/EngineFixture.h"
 #include "support/NpcLevel.h"
 #include "support/ScenePoolEffects.h"
@@ -427,6 +431,58 @@ TEST_F(NpcArchetypeTest, ABombMinionIsReleasedWhenDestroyed) {
     EXPECT_EQ(bomb->FindEntityComponent(EntityComponentIds::UnitComponent), nullptr) << "its components are released";
     Platform::Object::Destroy(go);
     Step();
+}
+
+// The visuals a fight attaches to a hero (its effects' marks, a passive's stacks) go under its
+// attachment points, or under the unit where it lacks the point: a copy its pool makes has room there
+// for them, so that attaching them in the fight grows no list. The template, never made by a pool,
+// is left as it is.
+TEST_F(NpcArchetypeTest, APooledCopysAttachmentPointsTakeTheVisualsItWearsWithoutGrowing) {
+    if (!TestSupport::AllocationCounter::Available()) GTEST_SKIP() << "allocations are counted in sanitizer builds only";
+    auto* templateObject = Platform::GameObject::Create("Grunt");
+    templateObject->SetActive(false);
+    auto* head = Platform::GameObject::Create("Head");
+    head->GetTransform().SetParent(&templateObject->GetTransform(), false);
+    auto* grunt = templateObject->AddComponent<MeleeBasicUnit>();
+    grunt->BasicComponents.Dummy.DummyReferences = {{DummyReferenceType::DummyHead, &head->GetTransform()}};
+    Pool::Specifics::SetupableSceneObjectInstantiator<Entity> instantiator(templateObject);
+    auto* copy = dynamic_cast<MeleeBasicUnit*>(instantiator.Instantiate());
+    ASSERT_NE(copy, nullptr);
+    Platform::Transform* copysHead = DummyUtil::GetReference(copy->BasicComponents.Dummy, DummyReferenceType::DummyHead);
+    ASSERT_NE(copysHead, nullptr);
+    ASSERT_NE(copysHead, &head->GetTransform()) << "the copy's own point";
+
+    std::vector<Platform::GameObject*> visuals;
+    for (std::size_t i = 0; i < 3 * MeleeBasicUnit::AttachedVisualsRoom; ++i) {
+        visuals.push_back(Platform::GameObject::Create("Visual" + std::to_string(i)));
+        visuals.back()->SetActive(false);
+    }
+    struct Case {
+        const char* Name;
+        Platform::Transform* Point;
+        bool Grows;
+    };
+    const Case cases[] = {
+        {"the copy's head", copysHead, false},
+        {"the copy itself", copy->GetTransform(), false},
+        {"the template's head", &head->GetTransform(), true},
+    };
+    std::size_t next = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        std::size_t allocations = 0;
+        {
+            TestSupport::AllocationCounter counter;
+            for (std::size_t i = 0; i < MeleeBasicUnit::AttachedVisualsRoom; ++i) visuals[next++]->GetTransform().SetParent(c.Point, false);
+            allocations = counter.Count();
+        }
+        EXPECT_EQ(c.Point->GetChild(c.Point->ChildCount() - 1), &visuals[next - 1]->GetTransform());
+        if (c.Grows) {
+            EXPECT_GT(allocations, 0u);
+        } else {
+            EXPECT_EQ(allocations, 0u);
+        }
+    }
 }
 
 TEST_F(NpcArchetypeTest, AUnitTemplateInJsonCarriesItsSkillsAndTheirTimelines) {

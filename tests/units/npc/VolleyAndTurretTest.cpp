@@ -219,6 +219,55 @@ TEST_F(VolleyAndTurretTest, ATurretShootsEveryIntervalOverItsAttackSpeedAndResta
     }
 }
 
+// A turret's line flies its whole range while the next leaves an interval later: its bake makes as
+// many lines as it has in the air at once, so that its pool never grows in the fight.
+TEST_F(VolleyAndTurretTest, ATurretBakesTheLinesItHasInTheAirAtOnce) {
+    struct Case {
+        float LineSpeed;
+        float Interval;
+        int Baked;
+    };
+    // The turret's range is 6: a flight of 6 / speed seconds.
+    const Case cases[] = {{0.0f, 0.5f, 1}, {12.0f, 1.5f, 1}, {5.0f, 0.5f, 3}, {4.0f, 0.5f, 4}, {2.0f, 0.5f, 7}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "line speed " << c.LineSpeed << ", interval " << c.Interval);
+        projectiles->Bakes.clear();
+        projectiles->Launches.clear();
+        projectiles->LineSpeedValue = c.LineSpeed;
+        MeleeBasicUnit* dummy = Dummy({0, 0, 4});
+        StationaryContinuousLineUnit* turret = Turret(c.Interval);
+        turret->Bake();
+        int baked = 0;
+        for (const auto& bake : projectiles->Bakes) {
+            if (bake.ProjectileKind == Kind::Line) baked += bake.Quantity;
+        }
+        EXPECT_EQ(baked, c.Baked);
+        if (c.LineSpeed > 0.0f) {
+            // The lines in the air at each launch, by the turret's own spacing, never outnumber the bake.
+            const float flight = 6.0f / c.LineSpeed;
+            std::vector<float> launchedAt;
+            int mostInTheAir = 0;
+            for (int f = 0; f < 1000; ++f) {
+                Platform::Engine::Step(VolleyFrame);
+                if (launchedAt.size() == projectiles->Launches.size()) continue;
+                const float now = Platform::Time::time();
+                launchedAt.push_back(now);
+                const auto inTheAir = std::count_if(launchedAt.begin(), launchedAt.end(), [&](float at) { return now - at < flight; });
+                mostInTheAir = std::max(mostInTheAir, static_cast<int>(inTheAir));
+            }
+            EXPECT_GT(launchedAt.size(), 4u) << "the turret kept shooting";
+            EXPECT_LE(mostInTheAir, baked);
+            EXPECT_GE(mostInTheAir, baked - 1) << "the bake makes no more than the air holds";
+            // Out of range, the cast ends and the shots' timelines run out before the turret goes.
+            dummy->GetTransform()->SetPosition({0, 0, 40});
+            for (int f = 0; f < 200; ++f) Platform::Engine::Step(VolleyFrame);
+        }
+        Platform::Object::Destroy(turret->GetGameObject());
+        Platform::Object::Destroy(dummy->GetGameObject());
+        Platform::Engine::Step(VolleyFrame);
+    }
+}
+
 TEST_F(VolleyAndTurretTest, ATurretStopsWhenItsTargetReachesItsRangeAndKeepsItsAim) {
     struct Case {
         float Distance;

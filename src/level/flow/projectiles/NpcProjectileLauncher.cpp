@@ -115,6 +115,11 @@ float NpcProjectileLauncher::FlightDuration(Platform::GameObject& arcExplosiveTe
     return projectile != nullptr ? projectile->Duration : 0.0f;
 }
 
+float NpcProjectileLauncher::LineSpeed(Platform::GameObject& lineTemplate) {
+    auto* projectile = lineTemplate.GetComponent<LineProjectile>();
+    return projectile != nullptr ? projectile->ProjectileSpeed : 0.0f;
+}
+
 void NpcProjectileLauncher::Bake(NpcProjectileKind kind, Platform::GameObject& projectileTemplate, int quantity) {
     using Pool::Scene::ScenePool;
     switch (kind) {

@@ -36,6 +36,7 @@ public:
     bool LaunchLine(Platform::GameObject& projectileTemplate, Unit::Npc::INpcProjectileSkill& skill, Platform::Vector3 from,
                     Platform::Vector3 direction, float range, Platform::Vector3 casterScale) override;
     float FlightDuration(Platform::GameObject& arcExplosiveTemplate) override;
+    float LineSpeed(Platform::GameObject& lineTemplate) override;
     void Bake(Unit::Npc::NpcProjectileKind kind, Platform::GameObject& projectileTemplate, int quantity) override;
     void Remove(Unit::Npc::NpcProjectileKind kind, Platform::GameObject& projectileTemplate, int quantity) override;
     void Prepare(Unit::Npc::INpcProjectileSkill& skill) override { BridgeOf(skill); }

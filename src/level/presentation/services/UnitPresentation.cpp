@@ -48,19 +48,21 @@ void UnitPresentation::PlayGfxAtPosition(Platform::GameObject& gfxTemplate, Plat
 // The passives bake their effects' visuals one copy each. Every effect a passive starts wears its own
 // visual (a hero struck again while its stacks run wears one per stack), so the pool grows past its
 // copy in the fight: copies for the visuals the level's heroes wear at once are made now, as spares
-// the pool grows into by its own steps.
+// the pool grows into by its own steps, with the room its lists take for them.
 void UnitPresentation::KeepWornCopies(Platform::GameObject& gfxTemplate) {
     const Pool::Scene::ScenePool* scenePool = Pool::Scene::ScenePool::_instance;
     auto* pools = Pool::Scene::ScenePool::Pools<PoolableGFXHandler>();
     int32_t id = 0;
     if (scenePool == nullptr || pools == nullptr || !UnitPresentationUtil::UniqueIdOf(gfxTemplate, id)) return;
-    const Pool::CVPool<PoolableGFXHandler>* pool = pools->Item(id, nullptr);
+    Pool::CVPool<PoolableGFXHandler>* pool = pools->Item(id, nullptr);
     if (pool == nullptr || pool->Capacity <= 0) return;
     // Up to the pool's first step at or past the visuals worn at once, as it grows by its steps.
     const int worn = scenePool->MaxEntities * StacksWornPerEnemy;
     int grown = pool->Capacity;
     while (grown < worn) grown = Pool::Detail::GrownCapacity(grown);
     Pool::Specifics::PoolableGFXHandlerInstantiator::KeepSpares(gfxTemplate, grown - pool->Capacity);
+    // The pool's lists too: each of its steps towards the spares would otherwise grow them in the fight.
+    pool->ReserveRoom(grown);
 }
 
 void UnitPresentation::PlaySound(const std::string& soundGroup, Platform::Transform& at) {

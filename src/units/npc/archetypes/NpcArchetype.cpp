@@ -5,6 +5,7 @@
 #include <type_traits>
 
 #include "platform/animation/Animator.h"
+#include "platform/engine/TransformChildren.h"
 #include "units/core/rules/EntityUtil.h"
 #include "units/npc/archetypes/NpcArchetypeSteps.h"
 // The instantiations below follow the headers' extern declarations of them, as they must wherever a
@@ -62,6 +63,15 @@ template <class Components>
 void NpcArchetype<Components>::RemapReferences(const Platform::CloneMap& map) {
     Entity::RemapReferences(map);
     DummyUtil::RemapReferences(BasicComponents.Dummy, map);
+}
+
+template <class Components>
+void NpcArchetype<Components>::WarmUpCopy() {
+    auto makeRoom = [](Platform::Transform& point) { Platform::TransformChildren::Reserve(point, point.ChildCount() + AttachedVisualsRoom); };
+    if (Platform::Transform* own = GetTransform()) makeRoom(*own);
+    for (const DummyReferencePair& pair : BasicComponents.Dummy.DummyReferences) {
+        if (pair.Reference != nullptr) makeRoom(*pair.Reference);
+    }
 }
 
 template class NpcArchetype<BasicUnitComponents>;

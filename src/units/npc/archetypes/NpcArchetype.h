@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/pools/IPooledCopyWarmUp.h"
 #include "core/pools/scene/IBakeable.h"
 #include "units/core/Entity.h"
 
@@ -13,12 +14,14 @@ namespace Corvane::Gameplay::Unit::Npc {
 // tells the scene pool what the unit needs (itself, its death effect, its skills' effects, its health
 // bar and sounds). Built for the walking bundle (NpcUnit) and the stationary one (StationaryNpcUnit).
 template <class Components>
-class NpcArchetype : public Entity, public Pool::Scene::IBakeable {
+class NpcArchetype : public Entity, public Pool::Scene::IBakeable, public Pool::IPooledCopyWarmUp {
 public:
     Components BasicComponents;
+    // The visuals a unit wears at once at one attachment point (a passive's stacks, its effects' marks).
+    static constexpr std::size_t AttachedVisualsRoom = 8;
 
     NpcArchetype() = default;
-    NpcArchetype(const NpcArchetype& other) : Entity(other), IBakeable(), BasicComponents(other.BasicComponents) {
+    NpcArchetype(const NpcArchetype& other) : Entity(other), IBakeable(), IPooledCopyWarmUp(), BasicComponents(other.BasicComponents) {
         _wakeSkills.reserve(WakeSkillsRoom);
     }
     NpcArchetype& operator=(const NpcArchetype&) = delete;
@@ -28,6 +31,9 @@ public:
     void Bake() override;
     // Its dummy points are objects of its own model: a clone points at the clone's.
     void RemapReferences(const Platform::CloneMap& map) override;
+    // A pooled copy's attachment points (and the unit itself, where a point it lacks falls back to)
+    // get room for the visuals the fight attaches to them, so that attaching them grows no list.
+    void WarmUpCopy() override;
 
     bool IsSetUp() const { return _setUp; }
     // The skill components in the order the unit adds them.

@@ -69,6 +69,11 @@ public:
     }
     // The seconds an arc explosive template flies (0: unknown).
     virtual float FlightDuration(Platform::GameObject& arcExplosiveTemplate) = 0;
+    // The distance a line template flies in a second (0: unknown).
+    virtual float LineSpeed(Platform::GameObject& lineTemplate) {
+        (void)lineTemplate;
+        return 0.0f;
+    }
     // While the scene's pools are baked: the pool of the kind must hold that many more of the template.
     virtual void Bake(NpcProjectileKind kind, Platform::GameObject& projectileTemplate, int quantity) = 0;
     // What a skill's bake added goes back when the skill is released: the pool of the kind holds that

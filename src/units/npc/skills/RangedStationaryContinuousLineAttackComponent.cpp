@@ -3,6 +3,7 @@
 #include "core/loop/GameLoopManager.h"
 #include "core/pools/scene/ScenePool.h"
 #include "platform/engine/Time.h"
+#include "platform/math/Mathf.h"
 #include "units/core/combat/CombatUtil.h"
 #include "units/core/entities/CombatantComponent.h"
 #include "units/core/entities/IEntity.h"
@@ -39,9 +40,18 @@ void RangedStationaryContinuousLineAttackComponent::Release() {
     _targetTransform.Reset();
 }
 
+int RangedStationaryContinuousLineAttackComponent::LinesInFlight(float range, float lineSpeed, float shotInterval) {
+    if (range <= 0.0f || lineSpeed <= 0.0f || shotInterval <= 0.0f) return 1;
+    return Platform::Mathf::FloorToInt(range / lineSpeed / shotInterval) + 1;
+}
+
 void RangedStationaryContinuousLineAttackComponent::Bake() {
     Pool::Scene::ScenePool::AddGFXToBeBaked(Definition.Cast.Gfx.Get(), 1);
-    INpcProjectiles::BakeIfAny(NpcProjectileKind::Line, Definition.LineProjectile.Get(), 1);
+    // A line flies the whole range, and the next leaves an interval later: with one line baked, the
+    // pool grew in the fight each time another left before the first had landed.
+    Platform::GameObject* line = Definition.LineProjectile.Get();
+    const float speed = line != nullptr && INpcProjectiles::Current != nullptr ? INpcProjectiles::Current->LineSpeed(*line) : 0.0f;
+    INpcProjectiles::BakeIfAny(NpcProjectileKind::Line, line, LinesInFlight(Definition.Attack.Range, speed, Definition.ShotInterval));
     // Its first shot finds what the launch keeps for it already made.
     INpcProjectiles::PrepareIfAny(*this);
 }

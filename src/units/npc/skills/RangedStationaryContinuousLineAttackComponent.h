@@ -50,6 +50,10 @@ public:
     void SetRegisteredOnUpdate(bool value) override { _registeredOnUpdate = value; }
     void OnUpdate() override;
 
+    // The lines one turret has in the air at once, shooting at its interval at attack speed 1: what
+    // its bake makes (one when the line's speed is unknown).
+    static int LinesInFlight(float range, float lineSpeed, float shotInterval);
+
     Platform::Transform* Rig() const { return _rigTransform; }
     Platform::Vector3 ShotDirection() const { return _dir; }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "EvilBossSkillsFixture.h"
+#include "support/AllocationCounter.h"
 #include "support/RecordingSpawnController.h"
 #include "core/loop/WaitForSecondsManager.h"
 #include "platform/animation/AnimatorTemplateType.h"
@@ -282,6 +283,39 @@ TEST_F(EvilBossSkillsTest, EveryTurretButTheLastReleasesMinionsAndTheLastBringsT
         Platform::Object::DestroyImmediate(boss->GetGameObject());
         Step(2);
     }
+}
+
+// A special changes its animation callbacks at each of its stages (the cast, the jump away, the fall
+// back), mid-fight: the callbacks it hands over, and the copies the skill's animation keeps, ask the
+// heap for nothing.
+TEST_F(EvilBossSkillsTest, ASpecialsJumpAndFallTakeTheirAnimationCallbacksWithoutAllocating) {
+    if (!TestSupport::AllocationCounter::Available()) GTEST_SKIP() << "allocations are counted in sanitizer builds only";
+    SkilledEvilBoss* boss = MakeSkilledBoss({}, [](SkilledEvilBoss& b) {
+        b.Turrets.Definition.TurretSpawnAmount = 1;
+        b.Turrets.Definition.MinionSpawnAmount = 0;
+    });
+    auto* animator = boss->GetGameObject()->GetComponent<Platform::Animator>();
+    ASSERT_NE(animator, nullptr);
+    animator->RecordJournal = false;
+    Step(2);
+    boss->Turrets.Cast();
+    ASSERT_TRUE(RunUntil([&] { return Summoned(TurretId).size() == 1u; }, 4.0f, 0.01f)) << "the cast's apply summoned the turret";
+    Step(5, 0.01f);
+    // The allocations of the frames until the clip has played a fifth of a second (-1: it never did).
+    auto allocationsUntilInClip = [animator](const char* clip) -> long {
+        TestSupport::AllocationCounter counter;
+        const bool reached = RunUntil([&] { return animator->CurrentState() == clip && animator->CurrentStateTime() > 0.2f; }, 2.0f, 0.01f);
+        return reached ? static_cast<long>(counter.Count()) : -1L;
+    };
+
+    EXPECT_EQ(allocationsUntilInClip("Jump"), 0L) << "the jump's callbacks";
+    EXPECT_FALSE(boss->Turrets.IsAway()) << "counted before the jump's apply takes the boss away";
+    ASSERT_TRUE(RunUntil([&] { return boss->Turrets.IsAway(); }, 2.0f, 0.01f));
+    Kill(*Summoned(TurretId).front());
+    EXPECT_EQ(allocationsUntilInClip("Fall"), 0L) << "the fall's callbacks";
+    EXPECT_TRUE(boss->Turrets.IsCasting()) << "counted before the fall lands";
+    ASSERT_TRUE(RunUntil([&] { return !boss->Turrets.IsCasting(); }, 2.0f)) << "and the fall's finish still lands the boss";
+    EXPECT_FALSE(Away(*boss));
 }
 
 TEST_F(EvilBossSkillsTest, ABossDestroyedInMidLeapIsNeverMovedAgain) {

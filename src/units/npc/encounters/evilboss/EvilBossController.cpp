@@ -1,6 +1,7 @@
 #include "units/npc/encounters/evilboss/EvilBossController.h"
 
 #include <algorithm>
+#include <string>
 
 #include "core/loop/DeathManager.h"
 #include "core/loop/GameLoopManager.h"
@@ -39,6 +40,10 @@ namespace {
 
 constexpr std::int32_t AllButAnimation = 0x7FFFFFFD;
 constexpr const char* StunAnimation = "DeathStart";
+// The final form's two lines, made as the program loads: keys this long made from their text at each
+// line were a heap string mid-fight.
+const std::string FinalFormFirstLine = "RegularThroneOfDarknessCutscene03";
+const std::string FinalFormSecondLine = "RegularThroneOfDarknessCutscene04";
 
 float Health(const EvilBossUnit& boss) {
     return AttributeUtil::GetAttributeCurrentValue(boss.BasicComponents.Attributes, AttributeType::Health);
@@ -234,7 +239,7 @@ Platform::Task EvilBossController::FinalFormTransformation(float time) {
     boss->SetFlags(0u);
     AnimationUtil::PlayAnimationWithDefaultTransition(c.Animation, StunAnimation, 1.0f);
     if (IEncounterPresentation* presentation = IEncounterPresentation::Current) {
-        presentation->ShowDialog(*boss, "RegularThroneOfDarknessCutscene03", 6.0f, false);
+        presentation->ShowDialog(*boss, FinalFormFirstLine, 6.0f, false);
         presentation->PlaySound("Evilboss-Speak");
     }
     co_yield Platform::WaitForSecondsRealtime{6.0f};
@@ -290,7 +295,7 @@ Platform::Task EvilBossController::FinalFormTransformation(float time) {
     boss->AddFlag(EntityContraint::CanDie);
     boss->AddFlag(flags);
     if (IEncounterPresentation* presentation = IEncounterPresentation::Current) {
-        presentation->ShowDialog(*boss, "RegularThroneOfDarknessCutscene04", 6.0f, false);
+        presentation->ShowDialog(*boss, FinalFormSecondLine, 6.0f, false);
         presentation->PlaySound("Evilboss-Speak");
     }
     if (S()._instance != nullptr) S()._instance->FinalFormDone = true;

@@ -43,7 +43,7 @@ bool EvilBossSpecialSkill::Setup() {
     if (owner == nullptr) return false;
     _canBeCanceled = false;
     _basicSkillDataWrapper = SkillUtil::SetupBasicSkillDataWrapper(*owner, {}, {}, {});
-    SetAnimationCallbacks(&EvilBossSpecialSkill::OnCastAnimationEvent, &EvilBossSpecialSkill::OnCastAnimationFinish);
+    SetAnimationCallbacks(AnimationStage::Cast);
     Npc::NpcSkillUtil::SetupMovementSkillDataWrapper(_movementSkillDataWrapper, *owner,
                                                      Callbacks::Action<>(this, &EvilBossSpecialSkill::OnCast), ArenaCentre);
     _aliveEntityComponent = &EntityUtil::GetAlive(owner);
@@ -94,18 +94,36 @@ void EvilBossSpecialSkill::OnCast() {
     Npc::NpcSkillUtil::StopFollowingTarget(_movementSkillDataWrapper);
     if (caster == nullptr) return;
     _deadWatchedUnits = 0;
-    SetAnimationCallbacks(&EvilBossSpecialSkill::OnCastAnimationEvent, &EvilBossSpecialSkill::OnCastAnimationFinish);
+    SetAnimationCallbacks(AnimationStage::Cast);
     _casting = true;
     SkillUtil::StartSkillCast(*this, *caster);
     SkillUtil::PlaySkillAnimation(_basicSkillDataWrapper, CastAnimation().Animation, 1.0f);
     if (_movementSkillDataWrapper.MovementComponent != nullptr) MovementUtil::StopMovement(*_movementSkillDataWrapper.MovementComponent);
 }
 
-void EvilBossSpecialSkill::SetAnimationCallbacks(void (EvilBossSpecialSkill::*onEvent)(int), void (EvilBossSpecialSkill::*onFinish)()) {
+void EvilBossSpecialSkill::SetAnimationCallbacks(AnimationStage stage) {
     // The animation manager takes copies as each animation starts, so the callbacks of the animation
-    // that runs stay as they were.
-    _basicSkillDataWrapper.OnAnimationEventDelegate = [this, onEvent](int id) { (this->*onEvent)(id); };
-    _basicSkillDataWrapper.OnAnimationFinishedDelegate = [this, onFinish] { (this->*onFinish)(); };
+    // that runs stay as they were. Each carries its stage, not a member function's address: the skill
+    // and a stage fit the callback's own room, so neither setting them nor the manager's copies
+    // allocate, where the address (twice a pointer's size) made each a heap object mid-fight.
+    _basicSkillDataWrapper.OnAnimationEventDelegate = [this, stage](int id) { OnStageAnimationEvent(stage, id); };
+    _basicSkillDataWrapper.OnAnimationFinishedDelegate = [this, stage] { OnStageAnimationFinish(stage); };
+}
+
+void EvilBossSpecialSkill::OnStageAnimationEvent(AnimationStage stage, int eventId) {
+    switch (stage) {
+        case AnimationStage::Cast: OnCastAnimationEvent(eventId); break;
+        case AnimationStage::Jump: OnJumpAnimationEvent(eventId); break;
+        case AnimationStage::Fall: OnFallAnimationEvent(eventId); break;
+    }
+}
+
+void EvilBossSpecialSkill::OnStageAnimationFinish(AnimationStage stage) {
+    switch (stage) {
+        case AnimationStage::Cast: OnCastAnimationFinish(); break;
+        case AnimationStage::Jump: OnJumpAnimationFinish(); break;
+        case AnimationStage::Fall: OnFallAnimationFinish(); break;
+    }
 }
 
 void EvilBossSpecialSkill::PlayGfxAtCaster(Platform::GameObject* gfx) {
@@ -136,7 +154,7 @@ void EvilBossSpecialSkill::OnFallAnimationEvent(int eventId) {
 void EvilBossSpecialSkill::OnFallAnimationFinish() { Land(); }
 
 void EvilBossSpecialSkill::OnJumpCast() {
-    SetAnimationCallbacks(&EvilBossSpecialSkill::OnJumpAnimationEvent, &EvilBossSpecialSkill::OnJumpAnimationFinish);
+    SetAnimationCallbacks(AnimationStage::Jump);
     if (auto* combatant = _basicSkillDataWrapper.Combatant) SkillUtil::UnregisterFromTargetDeath(*combatant, _basicSkillDataWrapper.OnTargetChangeDelegate);
     if (auto* caster = _basicSkillDataWrapper.SkillCaster) SkillUtil::StartSkillCooldown(*caster, 1.0f, *this);
     SkillUtil::PlaySkillAnimation(_basicSkillDataWrapper, JumpAnimation().Animation, 1.0f);
@@ -158,7 +176,7 @@ void EvilBossSpecialSkill::Leave() {
 void EvilBossSpecialSkill::OnFallCast() {
     if (!_away || _casterTransform == nullptr) return;
     _away = false;
-    SetAnimationCallbacks(&EvilBossSpecialSkill::OnFallAnimationEvent, &EvilBossSpecialSkill::OnFallAnimationFinish);
+    SetAnimationCallbacks(AnimationStage::Fall);
     _casterTransform->GetGameObject()->SetActive(true);
     SkillUtil::PlaySkillAnimation(_basicSkillDataWrapper, FallAnimation().Animation, 1.0f);
 }

@@ -105,8 +105,12 @@ protected:
 
 private:
     void OnCast();
-    // The wrapper's callbacks for the next animation: the summoning cast's, the jump's, the fall's.
-    void SetAnimationCallbacks(void (EvilBossSpecialSkill::*onEvent)(int), void (EvilBossSpecialSkill::*onFinish)());
+    // The animation a stage plays: the summoning cast, the jump away, the fall back.
+    enum class AnimationStage : std::uint8_t { Cast, Jump, Fall };
+    // The wrapper's callbacks for the next animation, those of its stage.
+    void SetAnimationCallbacks(AnimationStage stage);
+    void OnStageAnimationEvent(AnimationStage stage, int eventId);
+    void OnStageAnimationFinish(AnimationStage stage);
     void OnCastAnimationEvent(int eventId);
     void OnCastAnimationFinish();
     void OnJumpCast();
