@@ -58,6 +58,7 @@ public:
     }
     float FlightDuration(Platform::GameObject&) override { return 0.0f; }
     void Bake(NpcProjectileKind, Platform::GameObject&, int) override {}
+    void Remove(NpcProjectileKind, Platform::GameObject&, int) override {}
     void Forget(INpcProjectileSkill&) override {}
     void Land() {
         _landing.swap(_flying);
