@@ -3,61 +3,29 @@
 #include "pvp/config/BuffConfigJson.h"
 #include "pvp/config/LabelGroupStyle.h"
 #include "pvp/config/UILeagueConfiguration.h"
-#include "net/records/pvp/SkipConfig.h"
+#include "net/records/pvp/MultiplayerConfig.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
 namespace Corvane::Multiplayer {
 
-// The rules of the player-against-player mode.
-class MultiplayerConfiguration {
+// The rules of the player-against-player mode: the shared balance record the server's formulas read,
+// and what only the client's screens and battle need.
+class MultiplayerConfiguration : public POCO::Multiplayer::MultiplayerConfig {
 public:
-    int WinsToChest{};
-    int WinStreak{};
-    int MaxTimedChestCrowns{};
-    int MaxTimedChestSlots{};
-    int MaxFormationSlots{};
-    int OpenChestMinutesTimeWindow{};
-    int OpenChestHardCurrencyCost{};
-    int UpgradeBaseValue{};
-    int UpgradeMultiplier{};
-    float SellMultiplier{};
-    float SellBuffMultiplier{};
-    int FormationCells{};
-    int GridCells{};
-    POCO::Multiplayer::AttributeDVRange FormationAttackDVRange{};
-    POCO::Multiplayer::AttributeDVRange FormationHealthDVRange{};
-    POCO::Multiplayer::AttributeDVRange AttackDVRange{};
-    POCO::Multiplayer::AttributeDVRange HealthDVRange{};
-    POCO::Multiplayer::AttributeDVRange CriticalDVRange{};
-    POCO::Multiplayer::AttributeDVRange SpeedDVRange{};
-    // Authored with the balance, read by no rule of the client.
-    int InitialActiveSkills{};
-    int MaxActiveSkills{};
-    int InitialPassiveSkills{};
-    int MaxPassiveSkills{};
-    int WinXpIncrement{};
-    int LostXpDecrement{};
-    std::vector<int> XpToNextLeague{};
-    int MaxSkullsPerLeague{};
-    int SecondsToReducePerVideo{};
-    int MaxDailyVideos{};
-    float MergeUpgradeMultiplierPrice{};
-    float SellUpgradeMultiplier{};
     int MaxLeague{};
     float CachedActionsSendInterval{};
     int MaxPrestige{};
-    // The soul-stone price of a quick-play skip, by league.
-    POCO::Multiplayer::SkipConfig Skip{};
-    // The battle's floating damage number (a template of the scenes' folder).
-    std::string DamageNumberTemplate{};
     // The colours of each league rank, rank 1 first.
     std::vector<UILeagueConfiguration> UILeagueConfig{};
     // The looks of a card's statistic: plain, changed by a merge or a box, raised by buffs.
     LabelGroupStyle DefaultStat{};
     LabelGroupStyle MergeStat{};
     LabelGroupStyle BuffStat{};
+    // The battle's floating damage number (a template of the scenes' folder).
+    std::string DamageNumberTemplate{};
 };
 
 inline void from_json(const nlohmann::json& j, MultiplayerConfiguration& a) {
@@ -87,7 +55,9 @@ inline void from_json(const nlohmann::json& j, MultiplayerConfiguration& a) {
     Platform::Json::Read(j, "MaxPassiveSkills", a.MaxPassiveSkills);
     Platform::Json::Read(j, "WinXpIncrement", a.WinXpIncrement);
     Platform::Json::Read(j, "LostXpDecrement", a.LostXpDecrement);
-    Platform::Json::Read(j, "XpToNextLeague", a.XpToNextLeague);
+    if (const auto xp = j.find("XpToNextLeague"); xp != j.end() && !xp->is_null()) {
+        a.XpToNextLeague = xp->get<std::vector<std::int32_t>>();
+    }
     Platform::Json::Read(j, "MaxSkullsPerLeague", a.MaxSkullsPerLeague);
     Platform::Json::Read(j, "SecondsToReducePerVideo", a.SecondsToReducePerVideo);
     Platform::Json::Read(j, "MaxDailyVideos", a.MaxDailyVideos);

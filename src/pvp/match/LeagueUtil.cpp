@@ -40,8 +40,9 @@ const MultiplayerConfiguration* LeagueUtil::Config() { return Util::Alias::Get<M
 
 int LeagueUtil::GetExperienceToNextLeague(int league, const MultiplayerConfiguration& config) {
     const int index = league - 1;
-    if (index < 0 || static_cast<std::size_t>(index) >= config.XpToNextLeague.size()) return -1;
-    return config.XpToNextLeague[static_cast<std::size_t>(index)];
+    // An asset without thresholds gives no league a way out.
+    if (!config.XpToNextLeague || index < 0 || static_cast<std::size_t>(index) >= config.XpToNextLeague->size()) return -1;
+    return (*config.XpToNextLeague)[static_cast<std::size_t>(index)];
 }
 
 int LeagueUtil::GetExperienceToNextLeague(int league) {

@@ -249,8 +249,8 @@ void MultiplayerUnit::SetupPassiveSkills(const Minion& minion) {
             continue;
         }
         const auto instance = Units::PassiveSkillRuntime::InstanceOf(row, 1, 0);
-        std::unique_ptr<Skills::IPassiveSkill> passive = Passives::PassiveSkillUtil::CreatePassiveSkill(*this, instance);
-        if (passive == nullptr) continue;
+        std::unique_ptr<Skills::IPassiveSkill> passive;
+        if (!Passives::PassiveSkillUtil::GetPassiveSkillFromInfo(*this, instance, passive)) continue;
         passive->Setup();
         passive->Register();
         LoadPassiveSkillDependencies(*passive);

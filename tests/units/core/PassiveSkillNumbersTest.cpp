@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "support/BuiltPassiveSkill.h"
 #include "platform/log/LogSink.h"
 #include "support/MeleeUnitSettings.h"
 #include "support/TestMeleeUnit.h"
@@ -178,7 +179,7 @@ TEST_F(PassiveSkillNumbersTest, EffectKindsCopyTheirTemplateAndTakeChanceDuratio
     // Every effect kind becomes its object on a unit with the components it needs.
     for (PassiveSkillAction action : {PassiveSkillAction::ApplyHot, PassiveSkillAction::ApplyDot, PassiveSkillAction::ApplySlow,
                                       PassiveSkillAction::ApplyRoot, PassiveSkillAction::ApplyStun, PassiveSkillAction::AttributeEffect}) {
-        EXPECT_NE(PassiveSkillUtil::CreatePassiveSkill(*unit, Learned(action, {Flat(100), Flat(2), Flat(2)})), nullptr)
+        EXPECT_NE(TestSupport::BuiltPassiveSkill(*unit, Learned(action, {Flat(100), Flat(2), Flat(2)})), nullptr)
             << static_cast<int>(action);
     }
 }

@@ -307,10 +307,12 @@ EnemiesInAreaPassiveSkillHolder PassiveSkillUtil::EnemiesInAreaNumbers(const Pas
     return h;
 }
 
-std::unique_ptr<Skills::IPassiveSkill> PassiveSkillUtil::CreatePassiveSkill(IEntity& entity, const PassiveSkillInstance& instance) {
+bool PassiveSkillUtil::GetPassiveSkillFromInfo(IEntity& entity, const PassiveSkillInstance& instance,
+                                               std::unique_ptr<Skills::IPassiveSkill>& skill) {
+    skill.reset();
     if (instance.SkillInfo == nullptr) {
         Log.Error("PASSIVE SKILL WITHOUT A RECORD CANNOT BE BUILT");
-        return nullptr;
+        return false;
     }
     if (GetPassiveSkillKind(*instance.SkillInfo) == PassiveSkillKind::None) {
         // A constant record is no object by design: the unit adds its numbers itself.
@@ -318,13 +320,14 @@ std::unique_ptr<Skills::IPassiveSkill> PassiveSkillUtil::CreatePassiveSkill(IEnt
             Log.ErrorFormat("PASSIVE SKILL {0} CANNOT BE BUILT: ACTION {1} MAKES NO PASSIVE SKILL", instance.SkillInfo->Id,
                             static_cast<int>(instance.SkillInfo->Action));
         }
-        return nullptr;
+        return false;
     }
-    std::unique_ptr<Skills::IPassiveSkill> skill = Build(entity, instance);
+    skill = Build(entity, instance);
     if (skill == nullptr) {
         Log.ErrorFormat("PASSIVE SKILL {0} CANNOT BE BUILT: ITS UNIT LACKS A COMPONENT ITS KIND NEEDS", instance.SkillInfo->Id);
+        return false;
     }
-    return skill;
+    return true;
 }
 
 namespace {

@@ -100,8 +100,9 @@ public:
     // effects as one, heal and damage over time, slow, root, stun). None for a constant record, whose
     // numbers the unit adds itself; none, logged as an error naming the skill, for an action that
     // makes no object (decreases, unknown values) and for a unit without the components its kind
-    // needs.
-    static std::unique_ptr<Skills::IPassiveSkill> CreatePassiveSkill(IEntity& entity, const PassiveSkillInstance& instance);
+    // needs. True with the object in `skill`, false with `skill` emptied.
+    static bool GetPassiveSkillFromInfo(IEntity& entity, const PassiveSkillInstance& instance,
+                                        std::unique_ptr<Skills::IPassiveSkill>& skill);
     // One per kind, each the object of its kind from the record's numbers; none for a unit without
     // the components the kind needs (the multiple effects group needs the effect component).
     static std::unique_ptr<Skills::IPassiveSkill> CreateIncreaseAttributeSkill(IEntity& entity, const PassiveSkillInstance& instance);

@@ -152,8 +152,8 @@ void BossControllerUtil::AddPassiveSkills(BossSetupParts& parts) {
     caster.PassiveSkills.clear();
     caster.PassiveSkills.reserve(parts.PassiveSkills.size());
     for (const Passives::PassiveSkillInstance& instance : parts.PassiveSkills) {
-        std::unique_ptr<Skills::IPassiveSkill> passive = Passives::PassiveSkillUtil::CreatePassiveSkill(*parts.Boss, instance);
-        if (passive == nullptr) continue;
+        std::unique_ptr<Skills::IPassiveSkill> passive;
+        if (!Passives::PassiveSkillUtil::GetPassiveSkillFromInfo(*parts.Boss, instance, passive)) continue;
         // Kept whatever Setup answers: a refused trigger leaves the skill inert, not missing.
         passive->Setup();
         caster.PassiveSkills.push_back(passive.get());

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "support/BuiltPassiveSkill.h"
 #include "core/util/CVRandom.h"
 #include "platform/engine/Engine.h"
 #include "support/EngineFixture.h"
@@ -456,7 +457,7 @@ std::shared_ptr<PassiveSkillInfo> Record(PassiveSkillTrigger trigger, PassiveSki
 TEST_F(EventPassiveSkillsTest, SeveralAttributeEffectsActAsOneSharingTheFirstParametersTime) {
     const auto info = Record(PassiveSkillTrigger::OnHit, PassiveSkillAction::MultipleAttributeEffects,
                              {Flat(5), Flat(20, AttributeType::DefensePower), Flat(30, AttributeType::AttackPower)});
-    auto made = PassiveSkillUtil::CreatePassiveSkill(*owner, PassiveSkillInstance{info, 1, 0});
+    auto made = TestSupport::BuiltPassiveSkill(*owner, PassiveSkillInstance{info, 1, 0});
     auto* group = dynamic_cast<MultipleAttributeEffectsPassiveSkill*>(made.get());
     ASSERT_NE(group, nullptr);
     ASSERT_EQ(group->Children().size(), 2u) << "one child per parameter after the first";
@@ -486,9 +487,9 @@ TEST_F(EventPassiveSkillsTest, SeveralAttributeEffectsActAsOneSharingTheFirstPar
     // A trigger the children refuse refuses the group; a record of the duration alone has no child.
     const auto refused = Record(PassiveSkillTrigger::OnHealthBelow, PassiveSkillAction::MultipleAttributeEffects,
                                 {Flat(5), Flat(20, AttributeType::DefensePower)});
-    EXPECT_FALSE(PassiveSkillUtil::CreatePassiveSkill(*owner, PassiveSkillInstance{refused, 1, 0})->Setup());
+    EXPECT_FALSE(TestSupport::BuiltPassiveSkill(*owner, PassiveSkillInstance{refused, 1, 0})->Setup());
     const auto lone = Record(PassiveSkillTrigger::OnHit, PassiveSkillAction::MultipleAttributeEffects, {Flat(5)});
-    auto empty = PassiveSkillUtil::CreatePassiveSkill(*owner, PassiveSkillInstance{lone, 1, 0});
+    auto empty = TestSupport::BuiltPassiveSkill(*owner, PassiveSkillInstance{lone, 1, 0});
     ASSERT_NE(empty, nullptr);
     EXPECT_TRUE(empty->Setup());
 }
@@ -508,7 +509,7 @@ protected:
     std::unique_ptr<EnemiesInAreaPassiveSkill> Make(std::vector<PassiveSkillParameters> params,
                                                     PassiveSkillAction action = PassiveSkillAction::IncreaseAttribute) {
         info = Record(PassiveSkillTrigger::OnEnterArea, action, std::move(params));
-        auto made = PassiveSkillUtil::CreatePassiveSkill(*owner, PassiveSkillInstance{info, 1, 0});
+        auto made = TestSupport::BuiltPassiveSkill(*owner, PassiveSkillInstance{info, 1, 0});
         if (dynamic_cast<EnemiesInAreaPassiveSkill*>(made.get()) == nullptr) return nullptr;
         return std::unique_ptr<EnemiesInAreaPassiveSkill>(static_cast<EnemiesInAreaPassiveSkill*>(made.release()));
     }
@@ -634,7 +635,7 @@ TEST_F(EventPassiveSkillsTest, ALearnedRecordBecomesItsPassiveSkillObject) {
         info->Trigger = c.trigger;
         info->Action = c.action;
         info->Params = {{100.0f, AttributeType::None, {1.0f}, AttributeType::None, {}}, {40.0f, AttributeType::None, {1.0f}, AttributeType::None, {}}};
-        auto skill = PassiveSkillUtil::CreatePassiveSkill(*owner, PassiveSkillInstance{info, 1, 0});
+        auto skill = TestSupport::BuiltPassiveSkill(*owner, PassiveSkillInstance{info, 1, 0});
         ASSERT_EQ(skill != nullptr, c.made);
         if (skill) {
             EXPECT_TRUE(skill->Setup());
@@ -646,7 +647,7 @@ TEST_F(EventPassiveSkillsTest, ALearnedRecordBecomesItsPassiveSkillObject) {
     info->Trigger = PassiveSkillTrigger::OnHit;
     info->Action = PassiveSkillAction::RestoreHealth;
     info->Params = {{100.0f, AttributeType::None, {1.0f}, AttributeType::None, {}}, {40.0f, AttributeType::None, {1.0f}, AttributeType::None, {}}};
-    auto heal = PassiveSkillUtil::CreatePassiveSkill(*owner, PassiveSkillInstance{info, 1, 0});
+    auto heal = TestSupport::BuiltPassiveSkill(*owner, PassiveSkillInstance{info, 1, 0});
     ASSERT_NE(heal, nullptr);
     ASSERT_TRUE(heal->Setup());
     heal->Register();
@@ -682,7 +683,7 @@ TEST_F(EventPassiveSkillsTest, ATriggerPassiveMakesItsLinkedSkillReadyAndMakesEv
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         info->Trigger = c.trigger;
-        auto made = PassiveSkillUtil::CreatePassiveSkill(*owner, PassiveSkillInstance{info, 1, 0});
+        auto made = TestSupport::BuiltPassiveSkill(*owner, PassiveSkillInstance{info, 1, 0});
         auto* trigger = dynamic_cast<ActiveSkillTriggerComponent*>(made.get());
         ASSERT_NE(trigger, nullptr);
         EXPECT_EQ(trigger->GetActiveSkillAsset(), "LinkedStrike") << "the first parameter's text";
@@ -736,7 +737,7 @@ TEST_F(EventPassiveSkillsTest, AnEnemyAttributePassiveChangesTheAttackerOrItsOwn
     // -50 % of each 10-damage hit taken off the attacker's attack power; the change accumulates.
     const auto taken = Record(PassiveSkillTrigger::OnTakeDamage, PassiveSkillAction::IncreaseEnemyAttribute,
                               {Flat(-50, AttributeType::AttackPower), Flat(20)});
-    auto made = PassiveSkillUtil::CreatePassiveSkill(*owner, PassiveSkillInstance{taken, 1, 0});
+    auto made = TestSupport::BuiltPassiveSkill(*owner, PassiveSkillInstance{taken, 1, 0});
     auto* skill = dynamic_cast<IncreaseEnemyAttributePassiveSkill*>(made.get());
     ASSERT_NE(skill, nullptr);
     EXPECT_FLOAT_EQ(skill->Holder().Chance, 1.0f) << "two parameters: every hit";
@@ -758,7 +759,7 @@ TEST_F(EventPassiveSkillsTest, AnEnemyAttributePassiveChangesTheAttackerOrItsOwn
     // On hit the owner's own attribute grows with each hit it deals; Setup answers false and it acts all the same.
     const auto onHit = Record(PassiveSkillTrigger::OnHit, PassiveSkillAction::IncreaseEnemyAttribute,
                               {Flat(30, AttributeType::DefensePower), Flat(0)});
-    auto own = PassiveSkillUtil::CreatePassiveSkill(*owner, PassiveSkillInstance{onHit, 1, 0});
+    auto own = TestSupport::BuiltPassiveSkill(*owner, PassiveSkillInstance{onHit, 1, 0});
     ASSERT_NE(own, nullptr);
     EXPECT_FALSE(own->Setup());
     own->Register();
@@ -770,7 +771,7 @@ TEST_F(EventPassiveSkillsTest, AnEnemyAttributePassiveChangesTheAttackerOrItsOwn
     // A chance of 0.25 (the third parameter) changes the attacker on about one hit in four.
     const auto sometimes = Record(PassiveSkillTrigger::OnTakeDamage, PassiveSkillAction::IncreaseEnemyAttribute,
                                   {Flat(-10, AttributeType::AttackPower), Flat(0), Flat(0.25f)});
-    auto rare = PassiveSkillUtil::CreatePassiveSkill(*owner, PassiveSkillInstance{sometimes, 1, 0});
+    auto rare = TestSupport::BuiltPassiveSkill(*owner, PassiveSkillInstance{sometimes, 1, 0});
     ASSERT_NE(rare, nullptr);
     rare->Setup();
     rare->Register();
@@ -786,7 +787,7 @@ TEST_F(EventPassiveSkillsTest, ARecordTheFactoryCannotBuildIsAnErrorNamingTheSki
     auto* console = Corvane::Util::Logging::DebugConsole::Instance();
     const auto decrease = Record(PassiveSkillTrigger::OnHit, PassiveSkillAction::DecreaseAttribute, {Flat(5), Flat(5)});
     decrease->Id = 4711;
-    EXPECT_EQ(PassiveSkillUtil::CreatePassiveSkill(*owner, PassiveSkillInstance{decrease, 1, 0}), nullptr);
+    EXPECT_EQ(TestSupport::BuiltPassiveSkill(*owner, PassiveSkillInstance{decrease, 1, 0}), nullptr);
     ASSERT_FALSE(console->Messages.empty());
     EXPECT_NE(console->Messages.back().find("PASSIVE SKILL 4711"), std::string::npos) << console->Messages.back();
 
@@ -795,13 +796,13 @@ TEST_F(EventPassiveSkillsTest, ARecordTheFactoryCannotBuildIsAnErrorNamingTheSki
     bare->RemoveEntityComponent(EntityComponentIds::ApplicableEffectComponent);
     const auto hot = Record(PassiveSkillTrigger::OnCastSkill, PassiveSkillAction::ApplyHot, {Flat(5), Flat(5), Flat(5)});
     hot->Id = 4712;
-    EXPECT_EQ(PassiveSkillUtil::CreatePassiveSkill(*bare, PassiveSkillInstance{hot, 1, 0}), nullptr);
+    EXPECT_EQ(TestSupport::BuiltPassiveSkill(*bare, PassiveSkillInstance{hot, 1, 0}), nullptr);
     EXPECT_NE(console->Messages.back().find("PASSIVE SKILL 4712"), std::string::npos) << console->Messages.back();
 
     // A constant record is no object by design, and no error.
     console->Messages.clear();
     const auto constant = Record(PassiveSkillTrigger::Constant, PassiveSkillAction::IncreaseAttribute, {Flat(5)});
-    EXPECT_EQ(PassiveSkillUtil::CreatePassiveSkill(*owner, PassiveSkillInstance{constant, 1, 0}), nullptr);
+    EXPECT_EQ(TestSupport::BuiltPassiveSkill(*owner, PassiveSkillInstance{constant, 1, 0}), nullptr);
     EXPECT_TRUE(console->Messages.empty());
 }
 

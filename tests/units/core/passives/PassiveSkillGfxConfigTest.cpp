@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "support/BuiltPassiveSkill.h"
 #include "platform/log/LogSink.h"
 #include "platform/math/Mathf.h"
 #include "support/MeleeUnitSettings.h"
@@ -112,7 +113,7 @@ TEST_F(PassiveSkillGfxConfigTest, EachChildOfAMultipleEffectsPassiveShowsTheDefa
     instance.SkillInfo->Params = {{2.0f, AttributeType::None, {1.0f}, AttributeType::None, {}},
                                   {10.0f, AttributeType::AttackPower, {1.0f}, AttributeType::None, {}},
                                   {10.0f, AttributeType::DefensePower, {1.0f}, AttributeType::None, {}}};
-    std::unique_ptr<Corvane::Gameplay::Unit::Skills::IPassiveSkill> skill = PassiveSkillUtil::CreatePassiveSkill(*owner, instance);
+    std::unique_ptr<Corvane::Gameplay::Unit::Skills::IPassiveSkill> skill = TestSupport::BuiltPassiveSkill(*owner, instance);
     ASSERT_NE(skill, nullptr);
     ASSERT_TRUE(skill->Setup());
     skill->Register();
