@@ -15,6 +15,7 @@
 #include "net/records/inventory/Potion.h"
 #include "net/records/config/UnitTypeText.h"
 #include "net/records/rewards/RewardInfo.h"
+#include "net/records/shop/BoosterReward.h"
 #include "net/records/social/BossForHire.h"
 #include "platform/engine/Object.h"
 #include "platform/math/Mathf.h"
@@ -28,6 +29,7 @@
 #include "screens/map/results/EndGamePanelSuccess.h"
 #include "screens/map/results/HiredBossFeedbackFrame.h"
 #include "screens/map/rewards/PotionRewardGui.h"
+#include "screens/map/rewards/RewardItemGuiBooster.h"
 #include "screens/map/rewards/RewardMineralGui.h"
 #include "core/registry/Alias.h"
 #include "core/registry/ConfigAssetHolder.h"
@@ -50,6 +52,7 @@ namespace {
 
 using namespace Corvane;
 using GUI::Rewards::PotionRewardGui;
+using GUI::Rewards::RewardItemGuiBooster;
 using GUI::Rewards::RewardMineralGui;
 using GUI::Rewards::TooltipRewardItemGui;
 
@@ -332,8 +335,14 @@ TEST_F(LevelResultPanelsInTheGameTest, ALostLevelsPanelShowsWhatTheServerStillGr
     const std::vector<std::size_t> failed = SentTo("api/player/level_failed");
     ASSERT_EQ(failed.size(), 1u) << "the failure panel reports the loss once";
 
-    transport->Answer(failed.front(),
-                      Platform::FakeHttpAnswer::Ok(Wire::MessagePackSerializer::Serialize(RewardOf(30, {{1, 1}}))));
+    // Beside the gold and the potion, a shipped booster holding two of the shipped mineral 1: a loss
+    // shows the package, never what is inside it.
+    POCO::RewardInfo granted = RewardOf(30, {{1, 1}});
+    auto booster = std::make_shared<POCO::BoosterReward>();
+    booster->BoosterId = 1001;
+    Fill(booster->Minerals, {{1, 2}});
+    granted.BoosterReward.emplace(std::vector{booster});
+    transport->Answer(failed.front(), Platform::FakeHttpAnswer::Ok(Wire::MessagePackSerializer::Serialize(granted)));
     GUI::Panels::EndGamePanelFailure* panel = nullptr;
     for (int i = 0; i < Platform::Mathf::FloatToInt(3.0f / RunnerDt); ++i) {
         Step(1, RunnerDt);
@@ -345,12 +354,18 @@ TEST_F(LevelResultPanelsInTheGameTest, ALostLevelsPanelShowsWhatTheServerStillGr
     EXPECT_NE(panel->ContinueButtonEnhanced.Get(), nullptr);
     bool gold = false;
     PotionRewardGui* potionWidget = nullptr;
+    int boosters = 0;
+    int minerals = 0;
     for (const auto& object : panel->IconCreator.RewardObjects) {
         if (object.Get() == nullptr) continue;
         gold = gold || object->Name() == "AAAGold";
         if (auto* found = object->GetComponent<PotionRewardGui>()) potionWidget = found;
+        boosters += object->GetComponent<RewardItemGuiBooster>() != nullptr ? 1 : 0;
+        minerals += object->GetComponent<RewardMineralGui>() != nullptr ? 1 : 0;
     }
     EXPECT_TRUE(gold) << "the gold the server granted";
+    EXPECT_EQ(boosters, 1) << "the booster as its package";
+    EXPECT_EQ(minerals, 0) << "the booster's contents stay inside it";
     ASSERT_NE(potionWidget, nullptr) << "the potion in the potion's widget";
     EXPECT_EQ(potionWidget->QuantityLabel->Text(), "1");
 }

@@ -111,6 +111,7 @@ protected:
         card->MineralPropertiesPrefab = View<Corvane::GUI::Panels::OpenChestItemMineralProperties>(root, "MineralView");
         card->MineralFragmentPropertiesPrefab =
             View<Corvane::GUI::Panels::OpenChestItemMineralFragmentProperties>(root, "MineralFragmentView");
+        card->PotionPropertiesPrefab = View<OpenChestItemProperties>(root, "PotionView");
         card->CurrencyPropertiesPrefab = View<OpenChestItemProperties>(root, "CurrencyView");
         return root;
     }
@@ -187,6 +188,8 @@ TEST_F(ChestPropertyViewTest, APotionShowsItsShopNameDescriptionAndTheRedPotionT
         chest->Effects()->ShowProperties();
         OpenChestItemProperties* view = chest->CurrentProperties();
         ASSERT_NE(view, nullptr);
+        EXPECT_EQ(view->GetGameObject()->Name().rfind("CurrencyView", 0), 0u)
+            << "a potion shows in the currencies' view, whatever the potions' own template";
         EXPECT_EQ(view->ItemName->Text(), e.name);
         EXPECT_EQ(view->ItemStats->Text(), e.stats);
         // The type is the request services' text of "GeneticPotion", which this scene does not install,

@@ -1,11 +1,13 @@
 // The revive offer the game no longer opens: its error on every showing, the countdown and its end,
-// a ruby revive that buys nothing, and giving up without a second quit from the bar's end.
+// a ruby revive that buys nothing, and giving up without a second quit from the bar's end, each
+// with the way out it reports.
 
 #include <gtest/gtest.h>
 
 #include "level/flow/scene/LevelManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/log/LogSink.h"
+#include "platform/services/AnalyticsService.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
@@ -31,6 +33,14 @@ protected:
         Corvane::Level::LevelManager::CurrentLevel = nullptr;
         MapScreenFixture::TearDown();
         Platform::Tweening::Tweens::Release();
+        Platform::AnalyticsService::Release();
+    }
+    // How many times the panel reported the way the player left it.
+    static int Reported(const std::string& key, const std::string& parameter) {
+        const std::string id = "Level - Revived:" + key + ":" + parameter;
+        int count = 0;
+        for (const auto& event : Platform::AnalyticsService::DesignEvents()) count += event.Id == id ? 1 : 0;
+        return count;
     }
     EndGamePanelRevive* Open() {
         auto* object = Platform::GameObject::Create("Revive");
@@ -46,6 +56,7 @@ protected:
         price = Platform::GameObject::Create("Price")->AddComponent<Platform::UI::Label>();
         panel->RubyButtonBigLabel = Platform::ObjectRef<Platform::UI::Label>(price);
         Platform::LogSink::Clear();
+        Platform::AnalyticsService::Release();
         object->SetActive(true);
         panel->StartOpeningPanel();
         return panel;
@@ -70,6 +81,9 @@ TEST_F(RevivePanelTest, TheCountdownRunsOutAndQuitsOnce) {
     Step(150);
     EXPECT_FLOAT_EQ(bar->FillAmount, 0.0f);
     EXPECT_EQ(panel->Quits(), 1);
+    EXPECT_EQ(Reported("Method", "TimedOut"), 1);
+    EXPECT_EQ(Reported("Video", "TimedOut"), 1);
+    EXPECT_EQ(Reported("Method", "Cancelled"), 0);
 }
 
 TEST_F(RevivePanelTest, GivingUpLeavesNoBarToQuitAgain) {
@@ -79,6 +93,9 @@ TEST_F(RevivePanelTest, GivingUpLeavesNoBarToQuitAgain) {
     Step(200);
     EXPECT_EQ(panel->Quits(), 1);
     EXPECT_FALSE(panel->CountingDown());
+    EXPECT_EQ(Reported("Method", "Cancelled"), 1);
+    EXPECT_EQ(Reported("Method", "TimedOut"), 0);
+    EXPECT_EQ(Reported("Video", "TimedOut"), 0);
 }
 
 TEST_F(RevivePanelTest, ARubyReviveBuysNothing) {

@@ -38,13 +38,13 @@ TEST_F(TutorialFailurePanelTest, TheReleaseEndsTheTutorialOnceAndNotWhileThePane
     ASSERT_TRUE(panel->IsAnimating());
     panel->ReleaseSpiritButton();
     EXPECT_EQ(finishes, 0) << "ignored while the panel animates";
-    EXPECT_FALSE(panel->Released());
+    EXPECT_FALSE(panel->Clicked());
     Step(60);
     ASSERT_FALSE(panel->IsAnimating());
     panel->ReleaseSpiritButton();
     panel->ReleaseSpiritButton();
     EXPECT_EQ(finishes, 1) << "pressed twice, one end";
-    EXPECT_TRUE(panel->Released());
+    EXPECT_TRUE(panel->Clicked());
 }
 
 }  // namespace

@@ -100,6 +100,7 @@ void ChestTemplateTypes::Register() {
         .Link("FragmentPropertiesPrefab", ToObject(&Card::FragmentPropertiesPrefab))
         .Link("MineralPropertiesPrefab", ToObject(&Card::MineralPropertiesPrefab))
         .Link("MineralFragmentPropertiesPrefab", ToObject(&Card::MineralFragmentPropertiesPrefab))
+        .Link("PotionPropertiesPrefab", ToObject(&Card::PotionPropertiesPrefab))
         .Link("CurrencyPropertiesPrefab", ToObject(&Card::CurrencyPropertiesPrefab))
         .Link("MinionPropertiesPrefab", ToObject(&Card::MinionPropertiesPrefab))
         .Link("FormationPropertiesPrefab", ToObject(&Card::FormationPropertiesPrefab))

@@ -94,6 +94,7 @@ OpenChestItem::OpenChestItem(const OpenChestItem& other)
       FragmentPropertiesPrefab(other.FragmentPropertiesPrefab),
       MineralPropertiesPrefab(other.MineralPropertiesPrefab),
       MineralFragmentPropertiesPrefab(other.MineralFragmentPropertiesPrefab),
+      PotionPropertiesPrefab(other.PotionPropertiesPrefab),
       CurrencyPropertiesPrefab(other.CurrencyPropertiesPrefab),
       MinionPropertiesPrefab(other.MinionPropertiesPrefab),
       FormationPropertiesPrefab(other.FormationPropertiesPrefab),
@@ -112,6 +113,7 @@ void OpenChestItem::RemapReferences(const Platform::CloneMap& map) {
     FragmentPropertiesPrefab = map.Map(FragmentPropertiesPrefab);
     MineralPropertiesPrefab = map.Map(MineralPropertiesPrefab);
     MineralFragmentPropertiesPrefab = map.Map(MineralFragmentPropertiesPrefab);
+    PotionPropertiesPrefab = map.Map(PotionPropertiesPrefab);
     CurrencyPropertiesPrefab = map.Map(CurrencyPropertiesPrefab);
     MinionPropertiesPrefab = map.Map(MinionPropertiesPrefab);
     FormationPropertiesPrefab = map.Map(FormationPropertiesPrefab);

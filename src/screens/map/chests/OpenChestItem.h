@@ -67,6 +67,8 @@ public:
     Platform::ObjectRef<Platform::GameObject> FragmentPropertiesPrefab;
     Platform::ObjectRef<Platform::GameObject> MineralPropertiesPrefab;
     Platform::ObjectRef<Platform::GameObject> MineralFragmentPropertiesPrefab;
+    // Kept for the cards' templates that set it; a potion shows in the plain view of currencies.
+    Platform::ObjectRef<Platform::GameObject> PotionPropertiesPrefab;
     Platform::ObjectRef<Platform::GameObject> CurrencyPropertiesPrefab;
     Platform::ObjectRef<Platform::GameObject> MinionPropertiesPrefab;
     Platform::ObjectRef<Platform::GameObject> FormationPropertiesPrefab;

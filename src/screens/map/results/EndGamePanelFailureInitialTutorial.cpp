@@ -5,8 +5,8 @@
 namespace Corvane::GUI::Panels {
 
 void EndGamePanelFailureInitialTutorial::ReleaseSpiritButton() {
-    if (IsAnimating() || _released) return;
-    _released = true;
+    if (IsAnimating() || _clicked) return;
+    _clicked = true;
     if (FinishTutorial == nullptr) {
         Platform::Debug::LogError("EndGamePanelFailureInitialTutorial: nothing ends the tutorial");
         return;

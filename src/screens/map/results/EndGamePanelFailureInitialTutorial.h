@@ -13,10 +13,10 @@ public:
     static inline void (*FinishTutorial)() = nullptr;
 
     void ReleaseSpiritButton();
-    bool Released() const { return _released; }
+    bool Clicked() const { return _clicked; }
 
 private:
-    bool _released = false;
+    bool _clicked = false;
 };
 
 }  // namespace Corvane::GUI::Panels
