@@ -43,6 +43,8 @@
 #include "platform/audio/SoundGroupCreator.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
+#include "platform/assets/AssetBundle.h"
+#include "platform/render/TextureCache.h"
 #include "platform/ui/InputBlocker.h"
 #include "platform/render/TextMesh.h"
 #include "platform/ui/Label.h"
@@ -289,6 +291,21 @@ std::function<void(Owner&, const nlohmann::json&)> TemplatePrototype(Platform::O
     };
 }
 
+// A picture the scene holds: {"bundle": ..., "texture": ...}, read into memory as the scene is built.
+std::shared_ptr<const Platform::Texture2D> SceneTexture(const nlohmann::json& v) {
+    if (!v.is_object() || !v.contains("bundle") || !v.contains("texture")) throw TemplateFieldError("is no object of bundle and texture");
+    std::string bundleName;
+    std::string texture;
+    Platform::TemplateValues::Read(v["bundle"], bundleName);
+    Platform::TemplateValues::Read(v["texture"], texture);
+    std::string error;
+    auto bundle = Platform::AssetBundle::Open(bundleName, &error);
+    if (bundle == nullptr) throw TemplateFieldError(error);
+    auto loaded = Platform::TextureCache::Load(*bundle, texture, &error);
+    if (loaded == nullptr) throw TemplateFieldError(error);
+    return loaded;
+}
+
 // A text asset of the scenes' folder named by its path ("lair/WorldCache"), kept as raw bytes.
 std::shared_ptr<std::vector<std::uint8_t>> SceneTextAsset(const nlohmann::json& v) {
     std::string path;
@@ -429,7 +446,8 @@ void RegisterInterface() {
     ComponentTypeRegistry::Register<UI::PopupHandler>("PopupHandler")
         .Custom("SimplePopupTemplate", TemplatePrototype(&UI::PopupHandler::SimplePopupTemplate))
         .Custom("DownloadProfilePopupTemplate", TemplatePrototype(&UI::PopupHandler::DownloadProfilePopupTemplate))
-        .Link("PreloadErrorPopup", Ref(&UI::PopupHandler::PreloadErrorPopup));
+        .Link("PreloadErrorPopup", Ref(&UI::PopupHandler::PreloadErrorPopup))
+        .Custom("AssetToUnload", [](UI::PopupHandler& h, const nlohmann::json& v) { h.AssetToUnload = SceneTexture(v); });
     ComponentTypeRegistry::Register<UI::WarningHandler>("WarningHandler").Link("BottomLabel", Ref(&UI::WarningHandler::BottomLabel));
     ComponentTypeRegistry::Register<UI::ScreenBlocker>("ScreenBlocker");
     ComponentTypeRegistry::Register<Gameplay::GameLoop::GameLoopManager>("GameLoopManager");

@@ -13,6 +13,7 @@
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "platform/log/LogSink.h"
+#include "platform/render/TextureCache.h"
 #include "ui/CVUIState.h"
 #include "ui/CVUIStateMachine.h"
 #include "ui/IBuyRemainingCurrencyPopup.h"
@@ -225,6 +226,14 @@ void PopupHandler::LateUpdate() {
 void PopupHandler::FinishClosingPopup(BasePanel* panel) {
     panel->OnClosePanelFinish.Unregister(Callback<BasePanel*>::ActionType(this, &PopupHandler::FinishClosingPopup));
     Platform::Object::Destroy(panel->GetGameObject());
+}
+
+void PopupHandler::UnloadAssetToUnload() {
+    if (AssetToUnload == nullptr) return;
+    // Cleared first: another popup closing later has nothing more to free.
+    std::shared_ptr<const Platform::Texture2D> texture = std::move(AssetToUnload);
+    AssetToUnload = nullptr;
+    Platform::TextureCache::Unload(*texture);
 }
 
 void PopupHandler::ShowPreloadErrorPopup(const std::string& message) {

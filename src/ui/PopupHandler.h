@@ -9,6 +9,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectRef.h"
+#include "platform/render/Texture2D.h"
 #include "ui/GenericConfirmationPopup.h"
 #include "ui/ICountrySelectionPopup.h"
 #include "ui/IDynamicShopReferences.h"
@@ -45,8 +46,8 @@ public:
     Platform::ObjectRef<Platform::GameObject> DownloadProfilePopupTemplate;
     // The scene-resident last-resort error popup, set with the boot's scene (it is inactive until shown).
     Platform::ObjectRef<UI::PreloadErrorPopup> PreloadErrorPopup;
-    // A texture to drop from memory when the next popup has closed; empty when none.
-    std::string AssetToUnload;
+    // A texture set with the scene, dropped from memory once the next popup has closed; absent when none.
+    std::shared_ptr<const Platform::Texture2D> AssetToUnload;
     // Whether a tutorial runs now (its popups keep their sorting order); installed by the tutorials.
     static inline std::function<bool()> TutorialRunning;
 
@@ -76,7 +77,7 @@ public:
     void DisablePanelSortingOrder(GenericConfirmationPopup* popup);
     void ShowPreloadErrorPopup(const std::string& message);
     Platform::GameObject* GetContainer();
-    void UnloadAssetToUnload() { AssetToUnload.clear(); }
+    void UnloadAssetToUnload();
 
     // The kinds the framework itself opens.
     void OpenSimplePopup(PopupResult callback, const std::string& title, const std::string& text,

@@ -3,7 +3,8 @@
 // the exclusive minion as the shipped mode lair sets up; confirming it plays the epic cage's opening
 // and the rewards list, the minion joining the inventory. Sold, and the player loaded again, it is
 // not offered again; a refusal of a stale offer ends it without the quitting error popup, the game
-// going on in the mode's home.
+// going on in the mode's home. The offer's large minion picture, which the mode lair's scene holds,
+// leaves memory once the offer has closed.
 
 #include <gtest/gtest.h>
 
@@ -22,6 +23,7 @@
 #include "net/records/pvp/Tutorial.h"
 #include "net/records/pvp/TutorialTO.h"
 #include "platform/log/LogSink.h"
+#include "platform/render/TextureCache.h"
 #include "platform/ui/TouchDriver.h"
 #include "player/handler/IMultiplayerRewards.h"
 #include "player/handler/PlayerHandler.h"
@@ -84,6 +86,14 @@ protected:
         ASSERT_TRUE(stored && stored->MultiplayerData);
         ASSERT_NO_FATAL_FAILURE(LoadIntoTheGame(playerId, stored->MultiplayerData)) << Where();
     }
+    // The stored player, owed the minion: the rematch tutorial's cage of epic minions, then the free
+    // cage's tutorial, as their ends send them, and the record loaded into the game.
+    void LoadAPlayerOwedTheMinion() {
+        ASSERT_NO_FATAL_FAILURE(StoreThePlayer());
+        ASSERT_EQ(Record("get_tutorial_chest", Tutorial::RematchFight), 200);
+        ASSERT_EQ(Record("finish_tutorial", Tutorial::FreeChest), 200);
+        ASSERT_NO_FATAL_FAILURE(LoadThePlayer());
+    }
     // The offer once it is up, or none within the frames.
     MultiplayerSpecialOfferPopup* Offered(int frames) {
         MultiplayerSpecialOfferPopup* offer = nullptr;
@@ -112,12 +122,7 @@ protected:
 };
 
 TEST_F(ExclusiveMinionInTheGameTest, OfferedOnceTakenAndNeverAgainAfterASaleOrALoad) {
-    StoreThePlayer();
-    ASSERT_FALSE(HasFatalFailure());
-    // The rematch tutorial's cage of epic minions, then the free cage's tutorial, as their ends send them.
-    ASSERT_EQ(Record("get_tutorial_chest", Tutorial::RematchFight), 200);
-    ASSERT_EQ(Record("finish_tutorial", Tutorial::FreeChest), 200);
-    ASSERT_NO_FATAL_FAILURE(LoadThePlayer());
+    ASSERT_NO_FATAL_FAILURE(LoadAPlayerOwedTheMinion());
     ASSERT_TRUE(handler->Player->MultiplayerData->MinionSkinToCollect);
     const std::size_t before = HeldMinions();
     ASSERT_EQ(before, 4u) << "the first minion and the rematch's three epic ones";
@@ -185,6 +190,35 @@ TEST_F(ExclusiveMinionInTheGameTest, OfferedOnceTakenAndNeverAgainAfterASaleOrAL
     ASSERT_NE(current, nullptr);
     EXPECT_EQ(current->Type, CVUIPanelType::Multiplayer_HomeState);
     EXPECT_EQ(HeldMinions(), before);
+}
+
+TEST_F(ExclusiveMinionInTheGameTest, TheOffersPictureLeavesMemoryOnceTheOfferHasClosed) {
+    ASSERT_NO_FATAL_FAILURE(LoadAPlayerOwedTheMinion());
+
+    ASSERT_NO_FATAL_FAILURE(EnterTheModesLair());
+    UI::PopupHandler* popups = UI::PopupHandler::Instance();
+    ASSERT_NE(popups, nullptr);
+    const std::shared_ptr<const Platform::Texture2D> picture = popups->AssetToUnload;
+    ASSERT_NE(picture, nullptr) << "the mode lair's scene sets the picture to free";
+    EXPECT_EQ(picture->name, "Exclusive-Minion");
+    EXPECT_TRUE(Platform::TextureCache::IsLoaded(*picture)) << "read with the scene";
+
+    MultiplayerSpecialOfferPopup* offer = Offered(300);
+    ASSERT_NE(offer, nullptr) << Where();
+    EXPECT_TRUE(Platform::TextureCache::IsLoaded(*picture)) << "kept while the offer is up";
+    EXPECT_EQ(popups->AssetToUnload, picture);
+    ASSERT_NO_FATAL_FAILURE(TapConfirm(*offer));
+    offer = nullptr;
+    ASSERT_TRUE(session.RunUntil([popups] { return popups->AssetToUnload == nullptr; }, 600))
+        << "the offer's close has finished" << Where();
+    EXPECT_FALSE(Platform::TextureCache::IsLoaded(*picture)) << "unloaded from memory";
+    EXPECT_EQ(Shown<MultiplayerSpecialOfferPopup>(), nullptr) << "the offer has gone";
+
+    // The next popup to close finds nothing more to free, and the picture stays out of memory.
+    ASSERT_TRUE(session.RunUntil([] { return Shown<GUI::Panels::OpenChestPopup>() != nullptr || Shown<MultiplayerRewardPopup>() != nullptr; }, 1800))
+        << Where();
+    EXPECT_EQ(popups->AssetToUnload, nullptr);
+    EXPECT_FALSE(Platform::TextureCache::IsLoaded(*picture));
 }
 
 }  // namespace

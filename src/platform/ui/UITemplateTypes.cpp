@@ -77,7 +77,7 @@ void UITemplateTypes::Register() {
     ComponentTypeRegistry::Register<CenterOnChild>("CenterOnChild").Link("View", [](CenterOnChild& c, Transform& t) {
         c.View = t.GetGameObject()->GetComponent<ScrollView>();
     });
-    ComponentTypeRegistry::Register<Texture>("Texture");
+    ComponentTypeRegistry::Register<Texture>("Texture").Field("TextureName", &Texture::TextureName);
     ComponentTypeRegistry::Register<WidgetTween>("WidgetTween")
         .Field("From", &WidgetTween::From)
         .Field("To", &WidgetTween::To)
