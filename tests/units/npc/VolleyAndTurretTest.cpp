@@ -12,6 +12,7 @@
 #include "support/NpcLevel.h"
 #include "support/NpcShotsFixture.h"
 #include "units/core/combat/AttributeUtil.h"
+#include "units/core/skills/SkillAnimationManager.h"
 #include "units/npc/archetypes/MeleeBasicUnit.h"
 #include "units/npc/archetypes/RangedSeekerMultipleUnit.h"
 #include "units/npc/archetypes/StationaryContinuousLineUnit.h"
@@ -313,6 +314,25 @@ TEST_F(VolleyAndTurretTest, ATurretShotKeepsTheDirectionOfItsStartAndHitsEachEne
     ASSERT_TRUE(StepUntil([&] { return projectiles->Launches.size() == 2; }, 3.0f));
     EXPECT_TRUE(projectiles->CheckLineAt(1, {1, 0, 4})) << "the next line has its own hits";
     EXPECT_FLOAT_EQ(HealthOf(*dummy), before - 20.0f);
+}
+
+TEST_F(VolleyAndTurretTest, ATurretDestroyedWhileTwoShotsPlayCallsNeitherShotAgain) {
+    // The clip lasts 1 s and applies at 0.4 s: at an interval of 0.5 s the second shot starts while
+    // the first one's clip still plays.
+    projectiles->Launches.clear();
+    MeleeBasicUnit* dummy = Dummy({0, 0, 4});
+    StationaryContinuousLineUnit* turret = Turret(0.5f);
+    const int before = Skills::SkillAnimationManager::RunningCount();
+    ASSERT_TRUE(StepUntil([&] { return projectiles->Launches.size() == 1; }));
+    ASSERT_TRUE(StepUntil([&] { return Skills::SkillAnimationManager::RunningCount() == before + 2; }, 0.3f))
+        << "the second shot started over the first";
+    ASSERT_EQ(projectiles->Launches.size(), 1u) << "the second shot has not applied yet";
+    Platform::Object::Destroy(turret->GetGameObject());
+    for (int f = 0; f < 150; ++f) Platform::Engine::Step(VolleyFrame);
+    EXPECT_EQ(projectiles->Launches.size(), 1u) << "the second shot never applied";
+    EXPECT_EQ(Skills::SkillAnimationManager::RunningCount(), before) << "both timelines ended with the turret";
+    Platform::Object::Destroy(dummy->GetGameObject());
+    Platform::Engine::Step(VolleyFrame);
 }
 
 TEST_F(VolleyAndTurretTest, ATurretOrItsTargetDestroyedMidCastLeavesNothingBehind) {

@@ -9,6 +9,7 @@
 #include "units/core/entities/IEntity.h"
 #include "units/core/entities/WorldEntityComponent.h"
 #include "units/core/movement/MovementUtil.h"
+#include "units/core/skills/SkillAnimationManager.h"
 #include "units/core/skills/SkillCasterComponent.h"
 #include "units/core/skills/SkillEventsIds.h"
 #include "units/core/skills/SkillUtil.h"
@@ -27,11 +28,14 @@ bool RangedStationaryContinuousLineAttackComponent::Setup() {
     // A shooter placed in the scene is never baked, and one set up again after its release has had
     // its launch record retired: the record is made here, so its first shot makes none.
     if (ready) INpcProjectiles::PrepareIfAny(*this);
+    _shotTimelines.assign(_shotTimelines.size(), 0);
     return ready;
 }
 
 void RangedStationaryContinuousLineAttackComponent::Release() {
     INpcProjectiles::ForgetIfAny(*this);
+    // Before the base drops the unit: the timelines are cancelled in the caster's name.
+    CancelShotTimelines();
     NpcAttackSkill::Release();
     // A cast that never started still leaves the loop.
     if (_registeredOnUpdate) GameLoop::GameLoopManager::UnregisterUpdate(this);
@@ -97,10 +101,35 @@ void RangedStationaryContinuousLineAttackComponent::OnUpdate() {
 void RangedStationaryContinuousLineAttackComponent::Shoot(float now) {
     SetCanBeCanceled(false);
     SetAttackSpeed();
-    StartAttackAnimation();
+    StartShotTimeline();
     if (_basicSkillDataWrapper.SkillCaster != nullptr) SkillUtil::StartSkillCooldown(*_basicSkillDataWrapper.SkillCaster, AttackSpeed(), *this);
     const float speed = AttackSpeed() > 0.0f ? AttackSpeed() : 1.0f;
     _nextShotTime = now + Definition.ShotInterval / speed;
+}
+
+void RangedStationaryContinuousLineAttackComponent::StartShotTimeline() {
+    Skills::BasicSkillDataWrapper& wrapper = _basicSkillDataWrapper;
+    const Skills::SkillAnimation& animation = Definition.Cast.Animation;
+    if (wrapper.AnimationComponent != nullptr) SkillUtil::PlayEventlessSkillAnimation(*wrapper.AnimationComponent, animation, AttackSpeed());
+    IEntity* caster = wrapper.Combatant != nullptr ? wrapper.Combatant->Entity() : nullptr;
+    if (caster == nullptr) return;
+    std::size_t place = 0;
+    while (place < _shotTimelines.size() && _shotTimelines[place] > 0) ++place;
+    if (place == _shotTimelines.size()) _shotTimelines.push_back(0);
+    const int id = Skills::SkillAnimationManager::ExecuteSkillAnimation(
+        *caster, animation, AttackSpeed(), [this](int eventId) { OnAnimationEvent(eventId); },
+        [this, place] { _shotTimelines[place] = 0; });
+    _shotTimelines[place] = id;
+    // The end of the cast cancels the last shot through the wrapper, as for every attack.
+    wrapper.AnimationExecutionId = id;
+}
+
+void RangedStationaryContinuousLineAttackComponent::CancelShotTimelines() {
+    IEntity* caster = _basicSkillDataWrapper.Combatant != nullptr ? _basicSkillDataWrapper.Combatant->Entity() : nullptr;
+    for (int& id : _shotTimelines) {
+        if (id > 0 && caster != nullptr) Skills::SkillAnimationManager::CancelSkillAnimation(*caster, id);
+        id = 0;
+    }
 }
 
 void RangedStationaryContinuousLineAttackComponent::OnAnimationEvent(int eventId) {
@@ -136,6 +165,11 @@ bool RangedStationaryContinuousLineAttackComponent::CheckLineCollision(Platform:
 
 void RangedStationaryContinuousLineAttackComponent::OnCastEnded() {
     _targetTransform.Reset();
+    // The wrapper's cancel that follows ends the last shot without its end: its place is freed here.
+    const int last = _basicSkillDataWrapper.AnimationExecutionId;
+    for (int& id : _shotTimelines) {
+        if (id > 0 && id == last) id = 0;
+    }
     if (_registeredOnUpdate) GameLoop::GameLoopManager::UnregisterUpdate(this);
 }
 

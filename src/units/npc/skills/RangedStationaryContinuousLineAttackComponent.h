@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "core/collections/CVHash.h"
 #include "core/loop/IUpdatable.h"
 #include "platform/engine/ObjectRef.h"
@@ -21,7 +23,8 @@ namespace Corvane::Gameplay::Unit::Npc {
 // shot's animation, so that only one timeline of the skill runs at a time.
 //
 // Lifetime contract: every end of the cast (and Release) unregisters from the frame loop and cancels
-// the running timeline; Release also makes the projectile service forget the skill, so lines still in
+// the last shot's timeline; Release cancels every shot's timeline still playing (an interval shorter
+// than the clip leaves earlier ones running beside the last) and also makes the projectile service forget the skill, so lines still in
 // flight end without calling it. The target is held weakly.
 class RangedStationaryContinuousLineAttackComponent final : public NpcAttackSkill,
                                                            public INpcProjectileSkill,
@@ -72,6 +75,9 @@ protected:
 
 private:
     void Shoot(float now);
+    // The shot's animation and its timeline, whose id is kept until the timeline ends.
+    void StartShotTimeline();
+    void CancelShotTimelines();
 
     bool _registeredOnUpdate = false;
     Platform::Transform* _projectileHolder = nullptr;
@@ -82,6 +88,9 @@ private:
     Platform::Vector3 _dir;
     // The hit set of a line that is tested without one of its own.
     Collections::CVHash _lastLineHits{5};
+    // The ids of the shots' timelines still playing (0 for a free place); each timeline's end frees
+    // its own place.
+    std::vector<int> _shotTimelines;
 };
 
 }  // namespace Corvane::Gameplay::Unit::Npc
