@@ -16,6 +16,8 @@ public:
 
     int PositionCount() const { return static_cast<int>(positions_.size()); }
     void SetPositionCount(int count) { positions_.resize(count > 0 ? static_cast<std::size_t>(count) : 0u); }
+    // Room for count points, so that a line redrawn with up to that many asks the heap for nothing.
+    void ReservePositions(int count) { positions_.reserve(count > 0 ? static_cast<std::size_t>(count) : 0u); }
     // Out-of-range indices are ignored (read as zero).
     void SetPosition(int index, const Vector3& p) {
         if (index >= 0 && static_cast<std::size_t>(index) < positions_.size()) positions_[static_cast<std::size_t>(index)] = p;

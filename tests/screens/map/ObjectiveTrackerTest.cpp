@@ -99,6 +99,16 @@ protected:
         Manager().AllLevelConditions = std::move(conditions);
         Manager().OnLevelConditionSetup.Call();
     }
+    // A root with one child template, whose copy the root makes ahead of its spawn (as it does at
+    // its registration); the copy is returned, the root kept by the test.
+    std::shared_ptr<LevelCondition> ChildToCome(const std::shared_ptr<LevelCondition>& root, int childId) {
+        auto later = Condition(childId);
+        later->IsRootObjective = false;
+        root->Childs() = {later};
+        root->MakeSpareChilds();
+        if (root->SpareChilds().size() != 1u) return nullptr;
+        return std::dynamic_pointer_cast<LevelCondition>(root->SpareChilds().front());
+    }
     static std::string LabelOf(LevelConditionGui* row) { return row->Label->Text(); }
     static void Seconds(float seconds) { Step(Platform::Mathf::FloatToInt(seconds * 60.0f + 0.5f)); }
 
@@ -129,6 +139,73 @@ TEST_F(ObjectiveTrackerTest, RowsAppearAtTheSetUpEventOnePerConditionNamedByThei
     Manager().OnLevelConditionAdded.Call(child.get());
     ASSERT_NE(panel->RowOf(7), nullptr);
     EXPECT_EQ(panel->RowOf(7)->GetGameObject()->Name(), "500700 - Row(Clone)");
+}
+
+// A condition still to come (the copy its father made ahead of its spawn) has its row made, named and
+// put away at the set-up; when it comes while the level plays, it takes that row, which stands after
+// the rows before it as a row made then would, and nothing asks the heap.
+TEST_F(ObjectiveTrackerTest, AChildToComeTakesTheRowMadeAtTheSetUpWithoutAllocating) {
+    LevelConditionProgressPanel* panel = MakePanel();
+    Step();
+    auto root = Condition(5);
+    const auto child = ChildToCome(root, 7);
+    ASSERT_NE(child, nullptr);
+    SetUpConditions({root, Condition(6)});
+    Seconds(8.0f);  // the first display has shown the list and hidden it again
+    panel->ExpandToWarn();
+    Seconds(3.0f);  // a display in play has run once
+    const std::size_t objects = container->GetTransform().ChildCount();
+    EXPECT_EQ(objects, 3u) << "the two rows and the one made ahead";
+    EXPECT_EQ(panel->RowOf(7), nullptr) << "no row until its condition comes";
+    EXPECT_EQ(panel->CalculatePanelHeight(), 120 + 2 * (30 + 20)) << "the row made ahead is not shown";
+    Manager().AllLevelConditions.reserve(3);
+    Manager().AllLevelConditions.push_back(child);
+
+    std::size_t made = 0;
+    {
+        const TestSupport::AllocationCounter counter;
+        Manager().OnLevelConditionAdded.Call(child.get());
+        made = counter.Count();
+    }
+    LevelConditionGui* row = panel->RowOf(7);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(container->GetTransform().ChildCount(), objects) << "no row made in play";
+    EXPECT_EQ(row->GetGameObject()->Name(), "500700 - Row(Clone)");
+    EXPECT_TRUE(row->GetGameObject()->ActiveSelf());
+    EXPECT_EQ(container->GetTransform().GetChild(objects - 1), &row->GetGameObject()->GetTransform()) << "after the rows before it";
+    EXPECT_EQ(LabelOf(row), "- <Goal7>");
+    EXPECT_EQ(panel->CalculatePanelHeight(), 120 + 3 * (30 + 20));
+    if (TestSupport::AllocationCounter::Available()) {
+        EXPECT_EQ(made, 0u);
+    }
+    // The row is kept up to date as one made in play is.
+    child->Result = LevelConditionResult::Failed;
+    child->CallOnComplete();
+    EXPECT_EQ(LabelOf(row), "[s]- <Goal7>[/s]");
+}
+
+// A row made ahead that is gone before its condition comes is passed over: the condition gets a row
+// made as it comes. A second set-up event makes no second row ahead.
+TEST_F(ObjectiveTrackerTest, ARowMadeAheadThatIsGoneIsPassedOverAndASecondSetUpMakesNoOther) {
+    LevelConditionProgressPanel* panel = MakePanel();
+    Step();
+    auto root = Condition(5);
+    const auto child = ChildToCome(root, 7);
+    ASSERT_NE(child, nullptr);
+    SetUpConditions({root});
+    Manager().OnLevelConditionSetup.Call();
+    ASSERT_EQ(container->GetTransform().ChildCount(), 2u) << "the root's row and one made ahead";
+    Platform::GameObject* madeAhead = container->GetTransform().GetChild(1)->GetGameObject();
+    Platform::Object::DestroyImmediate(madeAhead);
+    ASSERT_EQ(container->GetTransform().ChildCount(), 1u);
+
+    Manager().AllLevelConditions.push_back(child);
+    Manager().OnLevelConditionAdded.Call(child.get());
+    LevelConditionGui* row = panel->RowOf(7);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->GetGameObject()->Name(), "500700 - Row(Clone)");
+    EXPECT_TRUE(row->GetGameObject()->ActiveSelf());
+    EXPECT_EQ(container->GetTransform().ChildCount(), 2u);
 }
 
 TEST_F(ObjectiveTrackerTest, AnOptionalObjectiveCompletedBeforeGetsNoRow) {

@@ -85,9 +85,54 @@ std::string LevelCondition::ToString() {
            ", Father: " + (Father != nullptr ? std::to_string(Father->Id) : std::string());
 }
 
+std::size_t LevelCondition::TreeSize(const ILevelCondition& root) {
+    std::size_t size = 1;
+    for (const auto& child : root.Childs()) {
+        if (child != nullptr) size += TreeSize(*child);
+    }
+    return size;
+}
+
+void LevelCondition::MakeSpareChilds() {
+    if (_sparesMade) return;
+    _sparesMade = true;
+    _spareChilds.reserve(_childs.size());
+    OptionalChilds.reserve(_childs.size());
+    ObligatoryChilds.reserve(_childs.size());
+    _spawnedChilds.reserve(_childs.size());
+    _optionalSpawnedChilds.reserve(_childs.size());
+    _obligatorySpawnedChilds.reserve(_childs.size());
+    for (const auto& child : _childs) {
+        if (child == nullptr) continue;
+        LevelConditionPtr copy = child->Clone();
+        // The father the spawn gives it: its row's name is known before it comes.
+        copy->Father = this;
+        // Its father, the condition manager, the objective list and the level's tracker listen to
+        // its end; the list to its changes.
+        copy->OnComplete().Reserve(4);
+        copy->OnStateChange().Reserve(2);
+        if (auto* condition = dynamic_cast<LevelCondition*>(copy.get())) condition->MakeSpareChilds();
+        _spareChilds.push_back(std::move(copy));
+    }
+}
+
+LevelConditionPtr LevelCondition::TakeSpare(const LevelConditionPtr& specificChild) {
+    for (auto it = _spareChilds.begin(); it != _spareChilds.end(); ++it) {
+        const auto* spare = dynamic_cast<const LevelCondition*>(it->get());
+        if (spare == nullptr || spare->_template != specificChild.get()) continue;
+        LevelConditionPtr taken = std::move(*it);
+        _spareChilds.erase(it);
+        return taken;
+    }
+    return specificChild->Clone();
+}
+
 void LevelCondition::Register() {
     // A condition that already ended inside its own set-up (a countdown of 0 s) stays ended.
     if (_ended) return;
+    // A root registers as the level is set up; a child spawned later had its copies and its lists'
+    // room made with its father's, so this finds them made.
+    MakeSpareChilds();
     OptionalChilds.clear();
     ObligatoryChilds.clear();
     for (const auto& child : _childs) {
@@ -213,7 +258,7 @@ void LevelCondition::SpawnRandom(bool optional) {
 
 void LevelCondition::SpawnSpecificChild(const LevelConditionPtr& specificChild) {
     if (specificChild == nullptr) return;
-    LevelConditionPtr copy = specificChild->Clone();
+    LevelConditionPtr copy = TakeSpare(specificChild);
     _spawnedChilds.push_back(copy);
     (copy->IsOptional ? _optionalSpawnedChilds : _obligatorySpawnedChilds).push_back(copy);
     copy->Father = this;

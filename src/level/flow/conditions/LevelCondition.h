@@ -66,6 +66,13 @@ public:
     // Complete has run on this condition.
     bool HasEnded() const { return _ended; }
     const std::vector<LevelConditionPtr>& SpawnedChilds() const { return _spawnedChilds; }
+    // The copies of the child templates made ahead, one for each, with theirs made in turn: a child
+    // spawned while the level plays (its sibling ended) takes its copy from here rather than the heap.
+    // Each is given up by its first spawn; a repeated child's later copies are made as it comes.
+    const std::vector<LevelConditionPtr>& SpareChilds() const { return _spareChilds; }
+    void MakeSpareChilds();
+    // How many conditions a template's tree holds, itself included.
+    static std::size_t TreeSize(const ILevelCondition& root);
     std::string ToString();
 
 protected:
@@ -97,7 +104,11 @@ private:
     void DeferSpawn();
     const std::string* TableText() const;
 
+    LevelConditionPtr TakeSpare(const LevelConditionPtr& specificChild);
+
     const LevelCondition* _template = nullptr;
+    std::vector<LevelConditionPtr> _spareChilds;
+    bool _sparesMade = false;
     std::string _formattedText;
     bool _ended = false;
     int _spawning = 0;

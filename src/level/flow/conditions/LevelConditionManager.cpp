@@ -74,6 +74,17 @@ void LevelConditionManager::SetupLevelConditions() {
     ::Corvane::Level::Level* level = LevelManager::CurrentLevel;
     if (level != nullptr) {
         const auto& roots = LevelConditionReader::Templates(*level);
+        // Room for every condition the trees can spawn once, so that a child spawned while the
+        // level plays finds its place in the lists.
+        std::size_t conditions = AllLevelConditions.size();
+        for (const auto& root : roots) {
+            if (root != nullptr) conditions += LevelCondition::TreeSize(*root);
+        }
+        AllLevelConditions.reserve(conditions);
+        OnGoingLevelCondition.reserve(conditions);
+        CompletedLevelConditions.reserve(conditions);
+        FailedLevelConditions.reserve(conditions);
+        for (auto& room : _snapshots) room.reserve(conditions);
         for (const auto& root : roots) {
             LevelConditionPtr copy = root->Clone();
             copy->IsRootObjective = true;

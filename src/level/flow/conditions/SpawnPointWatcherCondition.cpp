@@ -11,11 +11,17 @@ namespace {
 using SpawnAction = Callbacks::Action<SpawnPoint*, Unit::IEntity*>;
 }
 
-SpawnPointWatcherCondition::SpawnPointWatcherCondition() { Bind(); }
+SpawnPointWatcherCondition::SpawnPointWatcherCondition() {
+    Bind();
+    AliveWatchedUnits.reserve(4);
+}
 
 SpawnPointWatcherCondition::SpawnPointWatcherCondition(const SpawnPointWatcherCondition& other)
     : LevelCondition(other), SpawnPointName(other.SpawnPointName) {
     Bind();
+    // A copy is made as the level is set up (a child's ahead of its spawn): its list has the room of
+    // its watched units then.
+    AliveWatchedUnits.reserve(WatchedUnitHandlers::RoomForTheLevel());
 }
 
 void SpawnPointWatcherCondition::Bind() {
@@ -32,7 +38,6 @@ void SpawnPointWatcherCondition::Register() {
     LevelCondition::Register();
     if (HasEnded()) return;
     AliveWatchedUnits.clear();
-    AliveWatchedUnits.reserve(4);
     SpawnPoint* point = ConditionScene::FindSpawnPoint(SpawnPointName, TypeName());
     _spawnPoint = point;
     _listening = true;

@@ -2,6 +2,7 @@
 
 #include "units/core/entities/AliveEntityComponent.h"
 #include "units/core/entities/EntityComponentIds.h"
+#include "units/core/entities/UnitRegister.h"
 
 namespace Corvane::Gameplay::Level {
 
@@ -10,6 +11,11 @@ Unit::Components::AliveEntityComponent* AliveOf(Unit::IEntity& entity) {
     return entity.GetEntityComponent<Unit::Components::AliveEntityComponent>(Unit::EntityComponentIds::AliveEntityComponent);
 }
 }  // namespace
+
+std::size_t WatchedUnitHandlers::RoomForTheLevel() {
+    const int limit = Unit::UnitRegister::EnemiesCountLimit();
+    return limit > 8 ? static_cast<std::size_t>(limit) : 8u;
+}
 
 bool WatchedUnitHandlers::Add(Unit::IEntity& entity) {
     Unit::Components::IUnitComponent* unit = Unit::EntityUtil::GetUnit(entity);

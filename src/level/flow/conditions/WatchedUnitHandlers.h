@@ -21,9 +21,15 @@ public:
     using DeathHandler = Callbacks::Action<Unit::Components::IUnitComponent*>;
     using HealthHandler = Callbacks::Action<Unit::Components::AliveEntityComponent*>;
 
-    WatchedUnitHandlers() { _entries.reserve(8); }
+    // Made with its condition, as the level is set up (a child's ahead of its spawn), while its units
+    // come in the fight: room for as many as the level holds alive at once.
+    WatchedUnitHandlers() { _entries.reserve(RoomForTheLevel()); }
     // The entries are bookkeeping of registrations on live units: a copy (a cloned condition) starts empty.
-    WatchedUnitHandlers(const WatchedUnitHandlers& other) : _death(other._death), _health(other._health) { _entries.reserve(8); }
+    WatchedUnitHandlers(const WatchedUnitHandlers& other) : _death(other._death), _health(other._health) {
+        _entries.reserve(RoomForTheLevel());
+    }
+    // The enemy limit of the level, and never less than 8.
+    static std::size_t RoomForTheLevel();
     WatchedUnitHandlers& operator=(const WatchedUnitHandlers&) = delete;
 
     void Bind(DeathHandler death, HealthHandler health = HealthHandler()) {

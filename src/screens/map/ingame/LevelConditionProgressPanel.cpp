@@ -72,13 +72,108 @@ void LevelConditionProgressPanel::OnAllLevelConditionsRegistered() {
         _addedRegistered = true;
     }
     _levelConditions = manager->AllLevelConditions;
-    // Room for every condition to fail: a failure comes while the level plays.
-    _failedLevelConditions.reserve(_levelConditions.size());
+    // Room for every condition, and every one the trees will spawn, to have its row and to fail:
+    // those come while the level plays.
+    std::size_t rows = 0;
+    for (const auto& condition : _levelConditions) {
+        if (condition) rows += Gameplay::Level::LevelCondition::TreeSize(*condition);
+    }
+    _failedLevelConditions.reserve(rows);
+    _levelConditiontems.reserve(rows);
+    _subscribed.reserve(rows);
+    _rowsMadeAhead.reserve(rows);
     // A copy: adding rows may let the manager's list grow underneath.
     const std::vector<Gameplay::Level::LevelConditionPtr> conditions = _levelConditions;
     for (const auto& condition : conditions) {
         if (condition) AddLevelCondition(condition.get());
     }
+    for (const auto& condition : conditions) {
+        if (condition) MakeRowsAhead(*condition);
+    }
+}
+
+void LevelConditionProgressPanel::MakeRowsAhead(const ILevelCondition& condition) {
+    const auto* owner = dynamic_cast<const Gameplay::Level::LevelCondition*>(&condition);
+    if (owner == nullptr) return;
+    for (const auto& spare : owner->SpareChilds()) {
+        if (spare == nullptr || HasRowFor(*spare)) continue;
+        Platform::GameObject* barObject = nullptr;
+        if (Platform::GameObject* rowObject = MakeRowObject(*spare, barObject)) {
+            rowObject->SetActive(false);
+            if (barObject != nullptr) barObject->SetActive(false);
+            _rowsMadeAhead.push_back(RowMadeAhead{spare, Platform::ObjectRef<Platform::GameObject>(rowObject),
+                                                  Platform::ObjectRef<Platform::GameObject>(barObject)});
+        }
+        MakeRowsAhead(*spare);
+    }
+}
+
+bool LevelConditionProgressPanel::HasRowFor(const ILevelCondition& condition) const {
+    // A second set-up event finds the rows it would make ahead made already.
+    if (const LevelConditionGui* row = RowOf(condition.Id); row != nullptr && row->LevelCondition == &condition) return true;
+    return std::any_of(_rowsMadeAhead.begin(), _rowsMadeAhead.end(),
+                       [&condition](const RowMadeAhead& made) { return made.For.lock().get() == &condition; });
+}
+
+Platform::GameObject* LevelConditionProgressPanel::TakeRowMadeAhead(const ILevelCondition& condition, Platform::GameObject*& barObject) {
+    for (auto it = _rowsMadeAhead.begin(); it != _rowsMadeAhead.end(); ++it) {
+        if (it->For.lock().get() != &condition) continue;
+        Platform::GameObject* rowObject = it->Row.Get();
+        barObject = it->Bar.Get();
+        _rowsMadeAhead.erase(it);
+        if (rowObject == nullptr) return nullptr;
+        // Where a row made now would stand: after every row made before it.
+        rowObject->SetActive(true);
+        rowObject->GetTransform().SetAsLastSibling();
+        if (barObject != nullptr) {
+            barObject->SetActive(true);
+            barObject->GetTransform().SetAsLastSibling();
+        }
+        return rowObject;
+    }
+    return nullptr;
+}
+
+const Platform::GameObject* LevelConditionProgressPanel::RowPrefabFor(ILevelCondition& condition) const {
+    if (dynamic_cast<Gameplay::Level::UnitFromSpawnPointMustKeepHealthAboveCondition*>(&condition) != nullptr) {
+        return LevelConditionHealthGuiPrefab.Get();
+    }
+    if (dynamic_cast<Gameplay::Level::BossMustKeepHealthAboveCondition*>(&condition) != nullptr) {
+        return LevelConditionBossHealthGuiPrefab.Get();
+    }
+    return LevelConditionGuiPrefab.Get();
+}
+
+Platform::GameObject* LevelConditionProgressPanel::MakeRowObject(ILevelCondition& condition, Platform::GameObject*& barObject) {
+    barObject = nullptr;
+    Platform::GameObject* container = ObjectivesTableContainer.Get();
+    const Platform::GameObject* prefab = RowPrefabFor(condition);
+    if (container == nullptr || prefab == nullptr) return nullptr;
+    Platform::GameObject* rowObject = Platform::Object::Instantiate(prefab, &container->GetTransform());
+    LevelConditionGui* row = rowObject != nullptr ? rowObject->GetComponent<LevelConditionGui>() : nullptr;
+    if (row == nullptr) return rowObject;
+    const std::string rowName = ObjectiveRowKeys::RowName(RowKey(condition), rowObject->Name());
+    rowObject->SetName(rowName);
+    if (auto* health = dynamic_cast<Objective::LevelConditionHealthGui*>(row)) {
+        if (const Platform::GameObject* barPrefab = health->LevelConditionHealthbarPrefab.Get()) {
+            barObject = Platform::Object::Instantiate(barPrefab, &container->GetTransform());
+            if (barObject != nullptr) {
+                health->HealthbarInstance = Platform::ObjectRef<Objective::LevelConditionHealthbar>(
+                    barObject->GetComponent<Objective::LevelConditionHealthbar>());
+                barObject->SetName(ObjectiveRowKeys::HealthBarName(rowName));
+            }
+        }
+    }
+    return rowObject;
+}
+
+void LevelConditionProgressPanel::KeepRow(int conditionId, LevelConditionGui* row) {
+    for (RowEntry& entry : _levelConditiontems) {
+        if (entry.ConditionId != conditionId) continue;
+        entry.Row = Platform::ObjectRef<LevelConditionGui>(row);
+        return;
+    }
+    _levelConditiontems.push_back(RowEntry{conditionId, Platform::ObjectRef<LevelConditionGui>(row)});
 }
 
 std::string LevelConditionProgressPanel::RowKey(const ILevelCondition& condition) const {
@@ -125,37 +220,17 @@ void LevelConditionProgressPanel::AddLevelCondition(ILevelCondition* levelCondit
         }
     }
     // A condition that already has a row gets it refreshed, not a second row and a second subscription.
-    if (auto it = _levelConditiontems.find(levelCondition->Id); it != _levelConditiontems.end()) {
-        if (LevelConditionGui* row = it->second.Get(); row != nullptr && row->LevelCondition == levelCondition) {
-            OnUpdate(levelCondition, false);
-            return;
-        }
+    if (LevelConditionGui* row = RowOf(levelCondition->Id); row != nullptr && row->LevelCondition == levelCondition) {
+        OnUpdate(levelCondition, false);
+        return;
     }
-    Platform::GameObject* container = ObjectivesTableContainer.Get();
-    const Platform::GameObject* prefab = LevelConditionGuiPrefab.Get();
-    if (dynamic_cast<Gameplay::Level::UnitFromSpawnPointMustKeepHealthAboveCondition*>(levelCondition) != nullptr) {
-        prefab = LevelConditionHealthGuiPrefab.Get();
-    } else if (dynamic_cast<Gameplay::Level::BossMustKeepHealthAboveCondition*>(levelCondition) != nullptr) {
-        prefab = LevelConditionBossHealthGuiPrefab.Get();
-    }
-    if (container == nullptr || prefab == nullptr) return;
-    Platform::GameObject* rowObject = Platform::Object::Instantiate(prefab, &container->GetTransform());
+    Platform::GameObject* barObject = nullptr;
+    Platform::GameObject* rowObject = TakeRowMadeAhead(*levelCondition, barObject);
+    if (rowObject == nullptr) rowObject = MakeRowObject(*levelCondition, barObject);
     LevelConditionGui* row = rowObject != nullptr ? rowObject->GetComponent<LevelConditionGui>() : nullptr;
     if (row == nullptr) return;
-    _levelConditiontems[levelCondition->Id] = Platform::ObjectRef<LevelConditionGui>(row);
+    KeepRow(levelCondition->Id, row);
     row->LevelCondition = levelCondition;
-    const std::string rowName = ObjectiveRowKeys::RowName(RowKey(*levelCondition), rowObject->Name());
-    rowObject->SetName(rowName);
-    if (auto* health = dynamic_cast<Objective::LevelConditionHealthGui*>(row)) {
-        if (const Platform::GameObject* barPrefab = health->LevelConditionHealthbarPrefab.Get()) {
-            Platform::GameObject* barObject = Platform::Object::Instantiate(barPrefab, &container->GetTransform());
-            if (barObject != nullptr) {
-                health->HealthbarInstance = Platform::ObjectRef<Objective::LevelConditionHealthbar>(
-                    barObject->GetComponent<Objective::LevelConditionHealthbar>());
-                barObject->SetName(ObjectiveRowKeys::HealthBarName(rowName));
-            }
-        }
-    }
     row->ProgressPanel = Platform::ObjectRef<LevelConditionProgressPanel>(this);
     row->UpdateLevelConditionGui(*levelCondition);
     Subscribe(*levelCondition);
@@ -193,8 +268,10 @@ void LevelConditionProgressPanel::SetFrameHeight(int height) {
 }
 
 LevelConditionGui* LevelConditionProgressPanel::RowOf(int conditionId) const {
-    auto it = _levelConditiontems.find(conditionId);
-    return it != _levelConditiontems.end() ? it->second.Get() : nullptr;
+    for (const RowEntry& entry : _levelConditiontems) {
+        if (entry.ConditionId == conditionId) return entry.Row.Get();
+    }
+    return nullptr;
 }
 
 void LevelConditionProgressPanel::OnUpdate(ILevelCondition* levelCondition, bool shouldExpandToWarn) {
@@ -389,6 +466,7 @@ void LevelConditionProgressPanel::OnDestroy() {
     _repositionJob.reset();
     _alphaTweener.Kill();
     _levelConditiontems.clear();
+    _rowsMadeAhead.clear();
     _failedLevelConditions.clear();
     if (LevelConditionManager::HasInstance()) {
         LevelConditionManager* manager = LevelConditionManager::Instance();

@@ -2,7 +2,6 @@
 
 #include <memory>
 #include <optional>
-#include <unordered_map>
 #include <vector>
 
 #include "core/collections/Action.h"
@@ -83,6 +82,12 @@ private:
     void AdvanceTimedDisplay(int id);
     static Platform::Task RunKeptJob(Platform::ObjectRef<LevelConditionProgressPanel> self);
     std::string RowKey(const Gameplay::Level::ILevelCondition& condition) const;
+    const Platform::GameObject* RowPrefabFor(Gameplay::Level::ILevelCondition& condition) const;
+    Platform::GameObject* MakeRowObject(Gameplay::Level::ILevelCondition& condition, Platform::GameObject*& barObject);
+    void MakeRowsAhead(const Gameplay::Level::ILevelCondition& condition);
+    bool HasRowFor(const Gameplay::Level::ILevelCondition& condition) const;
+    Platform::GameObject* TakeRowMadeAhead(const Gameplay::Level::ILevelCondition& condition, Platform::GameObject*& barObject);
+    void KeepRow(int conditionId, Objective::LevelConditionGui* row);
 
     Platform::ObjectRef<Platform::BoxCollider> _objectivesFrameCollider;
     Platform::ObjectRef<Platform::GameObject> _objectivesFrameGO;
@@ -116,7 +121,20 @@ private:
         std::weak_ptr<Gameplay::Level::ILevelCondition> Alive;
     };
     std::vector<Subscription> _subscribed;
-    std::unordered_map<int, Platform::ObjectRef<Objective::LevelConditionGui>> _levelConditiontems;
+    // One row a condition id, the newest kept; a short list the panel gives room at set-up.
+    struct RowEntry {
+        int ConditionId = 0;
+        Platform::ObjectRef<Objective::LevelConditionGui> Row;
+    };
+    std::vector<RowEntry> _levelConditiontems;
+    // The rows of the conditions still to come (the copies the conditions made ahead of their
+    // children), made inactive at set-up, named and with their bars, each taken by its condition.
+    struct RowMadeAhead {
+        std::weak_ptr<Gameplay::Level::ILevelCondition> For;
+        Platform::ObjectRef<Platform::GameObject> Row;
+        Platform::ObjectRef<Platform::GameObject> Bar;
+    };
+    std::vector<RowMadeAhead> _rowsMadeAhead;
     std::vector<int> _failedLevelConditions;
     bool _expanded = false;
     bool _setupRegistered = false;

@@ -21,6 +21,20 @@ int RanderPath::PointCount(int waypointCount, int index) {
     return 1 + taken;
 }
 
+void RanderPath::WarmUpCopy() {
+    MakeLine();
+    Hide();
+}
+
+void RanderPath::MakeLine() {
+    if (_renderInstance.Get() != nullptr) return;
+    if (Platform::LineRenderer* line = RenderToUse.Get()) {
+        Platform::GameObject* copy = Platform::Object::Instantiate(line->GetGameObject());
+        _renderInstance = copy != nullptr ? copy->GetComponent<Platform::LineRenderer>() : nullptr;
+    }
+    if (Platform::LineRenderer* drawn = _renderInstance.Get()) drawn->ReservePositions(MaxPathPoints);
+}
+
 void RanderPath::Start() {
     if (Entity.Get() == nullptr) Entity = GetGameObject()->GetComponent<Unit::Entity>();
     Unit::Entity* entity = Entity.Get();
@@ -29,10 +43,7 @@ void RanderPath::Start() {
     _statusComponent = entity->GetEntityComponent<Components::StatusComponent>(EntityComponentIds::StatusComponent);
     if (_movementComponent == nullptr) return;
     _movementComponent->OnReachTarget.Register({this, &RanderPath::OnReachTarget});
-    if (Platform::LineRenderer* line = RenderToUse.Get()) {
-        Platform::GameObject* copy = Platform::Object::Instantiate(line->GetGameObject());
-        _renderInstance = copy != nullptr ? copy->GetComponent<Platform::LineRenderer>() : nullptr;
-    }
+    MakeLine();
     Hide();
     _active = false;
     if (IsActiveAndEnabled() && !_registeredOnUpdate) GameLoop::GameLoopManager::RegisterUpdate(this);

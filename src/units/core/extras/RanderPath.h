@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "core/loop/IUpdatable.h"
+#include "core/pools/IPooledCopyWarmUp.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/CloneMap.h"
 #include "platform/engine/ObjectRef.h"
@@ -24,7 +25,7 @@ namespace Corvane::Gameplay::Unit {
 // every 20 frames. The line holds at most MaxPathPoints points, the unit's position included, so at
 // most MaxPathPoints - 1 waypoints are drawn. It is hidden while the unit is stunned, dead, knocked
 // back, rooted, paused or thrown, when it reaches its target and while it holds no path.
-class RanderPath final : public Platform::Component, public GameLoop::IUpdatable {
+class RanderPath final : public Platform::Component, public GameLoop::IUpdatable, public Pool::IPooledCopyWarmUp {
 public:
     static constexpr std::uint32_t StatusToStopRenderPath = EntityStatus::Stunned | EntityStatus::Dead | EntityStatus::Knockbacking |
                                                             EntityStatus::Rooted | EntityStatus::Paused | EntityStatus::Throwed;
@@ -52,17 +53,22 @@ public:
     void OnUpdate() override;
 
     Platform::LineRenderer* Line() const { return _renderInstance.Get(); }
+    // The drawn line, hidden, made as a pooled unit's copy is made: its first spawn in the fight
+    // finds it there.
+    void WarmUpCopy() override;
     bool Shown() const { return _active; }
     // How many points a path of count waypoints at index draws, the unit's position included.
     static int PointCount(int waypointCount, int index);
 
     RanderPath() = default;
-    RanderPath(const RanderPath& other) : Platform::Component(other), GameLoop::IUpdatable(), RenderToUse(other.RenderToUse) {}
+    RanderPath(const RanderPath& other)
+        : Platform::Component(other), GameLoop::IUpdatable(), Pool::IPooledCopyWarmUp(), RenderToUse(other.RenderToUse) {}
 
 private:
     void OnReachTarget() { Hide(); }
     void Hide();
     void Show(bool shown);
+    void MakeLine();
     bool Started() const { return _movementComponent != nullptr; }
 
     Components::StatusComponent* _statusComponent = nullptr;

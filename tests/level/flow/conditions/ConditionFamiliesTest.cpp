@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "core/util/TextTable.h"
 #include "level/flow/conditions/KillAllHeroesAllSpawnPointsCondition.h"
 #include "level/flow/conditions/KillXHeroesCondition.h"
+#include "level/flow/conditions/SpawnPointWatcherCondition.h"
 #include "level/flow/conditions/TimeCondition.h"
 #include "level/flow/conditions/UnitFromSpawnPointMustKeepHealthAboveCondition.h"
 #include "platform/engine/Object.h"
@@ -19,6 +21,7 @@
 #include "units/boss/controllers/BossController.h"
 #include "units/core/attributes/AttributeType.h"
 #include "units/core/combat/AttributeUtil.h"
+#include "units/core/entities/UnitRegister.h"
 
 namespace {
 
@@ -188,6 +191,38 @@ TEST_F(ConditionFamiliesTest, WatchersOfOnePoint) {
         Platform::Object::Destroy(point->GetGameObject());
         Step();
     }
+}
+
+// The watchers' lists of watched units are made with the level, with room for as many units as it
+// holds alive at once (its enemy limit): hearing more units than a list's first room in the fight asks
+// the heap for nothing in the watchers.
+TEST_F(ConditionFamiliesTest, WatchersHearAsManyUnitsAsTheLevelHoldsAliveWithoutAllocating) {
+    if (!TestSupport::AllocationCounter::Available()) GTEST_SKIP() << "allocations are counted in sanitized builds";
+    int& limit = Corvane::Gameplay::Unit::UnitRegister::EnemiesCountLimit();
+    struct LimitKept {
+        int& limit;
+        int kept;
+        ~LimitKept() { limit = kept; }
+    } limitKept{limit, limit};
+    limit = 40;
+    auto* elsewhere = MakePoint("Elsewhere", heroTemplate);
+    std::vector<TestMeleeUnit*> units;
+    for (int i = 0; i < 12; ++i) units.push_back(SpawnAt(*elsewhere));
+    ASSERT_EQ(std::set<TestMeleeUnit*>(units.begin(), units.end()).size(), 12u);
+    auto* wave = MakePoint("Wave", heroTemplate);
+    wave->BaseConfig.IsConditional = true;
+    Start({C("KillAllHeroesAllSpawnPointsCondition", 1), C("SpawnPointWatcherCondition", 2, R"("SpawnPointName":"Wave")"),
+           C("MultipleSpawnPointWatcherCondition", 3, R"("SpawnPointNames":["Wave"])")});
+    std::size_t made = 0;
+    {
+        const TestSupport::AllocationCounter counter;
+        for (TestMeleeUnit* unit : units) wave->OnSpawn.Call(wave, unit);
+        made = counter.Count();
+    }
+    EXPECT_EQ(made, 0u);
+    auto* watcher = dynamic_cast<SpawnPointWatcherCondition*>(InPlay(2));
+    ASSERT_NE(watcher, nullptr);
+    EXPECT_EQ(watcher->AliveWatchedUnits.size(), 12u) << "every unit heard";
 }
 
 TEST_F(ConditionFamiliesTest, KeepHealthAboveWarnsOnceThenFails) {

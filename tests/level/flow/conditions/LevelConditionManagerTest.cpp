@@ -6,6 +6,7 @@
 #include "core/util/CVRandom.h"
 #include "platform/engine/GameObject.h"
 #include "platform/log/LogSink.h"
+#include "support/AllocationCounter.h"
 #include "support/ConditionLevelFixture.h"
 
 namespace {
@@ -148,6 +149,41 @@ TEST_F(LevelConditionManagerTest, ChildOrders) {
         }
         EXPECT_EQ(spawned, c.spawned) << c.name;
         manager().ClearAll();
+    }
+}
+
+// A child spawned while the level plays (its sibling ended) is the copy its father made at the set-up,
+// with its own child's copy made with it, and neither the spawn nor the lists it joins ask the heap.
+TEST_F(LevelConditionManagerTest, AChildSpawnedInPlayIsTheCopyMadeAtTheSetUpAndAsksTheHeapForNothing) {
+    Start({ConditionObject("LevelCondition", 1,
+                           Childs({ConditionObject("LevelCondition", 11),
+                                   ConditionObject("LevelCondition", 12, Childs({ConditionObject("LevelCondition", 121)}))}))});
+    auto* root = dynamic_cast<LevelCondition*>(InPlay(1));
+    ASSERT_NE(root, nullptr);
+    ASSERT_NE(InPlay(11), nullptr) << "the first child spawns at the set-up";
+    ASSERT_EQ(InPlay(12), nullptr);
+    ASSERT_EQ(root->SpareChilds().size(), 1u) << "the first child took its copy; the second's waits";
+    const LevelConditionPtr second = root->SpareChilds().front();
+    ASSERT_EQ(second->Id, 12);
+    EXPECT_EQ(second->Father, root);
+    const auto* secondCondition = dynamic_cast<const LevelCondition*>(second.get());
+    ASSERT_NE(secondCondition, nullptr);
+    ASSERT_EQ(secondCondition->SpareChilds().size(), 1u) << "the grandchild's copy is made with its father's";
+    const LevelConditionPtr grandchild = secondCondition->SpareChilds().front();
+
+    std::size_t made = 0;
+    {
+        const TestSupport::AllocationCounter counter;
+        InPlay(11)->Complete(true);
+        made = counter.Count();
+    }
+    EXPECT_EQ(InPlay(12), second.get()) << "the copy made ahead is the one in play";
+    EXPECT_EQ(InPlay(121), grandchild.get());
+    EXPECT_EQ(InPlay(121)->Father, second.get());
+    EXPECT_TRUE(root->SpareChilds().empty());
+    EXPECT_EQ(Ids(manager().OnGoingLevelCondition), (std::vector<int>{1, 12, 121}));
+    if (TestSupport::AllocationCounter::Available()) {
+        EXPECT_EQ(made, 0u);
     }
 }
 

@@ -10,6 +10,7 @@
 #include "platform/pathfinding/NavmeshCut.h"
 #include "platform/pathfinding/Path.h"
 #include "platform/render/LineRenderer.h"
+#include "support/AllocationCounter.h"
 #include "support/EngineFixture.h"
 #include "support/MeleeUnitSettings.h"
 #include "support/TestMeleeUnit.h"
@@ -155,10 +156,11 @@ TEST_F(UnitExtrasTest, ACopyOfAUnitMovesItsOwnCuttersAndDrawsWithItsOwnLine) {
     EXPECT_FLOAT_EQ(copyCutter->LocalPosition().x, 0.0f);
 }
 
-// A pooled unit's copy is made at the level's set-up and first runs when it first spawns: its line is
-// made from the template's line on that first frame, hidden until the unit walks, and only once; the
-// line goes with its copy.
-TEST_F(UnitExtrasTest, APooledCopyMakesItsLineOnItsFirstFrameOnceAndTheLineGoesWithIt) {
+// A pooled unit's copy is made at the level's set-up and first runs when it first spawns, in the
+// fight: its line is made from the template's line with the copy, hidden, with room for the most
+// points it draws, so that neither its first frame nor its first drawn path asks the heap; it is made
+// once, and goes with its copy.
+TEST_F(UnitExtrasTest, APooledCopyMakesItsLineWithTheCopyOnceAndTheLineGoesWithIt) {
     Platform::GameObject* holder = unit->GetGameObject();  // the walker, as the template of a pool
     holder->SetActive(false);
     auto* lineObject = Platform::GameObject::Create("PathLineTemplate");
@@ -170,19 +172,38 @@ TEST_F(UnitExtrasTest, APooledCopyMakesItsLineOnItsFirstFrameOnceAndTheLineGoesW
     Corvane::Gameplay::Pool::Specifics::SetupableSceneObjectInstantiator<RanderPath> pool(holder);
     RanderPath* pooled = pool.Instantiate();
     ASSERT_NE(pooled, nullptr);
-    EXPECT_EQ(pooled->Line(), nullptr) << "the pool makes the copy without its line";
-    EXPECT_EQ(lines(), before);
-
-    pooled->GetGameObject()->SetActive(true);
-    Step(2);
     Platform::LineRenderer* made = pooled->Line();
-    ASSERT_NE(made, nullptr) << "its first frame makes its line";
+    ASSERT_NE(made, nullptr) << "the pool makes the copy with its line";
     EXPECT_NE(made, line);
     EXPECT_FALSE(made->IsVisible()) << "hidden until the unit walks";
     EXPECT_EQ(lines(), before + 1);
+
+    pooled->GetGameObject()->SetActive(true);
+    Step(2);
+    EXPECT_EQ(pooled->Line(), made) << "its first frame makes no second line";
+    EXPECT_FALSE(made->IsVisible());
+    EXPECT_EQ(lines(), before + 1);
+    auto* walker = dynamic_cast<TestMeleeUnit*>(pooled->GetGameObject()->GetComponent<Corvane::Gameplay::Unit::Entity>());
+    ASSERT_NE(walker, nullptr);
+    for (int i = 0; i < 50; ++i) path.VectorPath.push_back({static_cast<float>(i), 0.0f, 100.0f});
+    walker->Components.Movement.CurrentPath = &path;
+    walker->Components.Movement.CurrentWayPointIndex = 0;
+    std::size_t drawnWith = 0;
+    {
+        const TestSupport::AllocationCounter counter;
+        Step(1);
+        drawnWith = counter.Count();
+    }
+    EXPECT_TRUE(made->IsVisible());
+    EXPECT_EQ(made->PositionCount(), RanderPath::MaxPathPoints) << "the unit and the first 29 waypoints";
+    if (TestSupport::AllocationCounter::Available()) {
+        EXPECT_EQ(drawnWith, 0u) << "the first drawn path of the most points fits the room made with the line";
+    }
     Step(2);
     EXPECT_EQ(pooled->Line(), made) << "later frames make no second line";
     EXPECT_EQ(lines(), before + 1);
+
+    walker->Components.Movement.CurrentPath = nullptr;  // the test's own path, not a pooled one
 
     const Platform::ObjectRef<Platform::LineRenderer> kept(made);
     Platform::Object::DestroyImmediate(pooled->GetGameObject());
