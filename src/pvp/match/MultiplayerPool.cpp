@@ -13,6 +13,7 @@
 #include "pvp/match/DamageNumber.h"
 #include "pvp/match/IBattleServices.h"
 #include "pvp/match/MultiplayerGameplayManager.h"
+#include "units/core/skills/IUnitSkillComponent.h"
 
 namespace Corvane::Multiplayer {
 
